@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+
+/// Game time, in seconds. It stands still within a frame.
+class Time {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+  /// A longer frame counts as this long, so that a hitch does not throw things through walls.
+  static constexpr float kLongestFrame = 0.1f;
+
+  static std::int64_t Frame() { return _frame; }
+  static double Now() { return _now; }
+  static float Delta() { return _delta; }
+
+  /// The same without `Scale`, so they run on while the game is paused.
+  static double UnscaledNow() { return _unscaledNow; }
+  static float UnscaledDelta() { return _unscaledDelta; }
+
+  static float Scale() { return _scale; }
+  /// Takes effect at the next frame.
+  static void SetScale(float scale) { _scale = scale; }
+
+  /// For the frame loop.
+  static void BeginFrame(float elapsed) {
+    ++_frame;
+    _unscaledDelta = std::min(elapsed, kLongestFrame);
+    _delta = _unscaledDelta * _scale;
+    _unscaledNow += _unscaledDelta;
+    _now += _delta;
+  }
+
+ private:
+  static inline std::int64_t _frame = 0;
+  static inline double _now = 0;
+  static inline double _unscaledNow = 0;
+  static inline float _delta = kFrameSeconds;
+  static inline float _unscaledDelta = kFrameSeconds;
+  static inline float _scale = 1;
+};
+
+}  // namespace engine
