@@ -1,0 +1,98 @@
+#include "engine/assets/image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/core/format.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr float kChannelMax = 255.0f;
+
+/// A header may claim any size; this keeps a damaged one from exhausting memory.
+constexpr int kLongestSide = 8192;
+
+void AppendTo(void* file, void* data, int size) {
+  auto& bytes = *static_cast<Bytes*>(file);
+  const auto* first = static_cast<const std::uint8_t*>(data);
+  bytes.insert(bytes.end(), first, first + size);
+}
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * kChannelMax + 0.5f);
+}
+
+Pixel AverageBlock(const Image& image, int left, int top, int side) {
+  glm::uvec3 weighted(0);
+  unsigned alpha = 0;
+  for (int y = top; y < top + side; ++y) {
+    for (int x = left; x < left + side; ++x) {
+      const Pixel& pixel = image.At(x, y);
+      weighted += glm::uvec3(pixel.r, pixel.g, pixel.b) * unsigned{pixel.a};
+      alpha += pixel.a;
+    }
+  }
+  if (alpha == 0) return {};
+  const glm::vec<3, std::uint8_t> color((weighted + alpha / 2) / alpha);
+  return {color.r, color.g, color.b, static_cast<std::uint8_t>(alpha / (side * side))};
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+Color Pixel::ToColor() const { return Color(r / kChannelMax, g / kChannelMax, b / kChannelMax, a / kChannelMax); }
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+void Image::Paste(const Image& source, int left, int top) {
+  for (int y = std::max(top, 0); y < std::min(top + source.height, height); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + source.width, width); ++x) {
+      At(x, y) = source.At(x - left, y - top);
+    }
+  }
+}
+
+Image Image::Reduced(int factor) const {
+  Image reduced(width / factor, height / factor);
+  for (int y = 0; y < reduced.height; ++y) {
+    for (int x = 0; x < reduced.width; ++x) reduced.At(x, y) = AverageBlock(*this, x * factor, y * factor, factor);
+  }
+  return reduced;
+}
+
+Bytes EncodePng(const Image& image) {
+  Bytes file;
+  stbi_write_png_to_func(AppendTo, &file, image.width, image.height, kChannels, image.pixels.data(), 0);
+  return file;
+}
+
+Bytes EncodeJpeg(const Image& image, int quality) {
+  Bytes file;
+  stbi_write_jpg_to_func(AppendTo, &file, image.width, image.height, kChannels, image.pixels.data(), quality);
+  return file;
+}
+
+Result<Image> DecodeImage(std::span<const std::uint8_t> file) {
+  const int size = static_cast<int>(file.size());
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) return Error{"not a PNG or JPEG picture"};
+  if (std::max(width, height) > kLongestSide)
+    return Error{Format("the picture is too large: {0} x {1}", width, height)};
+
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+      stbi_load_from_memory(file.data(), size, &width, &height, &channels, kChannels), stbi_image_free);
+  if (!decoded) return Error{"the picture is damaged"};
+  Image image(width, height);
+  std::memcpy(static_cast<void*>(image.pixels.data()), decoded.get(), image.pixels.size() * sizeof(Pixel));
+  return image;
+}
+
+}  // namespace engine
