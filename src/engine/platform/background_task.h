@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+namespace engine {
+
+/// Work on a thread of its own, whose end the main thread polls. What the work wrote may be read once `IsDone` has
+/// said so. Destruction waits for the work.
+class BackgroundTask {
+ public:
+  explicit BackgroundTask(std::function<void()> work);
+  ~BackgroundTask() { Wait(); }
+
+  bool IsDone();
+  void Wait();
+
+  /// For scripted play, where frames pass as fast as they can and one seed must give one run. In lockstep every task
+  /// takes exactly one frame: `IsDone` is false in the frame that started it, and in any later frame waits for it.
+  static void SetLockstep(bool on) { _lockstep = on; }
+  static bool IsLockstep() { return _lockstep; }
+
+ private:
+  static inline bool _lockstep = false;
+
+  std::int64_t _startFrame;
+  std::atomic<bool> _finished = false;
+  std::thread _thread;
+};
+
+}  // namespace engine

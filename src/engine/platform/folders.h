@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Where the program keeps things. No path ends in a slash. They are set once, before any other thread runs.
+struct Folders {
+  /// Saves and downloads.
+  static std::string Data;
+  /// What may be deleted between runs.
+  static std::string Cache;
+  /// What ships with the program; read-only.
+  static std::string Packaged;
+
+  /// Puts all that the program writes under one folder, which becomes `Data`.
+  static void UseOnly(const std::string& folder);
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "engine/platform/files.h"
+#include "server/server.h"
+
+int main(int argc, char** argv) {
+  server::Options options{.contentFolder = engine::files::ProgramFolder() + "/../content", .port = 8080};
+  CLI::App command("Serves Trellowin's content over HTTP.");
+  command.add_option("--content", options.contentFolder, "The baked static tree")->check(CLI::ExistingDirectory);
+  command.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+  command.add_option("--port", options.port, "The port; 0 takes a free one")->capture_default_str();
+  CLI11_PARSE(command, argc, argv);
+
+  // Blocked before any thread starts, so that only the wait below sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  server::Server server(options);
+  if (const auto started = server.Start(); !started) {
+    std::fprintf(stderr, "%s\n", started.Message().c_str());
+    return 1;
+  }
+  std::printf("Serving at %s\n", server.Url().c_str());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/result.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct Options {
+  std::string contentFolder;  ///< The baker's static tree. Empty serves no files.
+  std::string host = "127.0.0.1";
+  int port = 0;  ///< 0 takes a free one.
+};
+
+/// The game's web server. It answers on threads of its own from `Start` until it is destroyed.
+class Server {
+ public:
+  explicit Server(Options options);
+  ~Server();
+
+  /// Fails when the address cannot be had.
+  engine::Result<> Start();
+  /// Where it listens, with a final slash.
+  std::string Url() const;
+
+ private:
+  Options _options;
+  std::unique_ptr<httplib::Server> _http;
+  std::thread _listener;
+};
+
+}  // namespace server
