@@ -1,0 +1,27 @@
+#include "engine/runtime/frame_loop.h"
+
+#include "engine/core/wall_clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+void StepFrame(float elapsed) {
+  World& world = World::Get();
+  Time::BeginFrame(elapsed);
+  WallClock::Advance(elapsed);
+
+  Scenes::RunLoads();
+
+  world.RunStarts();
+  world.RunUpdates();
+  world.RunStarts();
+  world.RunRoutines();
+
+  world.RunLateUpdates();
+  world.RunDestruction();
+}
+
+void ShutDown() { World::Get().DestroyEverything(); }
+
+}  // namespace engine
