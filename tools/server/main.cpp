@@ -4,11 +4,15 @@
 
 #include "engine/platform/files.h"
 #include "server/server.h"
+#include "server/transfer_routes.h"
 
 int main(int argc, char** argv) {
-  server::Options options{.contentFolder = engine::files::ProgramFolder() + "/../content", .port = 8080};
-  CLI::App command("Serves Trellowin's content over HTTP.");
+  server::Options options{.contentFolder = engine::files::ProgramFolder() + "/../content",
+                          .transferFolder = server::DefaultTransferFolder(),
+                          .port = 8080};
+  CLI::App command("Serves Trellowin's content and its account transfers over HTTP.");
   command.add_option("--content", options.contentFolder, "The baked static tree")->check(CLI::ExistingDirectory);
+  command.add_option("--transfers", options.transferFolder, "Where uploaded saves are kept")->capture_default_str();
   command.add_option("--host", options.host, "The address to listen on")->capture_default_str();
   command.add_option("--port", options.port, "The port; 0 takes a free one")->capture_default_str();
   CLI11_PARSE(command, argc, argv);

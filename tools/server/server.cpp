@@ -6,11 +6,13 @@
 #include <chrono>
 
 #include "server/content_routes.h"
+#include "server/transfer_routes.h"
 
 namespace server {
 
 Server::Server(Options options) : _options(std::move(options)), _http(std::make_unique<httplib::Server>()) {
   _http->set_tcp_nodelay(true);
+  if (!_options.transferFolder.empty()) AddTransferRoutes(*_http, _options.transferFolder);
   if (!_options.contentFolder.empty()) AddContentRoutes(*_http, _options.contentFolder);
 }
 

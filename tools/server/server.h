@@ -13,7 +13,8 @@ class Server;
 namespace server {
 
 struct Options {
-  std::string contentFolder;  ///< The baker's static tree. Empty serves no files.
+  std::string contentFolder;   ///< The baker's static tree. Empty serves no files.
+  std::string transferFolder;  ///< Where uploaded saves wait. Empty offers no transfers.
   std::string host = "127.0.0.1";
   int port = 0;  ///< 0 takes a free one.
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,13 @@ Result<std::string> ReadText(const std::string& path);
 /// It does not wait for the disk: use it for what can be made again.
 Result<> Write(const std::string& path, ByteView bytes);
 
+/// As `Write`, for what must never be lost: success means that the new bytes would survive a power cut, and whatever
+/// happens midway, the file holds either the old bytes or the new. Only its owner may read the file. Two threads must
+/// not write the same path at once.
+Result<> WriteDurably(const std::string& path, ByteView bytes);
+/// Puts a file in the place of another in the same folder, in one step, and waits for the disk.
+Result<> Replace(const std::string& source, const std::string& target);
+
 Result<> CreateFolder(const std::string& path);
 /// Removes a file or a whole folder. What is absent is no error.
 Result<> Remove(const std::string& path);
@@ -33,5 +43,24 @@ std::string_view FolderOf(std::string_view path);
 
 /// Where the running program lies.
 std::string ProgramFolder();
+
+/// The bytes that can still be written on the volume of `path`, which need not exist yet.
+std::uint64_t FreeStorage(const std::string& path);
+/// For scripts and tests: what `FreeStorage` answers from now on, or nothing for the truth.
+void PretendFreeStorage(std::optional<std::uint64_t> bytes);
+
+/// For tests of what a failing disk or a sudden end leaves behind. While it lives, `fails` is asked before each
+/// step that touches the disk, on the thread that takes the step. It may answer true to fail the step, or end the
+/// process there. Make and destroy it while no other thread works with files.
+class FaultInjector {
+ public:
+  enum class Step { Read, CreateFolder, Create, Write, Flush, Close, Rename, FlushFolder, Remove };
+  using Judge = std::function<bool(Step, const std::string& path)>;
+
+  explicit FaultInjector(Judge fails);
+  ~FaultInjector();
+  FaultInjector(const FaultInjector&) = delete;
+  FaultInjector& operator=(const FaultInjector&) = delete;
+};
 
 }  // namespace engine::files

@@ -17,6 +17,7 @@ std::string UserFolder(const char* variable, const char* belowHome) {
 
 std::string Folders::Data = UserFolder("XDG_DATA_HOME", "/.local/share");
 std::string Folders::Cache = UserFolder("XDG_CACHE_HOME", "/.cache");
+std::string Folders::State = UserFolder("XDG_STATE_HOME", "/.local/state");
 std::string Folders::Packaged = files::ProgramFolder() + "/../packaged";
 
 void Folders::UseOnly(const std::string& folder) {

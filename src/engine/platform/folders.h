@@ -10,6 +10,8 @@ struct Folders {
   static std::string Data;
   /// What may be deleted between runs.
   static std::string Cache;
+  /// What all data folders of this user share. `UseOnly` leaves it alone.
+  static std::string State;
   /// What ships with the program; read-only.
   static std::string Packaged;
 
