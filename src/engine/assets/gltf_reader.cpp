@@ -1,49 +1,15 @@
 #include <algorithm>
-#include <cstring>
-#include <stdexcept>
 
-#include "engine/assets/gltf_conventions.h"
+#include "engine/assets/gltf_reading.h"
 #include "engine/assets/model_data.h"
 
 namespace engine {
 namespace {
 
-using gltf::Mirrored;
-
-/// Leaves the reader from any depth; `DecodeGlb` turns it into a result.
-void Require(bool holds, const char* otherwise) {
-  if (!holds) throw std::runtime_error(otherwise);
-}
-
-template <class T>
-bool InRange(const std::vector<T>& list, int index) {
-  return index >= 0 && index < std::ssize(list);
-}
-
-template <class T>
-const T& Item(const std::vector<T>& list, int index) {
-  Require(InRange(list, index), "an index is out of range");
-  return list[index];
-}
+using namespace gltf;
 
 Vec3 VectorOr(const std::vector<double>& numbers, const Vec3& fallback) {
   return numbers.size() == 3 ? Vec3(numbers[0], numbers[1], numbers[2]) : fallback;
-}
-
-template <class T>
-std::vector<T> ReadAccessor(const tinygltf::Model& file, int index) {
-  const tinygltf::Accessor& accessor = Item(file.accessors, index);
-  const tinygltf::BufferView& view = Item(file.bufferViews, accessor.bufferView);
-  const std::vector<unsigned char>& data = Item(file.buffers, view.buffer).data;
-  Require(accessor.componentType == gltf::kLayout<T>.componentType && accessor.type == gltf::kLayout<T>.type &&
-              view.byteStride == 0 && accessor.byteOffset == 0,
-          "a list has an unsupported layout");
-  Require(accessor.count > 0 && view.byteOffset <= data.size() &&
-              accessor.count <= (data.size() - view.byteOffset) / sizeof(T),
-          "a list runs past the end of the file");
-  std::vector<T> values(accessor.count);
-  std::memcpy(static_cast<void*>(values.data()), data.data() + view.byteOffset, values.size() * sizeof(T));
-  return values;
 }
 
 MeshData ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source) {
@@ -110,29 +76,6 @@ void ReadShadowSpheres(const tinygltf::Value& extras, ModelData& model) {
     model.shadowSpheres.push_back(
         {static_cast<int>(number(0)), Mirrored(Vec3(number(1), number(2), number(3))), static_cast<float>(number(4))});
   }
-}
-
-/// The library trusts the chunk lengths, so they are checked before it sees them.
-void RequireWholeChunks(std::span<const std::uint8_t> bytes) {
-  constexpr std::size_t kFileHeader = 12, kChunkHeader = 8;
-  std::size_t offset = kFileHeader;
-  while (offset + kChunkHeader <= bytes.size()) {
-    std::uint32_t length = 0;
-    std::memcpy(&length, bytes.data() + offset, sizeof length);
-    offset += kChunkHeader + length;
-  }
-  Require(offset == bytes.size(), "the file is cut short");
-}
-
-tinygltf::Model Parse(std::span<const std::uint8_t> bytes) {
-  RequireWholeChunks(bytes);
-  tinygltf::TinyGLTF library;
-  library.SetFsCallbacks({});  // A model may not pull in other files.
-  tinygltf::Model file;
-  std::string error, warning;
-  const auto size = static_cast<unsigned>(bytes.size());
-  Require(library.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), size), "it is not binary glTF");
-  return file;
 }
 
 }  // namespace
