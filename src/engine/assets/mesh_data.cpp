@@ -21,6 +21,20 @@ void Join(std::vector<T>& values, std::size_t count, const std::vector<T>& added
 
 }  // namespace
 
+void MeshData::Clear() {
+  const auto clear = [](auto&... lists) { (lists.clear(), ...); };
+  subMeshes.resize(1);
+  clear(positions, normals, uv0, uv1, colors, joints, weights, hair, custom, subMeshes.front().indices);
+}
+
+void MeshData::AddPolygon(std::span<const Vec3> outline) {
+  if (subMeshes.empty()) subMeshes.emplace_back();
+  const auto first = static_cast<std::uint32_t>(positions.size());
+  positions.insert(positions.end(), outline.begin(), outline.end());
+  std::vector<std::uint32_t>& indices = subMeshes.back().indices;
+  for (std::uint32_t i = 2; i < outline.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
 void MeshData::ComputeNormals() {
   normals.assign(positions.size(), Vec3(0.0f));
   for (const SubMesh& subMesh : subMeshes) {

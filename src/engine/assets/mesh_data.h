@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ using Joints = std::array<std::uint8_t, 4>;
 /// Triangles in the engine's space: left-handed, y up, z forward, metres. Every attribute but `positions` may be
 /// empty; otherwise it has one entry for each position.
 struct MeshData {
+  /// Leaves one empty sub-mesh and keeps the memory, for a mesh that is built anew every frame.
+  void Clear();
+
+  /// Adds the positions of a convex outline, and its triangles to the last sub-mesh.
+  void AddPolygon(std::span<const Vec3> outline);
+
   /// Gives each vertex the area-weighted normal of the triangles that use it.
   void ComputeNormals();
 

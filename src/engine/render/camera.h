@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_list.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+
+class Material;
+struct View;
+
+/// Looks along its node's forward direction and draws to the screen or into a texture. Screen points are in screen
+/// units from the lower left (a target's pixels where there is one); their z is the distance ahead of the camera.
+class Camera final : public Component {
+ public:
+  static ComponentList<Camera>& All();
+
+  /// The oldest enabled camera whose node is tagged "MainCamera".
+  static Ref<Camera> Main();
+
+  /// Width over height.
+  float Aspect() const { return PictureSize().x / PictureSize().y; }
+
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  /// It starts on the near plane.
+  Ray ScreenPointToRay(Vec2 screen) const;
+
+  /// The same with the picture running from 0 to 1.
+  Vec3 WorldToViewportPoint(Vec3 world) const;
+  Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+
+  /// Moves the node, without turning it, until `points` just fill `fill` of a picture of that aspect.
+  void Frame(std::span<const Vec3> points, float aspect, float fill);
+
+  /// Draws now, whether the camera is enabled or not. `scale` lowers the resolution at which it does so.
+  void Draw(RenderTexture& picture, float scale = 1.0f);
+
+  void Declare(Fields& fields) override;
+
+  float fieldOfView = 60.0f;  ///< Vertical.
+  float nearClip = 0.05f;
+  float farClip = 100.0f;
+  int order = 0;  ///< Higher ones draw later.
+  LayerMask layers = LayerMask::All().Without(Layer::Named("UI"));
+  Color background{0.0f, 0.0f, 0.0f, 1.0f};        ///< On the screen, earlier cameras show through its alpha.
+  bool studioLight = false;                        ///< Ignores the scene's light, as a shop's preview does.
+  std::shared_ptr<RenderTexture> target;           ///< The screen if empty.
+  std::vector<std::shared_ptr<Material>> effects;  ///< Full-screen passes over the picture, in order.
+
+  /// For drawing over the finished picture, or reading it.
+  Signal<RenderTexture&> onDrawn;
+
+ private:
+  void OnEnable() override { All().Add(*this); }
+  void OnDisable() override { All().Remove(*this); }
+
+  Vec2 PictureSize() const;
+  /// Half the picture's size one metre ahead.
+  Vec2 Spread(float aspect) const;
+  View ViewFor(float aspect) const;
+  void DrawScene(const RenderTexture& picture) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/full_screen_pass.h"
+#include "engine/render/lighting.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shadow_caster.h"
+#include "engine/render/size_cache.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+void Camera::Draw(RenderTexture& picture, float scale) {
+  const bool showsThrough = !target && background.a < 1.0f;
+  if (scale == 1.0f && effects.empty() && !showsThrough) {
+    DrawScene(picture);
+  } else {
+    static SizeCache<RenderTexture> scratch[2];
+    const int width = std::max(RoundToInt(picture.Width() * scale), 1);
+    const int height = std::max(RoundToInt(picture.Height() * scale), 1);
+    int turn = 0;
+    DrawScene(scratch[turn].OfSize(width, height));
+    for (const std::shared_ptr<Material>& effect : effects) {
+      if (!effect) continue;
+      DrawFullScreen(*effect, &scratch[turn].OfSize(width, height), scratch[1 - turn].OfSize(width, height));
+      turn = 1 - turn;
+    }
+    Blit(scratch[turn].OfSize(width, height), picture, showsThrough ? Blend::Premultiplied : Blend::Off);
+  }
+  onDrawn.Emit(picture);
+}
+
+View Camera::ViewFor(float aspect) const {
+  constexpr double kTimeWrapSeconds = 3600;  // Keeps a float exact enough to animate with.
+  const Quat rotation = GetNode().Rotation();
+  return {.cameraToWorld = Compose(GetNode().Position(), rotation, Vec3(1.0f)),
+          .projection = glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip),
+          .light = studioLight ? Lighting::Studio(rotation) : Lighting::Current(rotation),
+          .furShells = QualitySettings::Current().furShells,
+          .time = static_cast<float>(std::fmod(Time::Now(), kTimeWrapSeconds))};
+}
+
+void Camera::DrawScene(const RenderTexture& picture) const {
+  static DrawList list;
+  list.Begin(ViewFor(picture.Size().x / picture.Size().y));
+  const auto submitIfSeen = [&](auto& component) {
+    if (layers.Contains(component.GetNode().GetLayer())) component.Submit(list);
+  };
+  ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
+  Renderer::All().ForEach(submitIfSeen);
+  ParticleSystem::All().ForEach(submitIfSeen);
+  list.Draw(picture, background, QualitySettings::Current().smoothEdges);
+}
+
+}  // namespace engine

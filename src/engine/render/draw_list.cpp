@@ -1,0 +1,124 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/gl.h"
+#include "engine/render/material_binding.h"
+#include "engine/render/multisample_buffer.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+/// What a shader reads for an attribute that the mesh lacks.
+void SetNeutralAttributes() {
+  glVertexAttrib3f(kNormalAttribute, 0.0f, 1.0f, 0.0f);
+  glVertexAttrib4f(kColorAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+  for (const Attribute zero : {kUv0Attribute, kUv1Attribute, kHairAttribute, kCustomAttribute}) {
+    glVertexAttrib4f(zero, 0.0f, 0.0f, 0.0f, 0.0f);
+  }
+}
+
+void Clear(const Color& background) {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  ClearColor(background);
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& view) {
+  _entries.clear();
+  _view = view;
+  _worldToCamera = glm::inverse(view.cameraToWorld);
+  const Mat4 topRowFirst = Compose(Vec3(0.0f), Quat(), Vec3(1.0f, -1.0f, 1.0f));
+  _worldToClip = topRowFirst * view.projection * _worldToCamera;
+  const Mat4 rows = glm::transpose(_worldToClip);
+  for (int axis = 0; axis < Vec3::length(); ++axis) {
+    _frustum[2 * axis] = rows[3] + rows[axis];
+    _frustum[2 * axis + 1] = rows[3] - rows[axis];
+  }
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+  if (bounds.IsEmpty()) return false;
+  const Vec4 center(bounds.Center(), 1.0f);
+  const Vec3 extents = bounds.Extents();
+  return std::ranges::all_of(_frustum, [&](const Vec4& plane) {
+    return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0.0f;
+  });
+}
+
+void DrawList::Add(const DrawItem& item) {
+  const RenderState state = item.material->State();
+  const float distance = glm::distance(item.bounds.Center(), _view.Position());
+  // Opaque things go by their far side, so that floors and walls come last and are shaded only where they show.
+  const float depthOrder = state.queue < kTransparentQueue ? distance + glm::length(item.bounds.Extents()) : -distance;
+  _entries.push_back({item, state, depthOrder, _entries.size()});
+}
+
+void DrawList::Draw(const RenderTexture& target, const Color& background, bool smoothEdges) {
+  std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
+  for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
+  target.BindAsTarget(/*withDepth=*/true);
+  SetNeutralAttributes();
+  if (!smoothEdges) {
+    Clear(background);
+    return DrawEntries(_entries);
+  }
+
+  MultisampleBuffer& samples = MultisampleBuffer::OfSize(target.Width(), target.Height());
+  samples.Bind();
+  Clear(background);
+  // Fur has soft edges of its own and is by far the dearest thing to sample several times, so it follows the resolve.
+  const auto firstShells = std::ranges::find_if(_entries, [](const Entry& entry) { return entry.state.shells; });
+  DrawEntries({_entries.begin(), firstShells});
+  samples.Resolve(target, /*withDepth=*/firstShells != _entries.end());
+  DrawEntries({firstShells, _entries.end()});
+}
+
+void DrawList::DrawEntries(std::span<const Entry> entries) const {
+  for (const Entry& entry : entries) DrawEntry(entry);
+  glFrontFace(GL_CCW);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void DrawList::DrawEntry(const Entry& entry) const {
+  const DrawItem& item = entry.item;
+  const Program* program = BindMaterial(*item.material, entry.state, {.skinned = item.skinned});
+  if (!program) return;
+  SetViewUniforms(*program);
+  const glm::mat3 linear(item.model);
+  program->Set(Uniform::Model, item.model);
+  program->Set(Uniform::NormalMatrix, glm::transpose(glm::inverse(linear)));
+  program->Set(Uniform::FocusBone, item.focusBone);
+  glFrontFace(glm::determinant(linear) < 0.0f ? GL_CW : GL_CCW);
+  SetCapability(GL_POLYGON_OFFSET_FILL, entry.state.queue == kGroundShadowQueue);
+  glPolygonOffset(-1.0f, -8.0f);
+  glBindVertexArray(item.vertexArray);
+
+  const int passes = entry.state.shells ? _view.furShells : 1;
+  for (int pass = 1; pass <= passes; ++pass) {
+    program->Set(Uniform::Shell, entry.state.shells ? static_cast<float>(pass) / passes : 0.0f);
+    DrawTriangles(item.indices.first, item.indices.count);
+  }
+}
+
+void DrawList::SetViewUniforms(const Program& program) const {
+  const LightRig& light = _view.light;
+  program.Set(Uniform::View, _worldToCamera);
+  program.Set(Uniform::ViewProjection, _worldToClip);
+  program.Set(Uniform::CameraPosition, _view.Position());
+  program.Set(Uniform::KeyDirection, light.keyDirection);
+  program.Set(Uniform::RimDirection, _view.RimDirection());
+  program.Set(Uniform::KeyColor, light.key);
+  program.Set(Uniform::SkyColor, light.sky);
+  program.Set(Uniform::BounceColor, light.bounce);
+  program.Set(Uniform::RimColor, light.rim);
+  program.Set(Uniform::Tint, light.Tint());
+  program.Set(Uniform::Time, _view.time);
+  program.Set(Uniform::ShellCount, static_cast<float>(_view.furShells));
+}
+
+}  // namespace engine

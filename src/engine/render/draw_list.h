@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Program;
+class RenderTexture;
+
+/// One sub-mesh with one material. What it points to must live until the list is drawn.
+struct DrawItem {
+  const Material* material = nullptr;
+  unsigned vertexArray = 0;
+  IndexRange indices;
+  Bounds bounds;  ///< In the world.
+  Mat4 model{1.0f};
+  Mat4 focusBone{1.0f};
+  bool skinned = false;  ///< The vertices are posed and lit already.
+};
+
+/// What one camera sees, in the order in which it is best drawn. Keep one and it allocates nothing.
+class DrawList {
+ public:
+  /// Empties the list.
+  void Begin(const View& view);
+
+  const View& GetView() const { return _view; }
+  bool Sees(const Bounds& bounds) const;
+
+  void Add(const DrawItem& item);
+
+  /// Replaces what `target` holds.
+  void Draw(const RenderTexture& target, const Color& background, bool smoothEdges);
+
+ private:
+  struct Entry {
+    DrawItem item;
+    RenderState state;
+    float depthOrder;
+    std::size_t sequence;
+  };
+
+  void DrawEntries(std::span<const Entry> entries) const;
+  void DrawEntry(const Entry& entry) const;
+  void SetViewUniforms(const Program& program) const;
+
+  View _view;
+  Mat4 _worldToCamera{1.0f};
+  Mat4 _worldToClip{1.0f};
+  std::array<Vec4, 6> _frustum;  ///< Planes, facing inwards.
+  std::vector<Entry> _entries;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/render/frame.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl.h"
+#include "engine/render/quality_settings.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+void DrawCameras(RenderTexture& screen) {
+  static std::vector<Ref<Camera>> cameras;
+  cameras.clear();
+  Camera::All().ForEach([](Camera& camera) {
+    cameras.emplace(std::ranges::upper_bound(cameras, camera.order, {}, [](auto& other) { return other->order; }),
+                    camera);
+  });
+
+  // An opaque camera hides those before it, so they need not draw at all.
+  const auto coversScreen = [](const Ref<Camera>& camera) { return !camera->target && camera->background.a >= 1.0f; };
+  auto coversToCome = std::ranges::count_if(cameras, coversScreen);
+  if (coversToCome == 0) screen.Clear(kBlack);
+  for (const Ref<Camera>& camera : cameras) {
+    if (!camera) continue;
+    coversToCome -= coversScreen(camera);
+    if (const std::shared_ptr<RenderTexture> target = camera->target) {
+      camera->Draw(*target);
+    } else if (coversToCome <= 0) {
+      camera->Draw(screen, QualitySettings::ResolutionScale());
+    }
+  }
+}
+
+void Present(const RenderTexture& screen, Int2 windowPixels) {
+  const Vec2 room = Vec2(windowPixels) / screen.Size();
+  const Int2 size(glm::round(screen.Size() * std::min(room.x, room.y)));
+  const Int2 corner = (windowPixels - size) / 2;
+  screen.BindAsTarget();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  if (size != windowPixels) ClearColor(kBlack);
+  // The window's first row is its bottom one.
+  glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), corner.x, corner.y + size.y, corner.x + size.x, corner.y,
+                    GL_COLOR_BUFFER_BIT, size == Int2(screen.Size()) ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace engine

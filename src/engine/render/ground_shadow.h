@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/shadow_surface.h"
+
+namespace engine {
+
+class DrawList;
+class Material;
+class Texture;
+
+/// The soft shadow of some spheres (world centre and radius) on whatever faces up beneath them. It is painted into a
+/// small picture and laid over copies of those triangles, so that the rest of the room pays nothing for it.
+class GroundShadow {
+ public:
+  GroundShadow();
+
+  /// The space in which surfaces can take the shadow.
+  static Bounds Reach(std::span<const Vec4> spheres, const Vec3& toKey);
+
+  /// Where no surface lies beneath the spheres, as in a preview, the shadow falls on a plane at `bareHeight`. Does
+  /// nothing if nothing changed.
+  void Update(std::span<const Vec4> spheres, const Vec3& toKey, std::span<const ShadowSurface* const> surfaces,
+              float bareHeight, float strength);
+
+  /// Of the surface that the spheres stand on or fly over.
+  float GroundHeight() const { return _groundHeight; }
+
+  void Submit(DrawList& list) const;
+
+ private:
+  void Paint(const Bounds& area);
+  void Cover(const Bounds& area, std::span<const Vec3> outline, float strength);
+
+  std::vector<Vec4> _spheres;
+  Vec3 _toKey;
+  std::vector<int> _surfaceStamps;
+  float _strength = 0.0f;
+  float _groundHeight = 0.0f;
+  Mesh _mesh;
+  std::shared_ptr<Texture> _picture;
+  std::shared_ptr<Material> _material;
+};
+
+}  // namespace engine

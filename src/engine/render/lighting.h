@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/light_rig.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// The light of a scene: a time of day, and what the author changed about it. The one enabled last counts.
+class Lighting final : public Component {
+ public:
+  /// The scene's light, or the studio's where the scene has none.
+  static LightRig Current(Quat cameraRotation);
+
+  /// Noon light from the upper left of the camera, whichever way it faces.
+  static LightRig Studio(Quat cameraRotation);
+
+  void SetPreset(Daylight preset) { _preset = preset; }
+
+  /// A factor on the light from sky and floor.
+  void SetAmbientIntensity(float intensity) { _ambientIntensity = intensity; }
+
+  LightRig Rig() const;
+
+  void Declare(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Daylight _preset = Daylight::noon;
+  float _ambientIntensity = 1.0f;
+  std::optional<Vec3> _keyDirection;
+  std::optional<Vec3> _key;
+  std::optional<Vec3> _sky;
+  std::optional<Vec3> _bounce;
+  std::optional<Vec3> _rim;
+};
+
+}  // namespace engine

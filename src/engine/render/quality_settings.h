@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+struct QualityLevel {
+  std::string_view name;
+  int furShells;
+  bool smoothEdges;
+};
+
+/// How finely the 3D picture is drawn. The interface is always drawn at the window's own resolution.
+class QualitySettings {
+ public:
+  /// Saved settings hold a place in this list, so its order is fixed.
+  static std::span<const QualityLevel> Levels();
+
+  static int Level() { return _level; }
+  /// Clamped to the list.
+  static void SetLevel(int level);
+  static const QualityLevel& Current() { return Levels()[_level]; }
+
+  /// The part of the screen's width and height at which cameras draw, up to 1.
+  static float ResolutionScale() { return _resolutionScale; }
+  static void SetResolutionScale(float scale);
+
+ private:
+  static inline int _level = 7;
+  static inline float _resolutionScale = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Material;
+
+/// A texture that is drawn into: by a camera, a triangle batch or a full-screen pass. It starts out clear, and holds
+/// premultiplied alpha.
+class RenderTexture final : public Texture {
+ public:
+  /// Sizes are in pixels, and at least 1.
+  RenderTexture(int width, int height);
+
+  /// Makes the picture the result of one full-screen pass of `material`, as the material stands now. The pass runs
+  /// when the picture is first needed, so game logic may call this although no frame is ever drawn.
+  void Compute(const Material& material);
+
+  void Clear(const Color& color);
+
+  /// Waits for the drawing to finish. The result has straight alpha.
+  Image ReadPixels() const;
+
+  unsigned Prepare(Use use) const override;
+
+  /// Directs drawing here. Row 0 is the picture's top, as in every texture, so clip space has y down.
+  void BindAsTarget(bool withDepth = false) const;
+
+ private:
+  mutable GpuObject _color{GpuKind::Texture};
+  mutable GpuObject _depth{GpuKind::Renderbuffer};
+  mutable GpuObject _framebuffer{GpuKind::Framebuffer};
+  mutable std::shared_ptr<const Material> _pendingPass;
+};
+
+}  // namespace engine

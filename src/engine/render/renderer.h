@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/bounds.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_list.h"
+
+namespace engine {
+
+class DrawList;
+class ShadowSurface;
+struct DrawItem;
+
+/// Draws a mesh for the cameras that see its node's layer; disable it to hide the mesh. Materials and sub-meshes pair
+/// up in order, and the last of the shorter list serves for the rest of the longer.
+class Renderer : public Component {
+ public:
+  using MaterialList = std::vector<std::shared_ptr<Material>>;
+
+  static ComponentList<Renderer>& All();
+
+  const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
+  void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+
+  /// As they are: changing one changes every renderer that shares it.
+  const MaterialList& Materials() const { return _materials; }
+  void SetMaterials(MaterialList materials) { _materials = std::move(materials); }
+  void SetMaterial(std::shared_ptr<Material> material, std::size_t place = 0);
+
+  /// The material at that place, which is first replaced by a copy unless it is this renderer's own already.
+  const std::shared_ptr<Material>& OwnMaterial(std::size_t place = 0);
+  const MaterialList& OwnMaterials();
+
+  bool ReceivesShadows() const { return _receiveShadows; }
+  void SetReceivesShadows(bool receives) { _receiveShadows = receives; }
+
+  virtual Bounds WorldBounds() const = 0;
+
+  /// Adds what the list's camera sees of it.
+  virtual void Submit(DrawList& list) = 0;
+
+  /// Where ground shadows can lie on it, if any lie within `reach`.
+  virtual const ShadowSurface* ShadowSurfaceWithin([[maybe_unused]] const Bounds& reach) { return nullptr; }
+
+  void Declare(Fields& fields) override;
+
+ protected:
+  void OnEnable() override { All().Add(*this); }
+  void OnDisable() override { All().Remove(*this); }
+  void OnCopied(const Component& source, const ObjectMap& copies) override;
+
+  /// Adds `item` once for each pair of material and sub-mesh.
+  void SubmitSubMeshes(DrawList& list, DrawItem item) const;
+
+ private:
+  bool Owns(const std::shared_ptr<Material>& material) const;
+
+  std::shared_ptr<Mesh> _mesh;
+  MaterialList _materials;
+  std::vector<std::weak_ptr<Material>> _ownMaterials;
+  bool _receiveShadows = true;
+};
+
+/// Draws a rigid mesh at its node.
+class MeshRenderer final : public Renderer {
+ public:
+  MeshRenderer();
+  ~MeshRenderer() override;
+
+  Bounds WorldBounds() const override;
+  void Submit(DrawList& list) override;
+  const ShadowSurface* ShadowSurfaceWithin(const Bounds& reach) override;
+
+ private:
+  std::unique_ptr<ShadowSurface> _shadowSurface;
+};
+
+/// The box around every renderer of the node and its active descendants; empty if there is none.
+Bounds BoundsOfRenderers(const Node& node);
+
+}  // namespace engine

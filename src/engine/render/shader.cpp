@@ -1,0 +1,78 @@
+#include "engine/render/shader.h"
+
+#include "engine/assets/asset_reader.h"
+#include "engine/render/program.h"
+#include "engine/render/standard_shaders.h"
+
+namespace engine {
+namespace {
+
+using ShaderList = std::vector<std::shared_ptr<Shader>>;
+
+std::shared_ptr<Shader> FindIn(const ShaderList& shaders, std::string_view name) {
+  for (const auto& shader : shaders) {
+    if (shader->Source().name == name) return shader;
+  }
+  return nullptr;
+}
+
+ShaderList ParseStandardShaders() {
+  ShaderList shaders;
+  const auto earlier = [&](const std::string& name) { return &FindIn(shaders, name)->Source(); };
+  for (const std::string_view text : StandardShaderTexts()) {
+    shaders.push_back(std::make_shared<Shader>(*ShaderSource::Parse(text, earlier)));
+  }
+  return shaders;
+}
+
+std::vector<std::weak_ptr<Shader>> loaded;
+
+}  // namespace
+
+ENGINE_ASSET(Shader);
+
+Result<std::shared_ptr<Shader>> Shader::Load(AssetReader& reader) {
+  std::shared_ptr<Shader> included;
+  Result<ShaderSource> source = ShaderSource::Parse(AsText(reader.Data()), [&](const std::string& name) {
+    included = reader.Find<Shader>(name);
+    return included ? &included->Source() : nullptr;
+  });
+  if (!source) return source.Failure();
+  if (source->name.empty()) source->name = reader.Name();
+  return Create(*std::move(source));
+}
+
+Shader::Shader(ShaderSource source) : _source(std::move(source)) {}
+
+Shader::~Shader() = default;
+
+std::shared_ptr<Shader> Shader::Create(ShaderSource source) {
+  auto shader = std::make_shared<Shader>(std::move(source));
+  std::erase_if(loaded, [](const std::weak_ptr<Shader>& entry) { return entry.expired(); });
+  loaded.push_back(shader);
+  return shader;
+}
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+  if (auto standard = BuiltIn(name)) return standard;
+  for (const std::weak_ptr<Shader>& entry : loaded) {
+    if (auto shader = entry.lock(); shader && shader->Source().name == name) return shader;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Shader> Shader::BuiltIn(std::string_view name) {
+  static const ShaderList standard = ParseStandardShaders();
+  return FindIn(standard, name);
+}
+
+Program* Shader::ProgramFor(ShaderVariant variant) const {
+  for (const auto& [compiled, program] : _programs) {
+    if (compiled == variant) return program.get();
+  }
+  Result<std::unique_ptr<Program>> program = Program::Compile(_source, variant);
+  if (!program) LogError("The shader {0} does not compile: {1}", _source.name, program.Message());
+  return _programs.emplace_back(variant, program ? std::move(*program) : nullptr).second.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/shader_source.h"
+
+namespace engine {
+
+class Program;
+
+/// One of the programs that a shader compiles to.
+struct ShaderVariant {
+  bool operator==(const ShaderVariant&) const = default;
+
+  std::uint64_t texturesSet = 0;  ///< A bit for each place in the shader's property list.
+  bool skinned = false;
+};
+
+/// "Name.shader" in a bundle, or a standard shader. docs/drawing.md describes the format.
+class Shader final : public Asset {
+ public:
+  static constexpr std::string_view kSuffix = ".shader";
+  static Result<std::shared_ptr<Shader>> Load(AssetReader& reader);
+  /// One of the standard shaders.
+  static std::shared_ptr<Shader> BuiltIn(std::string_view name);
+
+  explicit Shader(ShaderSource source);
+  ~Shader() override;
+
+  /// Makes a shader that `Find` knows by its `#name` for as long as it lives.
+  static std::shared_ptr<Shader> Create(ShaderSource source);
+
+  /// A standard shader, or one that is loaded now; null otherwise.
+  static std::shared_ptr<Shader> Find(std::string_view name);
+
+  const ShaderSource& Source() const { return _source; }
+
+  /// Compiles on first use. A shader that does not compile is logged once and gives null.
+  Program* ProgramFor(ShaderVariant variant) const;
+
+ private:
+  ShaderSource _source;
+  mutable std::vector<std::pair<ShaderVariant, std::unique_ptr<Program>>> _programs;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/result.h"
+
+namespace engine {
+
+enum class Blend { Off, Alpha, Add, Multiply, Premultiplied };
+enum class Cull { Back, Front, Off };
+enum class Depth { Write, Test, Off };
+
+/// Lower queues are drawn first. From `kTransparentQueue` on, what shares a queue is drawn far to near.
+inline constexpr int kBackgroundQueue = 1000;
+inline constexpr int kOpaqueQueue = 2000;
+inline constexpr int kCutoutQueue = 2450;
+inline constexpr int kGroundShadowQueue = 2499;
+inline constexpr int kTransparentQueue = 2500;
+
+struct RenderState {
+  int queue = kOpaqueQueue;
+  Blend blend = Blend::Off;
+  Cull cull = Cull::Back;
+  Depth depth = Depth::Write;
+  bool shells = false;
+};
+
+struct ShaderProperty {
+  bool IsTexture() const { return components == 0; }
+
+  std::string name;
+  int components = 1;   ///< Floats in the uniform; none for a texture.
+  Vec4 fallback{0.0f};  ///< For a texture, the colour that it shows while unset.
+};
+
+/// A shader file taken apart; docs/drawing.md describes the format.
+struct ShaderSource {
+  /// Finds what an #include names; null if there is nothing of that name.
+  using Includes = std::function<const ShaderSource*(const std::string& name)>;
+
+  static Result<ShaderSource> Parse(std::string_view text, const Includes& includes = {});
+
+  std::string name;
+  RenderState state;
+  std::vector<ShaderProperty> properties;
+  std::string common;
+  std::string vertex;  ///< Empty for a full-screen pass.
+  std::string fragment;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/render/skinned_mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+#include "engine/render/shadow_caster.h"
+#include "engine/render/vertex_lighting.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(SkinnedMeshRenderer);
+
+void SkinnedMeshRenderer::SetSkin(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses) {
+  if (bones.size() != bindPoses.size()) Fatal("{0} needs one bind pose for each bone", GetNode().Path());
+  _bones = std::move(bones);
+  _bindPoses = std::move(bindPoses);
+  _placements.clear();
+}
+
+void SkinnedMeshRenderer::RebindTo(const SkinnedMeshRenderer& body) {
+  for (Ref<Node>& bone : _bones) {
+    const auto isNamesake = [&](const Ref<Node>& other) { return bone && other && other->Name() == bone->Name(); };
+    const auto match = std::ranges::find_if(body._bones, isNamesake);
+    bone = match == body._bones.end() ? nullptr : *match;
+  }
+}
+
+void SkinnedMeshRenderer::Declare(Fields& fields) {
+  Renderer::Declare(fields);
+  fields("focusBone", _focusBone);
+}
+
+void SkinnedMeshRenderer::OnCopied(const Component& source, const ObjectMap& copies) {
+  Renderer::OnCopied(source, copies);
+  const auto& original = static_cast<const SkinnedMeshRenderer&>(source);
+  SetSkin(original._bones, original._bindPoses);
+  FieldCodec<decltype(_bones)>::Remap(_bones, copies);
+}
+
+bool SkinnedMeshRenderer::IsPosable() const {
+  return GetMesh() && std::ranges::any_of(_bones, &Ref<Node>::operator bool);
+}
+
+BonePlacement SkinnedMeshRenderer::PlacementOf(std::size_t bone) const {
+  if (_bones[bone]) return {_bones[bone]->LocalToWorld(), _bones[bone]->Rotation()};
+  const std::size_t first = std::ranges::find_if(_bones, &Ref<Node>::operator bool) - _bones.begin();
+  const Mat4 fromFirst = _bindPoses[first] * glm::inverse(_bindPoses[bone]);
+  return {_bones[first]->LocalToWorld() * fromFirst, _bones[first]->Rotation() * glm::quat_cast(fromFirst)};
+}
+
+std::span<const Vec3> SkinnedMeshRenderer::PosedPositions() const {
+  if (!IsPosable()) return {};
+  bool moved = _placements.size() != _bones.size() || _pose.positions.size() != GetMesh()->Data().positions.size();
+  _placements.resize(_bones.size());
+  for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
+    const BonePlacement placement = PlacementOf(bone);
+    moved |= std::exchange(_placements[bone], placement) != placement;
+  }
+  if (moved) _pose.Pose(GetMesh()->Data(), _placements, _bindPoses);
+  return _pose.positions;
+}
+
+Bounds SkinnedMeshRenderer::RoughBounds() const {
+  const Bounds rest = GetMesh()->LocalBounds().Transformed(PlacementOf(0).matrix * _bindPoses[0]);
+  Bounds bounds = Bounds::Around(rest.Center(), Vec3(glm::length(rest.Extents())));
+  for (const Ref<Node>& bone : _bones) {
+    if (bone) bounds.Encapsulate(Bounds::Around(bone->Position(), rest.Extents()));
+  }
+  return bounds;
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+  if (!IsPosable() || !list.Sees(RoughBounds())) return;
+  const Bounds bounds = WorldBounds();
+  const Ref<ShadowCaster> caster = GetNode().GetInParents<ShadowCaster>();
+  LightVertices(_pose, GetMesh()->Data().colors, caster ? caster->Shade() : Surroundings(), list.GetView(), _lights);
+  SubmitSubMeshes(list, {.vertexArray = UploadPose(),
+                         .bounds = bounds,
+                         .focusBone = (_focusBone ? *_focusBone : GetNode()).LocalToWorld(),
+                         .skinned = true});
+}
+
+unsigned SkinnedMeshRenderer::UploadPose() {
+  glBindVertexArray(_vertexArray.Name());
+  GetMesh()->AttachBuffers();
+  glBindBuffer(GL_ARRAY_BUFFER, _posedVertices.Name());
+  glBufferData(GL_ARRAY_BUFFER, _lights.size() * (3 * sizeof(Vec3) + sizeof(Vec4)), nullptr, GL_STREAM_DRAW);
+  std::size_t offset = 0;
+  const auto feed = [&]<class T>(Attribute attribute, const std::vector<T>& values) {
+    glBufferSubData(GL_ARRAY_BUFFER, offset, values.size() * sizeof(T), values.data());
+    PointAttribute(attribute, T::length(), sizeof(T), offset);
+    offset += values.size() * sizeof(T);
+  };
+  feed(kPositionAttribute, _pose.positions);
+  feed(kNormalAttribute, _pose.normals);
+  feed(kHairAttribute, _pose.hair);
+  feed(kLightAttribute, _lights);
+  return _vertexArray.Name();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/skin_pose.h"
+
+namespace engine {
+
+/// Draws a mesh that follows bones, wherever its own node is. It is posed only when someone looks, and lit once for
+/// all of its materials.
+class SkinnedMeshRenderer final : public Renderer {
+ public:
+  /// One bind pose for each bone.
+  void SetSkin(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses);
+  std::span<const Ref<Node>> Bones() const { return _bones; }
+
+  /// Makes the mesh follow `body`: each bone is replaced by the body's first of the same name. One without a match is
+  /// left empty, and its vertices move as the first bone's do.
+  void RebindTo(const SkinnedMeshRenderer& body);
+
+  /// In the world, as the bones stand now. They pair with the mesh's indices.
+  std::span<const Vec3> PosedPositions() const;
+
+  Bounds WorldBounds() const override { return Bounds::Of(PosedPositions()); }
+  void Submit(DrawList& list) override;
+
+  void Declare(Fields& fields) override;
+
+ private:
+  void OnCopied(const Component& source, const ObjectMap& copies) override;
+
+  bool IsPosable() const;
+  BonePlacement PlacementOf(std::size_t bone) const;
+  /// Holds any pose, and needs none.
+  Bounds RoughBounds() const;
+  unsigned UploadPose();
+
+  std::vector<Ref<Node>> _bones;
+  std::vector<Mat4> _bindPoses;
+  Ref<Node> _focusBone;  ///< Shaders are given its matrix: a pet's eyes need to know where its head looks.
+
+  mutable std::vector<BonePlacement> _placements;  ///< What `_pose` was made from.
+  mutable SkinPose _pose;
+  std::vector<Vec4> _lights;
+  GpuObject _vertexArray{GpuKind::VertexArray};
+  GpuObject _posedVertices{GpuKind::Buffer};
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/triangle_batch.h"
+
+#include "engine/render/gl.h"
+#include "engine/render/material_binding.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+/// One set of buffers serves every batch, as each is drawn as soon as it is uploaded.
+void Upload(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
+  static GpuObject vertexArray(GpuKind::VertexArray), vertexBuffer(GpuKind::Buffer), indexBuffer(GpuKind::Buffer);
+  glBindVertexArray(vertexArray.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+  PointAttribute(kPositionAttribute, 2, sizeof(FlatVertex), offsetof(FlatVertex, position));
+  PointAttribute(kUv0Attribute, 2, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+  PointAttribute(kColorAttribute, 4, sizeof(FlatVertex), offsetof(FlatVertex, color), GL_UNSIGNED_BYTE);
+}
+
+}  // namespace
+
+void TriangleBatch::SetClip(Vec2 min, Vec2 max) { _clip = glm::ivec4(glm::round(min), glm::round(glm::max(min, max))); }
+
+void TriangleBatch::ClearClip() { _clip = kNoClip; }
+
+void TriangleBatch::Add(const Texture* texture, std::span<const FlatVertex> vertices,
+                        std::span<const std::uint32_t> indices) {
+  if (_runs.empty() || _runs.back().texture != texture || _runs.back().clip != _clip) {
+    _runs.push_back({texture, _clip, _indices.size(), 0});
+  }
+  _runs.back().indexCount += indices.size();
+  for (const std::uint32_t index : indices) _indices.push_back(index + _vertices.size());
+  _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+}
+
+void TriangleBatch::AddQuad(const Texture* texture, std::span<const FlatVertex, 4> corners) {
+  static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+  Add(texture, corners, kQuad);
+}
+
+void TriangleBatch::Draw(RenderTexture& target) {
+  static const std::shared_ptr<Material> flat = Material::Standard("Flat");
+  flat->SetVector("_PixelsToClip", Vec4(2.0f / target.Width(), -2.0f / target.Height(), -1.0f, 1.0f));
+  for (const Run& run : _runs) {
+    if (run.texture) run.texture->Prepare(Texture::Use::Flat);
+  }
+  target.BindAsTarget();
+  Upload(_vertices, _indices);
+
+  glEnable(GL_SCISSOR_TEST);
+  for (const Run& run : _runs) {
+    if (!BindMaterial(*flat, flat->State(), {.textureUse = Texture::Use::Flat, .mainTexture = run.texture})) continue;
+    glScissor(run.clip.x, target.Height() - run.clip.w, run.clip.z - run.clip.x, run.clip.w - run.clip.y);
+    DrawTriangles(run.firstIndex, run.indexCount);
+  }
+  glDisable(GL_SCISSOR_TEST);
+
+  _vertices.clear();
+  _indices.clear();
+  _runs.clear();
+  ClearClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/assets/image.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class RenderTexture;
+class Texture;
+
+struct FlatVertex {
+  Vec2 position;  ///< Pixels of the target, from its lower left corner.
+  Vec2 uv;        ///< (0, 0) is the texture's top left.
+  Pixel color;    ///< Multiplies the texture; straight alpha.
+};
+
+/// Collects blended 2D triangles and draws them in order, joining neighbours that share a texture and a clip.
+/// Keep one from frame to frame and it allocates nothing.
+class TriangleBatch {
+ public:
+  /// Later triangles are cut to the box between these corners, in pixels from the lower left.
+  void SetClip(Vec2 min, Vec2 max);
+  void ClearClip();
+
+  /// `indices` count within `vertices`. No texture means plain colour; a texture must live until `Draw`.
+  void Add(const Texture* texture, std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
+
+  /// Four corners, in order around the quad.
+  void AddQuad(const Texture* texture, std::span<const FlatVertex, 4> corners);
+
+  /// Draws everything over what `target` holds, and empties the batch.
+  void Draw(RenderTexture& target);
+
+ private:
+  struct Run {
+    const Texture* texture;
+    glm::ivec4 clip;
+    std::size_t firstIndex;
+    std::size_t indexCount;
+  };
+  static constexpr glm::ivec4 kNoClip{0, 0, 1 << 14, 1 << 14};
+
+  std::vector<FlatVertex> _vertices;
+  std::vector<std::uint32_t> _indices;
+  std::vector<Run> _runs;
+  glm::ivec4 _clip = kNoClip;  ///< Left, bottom, right, top.
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/assets/model_data.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/image.h"
+
+namespace engine {
+namespace {
+
+ModelData SkinnedTriangle() {
+  MeshData mesh;
+  mesh.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 2}};
+  mesh.hair = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  mesh.joints = {{0}, {1}, {1}};
+  mesh.weights.assign(3, Vec4(1, 0, 0, 0));
+  mesh.subMeshes = {{{0, 1, 2}, "coats:Base"}, {{0, 1, 2}, ""}};
+  ModelData model = ModelData::FromMesh(mesh);
+  model.nodes.push_back({"Hips", 0, {1, 2, 3}, Euler(10, 20, 30)});
+  model.nodes.push_back({"Tail", 1, {0.5f, 0, 0}});
+  model.nodes[0].skin = model.AddSkin({1, 2});
+  model.shadowSpheres = {{2, {0.25f, 0, 1}, 0.5f}};
+  return model;
+}
+
+TEST(ModelFile, ComesBackAsItWasWritten) {
+  const ModelData model = SkinnedTriangle();
+  const ModelData read = *DecodeGlb(EncodeGlb(model));
+  EXPECT_EQ(read.meshes[0].positions, model.meshes[0].positions);
+  EXPECT_EQ(read.meshes[0].hair, model.meshes[0].hair);
+  EXPECT_EQ(read.meshes[0].subMeshes[1].indices, model.meshes[0].subMeshes[1].indices);
+  EXPECT_EQ(read.meshes[0].subMeshes[0].material, "coats:Base");
+  EXPECT_EQ(read.RestMatrix(read.FindNode("Tail")), model.RestMatrix(2));
+  EXPECT_EQ(read.skins[0].bindPoses, model.skins[0].bindPoses);
+  EXPECT_EQ(read.shadowSpheres.at(0).center, model.shadowSpheres[0].center);
+}
+
+TEST(ModelFile, IndicesThatPointNowhereAreRefused) {
+  using Damage = void (*)(ModelData&);
+  const Damage damages[] = {
+      [](ModelData& model) { model.meshes[0].subMeshes[0].indices[1] = 3; },
+      [](ModelData& model) { model.meshes[0].joints[2][3] = 2; },
+      [](ModelData& model) { model.meshes[0].weights.pop_back(); },
+      [](ModelData& model) { model.skins[0].bones[1] = 3; },
+      [](ModelData& model) { model.nodes[1].mesh = 1; },
+      [](ModelData& model) { model.shadowSpheres[0].node = 3; },
+  };
+  for (const Damage& damage : damages) {
+    ModelData model = SkinnedTriangle();
+    damage(model);
+    EXPECT_FALSE(DecodeGlb(EncodeGlb(model))) << &damage - damages;
+  }
+}
+
+TEST(ModelFile, NoCutOrChangedByteCrashesTheReader) {
+  const Bytes file = EncodeGlb(SkinnedTriangle());
+  for (std::size_t place = 0; place < file.size(); ++place) {
+    EXPECT_FALSE(DecodeGlb(ByteView(file).first(place))) << place;
+    Bytes changed = file;
+    changed[place] ^= 0x09;
+    if (const Result<ModelData> model = DecodeGlb(changed)) model->RestMatrix(std::ssize(model->nodes) - 1);
+  }
+}
+
+TEST(ImageFile, PngKeepsEveryPixelAndDamageIsAnError) {
+  Image image(3, 2, {1, 2, 3, 4});
+  image.At(2, 0) = {255, 0, 0, 255};
+  const Bytes file = EncodePng(image);
+  EXPECT_EQ(DecodeImage(file)->pixels, image.pixels);
+  EXPECT_EQ(DecodeImage(EncodeJpeg(image))->width, 3);
+  EXPECT_FALSE(DecodeImage(ByteView(file).first(file.size() / 2)));
+  EXPECT_FALSE(DecodeImage({}));
+}
+
+}  // namespace
+}  // namespace engine
