@@ -1,0 +1,264 @@
+#include "bake/motion/rig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/geometry/shaping.h"
+
+namespace bake {
+namespace {
+
+/// The shoulder height, in metres, of the puppy for which the scripts are written.
+constexpr float kScriptShoulderHeight = 0.157f;
+
+constexpr std::array kSpine{Bone::Hips, Bone::Spine, Bone::Spine1, Bone::Spine2, Bone::Spine3};
+
+/// The rotation about `vector` by its length in radians.
+Quat Swung(Vec3 vector) {
+  const float angle = glm::length(vector);
+  return angle < 1e-6f ? Quat() : glm::angleAxis(angle, vector / angle);
+}
+
+/// The rotation that lays a bone along `direction` with its joint turning about `hinge`.
+Quat BoneFrame(Vec3 direction, Vec3 hinge) {
+  const Vec3 y = glm::normalize(direction);
+  const Vec3 z = glm::normalize(glm::cross(hinge, y));
+  return glm::quat_cast(glm::mat3(glm::cross(y, z), y, z));
+}
+
+}  // namespace
+
+Bone UpperBone(Leg leg) {
+  constexpr std::array kUpper{Bone::LeftArm, Bone::RightArm, Bone::LeftUpLeg, Bone::RightUpLeg};
+  return kUpper[Index(leg)];
+}
+
+/// Builds one figure, from the hips outwards.
+class Rig::Solver {
+ public:
+  Solver(const Rig& rig, const Controls& pose, const Corrections& corrections)
+      : _rig(rig), _rest(rig._skeleton), _pose(pose), _corrections(corrections) {}
+
+  Figure Solve() {
+    _figure.At(Bone::RootBone) = _rest.At(Bone::RootBone);
+    PoseTrunk(ForeDrop());
+    _figure.At(Bone::Neck).y += _corrections.headLift / 2;
+    _figure.At(Bone::Head).y += _corrections.headLift;
+    PoseFace();
+    PoseTail();
+    for (const Leg leg : kLegs) PoseLeg(leg);
+    Breathe();
+    return _figure;
+  }
+
+ private:
+  /// Hangs a bone from its parent. `shift` is in the parent's frame.
+  void Attach(Bone bone, Quat turn = Quat(), Vec3 shift = Vec3(0)) {
+    const Bone parent = ParentOf(bone);
+    _figure.At(bone) = _figure.At(parent) + _figure.Rotation(parent) * (_rest.LocalPosition(bone) + shift);
+    _figure.Rotation(bone) = _figure.Rotation(parent) * turn;
+  }
+
+  /// How far the chest sinks: by its crouch, or until the nose is at the height that it reaches for.
+  float ForeDrop() {
+    constexpr int kRounds = 5;
+    constexpr float kNoseTravelPerDrop = 1.4f;
+    constexpr float kLongestStretch = 0.015f;
+    const float crouched = _pose[Control::CrouchFore] * _rig._foreClearance;
+    if (_pose[Control::ReachWeight] <= 0) return crouched - _corrections.foreLift;
+
+    float drop = crouched;
+    for (int round = 0; round < kRounds; ++round) {
+      PoseTrunk(drop);
+      Attach(Bone::Nose);
+      drop += (_figure.At(Bone::Nose).y - _pose[Control::ReachHeight] * kCentimetre) / kNoseTravelPerDrop;
+      drop = std::clamp(drop, -kLongestStretch, _rig._foreClearance);
+    }
+    return std::lerp(crouched, drop, _pose[Control::ReachWeight]) - _corrections.foreLift;
+  }
+
+  void PoseTrunk(float foreDrop) {
+    const float hindDrop = _pose[Control::CrouchHind] * _rig._hindClearance - _corrections.hindLift;
+    const Vec3 chord = _rest.At(Bone::Spine3) - _rest.At(Bone::Hips);
+    const float dip = glm::degrees(std::asin(std::clamp((foreDrop - hindDrop) / chord.z, -0.95f, 0.95f)));
+    const Vec3 lean = _pose.Triple(Control::LeanPitch);
+    const Quat trunk = Turn(dip + lean.x, lean.y, lean.z);
+
+    // The spine bends about its middle, so that bending moves neither girdle far.
+    const Vec3 bend = _pose.Triple(Control::SpineArch);
+    _figure.At(Bone::Hips) = Vec3(0);
+    for (size_t i = 0; i < kSpine.size(); ++i) {
+      const Vec3 share = bend * (static_cast<float>(i) / (kSpine.size() - 1) - 0.4f);
+      if (i > 0) Attach(kSpine[i]);
+      _figure.Rotation(kSpine[i]) = trunk * Turn(share.x, share.y, share.z);
+    }
+
+    // Crouching keeps the chest over the forepaws; rearing turns about the hips, and yaw about the middle.
+    const Vec3 span = _figure.At(Bone::Spine3);
+    const Vec3 hips = _rest.At(Bone::Hips) + _pose.Triple(Control::BodyX) * _rig._unit +
+                      Vec3(-span.x / 2, -hindDrop, chord.z * (1 - std::cos(glm::radians(dip))));
+    for (const Bone bone : kSpine) _figure.At(bone) += hips;
+    Attach(Bone::Spine4);
+    Attach(Bone::Belly);
+
+    constexpr float kNeckShare = 0.45f;
+    const Vec3 look = _pose.Triple(Control::HeadPitch);
+    const Quat head = Turn(look.x, look.y, look.z);
+    Attach(Bone::Neck);
+    _figure.Rotation(Bone::Neck) =
+        glm::slerp(_figure.Rotation(Bone::Spine3), head, kNeckShare) * Turn(_pose[Control::Neck]);
+    Attach(Bone::Head);
+    _figure.Rotation(Bone::Head) = head;
+  }
+
+  void PoseFace() {
+    constexpr float kLickDegrees = 50;
+    constexpr float kLickRise = 0.006f;
+    Attach(Bone::Jaw, Turn(kPantDegrees * _pose[Control::Jaw]));
+    const Vec3 tongue = _pose.Triple(Control::TongueOut);
+    Attach(Bone::Tongue, Turn(-kLickDegrees * tongue.y, kLickDegrees * tongue.z),
+           kTongueOut * tongue.x + kAxisY * (kLickRise * tongue.y));
+    Attach(Bone::Nose);
+    Attach(Bone::Brow);
+    PoseSideOfFace(0);
+    PoseSideOfFace(1);
+  }
+
+  void PoseSideOfFace(int sideIndex) {
+    constexpr float kBrowTravel = 0.004f;
+    constexpr float kCheekTravel = 0.003f;
+    const float side = sideIndex == 0 ? -1 : 1;
+    const auto sided = [&](Bone left) { return sideIndex == 0 ? left : RightTwin(left); };
+
+    const float shut = _pose[Control::EyesShut] + std::max(_pose[Control::Wink] * side, 0.0f);
+    const float worry = _pose[Control::EyesWorry];
+    Attach(sided(Bone::LeftBrow), Quat(), kAxisY * (kBrowTravel * _pose[Control::Brows]));
+    Attach(sided(Bone::LeftCheek), Quat(), Vec3(side, 1, 0) * (kCheekTravel * _pose[Control::Cheeks]));
+    Attach(sided(Bone::LeftEye));
+    Attach(sided(Bone::LeftEyelid), Quat(), Vec3(worry, -shut, _pose[Control::EyesSmile]) * kEyeControlTravel);
+    Attach(sided(Bone::LeftPupil), Quat(), Vec3(_pose[Control::GazeX], _pose[Control::GazeY], 0) * kEyeControlTravel);
+
+    // An ear that hangs is moved by turning it the other way, and cannot droop much further.
+    const Bone ear = sided(Bone::LeftEar);
+    const Bone tip = sided(Bone::LeftEarTip);
+    const bool hangs = _rest.LocalPosition(tip).y < 0;
+    const float back = _pose[Control::EarsBack] + _pose[Control::EarsSkew] * side;
+    const float droop = _pose[Control::EarsDroop];
+    const float outward = hangs && droop > 0 ? droop / 5 : droop;
+    const Quat set = Turn(hangs ? back * 0.6f : -back, 0, -side * outward);
+    const Vec3 swing = glm::inverse(_figure.Rotation(Bone::Head)) * _corrections.earSwings[sideIndex];
+    const Vec3 flop = swing * (hangs ? 1.0f : 0.25f);
+    Attach(ear, Swung(flop * 0.6f) * set);
+    Attach(tip, Swung(flop * 0.7f) * glm::slerp(Quat(), set, 0.25f));
+  }
+
+  void PoseTail() {
+    // A tail wags across its own direction, whether it streams behind or curls over the back.
+    const Vec3 direction = glm::normalize(_rest.At(Bone::Tail4) - _rest.At(Bone::Tail1));
+    const Vec3 wag = glm::cross(direction, kAxisX) * glm::radians(_pose[Control::TailSide]);
+    const Quat toHips = glm::inverse(_figure.Rotation(Bone::Hips));
+    const Vec3 swing = toHips * _corrections.tailSwing;
+    constexpr std::array kWagShares{0.6f, 0.25f, 0.15f, 0.1f, 0.05f, 0.0f};
+    constexpr std::array kSwingShares{0.3f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f};
+    for (int i = 0; i < kTailBones; ++i) {
+      const Quat bend = Turn(i == 0 ? _pose[Control::TailLift] : _pose[Control::TailCurl] / (kTailBones - 1));
+      const Quat raise = i == 0 ? Swung(toHips * _corrections.tailRaise) : Quat();
+      Attach(Bone::Tail1 + i, raise * Swung(swing * kSwingShares[i]) * bend * Swung(wag * kWagShares[i]));
+    }
+  }
+
+  void PoseLeg(Leg leg) {
+    const Bone upper = UpperBone(leg);
+    const Bone lower = upper + 1;
+    const Bone ankle = upper + 2;
+    const Bone paw = upper + 3;
+    Attach(upper);
+
+    // A carried paw keeps its place below the shoulder or hip, wherever the body goes.
+    const float carry = _pose(leg, Paw::Carry);
+    const Quat girdle = _figure.Rotation(upper);
+    const Vec3 onGround = _rig.PawOnGround(_pose, leg);
+    const Vec3 carried = _figure.At(upper) + girdle * (onGround - _rest.At(upper));
+    _figure.At(upper).y += _corrections.thighLifts[Index(leg)];
+    const Vec3 target = glm::mix(onGround, carried, carry) + _corrections.paws[Index(leg)];
+    const Quat heading = glm::slerp(Turn(0, _corrections.pawYaws[Index(leg)]), girdle, carry) *
+                         Turn(0, _pose(leg, Paw::Splay) * SideOf(leg));
+    // The wrist leans with the stride.
+    constexpr float kLeanPerMetre = 330;
+    const float stride = std::clamp(_corrections.paws[Index(leg)].z, -0.08f, 0.08f);
+    _figure.Rotation(ankle) = heading * Turn(_pose(leg, Paw::Ankle) - kLeanPerMetre * stride);
+    _figure.Rotation(paw) = heading * Turn(_pose(leg, Paw::Toes));
+    _figure.At(paw) = target;
+    _figure.At(ankle) = target - _figure.Rotation(ankle) * _rest.LocalPosition(paw);
+
+    // Near full stretch the shoulder slides after the paw, so that the knee never snaps straight.
+    const float thigh = glm::length(_rest.LocalPosition(lower));
+    const float shin = glm::length(_rest.LocalPosition(ankle));
+    const float restReach = glm::distance(_rest.At(upper), _rest.At(ankle));
+    const float slack = std::max(thigh + shin - restReach, 1e-4f);
+    const Vec3 toAnkle = _figure.At(ankle) - _figure.At(upper);
+    const Vec3 direction = glm::normalize(toAnkle);
+    float reach = std::max(glm::length(toAnkle), 0.3f * restReach);
+    if (reach > restReach) reach = restReach + slack * 0.8f * std::tanh((reach - restReach) / (slack * 0.8f));
+
+    // But a paw in the air stays behind rather than pull its shoulder far.
+    constexpr float kLongestSlide = 0.018f;
+    const float airborne = std::max(Ramp(0, 2.5f, _pose(leg, Paw::Up)), carry);
+    const Vec3 shortfall = direction * (airborne * std::max(glm::length(toAnkle) - reach - kLongestSlide, 0.0f));
+    _figure.At(ankle) -= shortfall;
+    _figure.At(paw) -= shortfall;
+    _figure.At(upper) = _figure.At(ankle) - direction * reach;
+
+    const Vec3 hinge = heading * kAxisX;
+    const Vec3 restKnee = _rest.LocalPosition(lower);
+    const Vec3 restLine = glm::normalize(_rest.At(ankle) - _rest.At(upper));
+    const float kneeSide = IsFore(leg) ? -1 : 1;
+    const float along = (thigh * thigh - shin * shin + reach * reach) / (2 * reach);
+    const float sideways = (restKnee - restLine * glm::dot(restKnee, restLine)).x;
+    const float bulge = std::sqrt(std::max(thigh * thigh - along * along - sideways * sideways, 0.0f));
+    _figure.At(lower) = _figure.At(upper) + direction * along + hinge * sideways +
+                        glm::normalize(glm::cross(direction, hinge)) * (kneeSide * bulge) +
+                        kAxisY * _corrections.kneeLifts[Index(leg)];
+    for (const Bone bone : {upper, lower}) {
+      _figure.Rotation(bone) = BoneFrame(_figure.At(bone + 1) - _figure.At(bone), hinge) *
+                               glm::inverse(BoneFrame(_rest.LocalPosition(bone + 1), kAxisX));
+    }
+  }
+
+  /// Swells the ribs without moving what hangs from them.
+  void Breathe() {
+    constexpr float kRibTravel = 0.003f;
+    const Vec3 swell = _figure.Rotation(Bone::Spine2) * kAxisY * (kRibTravel * _pose[Control::Breath]);
+    _figure.At(Bone::Spine) += swell * 0.5f;
+    _figure.At(Bone::Spine1) += swell;
+    _figure.At(Bone::Spine2) += swell;
+    _figure.At(Bone::Belly) -= swell;
+  }
+
+  const Rig& _rig;
+  const Skeleton& _rest;
+  const Controls& _pose;
+  const Corrections& _corrections;
+  Figure _figure;
+};
+
+Rig::Rig(const Skeleton& skeleton, const CoarseSkin& skin)
+    : _skeleton(skeleton), _unit(kCentimetre * skeleton.At(Bone::LeftArm).y / kScriptShoulderHeight) {
+  constexpr float kMidline = 0.012f;
+  for (const SkinPoint& point : skin.points) {
+    const Vec3 at = point.position;
+    if (std::abs(at.x) > kMidline || at.z < skeleton.At(Bone::Hips).z || point.binding.bones[0] > Bone::Belly) continue;
+    float& clearance = at.z > skeleton.At(Bone::Spine1).z ? _foreClearance : _hindClearance;
+    clearance = std::min(clearance, at.y);
+  }
+}
+
+Figure Rig::Solve(const Controls& pose, const Corrections& corrections) const {
+  return Solver(*this, pose, corrections).Solve();
+}
+
+Vec3 Rig::PawOnGround(const Controls& pose, Leg leg) const {
+  return _skeleton.At(PawBone(leg)) + pose.Triple(PawControl(leg, Paw::Out)) * Vec3(SideOf(leg), 1, 1) * _unit;
+}
+
+}  // namespace bake
