@@ -39,12 +39,10 @@ Body::Body(const Sculpt& sculpt) : sculpt(sculpt) {
   atlas =
       Unwrap(surface, kCoatSize, [&](Vec3 p) { return glm::distance(p, face) < kFaceRadius ? kFaceTexelDensity : 1; });
 
-  const std::vector<Influence> influences = SmoothInfluences(sculpt, surface);
-  for (size_t i = 0; i < surface.points.size(); ++i) {
-    const Vec3 p = surface.points[i];
+  influences = SmoothInfluences(sculpt, surface);
+  for (const Vec3& p : surface.points) {
     normals.push_back(FieldNormal(sealed, p, 0.2f));
     regions.push_back(RegionsOf(sculpt.InfluenceAt(p)));
-    bindings.push_back(BindPoint(sculpt, p, influences[i]));
   }
 }
 

@@ -37,7 +37,7 @@ struct Body {
   // For each point of the surface:
   std::vector<Vec3> normals;
   std::vector<Regions> regions;
-  std::vector<BoneWeights> bindings;
+  std::vector<Influence> influences;
 };
 
 }  // namespace bake

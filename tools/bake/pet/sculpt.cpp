@@ -102,7 +102,7 @@ float Sculpt::Curliness(Vec3 p) const {
   return _breed.fur.curls * Ramp(4.5f, 8.5f, fromMuzzle) * Ramp(0.5f, 3, p.y);
 }
 
-Influence Sculpt::InfluenceAt(Vec3 p, bool trunkOnly) const {
+Influence Sculpt::InfluenceAt(Vec3 p) const {
   constexpr float kSoftness = 0.45f;
   constexpr float kFar = 1e3f;
   Influence share;
@@ -112,17 +112,17 @@ Influence Sculpt::InfluenceAt(Vec3 p, bool trunkOnly) const {
     nearest = std::min(nearest, distance);
   };
 
-  if (!trunkOnly) p = WithJawShut(p);
-  for (size_t i = 0; i < (trunkOnly ? _firstTailShape : _shapes.size()); ++i) {
-    const Shape& shape = _shapes[i];
+  p = WithJawShut(p);
+  for (const Shape& shape : _shapes) {
     if (!shape.carves) offer(shape.bone, shape.distance(shape.paired ? Mirrored(p) : p));
   }
-  if (!trunkOnly) {
+  float ear = EarDistance(p);
+  if (_breed.ear.drop && ear < 2) {
     // A hanging ear and the cheek under it lie close together, but must not drag each other along.
-    const float hanging = _breed.ear.drop ? Ramp(1, 3.5f, _face.ToEar(ToHead(p)).y) : 0;
-    const float clear = Ramp(0.25f, 0.55f, Unite(p, 0, _shapes.size()));
-    offer(Bone::RightEar, EarDistance(p) + hanging * Mix(4, -4, clear) * Ramp(2, 1, EarDistance(p)));
+    const float hanging = Ramp(1, 3.5f, _face.ToEar(ToHead(p)).y);
+    ear += hanging * Mix(4, -4, Ramp(0.25f, 0.55f, Unite(p, 0, _shapes.size()))) * Ramp(2, 1, ear);
   }
+  offer(Bone::RightEar, ear);
 
   const float nearest = *std::min_element(share.begin(), share.end());
   float sum = 0;

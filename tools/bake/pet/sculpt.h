@@ -53,8 +53,8 @@ class Sculpt {
   /// How tightly the coat curls here, from 0 to 1.
   float Curliness(Vec3 p) const;
 
-  /// Soft ownership of a point by the bones whose shapes lie nearest. With `trunkOnly`, head and tail own nothing.
-  Influence InfluenceAt(Vec3 p, bool trunkOnly = false) const;
+  /// Soft ownership of a point by the bones whose shapes lie nearest.
+  Influence InfluenceAt(Vec3 p) const;
 
  private:
   struct Shape {

@@ -4,13 +4,13 @@
 
 namespace bake {
 
-std::vector<Influence> SmoothInfluences(const Sculpt& sculpt, const Surface& surface, bool trunkOnly) {
+std::vector<Influence> SmoothInfluences(const Sculpt& sculpt, const Surface& surface) {
   constexpr int kPasses = 4;
   constexpr float kRate = 0.6f;
   // Edges longer than this pull less, so that a coarse surface is bound like a fine one.
   constexpr float kFineEdge = 1.6f;
   std::vector<Influence> influences;
-  for (const Vec3& p : surface.points) influences.push_back(sculpt.InfluenceAt(p, trunkOnly));
+  for (const Vec3& p : surface.points) influences.push_back(sculpt.InfluenceAt(p));
   const std::vector<std::vector<unsigned>> rings = Neighbours(surface);
   for (int pass = 0; pass < kPasses; ++pass) {
     const std::vector<Influence> before = influences;

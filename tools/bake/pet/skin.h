@@ -14,9 +14,8 @@ struct BoneWeights {
   engine::Vec4 weights{0};
 };
 
-/// Which bones own each point of a surface on or near the sculpt, smoothed along its edges. With `trunkOnly`, as for
-/// clothes, the head and the tail own nothing.
-std::vector<Influence> SmoothInfluences(const Sculpt& sculpt, const Surface& surface, bool trunkOnly = false);
+/// Which bones own each point of the sculpt's surface, smoothed along its edges.
+std::vector<Influence> SmoothInfluences(const Sculpt& sculpt, const Surface& surface);
 
 /// Hands the head's and the ears' shares on to their finer bones, and keeps the four greatest.
 BoneWeights BindPoint(const Sculpt& sculpt, Vec3 p, Influence influence);

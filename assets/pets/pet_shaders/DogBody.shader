@@ -1,0 +1,5 @@
+#name Animal/DogBody
+#include "Skin"
+
+#fragment
+void main() { fragColor = SkinColor(); }

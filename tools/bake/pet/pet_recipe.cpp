@@ -1,0 +1,70 @@
+#include "bake/pet/coat_painter.h"
+#include "bake/pet/pet_model.h"
+#include "bake/pet/pet_template.h"
+#include "bake/pipeline/plan.h"
+
+namespace bake {
+namespace {
+
+using engine::Json;
+using Members = Json::Members;
+
+/// A breed's coats are numbered from 0 through all its colours. The numbers are stored in saves.
+std::string CoatName(const Breed& breed, int number) { return engine::Format("{0}_Dif{1:d4}", breed.name, number); }
+
+void WriteCoats(JobContext& job, const Body& body) {
+  const Breed& breed = body.sculpt.breed();
+  CoatPainter painter(body);
+  Json::Array colorList;
+  int number = 0;
+  for (const Coat& coat : breed.coats) {
+    Json::Array numbers;
+    for (const Palette& shade : coat.shades) {
+      const std::string name = CoatName(breed, number);
+      job.Write(breed.BundleOf(name), name + ".png", engine::EncodePng(painter.Paint(coat, shade)));
+      numbers.emplace_back(number++);
+    }
+    colorList.emplace_back(Members{{"_name", coat.name}, {"colors", numbers}});
+  }
+  job.WriteJson(breed.BundleOf(breed.name + "_color_setting"), breed.name + "ColorSetting.data.json",
+                Members{{"type", "AnimalColorSetting"},
+                        {"_animal", breed.Kind()},
+                        {"_animalType", breed.type},
+                        {"_colorList", colorList}});
+}
+
+void WriteMaterials(JobContext& job, const Breed& breed) {
+  const auto write = [&](const char* role, const std::string& shader, Members properties, Json::Array others = {}) {
+    job.WriteJson(
+        breed.BundleOf(breed.ModelName()), breed.name + role + ".material.json",
+        Members{{"shader", "pet_shaders:" + shader}, {"properties", std::move(properties)}, {"otherShaders", others}});
+  };
+  const std::string firstCoat = breed.BundleOf(CoatName(breed, 0)) + ":" + CoatName(breed, 0);
+  const Breed::Eye& eye = breed.eye;
+  write("_Base", "DogBody", {{"_MainTex", firstCoat}}, {"pet_shaders:DogBodyDither"});
+  write("_Fur", "DogFur", {{"_MainTex", firstCoat}});
+  write("_Eye", "DogEye",
+        {{"_Iris", Json::Array{eye.iris.r, eye.iris.g, eye.iris.b, 1}},
+         {"_Pupil", Json::Array{eye.pupil.x, eye.pupil.y}}});
+}
+
+void BakeBreed(JobContext& job, const std::string& path) {
+  const Breed breed = LoadBreed(job.Source(), path);
+  const Sculpt sculpt(breed);
+  const Body body(sculpt);
+  job.Write(breed.BundleOf(breed.ModelName()), breed.name + "_Model.glb", engine::EncodeGlb(PetModel(body)));
+  job.WriteJson(breed.BundleOf(breed.ModelName()), breed.ModelName() + ".template.json", PetTemplate(sculpt));
+  WriteMaterials(job, breed);
+  WriteCoats(job, body);
+}
+
+}  // namespace
+
+BAKE_RECIPE(Pets) {
+  for (const std::string& path : plan.Source().List(kBreedFolder, ".json")) {
+    plan.Add("pet/" + AssetNameOf(path), [path](JobContext& job) { BakeBreed(job, path); })
+        .Reads({path, "tools/bake/pet", "tools/bake/geometry"});
+  }
+}
+
+}  // namespace bake
