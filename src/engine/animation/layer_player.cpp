@@ -45,28 +45,28 @@ void LayerPlayer::Advance(float seconds, const ParameterValues& parameters) {
   _fadeElapsed += std::abs(seconds);
 }
 
-int LayerPlayer::Transit(ParameterValues& parameters) {
+bool LayerPlayer::Transit(ParameterValues& parameters) {
   if (_cut) {
     _next.state = graph::kNone;
     Enter(_current, _cut->state, _cut->time, parameters);
     _cut.reset();
-    return _current.state;
+    return true;
   }
   if (IsFading()) {
     if (_fadeElapsed >= _fadeSeconds) {
       std::swap(_current, _next);
       _next.state = graph::kNone;
     }
-    return graph::kNone;
+    return false;
   }
   const graph::State& state = _layer.states[_current.state];
   for (const int trigger : state.absorbedTriggers) parameters.Spend(trigger);
   for (const graph::Transition& transition : state.transitions) {
     if (!IsDue(transition, parameters)) continue;
     Begin(transition, parameters);
-    return transition.to;
+    return true;
   }
-  return graph::kNone;
+  return false;
 }
 
 std::span<const ClipShare> LayerPlayer::Shares() {

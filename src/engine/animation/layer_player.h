@@ -24,8 +24,8 @@ class LayerPlayer {
   /// `clips` answers the graph's clip names, with null for a missing one. Both arguments must outlive the player.
   LayerPlayer(const graph::Layer& layer, std::span<const Clip* const> clips, const ParameterValues& parameters);
 
-  const graph::Layer& layer() const { return _layer; }
-  float weight() const { return _weight; }
+  const graph::Layer& Layer() const { return _layer; }
+  float Weight() const { return _weight; }
   void SetWeight(float weight) { _weight = weight; }
 
   /// Back to the default state and weight.
@@ -37,8 +37,8 @@ class LayerPlayer {
   /// First half of an evaluation: lets time pass for the current state, the next one and the fade between them.
   void Advance(float seconds, const ParameterValues& parameters);
 
-  /// Second half: ends a fade that is over, or else begins one transition. Returns the state entered, if any.
-  int Transit(ParameterValues& parameters);
+  /// Second half: ends a fade that is over, or else begins one transition. True when a state was entered.
+  bool Transit(ParameterValues& parameters);
 
   bool IsFading() const { return _next.state != graph::kNone; }
   AnimatorStateInfo Current() const { return Describe(_current); }

@@ -30,7 +30,7 @@ class PoseMixer {
   void Override(std::span<const char> mask);
   void AddDifference(std::span<const char> mask);
 
-  std::span<const BonePose> pose() const { return _pose; }
+  std::span<const BonePose> Pose() const { return _pose; }
 
  private:
   /// Weighted sums of a bone's channels. The vectors carry their total weight in w.
