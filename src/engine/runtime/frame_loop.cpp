@@ -1,5 +1,6 @@
 #include "engine/runtime/frame_loop.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,7 @@ void StepFrame(float elapsed) {
   world.RunUpdates();
   world.RunStarts();
   world.RunRoutines();
+  Animator::EvaluateAll();
 
   world.RunLateUpdates();
   world.RunDestruction();
