@@ -1,20 +1,24 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <cstdlib>
+#include <thread>
 
-#include "bake/pipeline/runner.h"
-#include "engine/platform/files.h"
+#include "bake/pipeline/bake.h"
+#include "bake/pipeline/refusal.h"
 
-int main(int, char** argv) try {
-  const bake::Sources sources(argv[2]);
-  bake::Plan plan(sources);
-  for (const bake::Recipe recipe : bake::Recipes()) recipe(plan);
-  const char* cache = std::getenv("TRELLOWIN_BAKE_CACHE");
-  const bake::Product product = bake::Runner(plan, cache ? cache : std::string(argv[4]) + "/bake_cache").Run(3);
-  for (const auto& [bundle, files] : product.Bundles()) {
-    for (const auto& [name, file] : files)
-      *engine::files::Write(std::string(argv[4]) + "/loose/" + bundle + "/" + name, *file);
+int main(int argc, char** argv) {
+  bake::Options options{.threads = static_cast<int>(std::thread::hardware_concurrency())};
+  CLI::App command("Turns assets/ into the game's bundles.");
+  command.add_option("--source", options.source, "The project's root");
+  command.add_option("--output", options.output, "The build folder");
+  command.add_option("--cache", options.cache, "Where finished jobs are kept")->envname("TRELLOWIN_BAKE_CACHE");
+  command.add_option("--threads", options.threads, "How many jobs run at once")->envname("TRELLOWIN_BAKE_THREADS");
+  command.add_flag("--keep-going", options.keepGoing, "Write the rest when something is refused")->envname("TRELLOWIN_BAKE_KEEP_GOING");
+  CLI11_PARSE(command, argc, argv);
+
+  try {
+    bake::Bake(options);
+  } catch (const bake::Refusal& refusal) {
+    std::fprintf(stderr, "The content is refused:\n%s\n", refusal.what());
+    return 1;
   }
-} catch (const bake::Refusal& refusal) {
-  std::fprintf(stderr, "%s\n", refusal.what());
-  return 1;
 }

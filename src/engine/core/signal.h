@@ -16,18 +16,28 @@ class Signal {
   using Handler = Callback<void(Args...)>;
 
   Signal() = default;
-  Signal(const Signal&) = delete;
-  Signal& operator=(const Signal&) = delete;
+  Signal(Signal&&) = default;
+  Signal& operator=(Signal&&) = default;
 
   /// Adding a method that is already listed moves it to the end.
   void Add(Handler handler) {
     Remove(handler);
+    Append(std::move(handler));
+  }
+
+  /// Lists it once more, whether or not it is listed already.
+  void Append(Handler handler) {
+    DropDead();
     if (!_list) _list = std::make_shared<List>();
     _list->handlers.push_back(std::make_unique<Entry>(Entry{std::move(handler)}));
   }
 
   void Remove(const Handler& handler) {
     RemoveIf([&](const Handler& listed) { return listed == handler; });
+  }
+
+  void RemoveOwner(Lifetime owner) {
+    RemoveIf([&](const Handler& listed) { return listed.Owner() == owner; });
   }
 
   void Clear() {
@@ -58,7 +68,11 @@ class Signal {
   void RemoveIf(Predicate matches) {
     if (!_list) return;
     for (const auto& entry : _list->handlers) entry->removed |= matches(entry->handler);
-    if (_list->emissions == 0) std::erase_if(_list->handlers, [](const auto& entry) { return !entry->IsLive(); });
+    DropDead();
+  }
+
+  void DropDead() {
+    if (_list && _list->emissions == 0) std::erase_if(_list->handlers, [](const auto& entry) { return !entry->IsLive(); });
   }
 
   void Walk(bool newestFirst, Args&... arguments) const {

@@ -2,25 +2,20 @@
 
 #include <cstdint>
 
+#include "game/foundation/sound/animal_nature.h"
+
 // The words that tables, saves and the pet share. The numbers are stored in save files and never change.
 
 namespace game {
-
-/// `Count` in a table's `targetAnimal` column means "either".
-enum class Animal : int32_t { Dog, Cat, Count };
 
 enum class DogType : int32_t { Shiba, Chihuahua, ToyPoodle, LabradorRetriever, FrenchBulldog, GermanShepherd, Count };
 
 enum class CatType : int32_t { Mike, ScottishFold, AmericanShorthair, Count };
 
-enum class AnimalCharacter : int32_t { Fine, Mild, Honest };
-
 /// Three shades of each character.
 enum class AnimalCharacterDetail : int32_t { Fine0, Fine1, Fine2, Mild0, Mild1, Mild2, Honest0, Honest1, Honest2 };
 
 enum class Sex : int32_t { Male, Female };
-
-enum class AnimalMood : int32_t { VeryBad, Bad, Normal, Good, VeryGood, Count, Min = VeryBad, Max = VeryGood };
 
 /// Tricks that a pet grows into; bits.
 enum class AnimalPerformanceFlag : int32_t {

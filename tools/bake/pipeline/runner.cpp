@@ -60,7 +60,6 @@ Product Runner::Run(int threadCount) {
     for (int i = 1; i < threadCount; ++i) workers.emplace_back([this] { Work(/*isMainThread=*/false); });
     Work(/*isMainThread=*/true);
   }
-  if (!_refusals.empty()) throw Refusal(_refusals);
   Product all;
   for (const Task& task : _tasks) all.Add(task.output);
   return all;

@@ -18,8 +18,10 @@ class Runner {
   /// Changes whenever any job would run again.
   std::string Digest() const;
 
-  /// All that the jobs wrote. Refuses, with every job's reason, when any of them did.
+  /// All that the jobs wrote, but for those that refused and those after them.
   Product Run(int threadCount);
+  /// Their reasons, one to a line.
+  const std::string& Refusals() const { return _refusals; }
 
  private:
   enum class State { Unkeyed, Keying, Waiting, Running, Done, Failed };

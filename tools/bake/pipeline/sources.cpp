@@ -16,8 +16,12 @@ std::string Sources::FullPath(std::string_view path) const {
 bool Sources::Exists(std::string_view path) const { return files::Exists(FullPath(path)); }
 
 std::vector<std::string> Sources::List(std::string_view folder, std::string_view suffix) const {
+  const std::scoped_lock lock(_mutex);
+  const auto [listing, isNew] = _listings.try_emplace(std::string(folder));
+  if (isNew) listing->second = files::List(FullPath(folder));
+
   std::vector<std::string> paths;
-  for (const std::string& path : files::List(FullPath(folder))) {
+  for (const std::string& path : listing->second) {
     if (path.ends_with(suffix)) paths.push_back(std::string(folder) + (folder.ends_with('/') ? "" : "/") + path);
   }
   return paths;

@@ -43,6 +43,7 @@ class Sources {
   std::string _root;
   mutable std::recursive_mutex _mutex;
   mutable std::map<std::string, std::string> _digests;
+  mutable std::map<std::string, std::vector<std::string>> _listings;
 };
 
 /// The asset that a source file stands for: its name up to the first full stop.
