@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/foundation/net/response_base.h"
+#include "game/foundation/server_api/response_base.h"
 
 namespace engine {
 class HttpRequest;
@@ -35,12 +35,12 @@ class ErrorCode {
   static std::string AssetBundle_ApplicationError(std::int64_t value);
 
   /// Nothing when the function itself has answered.
-  static std::optional<std::string> Migration_NetworkHttpError(const ResponseBase& reply);
-  static std::string Migration_UploadApplicationError(const ResponseBase& reply);
-  static std::string Migration_InquireApplicationError(const ResponseBase& reply);
-  static std::string Migration_DownloadApplicationError(const ResponseBase& reply);
+  static std::optional<std::string> Migration_NetworkHttpError(const ServerApi::ResponseBase& reply);
+  static std::string Migration_UploadApplicationError(const ServerApi::ResponseBase& reply);
+  static std::string Migration_InquireApplicationError(const ServerApi::ResponseBase& reply);
+  static std::string Migration_DownloadApplicationError(const ServerApi::ResponseBase& reply);
   static std::string Migration_DownloadApplicationError(std::int64_t value);
-  static std::string Migration_CompleteApplicationError(const ResponseBase& reply);
+  static std::string Migration_CompleteApplicationError(const ServerApi::ResponseBase& reply);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
-#include "game/foundation/net/error_code.h"
+#include "game/foundation/server_api/error_code.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/http.h"
 
 namespace game {
@@ -7,8 +8,8 @@ namespace {
 
 using Category = ErrorCode::ErrorCodeCategory;
 
-std::string ApplicationError(Category category, const ResponseBase& reply) {
-  const bool answered = reply.result_category == ResultCategory::Application;
+std::string ApplicationError(Category category, const ServerApi::ResponseBase& reply) {
+  const bool answered = reply.result_category == ServerApi::ResultCategory::Application;
   return answered ? ErrorCode::CreateErrorCode(category, reply.error_code)
                   : ErrorCode::CreateErrorCode(Category::Migration_Fatal, 1);
 }
@@ -34,21 +35,21 @@ std::string ErrorCode::AssetBundle_ApplicationError(std::int64_t value) {
   return CreateErrorCode(Category::AssetBundle_Application, value);
 }
 
-std::optional<std::string> ErrorCode::Migration_NetworkHttpError(const ResponseBase& reply) {
-  if (reply.result_category == ResultCategory::Application) return std::nullopt;
-  const bool isHttp = reply.result_category == ResultCategory::Http;
+std::optional<std::string> ErrorCode::Migration_NetworkHttpError(const ServerApi::ResponseBase& reply) {
+  if (reply.result_category == ServerApi::ResultCategory::Application) return std::nullopt;
+  const bool isHttp = reply.result_category == ServerApi::ResultCategory::Http;
   return CreateErrorCode(isHttp ? Category::Migration_Http : Category::Migration_Network, reply.error_code);
 }
 
-std::string ErrorCode::Migration_UploadApplicationError(const ResponseBase& reply) {
+std::string ErrorCode::Migration_UploadApplicationError(const ServerApi::ResponseBase& reply) {
   return ApplicationError(Category::Migration_UploadApi, reply);
 }
 
-std::string ErrorCode::Migration_InquireApplicationError(const ResponseBase& reply) {
+std::string ErrorCode::Migration_InquireApplicationError(const ServerApi::ResponseBase& reply) {
   return ApplicationError(Category::Migration_InquireApi, reply);
 }
 
-std::string ErrorCode::Migration_DownloadApplicationError(const ResponseBase& reply) {
+std::string ErrorCode::Migration_DownloadApplicationError(const ServerApi::ResponseBase& reply) {
   return ApplicationError(Category::Migration_DownloadApi, reply);
 }
 
@@ -56,7 +57,7 @@ std::string ErrorCode::Migration_DownloadApplicationError(std::int64_t value) {
   return CreateErrorCode(Category::Migration_DownloadApi, value);
 }
 
-std::string ErrorCode::Migration_CompleteApplicationError(const ResponseBase& reply) {
+std::string ErrorCode::Migration_CompleteApplicationError(const ServerApi::ResponseBase& reply) {
   return ApplicationError(Category::Migration_CompleteApi, reply);
 }
 
