@@ -1,6 +1,7 @@
 #include "engine/runtime/frame_loop.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,7 @@ void StepFrame(float elapsed) {
 
   world.RunLateUpdates();
   world.RunDestruction();
+  Mixer::Step(Time::UnscaledDelta());
 }
 
 void ShutDown() { World::Get().DestroyEverything(); }

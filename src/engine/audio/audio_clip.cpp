@@ -1,0 +1,115 @@
+#include "engine/audio/audio_clip.h"
+
+#include <sndfile.h>
+
+#include <cstring>
+
+#include "engine/assets/asset_reader.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFullScale = 32767;
+constexpr int kChunkFrames = 2048;
+constexpr int kLongestClipFrames = 1 << 26;
+
+std::int16_t Quantise(float sample) { return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * kFullScale); }
+
+/// A sound file that is read from memory.
+class SoundFile {
+ public:
+  explicit SoundFile(ByteView bytes) : _bytes(bytes) {
+    SF_VIRTUAL_IO io{.get_filelen = Length, .seek = Seek, .read = Read, .tell = Tell};
+    _file = sf_open_virtual(&io, SFM_READ, &info, this);
+  }
+  SoundFile(const SoundFile&) = delete;
+  ~SoundFile() {
+    if (_file) sf_close(_file);
+  }
+
+  SNDFILE* Get() const { return _file; }
+
+  SF_INFO info{};
+
+ private:
+  static SoundFile& Of(void* self) { return *static_cast<SoundFile*>(self); }
+  static sf_count_t Length(void* self) { return std::ssize(Of(self)._bytes); }
+  static sf_count_t Tell(void* self) { return Of(self)._position; }
+
+  static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+    const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Length(self);
+    return Of(self)._position = std::clamp<sf_count_t>(origin + offset, 0, Length(self));
+  }
+
+  static sf_count_t Read(void* into, sf_count_t wanted, void* self) {
+    const sf_count_t count = std::min(wanted, Length(self) - Tell(self));
+    if (count > 0) std::memcpy(into, Of(self)._bytes.data() + Tell(self), count);
+    Of(self)._position += count;
+    return count;
+  }
+
+  ByteView _bytes;
+  sf_count_t _position = 0;
+  SNDFILE* _file = nullptr;
+};
+
+}  // namespace
+
+ENGINE_ASSET(AudioClip);
+
+Result<std::shared_ptr<AudioClip>> AudioClip::Load(AssetReader& reader) {
+  return Decode(Bytes(reader.Data().begin(), reader.Data().end()));
+}
+
+Result<std::shared_ptr<AudioClip>> AudioClip::Decode(Bytes file) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->_file = std::move(file);
+  const SoundFile sound(clip->_file);
+  const SF_INFO& info = sound.info;
+  if (!sound.Get() || info.channels > 2 || info.samplerate <= 0 || info.frames <= 0 ||
+      info.frames > kLongestClipFrames) {
+    return Error{"it is no mono or stereo sound"};
+  }
+  clip->_channels = info.channels;
+  clip->_sampleRate = info.samplerate;
+  clip->_frameCount = static_cast<int>(info.frames);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::span<const float> samples, int channels, int sampleRate) {
+  auto clip = std::make_shared<AudioClip>();
+  std::ranges::transform(samples, std::back_inserter(clip->_raw), Quantise);
+  clip->_channels = channels;
+  clip->_sampleRate = sampleRate;
+  clip->_frameCount = static_cast<int>(samples.size()) / channels;
+  return clip;
+}
+
+struct AudioClip::Samples::Decoder : SoundFile {
+  using SoundFile::SoundFile;
+};
+
+AudioClip::Samples::Samples(std::shared_ptr<const AudioClip> clip) : _clip(std::move(clip)) {}
+
+AudioClip::Samples::~Samples() = default;
+
+Vec2 AudioClip::Samples::At(int frame) {
+  if (frame >= _clip->_frameCount) return {};
+  const size_t channels = _clip->_channels;
+  const size_t first = frame * channels;
+
+  while (!_clip->_file.empty() && _decoded.size() <= first) {
+    if (!_decoder) {
+      _decoder = std::make_unique<Decoder>(_clip->_file);
+      _decoded.reserve((_clip->_frameCount + kChunkFrames) * channels);
+    }
+    float chunk[kChunkFrames * 2] = {};  // A damaged stretch stays silent.
+    sf_readf_float(_decoder->Get(), chunk, kChunkFrames);
+    std::transform(chunk, chunk + kChunkFrames * channels, std::back_inserter(_decoded), Quantise);
+  }
+
+  const std::vector<std::int16_t>& samples = _clip->_file.empty() ? _clip->_raw : _decoded;
+  return Vec2(samples[first], samples[first + channels - 1]) / kFullScale;
+}
+
+}  // namespace engine

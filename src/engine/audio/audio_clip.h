@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/bytes.h"
+
+namespace engine {
+
+/// A sound, mono or stereo. A frame is one sample of each channel.
+class AudioClip final : public Asset {
+ public:
+  /// The samples of one playing, decoded only as far as it has come, so that a long tune starts at once.
+  class Samples {
+   public:
+    explicit Samples(std::shared_ptr<const AudioClip> clip);
+    ~Samples();
+
+    /// Left and right; silence beyond the end.
+    Vec2 At(int frame);
+
+   private:
+    struct Decoder;
+
+    std::shared_ptr<const AudioClip> _clip;
+    std::unique_ptr<Decoder> _decoder;
+    std::vector<std::int16_t> _decoded;
+  };
+
+  static constexpr std::string_view kSuffix = ".ogg";
+  static Result<std::shared_ptr<AudioClip>> Load(AssetReader& reader);
+  /// From any format that has a header: Ogg Vorbis, WAV.
+  static Result<std::shared_ptr<AudioClip>> Decode(Bytes file);
+  /// Interleaved, -1 to 1.
+  static std::shared_ptr<AudioClip> FromSamples(std::span<const float> samples, int channels, int sampleRate);
+
+  int Channels() const { return _channels; }
+  int SampleRate() const { return _sampleRate; }
+  int FrameCount() const { return _frameCount; }
+  /// In seconds.
+  float Length() const { return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate); }
+
+ private:
+  Bytes _file;
+  std::vector<std::int16_t> _raw;  ///< In place of a file.
+  int _channels = 1;
+  int _sampleRate = 1;
+  int _frameCount = 0;
+};
+
+}  // namespace engine

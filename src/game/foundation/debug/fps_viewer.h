@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// Measures the frame rate over windows of half a second. Pets brake by it, so there is always one.
+class fpsViewer final : public engine::Component {
+ public:
+  /// Creates the persistent meter on first use.
+  static fpsViewer& Instance();
+
+  /// 0 until the first window closes.
+  float getFPS() const { return fps; }
+
+  float fps = 0;
+  float prewfps = 0;
+  bool isHitch = false;
+
+ private:
+  static constexpr float HITCH_DWON = 15;
+  static constexpr float HITCH_TIME = 3;
+
+  void Update() override;
+
+  int _frames = 0;
+  float _elapsed = 0;
+  float _hitchTimer = 0;
+};
+
+}  // namespace game

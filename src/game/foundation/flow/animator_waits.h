@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/animation/animator.h"
+
+// Waits on an animator, for `co_await`. Each also ends when the animator is gone.
+
+namespace game {
+
+/// Until the state that is current in the next frame has played to its end, or has been left.
+class WaitForFinishAnim final : public engine::Wait {
+ public:
+  explicit WaitForFinishAnim(engine::Ref<engine::Animator> animator, int layer = 0)
+      : _anim(animator), _layerIndex(layer) {}
+
+  bool IsOver() override {
+    if (!_anim) return true;
+    if (engine::Time::Frame() == _startFrame) return false;
+    const engine::AnimatorStateInfo state = _anim->GetCurrentStateInfo(_layerIndex);
+    if (!_watchedState) _watchedState = state.index;
+    return state.normalizedTime >= 1 || state.index != *_watchedState;
+  }
+
+ private:
+  engine::Ref<engine::Animator> _anim;
+  int _layerIndex;
+  std::int64_t _startFrame = engine::Time::Frame();
+  std::optional<int> _watchedState;
+};
+
+/// Until the named state is current, which it may be already.
+class WaitForDesignatedAnim final : public engine::Wait {
+ public:
+  WaitForDesignatedAnim(engine::Ref<engine::Animator> animator, int layer, std::string state)
+      : _anim(animator), _layerIndex(layer), _name(std::move(state)) {}
+
+  bool IsOver() override { return !_anim || _anim->IsInState(_name, _layerIndex); }
+
+ private:
+  engine::Ref<engine::Animator> _anim;
+  int _layerIndex;
+  std::string _name;
+};
+
+/// Until a looping state is current, from the next frame on.
+class WaitForInLoopAnim final : public engine::Wait {
+ public:
+  explicit WaitForInLoopAnim(engine::Ref<engine::Animator> animator, int layer = 0)
+      : _anim(animator), _layerIndex(layer) {}
+
+  bool IsOver() override {
+    return !_anim || (engine::Time::Frame() != _startFrame && _anim->GetCurrentStateInfo(_layerIndex).loop);
+  }
+
+ private:
+  engine::Ref<engine::Animator> _anim;
+  int _layerIndex;
+  std::int64_t _startFrame = engine::Time::Frame();
+};
+
+}  // namespace game

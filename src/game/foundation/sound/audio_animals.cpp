@@ -1,0 +1,87 @@
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/util/app_utils.h"
+
+namespace game {
+namespace {
+
+using Voice = VoiceSettingSO::Voice;
+using sounds::AnimalSe;
+
+constexpr float kFittingVoiceChance = 0.7f;
+
+constexpr std::string_view kLicks[] = {"Grooming", "LickNose", "LickWall", "LickHand", "LickBody"};
+
+constexpr std::pair<std::string_view, Voice::Call> kOwnCalls[] = {
+    {"TiredOn", Voice::Tired},     {"DownB", Voice::Down},    {"DownC", Voice::Down},
+    {"Howl", Voice::Howl},         {"Stamp", Voice::Stamp},   {"Surprised", Voice::Surprised},
+    {"TiltHead", Voice::TiltHead}, {"Sneeze", Voice::Sneeze}, {"Threat", Voice::Threat}};
+
+constexpr std::pair<std::string_view, sounds::Clip AnimalSe::*> kMotions[] = {
+    {"Jump", &AnimalSe::jump},   {"Dig", &AnimalSe::dig},         {"StandingScratch", &AnimalSe::standingScratch},
+    {"Shake", &AnimalSe::shake}, {"Landing", &AnimalSe::landing}, {"LieFacedUp", &AnimalSe::lieFacedUp},
+    {"Smell", &AnimalSe::smell}, {"Pee", &AnimalSe::pee},         {"Scratch", &AnimalSe::scratch}};
+
+/// The index comes from the save, so it may name no voice.
+const Voice* FindVoice(Animal animal, int voiceIndex) {
+  const std::vector<Voice>& voices = VoiceSettingSO::Current().dogVoiceList;
+  return animal == Animal::Dog && voiceIndex >= 0 && voiceIndex < std::ssize(voices) ? &voices[voiceIndex] : nullptr;
+}
+
+sounds::Clip VoiceClip(const Voice& voice, std::string_view kind) {
+  const VoiceSettingSO& settings = VoiceSettingSO::Current();
+  if (std::ranges::count(kLicks, kind) > 0) return settings.dogCommon.lick;
+  if (kind == "Drink") return settings.dogCommon.drink;
+  if (kind == "Sleep") return AppUtils::RandomValue(settings.dogCommon.sleep);
+  if (kind == "FeelingGood") return AppUtils::RandomValue(settings.feelingGoodList);
+  for (const auto& [name, call] : kOwnCalls) {
+    if (name == kind) return voice.clips[call];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+sounds::Clip Audio::GetAnimalShoutClip(Animal animal, int voiceIndex, AnimalMood mood) {
+  const Voice* voice = FindVoice(animal, voiceIndex);
+  if (!voice || mood < AnimalMood::VeryBad || mood > AnimalMood::VeryGood) return nullptr;
+  if (mood == AnimalMood::Normal) return voice->clips[Voice::ShoutNormal];
+  return voice->clips[mood > AnimalMood::Normal ? Voice::ShoutGood : Voice::ShoutBad];
+}
+
+void Audio::PlayAnimalShout(Animal animal, int voiceIndex, AnimalMood mood, engine::AudioSource& source) {
+  source.PlayOneShot(GetAnimalShoutClip(animal, voiceIndex, mood));
+}
+
+void Audio::PlayAnimalVoice(Animal animal, int voiceIndex, std::string_view kind, engine::AudioSource& source) {
+  if (const Voice* voice = FindVoice(animal, voiceIndex)) source.PlayOneShot(VoiceClip(*voice, kind));
+}
+
+void Audio::PlayAnimalMotionSE(std::string_view kind, engine::AudioSource& source) {
+  for (const auto& [name, clip] : kMotions) {
+    if (name == kind) source.PlayOneShot(AnimalSE().*clip);
+  }
+}
+
+void Audio::PlayAnimalEatMotionSE(int dryWet, engine::AudioSource& source) {
+  source.PlayOneShot(dryWet == 0 ? AnimalSE().eatDry : AnimalSE().eatWet);
+}
+
+void Audio::PlayAnimalInteriorMotionSE(std::string_view kind, engine::AudioSource& source) {
+  if (kind == "Slide") source.PlayOneShot(GameSE().snd_se_1051);
+}
+
+int Audio::CalcVoiceIndex(Animal animal, AnimalCharacter character) {
+  const VoiceSettingSO& settings = VoiceSettingSO::Current();
+  if (animal != Animal::Dog || settings.dogVoiceList.empty()) return 0;
+
+  const int mild = static_cast<int>(settings.dogVoices.funVoices.size());
+  const int honest = mild + static_cast<int>(settings.dogVoices.mildVoices.size());
+  const int unique = honest + static_cast<int>(settings.dogVoices.honestVoices.size());
+  const int end = static_cast<int>(settings.dogVoiceList.size());
+  if (engine::Random::Value() >= kFittingVoiceChance) return engine::Random::Range(unique, end);
+  if (character == AnimalCharacter::Fine) return engine::Random::Range(0, mild);
+  if (character == AnimalCharacter::Mild) return engine::Random::Range(mild, honest);
+  return engine::Random::Range(honest, unique);
+}
+
+}  // namespace game

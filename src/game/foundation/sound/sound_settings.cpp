@@ -1,0 +1,74 @@
+#include "game/foundation/sound/sound_settings.h"
+
+namespace game {
+namespace {
+
+AudioSettingSO currentEffects;
+BGMSettingSO currentMusic;
+VoiceSettingSO currentVoices;
+
+}  // namespace
+
+ENGINE_DATA_ASSET(AudioSettingSO);
+ENGINE_DATA_ASSET(BGMSettingSO);
+ENGINE_DATA_ASSET(VoiceSettingSO);
+
+const AudioSettingSO& AudioSettingSO::Current() { return currentEffects; }
+
+void AudioSettingSO::Declare(engine::Fields& fields) {
+  fields.Required("systemSE", systemSE);
+  fields.Required("gameSE", gameSE);
+  fields.Required("environment", environment);
+  fields.Required("jingle", jingle);
+  fields.Required("animalSE", animalSE);
+}
+
+void AudioSettingSO::OnLoaded() {
+  engine::LogInfo("AudioSettingSO enabled");
+  currentEffects = *this;
+}
+
+const BGMSettingSO& BGMSettingSO::Current() { return currentMusic; }
+
+void BGMSettingSO::Declare(engine::Fields& fields) { fields.Required("bgm", bgm); }
+
+void BGMSettingSO::OnLoaded() {
+  engine::LogInfo("BGMSettingSO enabled");
+  currentMusic = *this;
+}
+
+void VoiceSettingSO::Common::Declare(engine::Fields& fields) {
+  fields.Required("drink", drink);
+  fields.Required("lick", lick);
+  fields.Required("sleep", sleep);
+}
+
+void VoiceSettingSO::Voice::Declare(engine::Fields& fields) { fields.Required("clips", clips); }
+
+void VoiceSettingSO::AnimalVoices::Declare(engine::Fields& fields) {
+  fields.Required("funVoices", funVoices);
+  fields.Required("mildVoices", mildVoices);
+  fields.Required("honestVoices", honestVoices);
+  fields.Required("uniqueVoices", uniqueVoices);
+}
+
+const VoiceSettingSO& VoiceSettingSO::Current() { return currentVoices; }
+
+void VoiceSettingSO::Declare(engine::Fields& fields) {
+  fields.Required("dogCommon", dogCommon);
+  fields.Required("dogVoices", dogVoices);
+}
+
+void VoiceSettingSO::OnLoaded() {
+  engine::LogInfo("VoiceSettingSO enabled");
+  for (const auto* voices :
+       {&dogVoices.funVoices, &dogVoices.mildVoices, &dogVoices.honestVoices, &dogVoices.uniqueVoices}) {
+    for (const Voice& voice : *voices) {
+      dogVoiceList.push_back(voice);
+      feelingGoodList.push_back(voice.clips[Voice::Tired]);
+    }
+  }
+  currentVoices = *this;
+}
+
+}  // namespace game
