@@ -36,6 +36,8 @@ Result<> OpenGraphics() {
   return Error{"OpenGL ES 3 is not available; install Mesa's EGL and software drivers"};
 }
 
+void FinishDrawing() { glFinish(); }
+
 void RequireGraphics() {
   if (const Result<> opened = OpenGraphics(); !opened) Fatal("{0}", opened.Message());
 }

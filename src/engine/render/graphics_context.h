@@ -11,4 +11,7 @@ Result<> OpenGraphics();
 /// The same for code that cannot go on without: it stops with a message.
 void RequireGraphics();
 
+/// Waits until the driver has drawn all that it was given.
+void FinishDrawing();
+
 }  // namespace engine

@@ -34,6 +34,7 @@ class ShadowCaster final : public Component {
   ~ShadowCaster() override;
 
   void AddSphere(const Sphere& sphere) { _spheres.push_back(sphere); }
+  void SetStrength(float strength) { _strength = strength; }
 
   /// Places the spheres and adds the ground shadow. It comes before the skinned meshes are submitted.
   void Submit(DrawList& list, LayerMask layers);

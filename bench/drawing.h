@@ -1,0 +1,15 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "engine/render/render_texture.h"
+
+namespace bench {
+
+/// Times `draw` onto a screen of 540 x 960, until the driver has finished. The counter "quads" gives the median frame
+/// as a multiple of one full-screen textured quad, which says much the same on any machine.
+void MeasureDrawing(benchmark::State& state, const std::function<void(engine::RenderTexture& screen)>& draw);
+
+}  // namespace bench

@@ -1,0 +1,191 @@
+#include <GLES3/gl3.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/model_data.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/lighting.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/shadow_caster.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/triangle_batch.h"
+#include "engine/scene/template.h"
+#include "support/frames.h"
+#include "support/text_bundle.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 64;
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kClear{0, 0, 0, 0};
+
+MATCHER_P(Shows, color, "") { return glm::length(arg.ToColor() - color) < 0.02f; }
+
+/// A square that faces up.
+MeshData Tile(float halfSide) {
+  MeshData mesh;
+  mesh.AddPolygon(std::array{Vec3(-1, 0, -1) * halfSide, Vec3(-1, 0, 1) * halfSide, Vec3(1, 0, 1) * halfSide,
+                             Vec3(1, 0, -1) * halfSide});
+  return mesh;
+}
+
+/// The camera looks straight down on two metres square, with +z at the top of the picture.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    camera.fieldOfView = 90;
+    camera.background = kClear;
+    camera.target = std::make_shared<RenderTexture>(kSide, kSide);
+    camera.GetNode().SetLocalPose(kUp, Euler(90, 0, 0), Vec3(1));
+  }
+
+  static MeshRenderer& AddTile(Vec3 position, float halfSide, Color color, const char* shader = "Unlit") {
+    auto& renderer = Node::Create("Tile").Add<MeshRenderer>();
+    renderer.GetNode().SetPosition(position);
+    renderer.SetMesh(std::make_shared<Mesh>(Tile(halfSide)));
+    renderer.SetMaterial(Material::Standard(shader));
+    renderer.OwnMaterial()->SetColor(color);
+    return renderer;
+  }
+
+  Pixel Seen(Vec3 point) {
+    camera.Draw(*camera.target);
+    const Vec3 pixel = camera.WorldToScreenPoint(point);
+    return camera.target->ReadPixels().At(FloorToInt(pixel.x), FloorToInt(kSide - pixel.y));
+  }
+
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Drawing, PicturesRaysAndLayersAgree) {
+  const Vec3 corner(0.5f, 0, 0.5f);
+  AddTile(corner, 0.2f, kRed).GetNode().SetLocalScale({-1, 1, 1});
+  AddTile(-corner, 0.2f, kGreen).GetNode().SetLayer(Layer::Named("Hidden"));
+  camera.layers = LayerMask::Of({"Default"});
+
+  EXPECT_THAT(Seen(corner), Shows(kRed));
+  EXPECT_THAT(Seen(-corner), Shows(kClear));
+  EXPECT_THAT(camera.target->ReadPixels().At(48, 16), Shows(kRed));
+  const Ray ray = camera.ScreenPointToRay({48, 48});
+  EXPECT_LT(glm::distance(ray.At(-ray.origin.y / ray.direction.y), corner), 1e-4f);
+}
+
+TEST_F(Drawing, FadingOneCopyLeavesTheOtherAndKeepsItsColour) {
+  MeshRenderer& original = AddTile({-0.5f, 0, 0}, 0.2f, kRed);
+  MeshRenderer& copy = Instantiate(original);
+  copy.GetNode().SetPosition({0.5f, 0, 0});
+  original.OwnMaterial()->SetColor({1, 0, 0, 0.5f});
+  EXPECT_THAT(Seen({-0.5f, 0, 0}), Shows(Color(1, 0, 0, 0.5f)));
+  EXPECT_THAT(Seen({0.5f, 0, 0}), Shows(kRed));
+}
+
+TEST_F(Drawing, AShadowLiesOnWhatTheCasterStandsOnAndGoesWithItsBody) {
+  AddTile({0, 0, 0}, 2, kWhite);
+  AddTile({0, 0.5f, 0}, 0.3f, kWhite);
+  MeshRenderer& body = AddTile({0, 0.6f, 0}, 0.001f, kRed);
+  body.GetNode().Add<ShadowCaster>().AddSphere({.radius = 0.1f});
+  EXPECT_LT(Seen({0.04f, 0.5f, 0}).g, 160);
+  EXPECT_THAT(Seen({-0.9f, 0, -0.9f}), Shows(kWhite));
+  body.SetEnabled(false);
+  EXPECT_THAT(Seen({0.04f, 0.5f, 0}), Shows(kWhite));
+}
+
+TEST_F(Drawing, AGarmentFollowsTheBodyAndIsLitAsARigidMeshIs) {
+  ModelData model = ModelData::FromMesh(Tile(0.2f));
+  model.meshes[0].joints.resize(4);
+  model.meshes[0].weights.assign(4, Vec4(1, 0, 0, 0));
+  model.nodes.push_back({"Hips", 0});
+  model.nodes[0].skin = model.AddSkin({1});
+  const AssetBundle bundle = support::TextBundle(
+      "pet", {{"Skin.glb", std::string(AsText(EncodeGlb(model)))}, {"Pet.template.json", R"({"model": "Skin"})"}});
+  const std::shared_ptr<Template> pet = *bundle.Load<Template>("Pet");
+  Node &body = Instantiate(*pet), &garment = Instantiate(*pet);
+  garment.Get<SkinnedMeshRenderer>()->RebindTo(*body.Get<SkinnedMeshRenderer>());
+  body.Get<Renderer>()->SetEnabled(false);
+  body.Search("Hips")->SetPosition({0.5f, 0, 0});
+  AddTile({-0.5f, 0, 0}, 0.2f, kWhite, "Lit");
+  Node::Create("Light").Add<Lighting>().SetPreset(Daylight::night);
+
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(kClear));
+  EXPECT_THAT(Seen({0.5f, 0, 0}), Shows(Seen({-0.5f, 0, 0}).ToColor()));
+  EXPECT_LT(Seen({0.5f, 0, 0}).b, 220);
+}
+
+TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
+  camera.target = nullptr;
+  AddTile({0, 0, 0.5f}, 0.3f, kRed);
+  auto& backdrop = Node::Create("Backdrop").Add<Camera>();
+  backdrop.order = -1;
+  backdrop.layers = {};
+  backdrop.background = kGreen;
+  QualitySettings::SetResolutionScale(0.4f);
+  RenderTexture screen(kSide, kSide);
+  DrawCameras(screen);
+  EXPECT_THAT(screen.ReadPixels().At(32, 16), Shows(kRed));
+  EXPECT_THAT(screen.ReadPixels().At(63, 63), Shows(kGreen));
+}
+
+TEST(FullScreenPass, WaitsUntilItsPictureIsNeeded) {
+  const AssetBundle bundle = support::TextBundle("masks", {{"Product.shader", R"(
+    #property texture tex0 white
+    #property texture tex1 white
+    #fragment
+    void main() { fragColor = texture(tex0, screenUv) * texture(tex1, screenUv); })"}});
+  Image mask(1, 2, Pixel::From(kRed));
+  mask.At(0, 1) = Pixel::From(kGreen);
+  Material material(*bundle.Load<Shader>("Product"));
+  material.SetTexture("tex0", std::make_shared<Texture>(mask));
+  RenderTexture product(1, 2);
+  product.Compute(material);
+  material.SetTexture("tex0", nullptr);
+  EXPECT_EQ(glGetString(GL_VERSION), nullptr);
+  EXPECT_EQ(product.ReadPixels().pixels, mask.pixels);
+}
+
+TEST(TriangleBatch, ClipsFromTheLowerLeftAndBlendsInOrder) {
+  const auto cover = [](Color color) {
+    const Pixel pixel = Pixel::From(color);
+    return std::array<FlatVertex, 4>{
+        {{{0, 0}, {}, pixel}, {{4, 0}, {}, pixel}, {{4, 4}, {}, pixel}, {{0, 4}, {}, pixel}}};
+  };
+  TriangleBatch batch;
+  batch.AddQuad(nullptr, cover(kRed));
+  batch.SetClip({0, 0}, {2, 2});
+  batch.AddQuad(nullptr, cover({0, 1, 0, 0.5f}));
+  RenderTexture target(4, 4);
+  batch.Draw(target);
+  EXPECT_THAT(target.ReadPixels().At(0, 3), Shows(Color(0.5f, 0.5f, 0, 1)));
+  EXPECT_THAT(target.ReadPixels().At(0, 0), Shows(kRed));
+}
+
+TEST(Material, AMisspeltOneIsRefusedByName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"shader": "Lit", "properties": {"_Glos": 1}})", "_Glos"},
+      {R"({"shader": "Lit", "properties": {"_MainTex": "Gone"}})", "Gone"},
+      {R"({"shader": "Odd"})", "#blend sideways"},
+      {R"({})", "shader"}};
+  for (const auto& [text, named] : cases) {
+    const AssetBundle bundle = support::TextBundle("b", {{"M.material.json", text}, {"Odd.shader", "#blend sideways"}});
+    EXPECT_THAT(bundle.Load<Material>("M").Message(), testing::HasSubstr(named));
+  }
+}
+
+TEST(ParticleSystem, PlaysOutBeforeItCountsAsStoppedAndCanTakeItsNodeAlong) {
+  const AssetBundle bundle = support::TextBundle("effects", {{"Puff.template.json", R"({
+    "ParticleSystem": {"loop": true, "rate": 20, "lifetime": 0.5, "destroyWhenDone": true},
+    "children": [{"name": "Sparks", "ParticleSystem": {"loop": true, "burst": 3, "duration": 0.1, "lifetime": 0.2}}]})"}});
+  const Ref<Node> puff = Instantiate(**bundle.Load<Template>("Puff"));
+  const Ref<ParticleSystem> system = puff->Get<ParticleSystem>();
+  support::RunSeconds(3);
+  EXPECT_NEAR(system->ParticleCount(), 10, 1);
+  system->Stop();
+  support::RunSeconds(0.3f);
+  EXPECT_FALSE(system->IsStopped());
+  EXPECT_TRUE(puff->Child(0).Get<ParticleSystem>()->IsStopped());
+  support::RunSeconds(0.3f);
+  EXPECT_FALSE(puff);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "bake/icons/studio.h"
+
+#include "bake/pipeline/refusal.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/render/lighting.h"
+#include "engine/render/model.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shadow_caster.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace bake {
+namespace {
+
+using namespace engine;
+
+template <class... Kinds>
+bool IsOneOf(const Component& component) {
+  return (dynamic_cast<const Kinds*>(&component) || ...);
+}
+
+/// Null when the bundle has no such file.
+template <class T>
+std::shared_ptr<T> LoadIfPresent(const AssetBundle& bundle, std::string_view name) {
+  if (!bundle.File(std::string(name).append(T::kSuffix))) return nullptr;
+  return OrRefuse(bundle.Load<T>(name), "the subject");
+}
+
+Node& CreateUnder(Node& parent, std::string_view reference) {
+  const size_t colon = reference.find(':');
+  const std::string_view name = reference.substr(colon + 1);
+  const AssetBundle* bundle = AssetBundle::FindOpen(reference.substr(0, colon));
+  if (!bundle) Refuse("{0}: there is no such bundle", reference);
+  if (const auto original = LoadIfPresent<Template>(*bundle, name)) return Instantiate(*original, &parent);
+  if (const auto scene = LoadIfPresent<SceneLayout>(*bundle, name)) return Instantiate(*scene, &parent);
+  const auto model = LoadIfPresent<Model>(*bundle, name);
+  if (!model) Refuse("{0}: there is no template, scene or model of that name", reference);
+  Node& root = Node::Create(std::string(name), &parent);
+  model->GraftOnto(root);
+  return root;
+}
+
+std::vector<Vec3> VerticesOf(const Node& subject) {
+  std::vector<Vec3> points;
+  for (const Ref<Renderer>& renderer : subject.GetAllInChildren<Renderer>()) {
+    if (!renderer->IsEnabled() || !renderer->GetMesh()) continue;
+    if (const auto skinned = renderer.As<SkinnedMeshRenderer>()) {
+      std::ranges::copy(skinned->PosedPositions(), std::back_inserter(points));
+      continue;
+    }
+    for (const Vec3& local : renderer->GetMesh()->Data().positions) {
+      points.push_back(renderer->GetNode().TransformPoint(local));
+    }
+  }
+  return points;
+}
+
+std::vector<Vec3> PointsToShow(Node& subject, const Shot& shot) {
+  const Ref<Node> focus = shot.focus.empty() ? Ref<Node>(subject) : subject.Search(shot.focus);
+  if (!focus) Refuse("{0} has no node {1} to focus on", subject.Name(), shot.focus);
+  std::vector<Vec3> points = VerticesOf(subject);
+  if (!shot.focus.empty()) {
+    std::erase_if(points, [&](Vec3 point) { return glm::distance(point, focus->Position()) > shot.focusRadius; });
+  }
+  if (!points.empty()) return points;
+  return {focus->Position() - shot.focusRadius, focus->Position() + shot.focusRadius};
+}
+
+}  // namespace
+
+void Shot::Declare(Fields& fields) {
+  fields("size", size);
+  fields("yaw", yaw);
+  fields("pitch", pitch);
+  fields("fieldOfView", fieldOfView);
+  fields("fill", fill);
+  fields("focus", focus);
+  fields("focusRadius", focusRadius);
+  fields("supersampling", supersampling);
+  fields("shadow", shadow);
+  fields("background", background);
+}
+
+Node& StageSubject(std::string_view reference) {
+  // Behind an inactive node no hook runs, so the game's own components are gone before they could ask for the game.
+  Node& curtain = Node::Create("Curtain");
+  curtain.SetActive(false);
+  Node& subject = CreateUnder(curtain, reference);
+  for (const Ref<Component>& component : subject.GetAllInChildren<Component>(Inactive::Include)) {
+    if (!IsOneOf<Renderer, ShadowCaster, ParticleSystem, Animator, Lighting, Camera>(*component)) {
+      DestroyImmediate(component);
+    }
+  }
+  subject.SetParent(nullptr);
+  subject.SetActive(true);
+  DestroyImmediate(curtain);
+  return subject;
+}
+
+Camera& SetUpCamera(Node& subject, const Shot& shot) {
+  Camera& camera = Node::Create("StudioCamera").Add<Camera>();
+  camera.fieldOfView = shot.fieldOfView;
+  camera.layers = LayerMask::All();
+  camera.background = shot.background;
+  camera.GetNode().SetRotation(Euler(shot.pitch, 180 + shot.yaw, 0));
+  camera.Frame(PointsToShow(subject, shot), static_cast<float>(shot.size.x) / shot.size.y, shot.fill);
+  return camera;
+}
+
+Image Expose(Camera& camera, const Shot& shot) {
+  if (!shot.shadow) ShadowCaster::All().ForEach([](ShadowCaster& caster) { caster.SetStrength(0); });
+  camera.target = std::make_shared<RenderTexture>(shot.size.x * shot.supersampling, shot.size.y * shot.supersampling);
+  camera.Draw(*camera.target);
+  return camera.target->ReadPixels().Reduced(shot.supersampling);
+}
+
+void ClearStage() {
+  World::Get().CloseScenes();
+  World::Get().RunDestruction();
+}
+
+}  // namespace bake
