@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/flags.h"
 #include "game/foundation/sound/animal_nature.h"
 
 // The words that tables, saves and the pet share. The numbers are stored in save files and never change.
@@ -28,6 +29,7 @@ enum class AnimalPerformanceFlag : int32_t {
   Wan = 32,
   Tintin = 64,
 };
+ENGINE_FLAGS(AnimalPerformanceFlag)
 
 /// Places on the body that a pet can like or dislike. Each matches a bone name, whatever the case.
 enum class AnimalTouchNode : int32_t {

@@ -6,6 +6,7 @@
 #include "bake/pipeline/checks.h"
 #include "bake/pipeline/packing.h"
 #include "bake/pipeline/runner.h"
+#include "bake/publish/publish.h"
 #include "engine/platform/files.h"
 
 namespace bake {
@@ -50,6 +51,7 @@ void Bake(const Options& options) {
 
   OrRefuse(files::Remove(stampPath), "the stamp");
   WriteBundles(bundles, options.output + "/bundles");
+  Publish(sources.ReadRecord<DeliveryRules>("assets/delivery.json"), bundles, options.output);
   if (!refusals.empty()) throw Refusal(refusals);
   OrRefuse(files::Write(stampPath, engine::AsBytes(stamp)), "the stamp");
   std::printf("Baked %zu bundles\n", bundles.size());

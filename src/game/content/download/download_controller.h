@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/content/download/download_timing.h"
+
+namespace game {
+
+class AssetBundleDLFSM;
+
+/// Owns every download. Start-up puts it on a persistent node; it then brings the content up to date and creates the
+/// "TitleController". From then on a screen asks it for the content of its timing before it opens.
+class AssetBundleDLController final : public engine::Component {
+ public:
+  using AssetBundleDownloadUIResult = game::AssetBundleDownloadUIResult;
+  using Parameters = std::vector<AssetBundleDownloadTermParameter>;
+
+  /// Runs the boot download again. `sortOrder` is that of its screen; -1 leaves it as authored.
+  static void StartBootAssetBundleDownloadUI(int sortOrder, engine::Action onFinished);
+
+  /// Fetches what the timing needs. Short storage is announced on the bus, unless it is to be ignored.
+  static AssetBundleDownloadUIResult CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing,
+                                                                     engine::Action onFinished,
+                                                                     bool ignoreStorage = false);
+  static AssetBundleDownloadUIResult CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing,
+                                                                     const Parameters& parameters,
+                                                                     engine::Action onFinished,
+                                                                     bool ignoreStorage = false);
+  /// The same answer, and the same announcement, without starting anything.
+  static AssetBundleDownloadUIResult SimulateCheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing,
+                                                                             const Parameters& parameters = {},
+                                                                             bool ignoreStorage = false);
+
+  /// Tells the player, above everything else, that the game must be started again. Its button quits.
+  static void ShowDamagedContentDialog();
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  static inline engine::Ref<AssetBundleDLController> _instance;
+
+  std::shared_ptr<AssetBundleDLFSM> _fsm;
+};
+
+}  // namespace game
