@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kKeyWrap = 0.25f;
 constexpr float kKeyInShadow = 0.22f;
+constexpr float kFill = 0.42f;  ///< Of the key, from the camera, so that a face against the light stays bright.
 constexpr Vec3 kTerminatorTint{1.0f, 0.85f, 0.7f};
 constexpr Vec3 kCreaseTint{0.52f, 0.35f, 0.26f};
 constexpr float kGroundReach = 0.07f;  ///< Undersides nearer to the ground than this darken.
@@ -30,9 +31,13 @@ LaneVectors Gather(std::span<const Vec3> values, std::size_t first) {
   return {Gather(values, first, 0), Gather(values, first, 1), Gather(values, first, 2)};
 }
 
-Lanes RimStrength(const LaneVectors& p, const LaneVectors& n, const Vec3& camera, const Vec3& toRim) {
+Lanes FacingCamera(const LaneVectors& p, const LaneVectors& n, const Vec3& camera) {
   const LaneVectors toCamera{camera.x - p.x, camera.y - p.y, camera.z - p.z};
-  const Lanes edge = 1.0f - Saturate(Dot(n, toCamera) / sqrt(Dot(toCamera, toCamera)));
+  return Saturate(Dot(n, toCamera) / sqrt(Dot(toCamera, toCamera)));
+}
+
+Lanes RimStrength(const LaneVectors& n, const Lanes& facing, const Vec3& toRim) {
+  const Lanes edge = 1.0f - facing;
   return edge * edge * (0.06f + 0.34f * Saturate(Dot(n, toRim) + 0.2f));
 }
 
@@ -54,12 +59,16 @@ void LightVertices(const SkinPose& pose, std::span<const Vec4> colors, const Sur
     const Lanes key = Saturate((Dot(n, rig.keyDirection) + kKeyWrap) / (1.0f + kKeyWrap)) *
                       Mix(kKeyInShadow, 1.0f, KeyVisibility(lifted, rig.keyDirection, surroundings.spheres));
 
+    const Lanes facing = FacingCamera(p, n, view.Position());
+    const Lanes fill = kFill * facing * (1.0f - key) * (1.0f - key) * open;
+
     Lanes channels[Vec4::length()];
     for (int c = 0; c < Vec3::length(); ++c) {
       const Lanes ambient = Mix(rig.bounce[c], rig.sky[c], n.y * 0.5f + 0.5f) * Mix(kCreaseTint[c], 1.0f, open);
-      channels[c] = sqrt(ambient + rig.key[c] * key * Mix(kTerminatorTint[c], 1.0f, key) * Mix(0.5f, 1.0f, open));
+      const Lanes direct = key * Mix(kTerminatorTint[c], 1.0f, key) * Mix(0.5f, 1.0f, open);
+      channels[c] = sqrt(ambient + rig.key[c] * (direct + fill));
     }
-    channels[3] = RimStrength(p, n, view.Position(), toRim) * open * open;
+    channels[3] = RimStrength(n, facing, toRim) * open * open;
     for (std::size_t lane = 0; lane < Lanes::size(); ++lane) {
       for (int c = 0; c < Vec4::length(); ++c) lights[first + lane][c] = channels[c][lane];
     }
