@@ -41,31 +41,34 @@ vec3 Eyeball(vec2 disc, vec3 normal, float upperLid) {
   color *= 1. - .55 * smoothstep(-.75, 0., disc.y - upperLid);
   color += vec3(.1, .12, .16) * smoothstep(.2, .6, normal.y);
   // The catch-light sinks with the lid: without it a drowsy eye looks smug.
-  vec2 glint = disc - gaze * .7 + vec2(0, .5 * max(lid.x, 0.));
+  vec2 glint = disc - gaze * .7 + vec2(0, .4 * max(lid.x, 0.));
   float light = Below(.25, .035, length(glint - vec2(.28, .36))) + .6 * Below(.1, .035, length(glint - vec2(-.3, -.3)));
   return mix(color * tint, vec3(1), light * .96);
 }
 
 vec4 Eye(vec3 normal) {
-  float x = part.x, y = part.y, shut = clamp(lid.x, -.1, 1.), smile = lid.y;
-  float bow = 1. - x * x, round = .95 * sqrt(max(1. - x * x / .92, 0.));
-  // Where the lids meet: a sleeper's curve, or an arch when smiling.
-  float seam = mix(-.05 - .42 * bow, -.22 + .55 * bow, smile);
-  float upper = round - 1.25 * max(shut, 0.) * (1. - .6 * smile) + .2 * min(-shut, 0.) * (1. - bow) * (1. - shut);
-  upper = min(upper, mix(1.4, .62 - .5 * sign(lid.z) * x, min(abs(lid.z) * 1.2, 1.)));
-  upper = mix(upper, seam, smoothstep(.55, 1., shut));
-  float lower = mix(-round, seam, max(smoothstep(.3, 1., shut), .42 * smile));
-  upper = max(upper, lower);
+  float x = part.x, y = part.y, shut = max(lid.x, 0.), smile = lid.y;
+  float wide = 1. + .09 * max(-lid.x, 0.);
+  float arch = .95 * sqrt(max(1. - x * x / .92, 0.)), bow = 1. - x * x;
+  // Where the lids meet: a sleeper's curve, or an arch when smiling. The upper lid stays round on most of its way
+  // there, since a flat one looks smug.
+  float seam = mix(-.42 * bow, .5 * bow, smile) - .2 * shut;
+  float fall = shut * mix(shut, 1., .5), rise = max(smoothstep(.3, 1., shut), .36 * smile);
+  float upper = mix(arch * wide, seam, fall) - shut * (1. - shut) * .8 * x * bow;
+  float lower = mix(-arch * wide, seam, rise) + .25 * smile * (1. - shut) * bow * bow;
+  float brow = mix(1.5, .66 - .45 * sign(lid.z) * x, min(abs(lid.z) * 1.2, 1.));
 
-  float corner = length(vec2(x, y * (1. - shut)));
   float soft = .03 + .5 * fwidth(y);
-  float open = Below(upper, soft, y) * Below(-lower, soft, -y) * Below(.95, soft, corner) * smoothstep(.02, .1, upper - lower);
-  // The liner is a ring when open, and follows the lids as they move in.
-  float steep = 1. + 3. * x * x * x * x * (1. - shut);
-  float lined = Below(upper + .13 * steep, soft, y) * Below(-lower + .08 * steep, soft, -y) *
-                Below(1.08, soft, length(vec2(x, (y - .03) * (1. - max(shut, 0.)))));
+  // Towards the corners the lids run steeply, so the same width of liner is taller there.
+  float slope = abs(x) / max(arch, .22);
+  vec2 steep = sqrt(1. + slope * slope * vec2(1. - fall, 1. - rise) * vec2(1. - fall, 1. - rise));
+  float open = Below(min(upper, brow), soft * steep.x, y) * Below(-lower, soft * steep.y, -y) * Below(.95, soft, abs(x)) *
+               smoothstep(.03, .14, upper - lower);
+  float lined = Below(min(upper + .14 * steep.x, brow + .14), soft * steep.x, y) *
+                Below(-lower + .09 * steep.y, soft * steep.y, -y) *
+                Below(1.08 * wide, soft, length(vec2(x, (y - .03 + .2 * shut) * (1. - .7 * shut))));
   vec3 liner = vec3(.16, .1, .09) * tint;
-  return vec4(mix(liner, Eyeball(vec2(x * part.z, y), normal, upper + .4 * (1. - bow)), open), lined);
+  return vec4(mix(liner, Eyeball(vec2(x * part.z, y), normal, mix(.95, min(upper, brow), bow)), open), lined);
 }
 
 void main() {

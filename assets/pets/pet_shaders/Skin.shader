@@ -23,8 +23,8 @@ vec4 SkinColor() {
   vec4 coat = texture(_MainTex, uv);
 #ifdef HAS_Custompatten
   vec2 frayed = clamp(pattern.xy + (coat.a - .5) * .03, .01, .99);
-  vec4 shape = textureLod(_Custompatten, frayed, 0.);
-  coat.rgb = mix(coat.rgb, _Color0.rgb * shape.rgb * (.88 + .22 * coat.a), shape.a * _Color0.a * pattern.z);
+  float paint = textureLod(_Custompatten, frayed, 0.).a;
+  coat.rgb = mix(coat.rgb, _Color0.rgb * (.88 + .22 * coat.a), paint * _Color0.a * pattern.z);
 #endif
   return vec4(Shaded(coat), 1);
 }

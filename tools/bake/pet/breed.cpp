@@ -104,6 +104,8 @@ void Breed::Declare(engine::Fields& f) {
 
 std::string Breed::BundleOf(const std::string& asset) const { return engine::ToLower(Kind() + "/" + asset); }
 
+std::string Breed::CoatName(int number) const { return engine::Format("{0}_Dif{1:d4}", name, number); }
+
 Breed LoadBreed(const Sources& sources, const std::string& path) {
   Breed breed = sources.ReadRecord<Breed>(path);
   if (breed.clothName.empty()) breed.clothName = engine::ToLower(breed.name);

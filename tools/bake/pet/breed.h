@@ -114,6 +114,14 @@ struct Breed {
   std::string ModelName() const { return Kind() + "_" + name; }
   /// The bundle of one of the breed's assets: "dog/dog_shiba" for "Dog_Shiba".
   std::string BundleOf(const std::string& asset) const;
+  /// "dog/dog_shiba:Dog_Shiba".
+  std::string Reference(const std::string& asset) const { return BundleOf(asset) + ":" + asset; }
+  /// "Shiba_Dif0003". Coats are numbered from 0 through all the shades of all the colours, and saves store the number.
+  std::string CoatName(int number) const;
+  /// "shiba_col".
+  std::string CollisionName() const { return clothName + "_col"; }
+  /// The cats all wear the first cat's clothes, and are touched through its collision model.
+  bool OwnsClothes() const { return !isCat || type == 0; }
 
   std::string name;  ///< "Shiba", "Toypoodle".
   bool isCat = false;

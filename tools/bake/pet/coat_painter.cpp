@@ -21,10 +21,10 @@ Vec4 Mouth(const Sculpt& sculpt, Vec3 p) {
   const float slit = face.MouthSlit(h);
   const bool underNose = h.y < face.nose.y && h.z > 5 && face.AboveMouth(h) > 0;
   const float philtrum = underNose ? 0.7f * Ramp(0.13f, 0.05f, std::abs(h.x)) : 0;
-  const float lip = std::max(Ramp(0.17f, 0.09f, slit), philtrum);
-  if (slit >= 0.3f) return {kLipColor, lip};
+  const float lip = std::max(Ramp(0.23f, 0.14f, slit), philtrum);
+  if (slit >= 0.6f) return {kLipColor, lip};
   const float depth = -sculpt.Sealed(p);
-  const float inside = Ramp(0.25f, 0.55f, depth);
+  const float inside = Ramp(0.45f, 0.8f, depth);
   return {glm::mix(kLipColor, glm::mix(kGumColor, kThroatColor, Ramp(0.7f, 2.4f, depth)), inside),
           std::max(lip, inside)};
 }

@@ -1,6 +1,5 @@
 #include "bake/pet/coat_painter.h"
 #include "bake/pet/pet_model.h"
-#include "bake/pet/pet_template.h"
 #include "bake/pipeline/plan.h"
 
 namespace bake {
@@ -8,9 +7,6 @@ namespace {
 
 using engine::Json;
 using Members = Json::Members;
-
-/// A breed's coats are numbered from 0 through all its colours. The numbers are stored in saves.
-std::string CoatName(const Breed& breed, int number) { return engine::Format("{0}_Dif{1:d4}", breed.name, number); }
 
 void WriteCoats(JobContext& job, const Body& body) {
   const Breed& breed = body.sculpt.breed();
@@ -20,7 +16,7 @@ void WriteCoats(JobContext& job, const Body& body) {
   for (const Coat& coat : breed.coats) {
     Json::Array numbers;
     for (const Palette& shade : coat.shades) {
-      const std::string name = CoatName(breed, number);
+      const std::string name = breed.CoatName(number);
       job.Write(breed.BundleOf(name), name + ".png", engine::EncodePng(painter.Paint(coat, shade)));
       numbers.emplace_back(number++);
     }
@@ -39,7 +35,7 @@ void WriteMaterials(JobContext& job, const Breed& breed) {
         breed.BundleOf(breed.ModelName()), breed.name + role + ".material.json",
         Members{{"shader", "pet_shaders:" + shader}, {"properties", std::move(properties)}, {"otherShaders", others}});
   };
-  const std::string firstCoat = breed.BundleOf(CoatName(breed, 0)) + ":" + CoatName(breed, 0);
+  const std::string firstCoat = breed.Reference(breed.CoatName(0));
   const Breed::Eye& eye = breed.eye;
   write("_Base", "DogBody", {{"_MainTex", firstCoat}}, {"pet_shaders:DogBodyDither"});
   write("_Fur", "DogFur", {{"_MainTex", firstCoat}});
@@ -53,7 +49,10 @@ void BakeBreed(JobContext& job, const std::string& path) {
   const Sculpt sculpt(breed);
   const Body body(sculpt);
   job.Write(breed.BundleOf(breed.ModelName()), breed.name + "_Model.glb", engine::EncodeGlb(PetModel(body)));
-  job.WriteJson(breed.BundleOf(breed.ModelName()), breed.ModelName() + ".template.json", PetTemplate(sculpt));
+  if (breed.OwnsClothes()) {
+    job.Write(breed.BundleOf(breed.CollisionName()), breed.CollisionName() + ".glb",
+              engine::EncodeGlb(CollisionModel(breed)));
+  }
   WriteMaterials(job, breed);
   WriteCoats(job, body);
 }

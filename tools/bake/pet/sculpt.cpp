@@ -76,7 +76,7 @@ float Sculpt::Sealed(Vec3 p) const {
   if (_breed.ear.drop) {
     // Below its root a drop ear hangs clear of the head, so that it can swing.
     const float hanging = Ramp(1, 3.5f, _face.ToEar(ToHead(p)).y);
-    ear = SmoothMax(ear, Mix(-3, kEarClearance, hanging) - distance, 0.4f);
+    ear = SmoothMax(ear, Mix(-3, kEarClearance, hanging) - distance, 0.8f);
     distance = SmoothMin(distance, ear, Mix(1, 0.1f, hanging));
   } else {
     distance = SmoothMin(distance, ear, 1);
