@@ -6,6 +6,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/platform/files.h"
 #include "engine/render/graphics_context.h"
+#include "view/screen_sitting.h"
 #include "view/sitting.h"
 
 namespace view {
@@ -74,6 +75,7 @@ int ColumnsFor(int pictures, const Options& options) {
 void WriteContactSheet(const Options& options) {
   OrRefuse(OpenGraphics(), "view");
   const Bundles bundles = OpenBundles(options.bundles);
+  if (options.screen) PrepareInterface(bundles, options);
   const std::vector<Sitting> sittings = PlanSittings(options, bundles);
   const int pictures = std::ssize(sittings) * options.frames;
   const int columns = ColumnsFor(pictures, options);
@@ -84,7 +86,8 @@ void WriteContactSheet(const Options& options) {
   for (const Sitting& sitting : sittings) {
     std::printf("row %d, column %d: %s %s\n", place / columns + 1, place % columns + 1, sitting.subject.c_str(),
                 sitting.state.c_str());
-    for (const Image& picture : Photograph(sitting, options)) {
+    for (const Image& picture :
+         options.screen ? std::vector{PhotographScreen(sitting.subject, options)} : Photograph(sitting, options)) {
       sheet.Paste(picture, place % columns * cell.x, place / columns * cell.y);
       ++place;
     }

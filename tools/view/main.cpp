@@ -51,6 +51,13 @@ void AddStageOptions(CLI::App& command, view::Options& options) {
   command.add_option("--seconds", options.seconds, "What a strip spans, or what passes before a single picture");
 }
 
+void AddScreenOptions(CLI::App& command, view::Options& options) {
+  command.add_flag("--screen", options.screen, "The subjects are templates of the interface");
+  command.add_option("--lang", options.language, "The language of their texts")->check(CLI::IsMember({"en", "jp"}));
+  command.add_option("--show", options.shown, "Nodes to activate, by the end of their path")->delimiter(',');
+  command.add_option("--hide", options.hidden, "Nodes to deactivate")->delimiter(',');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,9 +77,11 @@ int main(int argc, char** argv) {
   command.add_option("--columns", options.columns, "Pictures in a row");
   AddCameraOptions(command, options);
   AddStageOptions(command, options);
+  AddScreenOptions(command, options);
   CLI11_PARSE(command, argc, argv);
 
   if (options.frames == 0) options.frames = options.states.empty() ? 1 : kStripFrames;
+  if (options.shot.size.x == 0 && options.screen) options.shot.size = {540, 960};
   if (options.shot.size.x == 0) options.shot.size = engine::Int2(options.frames > 1 ? 240 : 450);
   try {
     view::WriteContactSheet(options);

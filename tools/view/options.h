@@ -28,6 +28,11 @@ struct Options {
   std::vector<std::pair<std::string, float>> settings;
   int frames = 0;
   float seconds = 0;
+
+  bool screen = false;
+  std::string language = "en";
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
 };
 
 }  // namespace view

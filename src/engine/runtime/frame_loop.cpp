@@ -5,6 +5,11 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/platform/input.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
+#include "engine/render/frame.h"
+#include "engine/platform/application.h"
 
 namespace engine {
 
@@ -14,6 +19,8 @@ void StepFrame(float elapsed) {
   WallClock::Advance(elapsed);
 
   Scenes::RunLoads();
+  Input::Advance();
+  Interface::RouteInput();
 
   world.RunStarts();
   world.RunUpdates();
@@ -24,8 +31,18 @@ void StepFrame(float elapsed) {
   world.RunLateUpdates();
   world.RunDestruction();
   Mixer::Step(Time::UnscaledDelta());
+  Interface::LayOut();
 }
 
-void ShutDown() { World::Get().DestroyEverything(); }
+void DrawFrame(RenderTexture& screen) {
+  DrawCameras(screen);
+  Interface::Draw(screen);
+}
+
+void ShutDown() {
+  Application::onQuit.Emit();
+  World::Get().DestroyEverything();
+  Text::SetFont(nullptr);
+}
 
 }  // namespace engine

@@ -4,8 +4,13 @@
 
 namespace engine {
 
+class RenderTexture;
+
 /// Advances the whole world by one frame, without drawing it. `elapsed` is real time in seconds.
 void StepFrame(float elapsed = Time::kFrameSeconds);
+
+/// Draws the world as it stands: the cameras, and the interface over them.
+void DrawFrame(RenderTexture& screen);
 
 /// Destroys every node, with their hooks, before the program ends.
 void ShutDown();

@@ -73,6 +73,13 @@ void RemoveSlots(Json& node) {
   while (Json* slot = FindNode(node, [](const Json& candidate) { return candidate.Has("slot"); })) slot->Remove("slot");
 }
 
+/// Keeps a widget's slot for the widget's own children: those of the template around it must not fall in.
+void ReserveSlots(Json& widget, const std::string& name) {
+  while (Json* slot = FindNode(widget, [](const Json& candidate) { return candidate["slot"].AsBool(); })) {
+    slot->Set("slot", name);
+  }
+}
+
 class Flattener {
  public:
   Flattener(const TemplateFinder& find, std::string bundle, int depth)
@@ -91,9 +98,10 @@ class Flattener {
   }
 
  private:
-  Json Expand(Json source) const {
+  Json Expand(Json source, bool isChild = false) const {
     if (!source.IsObject()) Refuse("expected a node, found {0}", source.Dump());
     Json node = source.Has("use") ? Use(source["use"].AsString(), source["with"]) : Json(Json::Members());
+    if (isChild) ReserveSlots(node, (source.Has("name") ? source : node)["name"].AsString());
     for (const char* key : {"use", "with", "if"}) source.Remove(key);
     Apply(node, source);
     return node;
@@ -121,7 +129,9 @@ class Flattener {
     changes.Remove("edit");
     MergeFields(node, changes);
 
-    Json* slot = FindNode(node, [](const Json& candidate) { return candidate["slot"].AsBool(); });
+    Json* slot = FindNode(node, [&](const Json& candidate) {
+      return candidate["slot"].AsBool() || (candidate.Has("slot") && candidate["slot"] == node["name"]);
+    });
     for (const Json& child : children.Items()) AddChild(slot ? *slot : node, child);
 
     for (const auto& [path, edit] : edits.Entries()) {
@@ -133,7 +143,7 @@ class Flattener {
 
   void AddChild(Json& parent, Json child) const {
     if (!child.Has("repeat")) {
-      if (child["if"] != Json(false)) parent.Edit("children").Append(Expand(std::move(child)));
+      if (child["if"] != Json(false)) parent.Edit("children").Append(Expand(std::move(child), /*isChild=*/true));
       return;
     }
     const Json repeat = child["repeat"];

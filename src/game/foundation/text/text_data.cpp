@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/ui/text.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,11 @@ constexpr std::string TextParam::*kColumns[] = {&TextParam::jp, &TextParam::en, 
 
 std::map<std::string, std::string, std::less<>> textMap;
 
+std::optional<std::string> Translate(std::string_view id) {
+  const auto found = textMap.find(id);
+  return found == textMap.end() ? std::nullopt : std::optional(found->second);
+}
+
 }  // namespace
 
 void TextData::Init(Language language, const TextParamSO& table) {
@@ -23,6 +29,7 @@ void TextData::Init(Language language, const TextParamSO& table) {
     const bool isNew = textMap.emplace(row.id, row.*kColumns[static_cast<int>(language)]).second;
     if (!isNew) engine::LogWarning("Duplicate TextID : {0}", row.id);
   }
+  engine::Text::SetTranslator(Translate);
 }
 
 std::string TextData::GetText(std::string_view id) {

@@ -1,0 +1,7 @@
+#include "app/boot.h"
+
+namespace app {
+
+engine::Result<> Boot() { return {}; }
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "build_settings.h"
+#include "engine/platform/files.h"
+
+namespace app {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kLowestWindow = 320;
+constexpr int kHighestWindow = 4320;
+
+}  // namespace
+
+std::optional<int> ReadCommandLine(int argc, char** argv, const char* description, Settings& settings,
+                                   std::span<const Option> furtherOptions) {
+  const std::string program(engine::files::NameOf(argv[0]));
+  CLI::App line(description, program);
+  line.option_defaults()->take_last();
+  line.set_version_flag("--version", build_settings::kVersion);
+  line.add_option("--data-dir", settings.dataFolder, "Keeps saves, downloads and photos under this folder");
+  line.add_option("--lang", settings.language, "The language")->check(CLI::IsMember({"en", "jp"}));
+  line.add_option("--content-url", settings.contentUrl, "The storage base of a content server");
+  line.add_option("--delivery-url", settings.deliveryUrl, "Its delivery base, if that is not the storage base's bucket");
+  line.add_option("--transfer-url", settings.transferUrl, "The account transfer's server");
+  line.add_option("--height", settings.windowHeight, "The height of the window, or of pictures")
+      ->check(CLI::Range(kLowestWindow, kHighestWindow));
+  line.add_flag("--verbose", settings.verbose, "Prints the whole log");
+  for (const Option& option : furtherOptions) {
+    line.add_option(option.name, *option.value, option.help)->required(option.name[0] != '-')->capture_default_str();
+  }
+
+  try {
+    line.parse(argc, argv);
+    return std::nullopt;
+  } catch (const CLI::Success& request) {
+    return line.exit(request);
+  } catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "%s: %s (see --help)\n", program.c_str(), error.what());
+    return kUsageError;
+  }
+}
+
+}  // namespace app

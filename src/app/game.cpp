@@ -1,0 +1,80 @@
+#include "app/game.h"
+
+#include "app/boot.h"
+#include "build_settings.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/font.h"
+#include "game/content/bundles/asset_bundle_manager.h"
+#include "game/content/download/content_paths.h"
+#include "server/server.h"
+#include "server/transfer_routes.h"
+
+namespace app {
+namespace {
+
+using engine::Error;
+using engine::Folders;
+using engine::Format;
+using engine::Result;
+
+std::string Or(const std::string& chosen, const char* fallback) { return chosen.empty() ? fallback : chosen; }
+
+Result<> PrepareDataFolder(const Settings& settings) {
+  if (!settings.dataFolder.empty()) Folders::UseOnly(settings.dataFolder);
+  const std::string probe = Folders::Data + "/.writable";
+  if (!engine::files::Write(probe, {}) || !engine::files::Remove(probe)) {
+    return Error{Format("The data folder {0} cannot be written. Name another with --data-dir.", Folders::Data)};
+  }
+  return {};
+}
+
+Result<> InstallFont() {
+  const Result<engine::Bytes> archive = engine::files::Read(Format("{0}/AssetBundles/{1}/built_in_fonts", Folders::Packaged, game::AssetBundleManager::kPlatformName));
+  if (!archive) return Error{Format("The packaged content is missing ({0}). ./play bakes it.", archive.Message())};
+  const auto bundle = engine::AssetBundle::Open(*archive);
+  if (!bundle) return Error{Format("The packaged fonts are damaged ({0}). ./play bakes them anew.", bundle.Message())};
+  const auto font = (*bundle)->Load<engine::Font>("Main");
+  if (!font) return font.Failure();
+  engine::Text::SetFont(*font);
+  return {};
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Game>> Game::Start(const Settings& settings) {
+  if (settings.verbose) engine::SetPrintedLogLevel(engine::LogLevel::Info);
+  if (!settings.language.empty()) engine::Application::ChooseLanguage(settings.language == "jp" ? "ja" : "en");
+
+  std::unique_ptr<Game> game(new Game);
+  Result<> ready = PrepareDataFolder(settings);
+  if (ready) ready = InstallFont();
+  if (ready) ready = game->ConnectServers(settings);
+  if (ready) ready = Boot();
+  if (!ready) return ready.Failure();
+  return game;
+}
+
+Game::Game() = default;
+
+Game::~Game() { engine::ShutDown(); }
+
+Result<> Game::ConnectServers(const Settings& settings) {
+  std::string contentUrl = Or(settings.contentUrl, build_settings::kContentUrl);
+  std::string transferUrl = Or(settings.transferUrl, build_settings::kTransferUrl);
+  if (contentUrl.empty() || transferUrl.empty()) {
+    _ownServer = std::make_unique<server::Server>(server::Options{.contentFolder = Folders::Packaged + "/../content",
+                                                                  .transferFolder = server::DefaultTransferFolder()});
+    if (Result<> started = _ownServer->Start(); !started) return started;
+    if (contentUrl.empty()) contentUrl = _ownServer->Url();
+    if (transferUrl.empty()) transferUrl = _ownServer->Url();
+  }
+  game::CloudStorageUtils::SetEndpoints(contentUrl, Or(settings.deliveryUrl, build_settings::kDeliveryUrl));
+  return {};
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/random.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/window_loop.h"
+
+namespace {
+
+int Refuse(const std::string& reason) {
+  std::fprintf(stderr, "trellowin: %s\n", reason.c_str());
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Settings settings;
+  if (const auto exitCode = app::ReadCommandLine(argc, argv, "A puppy to come home to.", settings)) return *exitCode;
+
+  const auto window = engine::Window::Open("Trellowin", settings.windowHeight);
+  if (!window) return Refuse(window.Message());
+
+  engine::Random::Seed(std::random_device()());
+  const auto game = app::Game::Start(settings);
+  if (!game) return Refuse(game.Message());
+
+  if (const engine::Result<> sound = engine::Mixer::OpenDevice(); !sound) engine::LogWarning("{0}", sound.Message());
+  engine::RunInWindow(**window);
+  engine::Mixer::CloseDevice();
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+/// What the person who starts the game may choose. An empty text leaves the choice to the machine or the build.
+struct Settings {
+  std::string dataFolder;
+  std::string language;  ///< "en" or "jp".
+  std::string contentUrl;
+  std::string deliveryUrl;
+  std::string transferUrl;
+  int windowHeight = 0;
+  bool verbose = false;
+};
+
+}  // namespace app

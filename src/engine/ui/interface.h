@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ui/element.h"
+
+namespace engine {
+
+class Canvas;
+class RenderTexture;
+
+/// Everything on every canvas, as the frame loop and the scripts see it.
+class Interface {
+ public:
+  /// The frame's input phase: sends presses, clicks and drags.
+  static void RouteInput();
+  /// After the late updates: arranges the layout groups and moves every element to its anchors.
+  static void LayOut();
+
+  /// Draws the display's canvases, or one canvas, over what `target` holds.
+  static void Draw(RenderTexture& target);
+  static void Draw(Canvas& canvas, RenderTexture& target);
+
+  /// What the display shows, bottom first. The list lasts until the next call of this class.
+  static std::span<const Element> Elements();
+  /// The topmost element that takes a tap at `point`, if any; it lasts as long.
+  static const Element* HitTest(Vec2 point);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "playtest/script.h"
+
+#include "playtest/text_match.h"
+
+namespace playtest {
+namespace {
+
+TEST(Script, ReadsTargetsDefaultsAndBlocks) {
+  const auto script = ParseScript("if no \"Good #1 dog\"  # why\n drag @Ball 10,20.5\nelse\n clock -1h30m\nend\n", "a");
+  ASSERT_TRUE(script) << script.Message();
+  const Script& steps = *script;
+  EXPECT_TRUE(steps[0].negated);
+  EXPECT_EQ(steps[0].targets[0].name, "Good #1 dog");
+  EXPECT_EQ(steps[0].partner, 2u);
+  EXPECT_EQ(steps[1].targets[1].point, engine::Vec2(10, 20.5));
+  EXPECT_EQ(steps[1].numbers[0], 0.5);
+  EXPECT_EQ(steps[2].partner, 4u);
+  EXPECT_EQ(steps[3].numbers[0], -5400);
+}
+
+TEST(Script, NamesTheLineThatItCannotRead) {
+  for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap Decide", "tap \"open", "clock 9",
+                                 "repeat 2", "end", "else", "include absent.txt"}) {
+    const auto script = ParseScript("# A journey\n" + line, "a");
+    ASSERT_FALSE(script) << line;
+    EXPECT_THAT(script.Message(), testing::StartsWith("a:2: " + line));
+  }
+}
+
+TEST(Script, ATextIdMatchesItsTextWithThePlaceholdersFilled) {
+  EXPECT_TRUE(FitsPattern("Give Mochi 3 treats?", "Give {0} {1:d} treats?"));
+  EXPECT_FALSE(FitsPattern("Give Mochi 3 toys?", "Give {0} {1:d} treats?"));
+  EXPECT_FALSE(FitsPattern("Yes please", "Yes"));
+}
+
+}  // namespace
+}  // namespace playtest

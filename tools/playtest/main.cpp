@@ -1,0 +1,54 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "engine/core/strings.h"
+#include "engine/platform/files.h"
+#include "playtest/run.h"
+
+namespace {
+
+int Refuse(const std::string& reason) {
+  std::fprintf(stderr, "playtest: %s\n", reason.c_str());
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  playtest::RunSettings settings;
+  settings.game.language = "en";
+  std::string seedText = "1";
+  std::string clockText = "2027-01-10T13:00";
+  std::string scriptPath;
+  const app::Option options[] = {
+      {"--seed", "One seed gives one run", &seedText},
+      {"--clock", "The local time at the start", &clockText},
+      {"--shots", "The folder for pictures", &settings.shotsFolder},
+      {"script", "The script, or - for standard input; docs/playtest.md lists the commands", &scriptPath},
+  };
+  if (const auto exitCode = app::ReadCommandLine(argc, argv, "Plays Trellowin from a script.", settings.game, options)) {
+    return *exitCode;
+  }
+
+  const std::optional<double> seed = engine::ParseNumber(seedText);
+  if (!seed || *seed < 0 || *seed >= 0x1p63 || *seed != std::floor(*seed)) return Refuse("--seed takes a whole number");
+  settings.seed = static_cast<std::uint64_t>(*seed);
+  const std::optional<engine::DateTime> clock = engine::DateTime::Parse(clockText);
+  if (!clock) return Refuse("--clock takes a time such as 2027-01-10T13:00");
+  const engine::Result<playtest::Script> script = playtest::ReadScript(scriptPath);
+  if (!script) return Refuse(script.Message());
+
+  std::string& dataFolder = settings.game.dataFolder;
+  const bool isTemporary = dataFolder.empty();
+  if (isTemporary) {
+    std::error_code error;
+    dataFolder = std::filesystem::temp_directory_path(error) / "trellowin-XXXXXX";
+    if (error || !mkdtemp(dataFolder.data())) return Refuse("cannot make a temporary folder; name one with --data-dir");
+  }
+  const int exitCode = playtest::PlayScript(*script, settings, *clock);
+  if (isTemporary) std::ignore = engine::files::Remove(dataFolder);
+  return exitCode;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/random.h"
+#include "playtest/player.h"
+
+namespace playtest {
+
+/// Plays at random: mostly taps on what can be tapped, with some blind taps, drags, pinches and back keys.
+class Monkey {
+ public:
+  Monkey(Player& player, std::uint64_t seed);
+
+  /// One gesture and a pause. Fails when nothing has changed the screen for two minutes.
+  void Act();
+
+ private:
+  void Gesture();
+  engine::Vec2 Anywhere();
+
+  Player& _player;
+  engine::RandomStream _random;
+  std::string _screen;
+  double _lastChange;
+};
+
+}  // namespace playtest

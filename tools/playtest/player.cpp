@@ -1,0 +1,161 @@
+#include "playtest/player.h"
+
+#include "engine/core/format.h"
+#include "engine/platform/screen.h"
+#include "engine/runtime/frame_loop.h"
+#include "playtest/screen_reader.h"
+
+namespace playtest {
+namespace {
+
+using engine::Format;
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vec2;
+
+constexpr int kFirstFinger = 0;
+constexpr int kSecondFinger = 1;
+constexpr double kPatienceSeconds = 1;
+constexpr int kRestingFrames = 3;
+constexpr float kRestingDistance = 0.5f;  // Screen units a frame.
+constexpr float kPinchRadius = 150;
+constexpr int kFramesBetweenLooks = 3;
+
+std::int64_t FramesIn(double seconds) { return std::llround(seconds / engine::Time::kFrameSeconds); }
+
+}  // namespace
+
+void Player::Step() {
+  engine::StepFrame();
+  if (_afterFrame) _afterFrame();
+}
+
+void Player::Wait(double seconds) {
+  for (std::int64_t frame = FramesIn(seconds); frame > 0; --frame) Step();
+}
+
+bool Player::Sees(const Target& target) const { return !Find(target).empty(); }
+
+void Player::Until(const Target& target, double seconds, bool visible) {
+  for (std::int64_t frame = 0; Sees(target) != visible; frame += kFramesBetweenLooks) {
+    if (frame >= FramesIn(seconds)) {
+      throw Failure(Format("{0} is {1} on the screen after {2} s", target.Describe(), visible ? "not" : "still", seconds));
+    }
+    for (int i = 0; i < kFramesBetweenLooks; ++i) Step();
+  }
+}
+
+Vec2 Player::Aim(const Target& target) {
+  if (target.kind == Target::Kind::Point) return Locate(target);
+  Vec2 point;
+  int resting = 0;
+  for (std::int64_t frame = 0;; ++frame, Step()) {
+    const std::vector<Sighting> sightings = Find(target);
+    const bool isReachable = !sightings.empty() && sightings.front().isReachable;
+    const bool rests = isReachable && !sightings.front().isFading && !sightings.front().isDisabled &&
+                       glm::distance(point, sightings.front().point) < kRestingDistance;
+    resting = rests ? resting + 1 : 0;
+    if (isReachable) point = sightings.front().point;
+    if (resting < kRestingFrames && frame < FramesIn(kPatienceSeconds)) continue;
+    if (isReachable) return point;
+    throw Failure(Format("{0} is {1}", target.Describe(), sightings.empty() ? "not on the screen" : "covered"));
+  }
+}
+
+Vec2 Player::Locate(const Target& target) const {
+  const std::vector<Sighting> sightings = Find(target);
+  if (sightings.empty()) throw Failure(Format("{0} is not on the screen", target.Describe()));
+  return sightings.front().point;
+}
+
+void Player::PressAt(Vec2 point) {
+  if (_isPressing) Release();
+  _finger = point;
+  _isPressing = true;
+  Input::PostTouch(kFirstFinger, TouchPhase::Began, _finger);
+  Step();
+}
+
+void Player::Trace(double seconds, const std::function<Vec2(float)>& path) {
+  if (!_isPressing) throw Failure("no finger is down");
+  const std::int64_t frames = std::max<std::int64_t>(FramesIn(seconds), 1);
+  for (std::int64_t frame = 1; frame <= frames; ++frame) {
+    _finger = path(static_cast<float>(frame) / static_cast<float>(frames));
+    Input::PostTouch(kFirstFinger, TouchPhase::Moved, _finger);
+    Step();
+  }
+}
+
+void Player::Release() {
+  _isPressing = false;
+  Input::PostTouch(kFirstFinger, TouchPhase::Ended, _finger);
+  Step();
+  Step();
+}
+
+void Player::Hold(const Target& target, double seconds) {
+  Press(target);
+  Wait(seconds);
+  Release();
+}
+
+void Player::Move(const Target& target, double seconds) {
+  Trace(seconds, [from = _finger, to = Locate(target)](float t) { return engine::Lerp(from, to, t); });
+}
+
+void Player::Drag(const Target& from, const Target& to, double seconds) {
+  Press(from);
+  Move(to, seconds);
+  Release();
+}
+
+void Player::Stroke(const Target& from, const Target& to, double seconds, double times) {
+  Press(from);
+  Trace(seconds, [times, start = _finger, end = Locate(to)](float t) {
+    return engine::Lerp(start, end, (1 - std::cos(2 * engine::kPi * static_cast<float>(times) * t)) / 2);
+  });
+  Release();
+}
+
+void Player::Circle(const Target& centre, float radius, double seconds, double turns) {
+  const auto around = [radius, turns, middle = Aim(centre)](float t) {
+    const float angle = 2 * engine::kPi * static_cast<float>(turns) * t;
+    return middle + radius * Vec2(std::sin(angle), std::cos(angle));
+  };
+  PressAt(around(0));
+  Trace(seconds, around);
+  Release();
+}
+
+void Player::Pinch(float scale, double seconds) {
+  const Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto reach = [&](float t) { return Vec2(kPinchRadius * engine::Lerp(1.0f, scale, t), 0); };
+  PressAt(middle - reach(0));
+  Input::PostTouch(kSecondFinger, TouchPhase::Began, middle + reach(0));
+  Step();
+  Trace(seconds, [&](float t) {
+    Input::PostTouch(kSecondFinger, TouchPhase::Moved, middle + reach(t));
+    return middle - reach(t);
+  });
+  Input::PostTouch(kSecondFinger, TouchPhase::Canceled, middle + reach(1));
+  Input::PostTouch(kFirstFinger, TouchPhase::Canceled, _finger);
+  Release();
+}
+
+void Player::Type(std::string_view text) {
+  for (std::int64_t frame = 0; !Input::WantsText(); ++frame, Step()) {
+    if (frame == FramesIn(kPatienceSeconds)) throw Failure("no text field is being edited; tap one first");
+  }
+  Input::PostText(std::string(text));
+  Step();
+  Step();
+}
+
+void Player::PressKey(engine::Key key) {
+  Input::PostKey(key, true);
+  Step();
+  Input::PostKey(key, false);
+  Step();
+}
+
+}  // namespace playtest

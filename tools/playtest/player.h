@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/platform/input.h"
+#include "playtest/target.h"
+
+namespace playtest {
+
+/// A step that could not be done, or an expectation that did not hold.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Plays as a person does, with a finger, the keys and the eyes, while frames pass at a fixed step. Scripts and tests
+/// share it:
+///
+///     Player player;
+///     player.Tap("@Window_Decide");
+///     EXPECT_TRUE(player.Sees("Biscuit"));
+///
+/// What cannot be done throws a `Failure`.
+class Player {
+ public:
+  /// `afterFrame` may throw, to end whatever is under way.
+  explicit Player(std::function<void()> afterFrame = {}) : _afterFrame(std::move(afterFrame)) {}
+
+  void Wait(double seconds);
+  bool Sees(const Target& target) const;
+  /// Waits until the target is in view, or is not.
+  void Until(const Target& target, double seconds = 30, bool visible = true);
+
+  // A target is given a moment to come to rest and to be uncovered, as a person would give it.
+  void Tap(const Target& target) { Hold(target, kTapSeconds); }
+  void Hold(const Target& target, double seconds);
+  void Drag(const Target& from, const Target& to, double seconds = 0.5);
+  /// There and back, `times` over, without lifting.
+  void Stroke(const Target& from, const Target& to, double seconds, double times);
+  void Circle(const Target& centre, float radius, double seconds, double turns);
+  /// Two fingers at the middle of the screen end `scale` times as far apart as they began.
+  void Pinch(float scale, double seconds = 0.5);
+
+  // The parts of a gesture, for looking at the game while the finger is down.
+  void Press(const Target& target) { PressAt(Aim(target)); }
+  void Move(const Target& target, double seconds);
+  void Release();
+
+  /// Into the text field that is being edited.
+  void Type(std::string_view text);
+  void PressKey(engine::Key key);
+  void Back() { PressKey(engine::Key::Back); }
+
+ private:
+  static constexpr double kTapSeconds = 0.05;
+
+  void Step();
+  engine::Vec2 Aim(const Target& target);
+  engine::Vec2 Locate(const Target& target) const;
+  void PressAt(engine::Vec2 point);
+  /// `path` is given 0 to 1.
+  void Trace(double seconds, const std::function<engine::Vec2(float)>& path);
+
+  std::function<void()> _afterFrame;
+  engine::Vec2 _finger;
+  bool _isPressing = false;
+};
+
+}  // namespace playtest

@@ -1,0 +1,224 @@
+#include "playtest/run.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "app/game.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
+#include "engine/platform/application.h"
+#include "engine/platform/background_task.h"
+#include "engine/platform/screen.h"
+#include "playtest/monkey.h"
+#include "playtest/pictures.h"
+#include "playtest/screen_reader.h"
+
+namespace playtest {
+namespace {
+
+using engine::Application;
+using engine::Format;
+
+constexpr int kPictureHeight = 1280;
+constexpr double kSecondsPerMinute = 60;
+
+const char* SourceAt(const Script& script, std::size_t step) {
+  return step < script.size() ? script[step].source.c_str() : "after the last line";
+}
+
+bool NeedsTheGame(Command command) { return command != Command::Wait && command != Command::Clock && command != Command::Echo; }
+
+}  // namespace
+
+Run::Run(const Script& script, const RunSettings& settings, Progress& progress)
+    : _script(script), _settings(settings), _progress(progress), _player([this] { _errors.Check(); }) {}
+
+Run::Outcome Run::Play() {
+  const int height = _settings.game.windowHeight > 0 ? _settings.game.windowHeight : kPictureHeight;
+  engine::Screen::SetPixelSize(height * engine::Screen::kWidth / engine::Screen::kHeight, height);
+  engine::BackgroundTask::SetLockstep(true);
+  engine::Random::Seed(_settings.seed + _progress->runs++);
+  engine::WallClock::Set(_progress->clock);
+  AnnounceErrors(_progress->step);
+
+  engine::Result<std::unique_ptr<app::Game>> game = app::Game::Start(_settings.game);
+  if (!game) {
+    std::fprintf(stderr, "playtest: %s\n", game.Message().c_str());
+    return Outcome::Failed;
+  }
+  try {
+    const Outcome outcome = FollowScript();
+    _progress->clock = engine::WallClock::LocalNow();
+    game->reset();
+    _errors.Check();
+    return outcome;
+  } catch (const Failure& failure) {
+    Report(failure, /*withPicture=*/*game != nullptr);
+    return Outcome::Failed;
+  }
+}
+
+Run::Outcome Run::FollowScript() {
+  for (std::size_t& index = _progress->step; index < _script.size();) {
+    const Command command = _script[index].command;
+    if (command == Command::Restart) ++index;
+    if (command == Command::Restart || (command == Command::Monkey && Application::QuitRequested())) return Outcome::Restart;
+    index = Follow(index);
+  }
+  return Outcome::Finished;
+}
+
+std::size_t Run::Follow(std::size_t index) {
+  const Step& step = _script[index];
+  double& counter = _progress.CounterOf(index);
+  switch (step.command) {
+    case Command::If:
+      return Holds(step) ? index + 1 : step.partner + 1;
+    case Command::Else:
+      return step.partner + 1;
+    case Command::Repeat:
+      return Loop(index, counter < step.numbers[0]);
+    case Command::While:
+      if (Holds(step) && counter >= step.numbers[0]) throw Failure(Format("it still holds after {0} rounds", counter));
+      return Loop(index, Holds(step));
+    case Command::End: {
+      const Command opening = _script[step.partner].command;
+      return opening == Command::Repeat || opening == Command::While ? step.partner : index + 1;
+    }
+    case Command::Monkey:
+      PlayMonkey(counter, step.numbers[0] * kSecondsPerMinute);
+      if (Application::QuitRequested()) return index;
+      counter = 0;
+      return index + 1;
+    default:
+      Perform(step);
+      return index + 1;
+  }
+}
+
+std::size_t Run::Loop(std::size_t index, bool again) {
+  double& rounds = _progress.CounterOf(index);
+  rounds = again ? rounds + 1 : 0;
+  return again ? index + 1 : _script[index].partner + 1;
+}
+
+void Run::Perform(const Step& step) {
+  if (Application::QuitRequested() && NeedsTheGame(step.command)) throw Failure("the game has quit; 'restart' starts it again");
+  const std::vector<Target>& targets = step.targets;
+  const std::vector<double>& numbers = step.numbers;
+  switch (step.command) {
+    case Command::Wait:
+      return _player.Wait(numbers[0]);
+    case Command::Until:
+      return _player.Until(targets[0], numbers[0], !step.negated);
+    case Command::Expect:
+      if (Holds(step)) return;
+      throw Failure(Format("{0} is {1}on the screen", targets[0].Describe(), step.negated ? "" : "not "));
+    case Command::Allow:
+      return _errors.Allow(step.text);
+    case Command::Tap:
+      return _player.Tap(targets[0]);
+    case Command::Hold:
+      return _player.Hold(targets[0], numbers[0]);
+    case Command::Drag:
+      return _player.Drag(targets[0], targets[1], numbers[0]);
+    case Command::Stroke:
+      return _player.Stroke(targets[0], targets[1], numbers[0], numbers[1]);
+    case Command::Circle:
+      return _player.Circle(targets[0], static_cast<float>(numbers[0]), numbers[1], numbers[2]);
+    case Command::Press:
+      return _player.Press(targets[0]);
+    case Command::Move:
+      return _player.Move(targets[0], numbers[0]);
+    case Command::Release:
+      return _player.Release();
+    case Command::Pinch:
+      return _player.Pinch(static_cast<float>(numbers[0]), numbers[1]);
+    case Command::Type:
+      return _player.Type(step.text);
+    case Command::Erase:
+      for (int i = 0; i < numbers[0]; ++i) _player.PressKey(engine::Key::Backspace);
+      return;
+    case Command::Enter:
+      return _player.PressKey(engine::Key::Enter);
+    case Command::Back:
+      return _player.Back();
+    case Command::Screen:
+      std::fputs(DescribeScreen().c_str(), stdout);
+      return;
+    case Command::Shot:
+      return Save(TakePicture(engine::Screen::PixelHeight()), step.text);
+    case Command::Film:
+      return Save(TakeFilm(_player, numbers[0], static_cast<int>(numbers[1])), step.text);
+    case Command::Echo:
+      std::puts(step.text.c_str());
+      return;
+    case Command::Clock:
+      return engine::WallClock::Advance(numbers[0]);
+    default:
+      return;
+  }
+}
+
+/// Stops early when the monkey quits the game, and goes on in the next run.
+void Run::PlayMonkey(double& secondsPlayed, double seconds) {
+  Monkey monkey(_player, _settings.seed + engine::Time::Frame() + _progress->runs);
+  while (secondsPlayed < seconds && !Application::QuitRequested()) {
+    const double before = engine::Time::UnscaledNow();
+    monkey.Act();
+    secondsPlayed += engine::Time::UnscaledNow() - before;
+  }
+}
+
+/// What earlier runs announced still holds, and so does what stands before this run's first frame.
+void Run::AnnounceErrors(std::size_t end) {
+  while (end < _script.size() && _script[end].command == Command::Allow) ++end;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (_script[i].command == Command::Allow) _errors.Allow(_script[i].text);
+  }
+}
+
+void Run::Save(const engine::Image& picture, const std::string& name) const {
+  SavePicture(picture, Format("{0}/{1}.png", _settings.shotsFolder, name));
+}
+
+void Run::Report(const Failure& failure, bool withPicture) const {
+  std::fprintf(stderr, "%s: %s\n", SourceAt(_script, _progress->step), failure.what());
+  if (!withPicture) return;
+  try {
+    Save(TakePicture(engine::Screen::PixelHeight()), "failure");
+    std::fprintf(stderr, "%sThe screen is in %s/failure.png\n", DescribeScreen().c_str(), _settings.shotsFolder.c_str());
+  } catch (const Failure& noPicture) {
+    std::fprintf(stderr, "No picture was saved: %s\n", noPicture.what());
+  }
+}
+
+int PlayScript(const Script& script, const RunSettings& settings, engine::DateTime clock) {
+  Progress progress(script.size());
+  progress->clock = clock;
+  for (;;) {
+    const pid_t child = fork();
+    if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      std::exit(static_cast<int>(Run(script, settings, progress).Play()));
+    }
+
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0) {
+      std::perror("playtest");
+      return EXIT_FAILURE;
+    }
+    if (WIFSIGNALED(status)) {
+      std::fprintf(stderr, "%s: the game crashed (%s)\n", SourceAt(script, progress->step), strsignal(WTERMSIG(status)));
+      return EXIT_FAILURE;
+    }
+    if (WEXITSTATUS(status) != static_cast<int>(Run::Outcome::Restart)) return WEXITSTATUS(status);
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/settings.h"
+#include "engine/assets/image.h"
+#include "playtest/error_watch.h"
+#include "playtest/player.h"
+#include "playtest/progress.h"
+#include "playtest/script.h"
+
+namespace playtest {
+
+struct RunSettings {
+  app::Settings game;
+  std::uint64_t seed = 1;
+  std::string shotsFolder = ".";
+};
+
+/// One life of the game: it starts, follows the script from where that stands, and quits.
+class Run {
+ public:
+  /// The values are the exit codes of the run's process.
+  enum class Outcome { Finished = 0, Failed = 1, Restart = 75 };
+
+  Run(const Script& script, const RunSettings& settings, Progress& progress);
+
+  /// Reports a failure itself, with its line and a picture.
+  Outcome Play();
+
+ private:
+  Outcome FollowScript();
+  /// Returns the step that comes next.
+  std::size_t Follow(std::size_t index);
+  std::size_t Loop(std::size_t index, bool again);
+  void Perform(const Step& step);
+  void PlayMonkey(double& secondsPlayed, double seconds);
+  bool Holds(const Step& step) const { return _player.Sees(step.targets[0]) != step.negated; }
+  void AnnounceErrors(std::size_t end);
+  void Save(const engine::Image& picture, const std::string& name) const;
+  void Report(const Failure& failure, bool withPicture) const;
+
+  const Script& _script;
+  const RunSettings& _settings;
+  Progress& _progress;
+  ErrorWatch _errors;
+  Player _player;
+};
+
+/// Plays a whole script, each life of the game in a process of its own, and returns the exit code.
+int PlayScript(const Script& script, const RunSettings& settings, engine::DateTime clock);
+
+}  // namespace playtest

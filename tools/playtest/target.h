@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace playtest {
+
+/// Something on the screen, as a script names it: @TextId, "visible text", /end/of/a/node/path or x,y.
+struct Target {
+  enum class Kind { TextId, Text, Path, Point };
+
+  static std::optional<Target> Parse(std::string_view word);
+
+  /// For tests, where a word of none of the forms is a visible text.
+  Target(const char* word) : Target(Parse(word).value_or(Target(Kind::Text, word))) {}
+  Target(engine::Vec2 at) : kind(Kind::Point), point(at) {}
+  Target(Kind kindOfName, std::string_view itsName) : kind(kindOfName), name(itsName) {}
+
+  std::string Describe() const;
+
+  Kind kind;
+  std::string name;
+  engine::Vec2 point;  ///< Screen units from the lower left.
+};
+
+/// The word without its double quotes, with \n, \" and \\ resolved.
+std::string Unquote(std::string_view word);
+
+}  // namespace playtest
