@@ -23,6 +23,7 @@ void main() {
   left *= mix(1., textureLod(_custompatten, clamp(pattern.xy, .01, .99), 0.).r, pattern.z);
 #endif
   opacity = _Alpha * smoothstep(0., .6, left) * mix(1., .55, uShell) * min(1., .4 + 2.4 / uShellCount);
+  opacity *= smoothstep(.001, .004, length(aHair));  // where hair is this short, the skin's smoother outline shows
   gl_Position = uViewProjection * vec4(WorldPosition() + aHair * uShell * left, 1);
 }
 

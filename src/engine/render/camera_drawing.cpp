@@ -53,7 +53,7 @@ void Camera::DrawScene(const RenderTexture& picture) const {
   ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
   Renderer::All().ForEach(submitIfSeen);
   ParticleSystem::All().ForEach(submitIfSeen);
-  list.Draw(picture, background, QualitySettings::Current().smoothEdges);
+  list.Draw(picture, background, QualitySettings::Current().smoothing);
 }
 
 }  // namespace engine

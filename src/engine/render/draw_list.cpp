@@ -58,12 +58,12 @@ void DrawList::Add(const DrawItem& item) {
   _entries.push_back({item, state, depthOrder, _entries.size()});
 }
 
-void DrawList::Draw(const RenderTexture& target, const Color& background, bool smoothEdges) {
+void DrawList::Draw(const RenderTexture& target, const Color& background, Smoothing smoothing) {
   std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
   for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
   target.BindAsTarget(/*withDepth=*/true);
   SetNeutralAttributes();
-  if (!smoothEdges) {
+  if (smoothing == Smoothing::None) {
     Clear(background);
     return DrawEntries(_entries);
   }
@@ -71,11 +71,11 @@ void DrawList::Draw(const RenderTexture& target, const Color& background, bool s
   MultisampleBuffer& samples = MultisampleBuffer::OfSize(target.Width(), target.Height());
   samples.Bind();
   Clear(background);
-  // Fur has soft edges of its own and is by far the dearest thing to sample several times, so it follows the resolve.
-  const auto firstShells = std::ranges::find_if(_entries, [](const Entry& entry) { return entry.state.shells; });
-  DrawEntries({_entries.begin(), firstShells});
-  samples.Resolve(target, /*withDepth=*/firstShells != _entries.end());
-  DrawEntries({firstShells, _entries.end()});
+  const auto firstUnsmoothed = std::ranges::find_if(
+      _entries, [&](const Entry& entry) { return entry.state.shells && smoothing == Smoothing::BeforeFur; });
+  DrawEntries({_entries.begin(), firstUnsmoothed});
+  samples.Resolve(target, /*withDepth=*/firstUnsmoothed != _entries.end());
+  DrawEntries({firstUnsmoothed, _entries.end()});
 }
 
 void DrawList::DrawEntries(std::span<const Entry> entries) const {
@@ -98,11 +98,20 @@ void DrawList::DrawEntry(const Entry& entry) const {
   glPolygonOffset(-1.0f, -8.0f);
   glBindVertexArray(item.vertexArray);
 
-  const int passes = entry.state.shells ? _view.furShells : 1;
+  const int passes = entry.state.shells ? ShellsFor(item.bounds) : 1;
+  program->Set(Uniform::ShellCount, static_cast<float>(passes));
   for (int pass = 1; pass <= passes; ++pass) {
     program->Set(Uniform::Shell, entry.state.shells ? static_cast<float>(pass) / passes : 0.0f);
     DrawTriangles(item.indices.first, item.indices.count);
   }
+}
+
+int DrawList::ShellsFor(const Bounds& bounds) const {
+  constexpr float kCloseUp = 0.66f;  // The part of the picture's height from which on every shell can be told apart.
+  const float radius = glm::length(bounds.Extents());
+  const float height =
+      radius * _view.projection[1][1] / std::max(glm::distance(bounds.Center(), _view.Position()), radius);
+  return CeilToInt(_view.furShells * Clamp01(height / kCloseUp));
 }
 
 void DrawList::SetViewUniforms(const Program& program) const {
@@ -118,7 +127,6 @@ void DrawList::SetViewUniforms(const Program& program) const {
   program.Set(Uniform::RimColor, light.rim);
   program.Set(Uniform::Tint, light.Tint());
   program.Set(Uniform::Time, _view.time);
-  program.Set(Uniform::ShellCount, static_cast<float>(_view.furShells));
 }
 
 }  // namespace engine

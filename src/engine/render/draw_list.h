@@ -5,6 +5,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/view.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class DrawList {
   void Add(const DrawItem& item);
 
   /// Replaces what `target` holds.
-  void Draw(const RenderTexture& target, const Color& background, bool smoothEdges);
+  void Draw(const RenderTexture& target, const Color& background, Smoothing smoothing);
 
  private:
   struct Entry {
@@ -47,6 +48,7 @@ class DrawList {
 
   void DrawEntries(std::span<const Entry> entries) const;
   void DrawEntry(const Entry& entry) const;
+  int ShellsFor(const Bounds& bounds) const;
   void SetViewUniforms(const Program& program) const;
 
   View _view;

@@ -17,7 +17,7 @@ LightRig LightRig::For(Daylight daylight) {
     case Daylight::morning:
       return {{0.60f, 0.58f, 0.50f}, {0.54f, 0.56f, 0.62f}, {0.58f, 0.51f, 0.47f}, {1.0f, 0.95f, 0.85f}, low};
     case Daylight::dusk:
-      return {{0.72f, 0.48f, 0.28f}, {0.50f, 0.40f, 0.42f}, {0.58f, 0.39f, 0.31f}, {1.0f, 0.68f, 0.42f}, low};
+      return {{0.68f, 0.51f, 0.32f}, {0.50f, 0.43f, 0.45f}, {0.58f, 0.42f, 0.35f}, {1.0f, 0.68f, 0.42f}, low};
     case Daylight::night:
       return {{0.64f, 0.52f, 0.34f}, {0.31f, 0.30f, 0.38f}, {0.42f, 0.32f, 0.29f}, {0.62f, 0.68f, 0.95f}, high};
     case Daylight::noon:

@@ -7,9 +7,11 @@ namespace {
 
 /// The last three are the steps that the player chooses from.
 constexpr QualityLevel kLevels[] = {
-    {"VeryLow", 0, false},       {"Low", 2, false},      {"Medium", 3, true},
-    {"High", 4, true},           {"VeryHigh", 6, true},  {"Ultra", 8, true},
-    {"CutsomVeryLow", 2, false}, {"CustomMid", 4, true}, {"CustomHigh", 8, true},
+    {"VeryLow", 0, Smoothing::None},       {"Low", 2, Smoothing::None},
+    {"Medium", 3, Smoothing::BeforeFur},   {"High", 4, Smoothing::BeforeFur},
+    {"VeryHigh", 6, Smoothing::BeforeFur}, {"Ultra", 8, Smoothing::All},
+    {"CutsomVeryLow", 2, Smoothing::None}, {"CustomMid", 4, Smoothing::BeforeFur},
+    {"CustomHigh", 8, Smoothing::All},
 };
 
 }  // namespace

@@ -5,10 +5,18 @@
 
 namespace engine {
 
+/// What is drawn with several samples to a pixel.
+enum class Smoothing {
+  None,
+  /// All that comes before the first fur, which has soft edges of its own and is by far the dearest to sample.
+  BeforeFur,
+  All,
+};
+
 struct QualityLevel {
   std::string_view name;
-  int furShells;
-  bool smoothEdges;
+  int furShells;  ///< Close up; a pet that is small in the picture gets fewer.
+  Smoothing smoothing;
 };
 
 /// How finely the 3D picture is drawn. The interface is always drawn at the window's own resolution.
