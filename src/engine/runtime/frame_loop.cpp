@@ -3,13 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/wall_clock.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/render/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "engine/platform/input.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
-#include "engine/render/frame.h"
-#include "engine/platform/application.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void StepFrame(float elapsed) {
   WallClock::Advance(elapsed);
 
   Scenes::RunLoads();
+  Physics::Step(Time::Delta());
   Input::Advance();
   Interface::RouteInput();
 

@@ -1,0 +1,92 @@
+#include "engine/physics/volume.h"
+
+#include <glm/gtx/intersect.hpp>
+
+namespace engine {
+namespace {
+
+using MaybeHit = std::optional<Volume::Hit>;
+
+MaybeHit Nearer(const MaybeHit& a, const MaybeHit& b) { return !a || (b && b->distance < a->distance) ? b : a; }
+
+MaybeHit HitBox(const Ray& ray, Vec3 halfSize) {
+  Volume::Hit entry{-1, {}};
+  float exit = std::numeric_limits<float>::max();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (ray.direction[axis] == 0) {
+      if (std::abs(ray.origin[axis]) > halfSize[axis]) return std::nullopt;
+      continue;
+    }
+    Vec3 facing;
+    facing[axis] = -Sign(ray.direction[axis]);
+    const float near = (facing[axis] * halfSize[axis] - ray.origin[axis]) / ray.direction[axis];
+    if (near > entry.distance) entry = {near, facing};
+    exit = std::min(exit, (-facing[axis] * halfSize[axis] - ray.origin[axis]) / ray.direction[axis]);
+  }
+  return entry.distance >= 0 && entry.distance <= exit ? MaybeHit(entry) : std::nullopt;
+}
+
+/// Where `from + t * along` first lies `radius` from the origin.
+MaybeHit HitRound(Vec3 from, Vec3 along, float radius) {
+  const float a = glm::dot(along, along);
+  const float b = glm::dot(from, along);
+  const float discriminant = b * b - a * (glm::dot(from, from) - radius * radius);
+  if (a == 0 || discriminant < 0) return std::nullopt;
+  const float distance = (-b - std::sqrt(discriminant)) / a;
+  return distance >= 0 ? MaybeHit({distance, Normalized(from + along * distance)}) : std::nullopt;
+}
+
+MaybeHit HitCapsule(const Ray& ray, float radius, float halfLength) {
+  const Vec3 nearestOnAxis = kUp * std::clamp(ray.origin.y, -halfLength, halfLength);
+  if (glm::distance(ray.origin, nearestOnAxis) < radius) return std::nullopt;
+  const MaybeHit side = HitRound(Flat(ray.origin), Flat(ray.direction), radius);
+  if (side && std::abs(ray.At(side->distance).y) <= halfLength) return side;
+  return Nearer(HitRound(ray.origin - kUp * halfLength, ray.direction, radius),
+                HitRound(ray.origin + kUp * halfLength, ray.direction, radius));
+}
+
+MaybeHit HitTriangles(const Ray& ray, const Volume& mesh) {
+  constexpr float kMillimetres = 1000;  // GLM takes a triangle of a few square millimetres, in metres, for a line.
+  const Vec3 scale = mesh.size * kMillimetres;
+  MaybeHit nearest;
+  for (const SubMesh& subMesh : mesh.subMeshes) {
+    for (size_t i = 0; i + 2 < subMesh.indices.size(); i += 3) {
+      const auto corner = [&](size_t offset) { return mesh.points[subMesh.indices[i + offset]] * scale; };
+      const Vec3 a = corner(0), b = corner(1), c = corner(2);
+      const Vec3 normal = glm::cross(b - a, c - a);
+      Vec2 within;
+      float distance = 0;
+      if (glm::dot(normal, ray.direction) < 0 &&
+          glm::intersectRayTriangle(ray.origin * kMillimetres, ray.direction, a, b, c, within, distance) &&
+          distance >= 0) {
+        nearest = Nearer(nearest, Volume::Hit{distance / kMillimetres, glm::normalize(normal)});
+      }
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+Bounds Volume::WorldBounds() const {
+  if (kind == Kind::Capsule) return Bounds::Around(center, glm::abs(rotation * kUp) * size.y + size.x);
+  const Bounds unit = kind == Kind::Box ? Bounds::Around({}, Vec3(1)) : Bounds::Of(points);
+  return unit.Transformed(Compose(center, rotation, size));
+}
+
+MaybeHit Volume::Raycast(const Ray& ray, float maxDistance) const {
+  const Quat toLocal = glm::conjugate(rotation);
+  const Ray local{toLocal * (ray.origin - center), toLocal * ray.direction};
+  const MaybeHit hit = kind == Kind::Box       ? HitBox(local, size)
+                       : kind == Kind::Capsule ? HitCapsule(local, size.x, size.y)
+                                               : HitTriangles(local, *this);
+  if (!hit || hit->distance > maxDistance) return std::nullopt;
+  return Hit{hit->distance, rotation * hit->normal};
+}
+
+bool Volume::HasSameShape(const Volume& other) const {
+  constexpr float kTolerance = 1e-5f;
+  return kind == other.kind && points.data() == other.points.data() && glm::distance(size, other.size) < kTolerance;
+}
+
+}  // namespace engine
