@@ -126,6 +126,22 @@ TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
   EXPECT_THAT(screen.ReadPixels().At(63, 63), Shows(kGreen));
 }
 
+TEST_F(Drawing, DitherKeepsItsShareOfPixelsAndEffectsFollowInOrder) {
+  const auto materialOf = [](const char* text) {
+    return std::make_shared<Material>(Shader::Create(*ShaderSource::Parse(text)));
+  };
+  AddTile({}, 2, kWhite).SetMaterial(materialOf(R"(#vertex
+    void main() { gl_Position = uViewProjection * vec4(WorldPosition(), 1); }
+    #fragment
+    void main() { Dither(.25); fragColor = vec4(0, 0, 1, 1); })"));
+  camera.effects = {materialOf(R"(#property texture _MainTex
+    #fragment
+    void main() { fragColor = texture(_MainTex, screenUv).brga; })")};
+  camera.effects.push_back(camera.effects.front());
+  camera.Draw(*camera.target);
+  EXPECT_NEAR(std::ranges::count(camera.target->ReadPixels().pixels, Pixel::From(kGreen)), kSide * kSide / 4, kSide);
+}
+
 TEST(FullScreenPass, WaitsUntilItsPictureIsNeeded) {
   const AssetBundle bundle = support::TextBundle("masks", {{"Product.shader", R"(
     #property texture tex0 white
