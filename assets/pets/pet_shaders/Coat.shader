@@ -17,7 +17,7 @@ void LightCoat() {
   uv = aUv0;
   light = SurfaceLight();
   light.rgb *= _Albedocolor.rgb;
-  dirt = min(_Dirty * 8., 1.) * (aCustom.y + _Dirty * 1.3 - .85) * 2.2;
+  dirt = min(_Dirty * 8., 1.) * (aCustom.y + _Dirty * .9 - .64) * 2.2;
 }
 
 // The place in the pattern's picture, and how much this point faces the pattern's side.

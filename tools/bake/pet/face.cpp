@@ -6,7 +6,7 @@ namespace bake {
 namespace {
 
 /// A little less than the jaw turns to shut, so that the lips press together.
-constexpr float kGapeDegrees = 14.9f;
+constexpr float kGapeDegrees = 14.6f;
 const float kGapeSlope = std::tan(glm::radians(kGapeDegrees));
 
 constexpr float kEyeYawDegrees = 24;
