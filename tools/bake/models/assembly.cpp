@@ -1,0 +1,72 @@
+#include "bake/models/assembly.h"
+
+#include <fmt/format.h>
+
+#include "bake/models/mesh/occluders.h"
+#include "bake/models/mesh/primitives.h"
+
+namespace bake::shapes {
+namespace {
+
+constexpr float kReachPerDiagonal = 0.2f;
+constexpr float kFinestEdgePerReach = 0.2f;
+/// What a colour is multiplied by in the deepest crease. Warm, because grey shade makes a pastel room look dirty.
+constexpr Vec3 kCreaseTint{0.74f, 0.64f, 0.60f};
+
+void BakeShade(std::vector<PlacedPiece>& pieces, const AssemblySettings& settings) {
+  Extent bounds;
+  std::vector<const Piece*> casters;
+  for (const PlacedPiece& placed : pieces) {
+    for (const Vertex& vertex : placed.piece.vertices) bounds.Include(vertex.position);
+    if (placed.castsShade) casters.push_back(&placed.piece);
+  }
+  const float diagonal = glm::length(bounds.Size());
+  const float reach = settings.reach > 0.0f ? settings.reach : diagonal * kReachPerDiagonal;
+  // The floor lies a little low, since a point that touches it would otherwise send its rays from beneath.
+  Piece floor = MakeBox({4 * diagonal, reach, 4 * diagonal}, 0.0f, 0.0f);
+  for (Vertex& vertex : floor.vertices) vertex.position.y -= 1.1f * reach;
+  if (settings.grounded) casters.push_back(&floor);
+
+  const Occluders occluders(casters, reach);
+  for (PlacedPiece& placed : pieces) {
+    if (placed.takesShade) occluders.Shade(placed.piece, reach * kFinestEdgePerReach);
+  }
+}
+
+int CellNodeFor(const Piece& piece, float width, engine::ModelData& model) {
+  const Vec3 cell = glm::floor(piece.Bounds().Center() / width);
+  const std::string name = fmt::format("Scenery {} {}", static_cast<int>(cell.x), static_cast<int>(cell.z));
+  if (model.FindNode(name) == engine::kNoIndex) model.nodes.push_back({.name = name, .parent = 0});
+  return model.FindNode(name);
+}
+
+engine::MeshData ToMesh(const PlacedPiece& placed) {
+  engine::MeshData mesh;
+  for (const Vertex& vertex : placed.piece.vertices) {
+    mesh.positions.push_back(vertex.position);
+    mesh.normals.push_back(vertex.normal);
+    if (!placed.material.empty()) mesh.uv0.push_back(vertex.uv);
+    const Vec3 color = vertex.color * glm::mix(kCreaseTint, Vec3(1.0f), vertex.openness);
+    mesh.colors.emplace_back(glm::clamp(color, 0.0f, 1.0f), vertex.openness);
+  }
+  mesh.subMeshes.push_back({placed.piece.indices, placed.material});
+  return mesh;
+}
+
+}  // namespace
+
+void Assemble(std::vector<PlacedPiece> pieces, const AssemblySettings& settings, engine::ModelData& model) {
+  if (pieces.empty()) return;
+  BakeShade(pieces, settings);
+  for (const PlacedPiece& placed : pieces) {
+    const int node = placed.node == 0 && settings.cell > 0 ? CellNodeFor(placed.piece, settings.cell, model) : placed.node;
+    int& mesh = model.nodes[node].mesh;
+    if (mesh == engine::kNoIndex) {
+      mesh = static_cast<int>(model.meshes.size());
+      model.meshes.emplace_back();
+    }
+    model.meshes[mesh].Append(ToMesh(placed), glm::inverse(model.RestMatrix(node)));
+  }
+}
+
+}  // namespace bake::shapes

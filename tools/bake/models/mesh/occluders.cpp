@@ -1,0 +1,134 @@
+#include "bake/models/mesh/occluders.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+namespace bake::shapes {
+namespace {
+
+constexpr std::uint32_t kLeafSize = 4;
+constexpr int kRayCount = 28;
+/// An edge is split when its middle is this much lighter or darker than its ends suggest.
+constexpr float kOpennessTolerance = 0.09f;
+/// A longer edge (in reaches) might cross a shadow that its middle misses.
+constexpr float kLongestEdge = 2.5f;
+/// Rays start this far (in reaches) off the surface, clear of their own facets and of thin trims.
+constexpr float kLift = 0.02f;
+
+/// Spread over the upper half of a sphere around +z, denser where light counts for more.
+std::array<Vec3, kRayCount> SpreadRays() {
+  constexpr float kGoldenAngle = 2.3999632f;
+  std::array<Vec3, kRayCount> rays;
+  for (int i = 0; i < kRayCount; ++i) {
+    const float share = (static_cast<float>(i) + 0.5f) / kRayCount;
+    const float angle = kGoldenAngle * static_cast<float>(i);
+    rays[i] = Vec3(Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(share), std::sqrt(1 - share));
+  }
+  return rays;
+}
+
+const std::array<Vec3, kRayCount> kRays = SpreadRays();
+
+bool Crosses(const Extent& box, Vec3 origin, Vec3 inverseDirection, float limit) {
+  const Vec3 a = (box.low - origin) * inverseDirection, b = (box.high - origin) * inverseDirection;
+  const Vec3 in = glm::min(a, b), out = glm::max(a, b);
+  return std::max(std::max(in.x, in.y), std::max(in.z, 0.0f)) <= std::min(std::min(out.x, out.y), std::min(out.z, limit));
+}
+
+}  // namespace
+
+Occluders::Occluders(const std::vector<const Piece*>& pieces, float reach) : _reach(reach) {
+  for (const Piece* piece : pieces) {
+    const auto at = [&](std::size_t i) { return piece->vertices[piece->indices[i]].position; };
+    for (std::size_t i = 0; i < piece->indices.size(); i += 3) {
+      _triangles.push_back({at(i), at(i + 1) - at(i), at(i + 2) - at(i)});
+    }
+  }
+  if (!_triangles.empty()) Grow(0, static_cast<std::uint32_t>(_triangles.size()));
+}
+
+void Occluders::Grow(std::uint32_t first, std::uint32_t count) {
+  const std::span triangles(_triangles.data() + first, count);
+  Extent bounds, centers;
+  for (const Triangle& triangle : triangles) {
+    for (const Vec3& offset : {Vec3(0.0f), triangle.edgeA, triangle.edgeB}) bounds.Include(triangle.corner + offset);
+    centers.Include(triangle.Center());
+  }
+  const std::size_t self = _branches.size();
+  _branches.push_back({bounds, first, count});
+  if (count <= kLeafSize) return;
+
+  // A wall among teacups would swell every box it is in, so triangles as large as the branch are set apart first.
+  const float large = glm::length(bounds.Size()) / 4;
+  const auto small = std::ranges::partition(triangles, [&](const Triangle& triangle) {
+    return std::max(glm::length(triangle.edgeA), glm::length(triangle.edgeB)) > large;
+  });
+  auto half = static_cast<std::uint32_t>(count - small.size());
+  if (half == 0 || half > count / 4) {
+    const Vec3 size = centers.Size();
+    const int axis = size.x > size.y && size.x > size.z ? 0 : size.y > size.z ? 1 : 2;
+    half = count / 2;
+    std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                             [&](const Triangle& triangle) { return triangle.Center()[axis]; });
+  }
+  Grow(first, half);
+  _branches[self].first = static_cast<std::uint32_t>(_branches.size());
+  _branches[self].count = 0;
+  Grow(first + half, count - half);
+}
+
+float Occluders::Triangle::Hit(Vec3 origin, Vec3 direction, float limit) const {
+  const Vec3 across = glm::cross(direction, edgeB);
+  const float determinant = glm::dot(edgeA, across);
+  if (std::abs(determinant) < 1e-12f) return limit;
+  const Vec3 offset = (origin - corner) / determinant;
+  const float u = glm::dot(offset, across);
+  if (u < 0.0f || u > 1.0f) return limit;
+  const Vec3 upright = glm::cross(offset, edgeA);
+  const float v = glm::dot(direction, upright), distance = glm::dot(edgeB, upright);
+  return v >= 0.0f && u + v <= 1.0f && distance > 0.0f ? std::min(distance, limit) : limit;
+}
+
+float Occluders::Cast(Vec3 origin, Vec3 direction) const {
+  const Vec3 inverseDirection = 1.0f / direction;
+  float nearest = _reach;
+  std::array<std::uint32_t, 128> pending;
+  std::size_t pendingCount = 0;
+  if (!_branches.empty()) pending[pendingCount++] = 0;
+  while (pendingCount > 0) {
+    const std::uint32_t index = pending[--pendingCount];
+    const Branch& branch = _branches[index];
+    if (!Crosses(branch.bounds, origin, inverseDirection, nearest)) continue;
+    if (branch.count == 0) {
+      pending[pendingCount++] = branch.first;
+      pending[pendingCount++] = index + 1;
+    }
+    for (std::uint32_t i = 0; i < branch.count; ++i) nearest = _triangles[branch.first + i].Hit(origin, direction, nearest);
+  }
+  return nearest;
+}
+
+float Occluders::OpennessAt(Vec3 point, Vec3 normal) const {
+  const Vec3 tangent = Perpendicular(normal);
+  const glm::mat3 frame(tangent, glm::cross(normal, tangent), normal);
+  const Vec3 origin = point + normal * (kLift * _reach);
+  float open = 0.0f;
+  for (const Vec3& ray : kRays) open += Cast(origin, frame * ray) / _reach;
+  return open / kRayCount;
+}
+
+void Occluders::Shade(Piece& piece, float finestEdge) const {
+  piece.Subdivide(kLongestEdge * _reach);
+  for (Vertex& vertex : piece.vertices) vertex.openness = OpennessAt(vertex.position, vertex.normal);
+
+  const auto isUneven = [&](const Vertex& a, const Vertex& b, Vertex& middle) {
+    if (glm::distance(a.position, b.position) < 2 * finestEdge) return false;
+    const float expected = std::exchange(middle.openness, OpennessAt(middle.position, middle.normal));
+    return std::abs(middle.openness - expected) > kOpennessTolerance;
+  };
+  constexpr int kMaxPasses = 5;
+  for (int pass = 0; pass < kMaxPasses && piece.SplitEdges(isUneven); ++pass) continue;
+}
+
+}  // namespace bake::shapes

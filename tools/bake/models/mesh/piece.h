@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "bake/geometry/shaping.h"
+
+namespace bake::shapes {
+
+struct Vertex {
+  Vec3 position{0.0f};
+  Vec3 normal{0.0f, 1.0f, 0.0f};
+  Vec2 uv{0.0f};
+  Vec3 color{1.0f};
+  float openness = 1.0f;  ///< 1 in the open, 0 deep in a crease.
+};
+
+struct Extent {
+  Vec3 low{1e9f};
+  Vec3 high{-1e9f};
+
+  void Include(Vec3 point) { low = glm::min(low, point), high = glm::max(high, point); }
+  Vec3 Size() const { return high - low; }
+  Vec3 Center() const { return (low + high) * 0.5f; }
+};
+
+/// The triangles of one shape.
+struct Piece {
+  std::uint32_t Add(const Vertex& vertex);
+
+  /// Winds the triangle to face the way its normals do. One without area is dropped.
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+  /// Adds `columns` x `rows` vertices and the quads between them.
+  void AddGrid(int columns, int rows, const std::function<Vertex(int column, int row)>& vertexAt);
+
+  void Append(const Piece& other);
+
+  /// Adds the same surface facing the other way, so that a sheet shows from both sides.
+  void AddBackFaces();
+
+  /// The matrix may mirror or stretch.
+  void Transform(const glm::mat4& matrix);
+
+  /// Moves every point through a smooth `warp` that does not mirror; normals follow.
+  void Deform(const std::function<Vec3(Vec3)>& warp);
+
+  /// Halves each edge for which `accept` returns true, which may also adjust the new middle vertex. An edge is asked
+  /// about once, so neighbouring triangles agree. False if nothing was split.
+  bool SplitEdges(const std::function<bool(const Vertex& a, const Vertex& b, Vertex& middle)>& accept);
+
+  /// Splits edges until none is longer than `length`.
+  void Subdivide(float length);
+
+  Extent Bounds() const;
+
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+/// Some unit vector at a right angle to the unit `direction`.
+Vec3 Perpendicular(Vec3 direction);
+
+}  // namespace bake::shapes
