@@ -80,7 +80,11 @@ bool PictureBuilder::Build(Call& call) {
   return true;
 }
 
-void PictureBuilder::Group(Call& call, const std::function<void()>& body) { AddElement("g", call, {}, body); }
+void PictureBuilder::Group(Call& call, const std::function<void()>& body) {
+  // A bare loop leaves no group behind, since a gradient's stops must be its own children.
+  if (!call.HasKeys()) return body();
+  AddElement("g", call, {}, body);
+}
 
 void PictureBuilder::AddElement(const std::string& tag, Call& call, const std::string& ownAttributes,
                                 const std::function<void()>& body) {

@@ -26,6 +26,7 @@ class Call {
   /// The argument in place `index`, which must be there.
   const Value& operator[](std::size_t index) const;
 
+  bool HasKeys() const { return !_named.empty(); }
   /// Each key can be taken once.
   std::optional<Value> Take(std::string_view key);
   float Number(std::string_view key, float fallback);

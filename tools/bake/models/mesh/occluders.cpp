@@ -15,6 +15,9 @@ constexpr float kOpennessTolerance = 0.09f;
 constexpr float kLongestEdge = 2.5f;
 /// Rays start this far (in reaches) off the surface, clear of their own facets and of thin trims.
 constexpr float kLift = 0.02f;
+/// The openness of a vertex that lies at least `kDeepBurial` reaches inside another shape.
+constexpr float kBuriedOpenness = 0.5f;
+constexpr float kDeepBurial = 0.5f;
 
 /// Spread over the upper half of a sphere around +z, denser where light counts for more.
 std::array<Vec3, kRayCount> SpreadRays() {
@@ -33,7 +36,8 @@ const std::array<Vec3, kRayCount> kRays = SpreadRays();
 bool Crosses(const Extent& box, Vec3 origin, Vec3 inverseDirection, float limit) {
   const Vec3 a = (box.low - origin) * inverseDirection, b = (box.high - origin) * inverseDirection;
   const Vec3 in = glm::min(a, b), out = glm::max(a, b);
-  return std::max(std::max(in.x, in.y), std::max(in.z, 0.0f)) <= std::min(std::min(out.x, out.y), std::min(out.z, limit));
+  return std::max(std::max(in.x, in.y), std::max(in.z, 0.0f)) <=
+         std::min(std::min(out.x, out.y), std::min(out.z, limit));
 }
 
 }  // namespace
@@ -93,6 +97,7 @@ float Occluders::Triangle::Hit(Vec3 origin, Vec3 direction, float limit) const {
 float Occluders::Cast(Vec3 origin, Vec3 direction) const {
   const Vec3 inverseDirection = 1.0f / direction;
   float nearest = _reach;
+  const Triangle* met = nullptr;
   std::array<std::uint32_t, 128> pending;
   std::size_t pendingCount = 0;
   if (!_branches.empty()) pending[pendingCount++] = 0;
@@ -104,9 +109,15 @@ float Occluders::Cast(Vec3 origin, Vec3 direction) const {
       pending[pendingCount++] = branch.first;
       pending[pendingCount++] = index + 1;
     }
-    for (std::uint32_t i = 0; i < branch.count; ++i) nearest = _triangles[branch.first + i].Hit(origin, direction, nearest);
+    for (const Triangle& triangle : std::span(_triangles.data() + branch.first, branch.count)) {
+      const float distance = triangle.Hit(origin, direction, nearest);
+      if (distance < nearest) nearest = distance, met = &triangle;
+    }
   }
-  return nearest;
+  // A ray that meets a back face started inside another shape. Such a vertex is never seen, but its neighbours blend
+  // with it, so it should be as dark as the crease nearby: hardly at all under a knob, more under a chest.
+  const bool isBuried = met && glm::dot(glm::cross(met->edgeA, met->edgeB), direction) > 0.0f;
+  return isBuried ? Mix(1.0f, kBuriedOpenness, Ramp(0.0f, kDeepBurial * _reach, nearest)) : nearest / _reach;
 }
 
 float Occluders::OpennessAt(Vec3 point, Vec3 normal) const {
@@ -114,7 +125,7 @@ float Occluders::OpennessAt(Vec3 point, Vec3 normal) const {
   const glm::mat3 frame(tangent, glm::cross(normal, tangent), normal);
   const Vec3 origin = point + normal * (kLift * _reach);
   float open = 0.0f;
-  for (const Vec3& ray : kRays) open += Cast(origin, frame * ray) / _reach;
+  for (const Vec3& ray : kRays) open += Cast(origin, frame * ray);
   return open / kRayCount;
 }
 

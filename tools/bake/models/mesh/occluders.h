@@ -37,6 +37,7 @@ class Occluders {
   };
 
   void Grow(std::uint32_t first, std::uint32_t count);
+  /// How much light a ray finds, from 0 to 1.
   float Cast(Vec3 origin, Vec3 direction) const;
 
   float _reach;
