@@ -37,7 +37,7 @@ vec4 SurfaceLight() {
   float key = clamp((dot(normal, uKeyDirection) + .25) / 1.25, 0., 1.);
   vec3 ambient = mix(uBounceColor, uSkyColor, normal.y * .5 + .5) * mix(vec3(.52, .35, .26), vec3(1), open);
   float edge = 1. - clamp(dot(normal, normalize(uCameraPosition - WorldPosition())), 0., 1.);
-  float fill = .42 * (1. - edge) * (1. - key) * (1. - key) * open;
+  float fill = .6 * (1. - edge) * (1. - key) * (1. - key) * open;
   vec3 direct = uKeyColor * (key * mix(vec3(1, .85, .7), vec3(1), key) * mix(.5, 1., open) + fill);
   float rim = edge * edge * (.06 + .34 * clamp(dot(normal, uRimDirection) + .2, 0., 1.)) * open * open;
   return vec4(sqrt(ambient + direct), rim);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kKeyWrap = 0.25f;
 constexpr float kKeyInShadow = 0.22f;
-constexpr float kFill = 0.42f;  ///< Of the key, from the camera, so that a face against the light stays bright.
+constexpr float kFill = 0.6f;  ///< Of the key, from the camera, so that a face against the light stays bright.
 constexpr Vec3 kTerminatorTint{1.0f, 0.85f, 0.7f};
 constexpr Vec3 kCreaseTint{0.52f, 0.35f, 0.26f};
 constexpr float kGroundReach = 0.07f;  ///< Undersides nearer to the ground than this darken.
