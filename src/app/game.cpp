@@ -11,6 +11,7 @@
 #include "engine/ui/text/font.h"
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/download/content_paths.h"
+#include "game/save/transfer/transfer_api.h"
 #include "server/server.h"
 #include "server/transfer_routes.h"
 
@@ -34,7 +35,8 @@ Result<> PrepareDataFolder(const Settings& settings) {
 }
 
 Result<> InstallFont() {
-  const Result<engine::Bytes> archive = engine::files::Read(Format("{0}/AssetBundles/{1}/built_in_fonts", Folders::Packaged, game::AssetBundleManager::kPlatformName));
+  const Result<engine::Bytes> archive = engine::files::Read(
+      Format("{0}/AssetBundles/{1}/built_in_fonts", Folders::Packaged, game::AssetBundleManager::kPlatformName));
   if (!archive) return Error{Format("The packaged content is missing ({0}). ./play bakes it.", archive.Message())};
   const auto bundle = engine::AssetBundle::Open(*archive);
   if (!bundle) return Error{Format("The packaged fonts are damaged ({0}). ./play bakes them anew.", bundle.Message())};
@@ -74,6 +76,7 @@ Result<> Game::ConnectServers(const Settings& settings) {
     if (transferUrl.empty()) transferUrl = _ownServer->Url();
   }
   game::CloudStorageUtils::SetEndpoints(contentUrl, Or(settings.deliveryUrl, build_settings::kDeliveryUrl));
+  game::SaveDataMigration::SetServerUrl(transferUrl);
   return {};
 }
 

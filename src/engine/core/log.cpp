@@ -43,6 +43,8 @@ void WriteLog(LogLevel level, std::string_view line) {
 
 void SetPrintedLogLevel(LogLevel level) { TheLog().printer.set_level(PrinterLevel(level)); }
 
+void MuteLog() { TheLog().printer.set_level(spdlog::level::off); }
+
 LogTap::LogTap(Listener listener) : _listener(std::move(listener)) {
   const std::scoped_lock lock(TheLog().mutex);
   TheLog().listeners.push_back(&_listener);

@@ -14,6 +14,8 @@ void WriteLog(LogLevel level, std::string_view line);
 
 /// Lines below this level reach the taps but are not printed. It starts at `Warning`.
 void SetPrintedLogLevel(LogLevel level);
+/// Prints nothing until the level is set again. For tests that provoke errors by the thousand.
+void MuteLog();
 
 /// Hears every line for as long as it lives, on the thread that wrote the line.
 class LogTap {

@@ -1,0 +1,31 @@
+#include "game/save/files/save_body.h"
+
+#include "game/save/files/save_data.h"
+#include "game/save/records/save_header.h"
+
+namespace game {
+
+engine::Bytes SaveBody::Join(const std::vector<engine::Bytes>& blocks) {
+  DataStream stream;
+  stream.WriteArray(SaveHeader{.version = SaveData::SAVE_DATA_VERSION}.GetBytes());
+  for (const engine::Bytes& block : blocks) stream.WriteArray(block);
+  return stream.ToArray();
+}
+
+SaveBody::SaveBody(engine::ByteView body) : _stream(body) {
+  SaveHeader header;
+  ReadNext(header);
+  _version = header.version;
+}
+
+bool SaveBody::HasKnownVersion() const {
+  return _version == SaveDataVersionDifference::SAVE_DATA_VERSION_0x21010800 ||
+         _version == SaveDataVersionDifference::SAVE_DATA_VERSION_0x21040800;
+}
+
+Block SaveBody::NextBlock() {
+  ++_blockIndex;
+  return _stream.Take(_stream.ReadCount(1));
+}
+
+}  // namespace game

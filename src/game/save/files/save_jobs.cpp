@@ -1,0 +1,74 @@
+#include "game/save/files/save_jobs.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "game/save/files/aes_class.h"
+#include "game/save/files/save_body.h"
+#include "game/save/save_listener.h"
+
+namespace game {
+
+namespace files = engine::files;
+
+SaveDataWriter::SaveDataWriter(std::vector<engine::Bytes> blocks, std::string path, std::string mirrorPath,
+                               engine::Callback<void(bool)> onSaved)
+    : _bufList(std::move(blocks)),
+      _filePath(std::move(path)),
+      _mirrorPath(std::move(mirrorPath)),
+      _onSaved(std::move(onSaved)) {}
+
+void SaveDataWriter::Run() {
+  _errorMsg = files::WriteDurably(_filePath, AESClass().Encrypt(SaveBody::Join(_bufList))).Message();
+  if (SaveListener::onFileWritten) SaveListener::onFileWritten();
+}
+
+void SaveDataWriter::Invoke(SaveLoadUpdater& queue) {
+  const bool saved = _errorMsg.empty();
+  if (!saved) engine::LogWarning("Write SaveData Error : {0}", _errorMsg);
+  if (saved && !_mirrorPath.empty()) {
+    queue.Add(std::make_unique<SaveDataWriter>(std::move(_bufList), _mirrorPath, "", _onSaved));
+  } else {
+    _onSaved(saved);
+  }
+}
+
+bool SaveDataWriter::Orphan() {
+  _onSaved = nullptr;
+  return true;
+}
+
+SaveDataReader::SaveDataReader(std::string path, Parser parse, engine::Callback<void(bool)> onLoaded)
+    : _filePath(std::move(path)), _buf2Data(std::move(parse)), _onLoaded(std::move(onLoaded)) {}
+
+void SaveDataReader::Run() {
+  if (!files::Exists(_filePath)) return;
+  engine::Result<engine::Bytes> bytes = files::Read(_filePath);
+  if (bytes) bytes = AESClass().Decrypt(*bytes);
+  if (bytes) _buf = std::move(*bytes);
+  _errorMsg = bytes.Message();
+}
+
+void SaveDataReader::Invoke(SaveLoadUpdater& /*queue*/) {
+  if (!_errorMsg.empty()) engine::LogWarning("Read SaveData Error : {0}", _errorMsg);
+  _onLoaded(_buf && _buf2Data(*_buf));
+}
+
+SaveDataCpier::SaveDataCpier(std::string source, std::string destination, engine::Callback<void(bool)> onCopied)
+    : _srceFilePath(std::move(source)), _destFilePath(std::move(destination)), _onCopied(std::move(onCopied)) {}
+
+void SaveDataCpier::Run() {
+  const engine::Result<engine::Bytes> bytes = files::Read(_srceFilePath);
+  _errorMsg = bytes ? files::WriteDurably(_destFilePath, *bytes).Message() : bytes.Message();
+}
+
+void SaveDataCpier::Invoke(SaveLoadUpdater& /*queue*/) {
+  if (!_errorMsg.empty()) engine::LogWarning("Copy SaveData Error : {0}", _errorMsg);
+  _onCopied(_errorMsg.empty());
+}
+
+bool SaveDataCpier::Orphan() {
+  _onCopied = nullptr;
+  return true;
+}
+
+}  // namespace game

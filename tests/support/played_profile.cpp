@@ -1,0 +1,94 @@
+#include "support/played_profile.h"
+
+#include "engine/core/wall_clock.h"
+#include "engine/runtime/frame_loop.h"
+#include "game/content/master/master.h"
+#include "game/save/system/system_data.h"
+#include "game/save/voice/voice_data.h"
+
+namespace support {
+namespace {
+
+using namespace game;
+
+void FinishFileWork() {
+  while (SaveData::IsBusy()) engine::StepFrame();
+}
+
+void CareForADay(AnimalDataAccessor& pet) {
+  constexpr int kRoundsOfPlay = 8;
+  const auto perform = [&pet](PointActionType action, int param0, AchievementType counter) {
+    UserData::AddPoints(pet.data.id, action, param0, 0, 0, 1);
+    pet.AddMoodByAction(action, 0, 0, 1);
+    UserData::AddAchievementCount(counter, 1);
+  };
+
+  const int food = Master::Food::GetIds().front();
+  pet.EatFood(food);
+  perform(PointActionType::Food, Master::Food::GetParam(food)->categoryId, AchievementType::Meal);
+  pet.AddThrirsty(-1);
+  perform(PointActionType::Water, 0, AchievementType::Water);
+  pet.AddClean(1);
+  for (int round = 0; round < kRoundsOfPlay; ++round) {
+    perform(PointActionType::Touch, 1, AchievementType::Touch);
+    perform(PointActionType::Toy, 0, AchievementType::Toy);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<AnimalDataAccessor> AdoptPet(std::string name, DogType breed, int room) {
+  const auto pet = UserData::AddAnimalData(room);
+  pet->data.SetDefault();
+  pet->data.SetPersonalData(std::move(name), Animal::Dog, static_cast<int>(breed), 0, Sex::Female,
+                            AnimalCharacter::Fine, AnimalCharacterDetail::Fine0,
+                            Master::AnimalPersonality::GetIds().front(), 0);
+  pet->ReleaseContents();
+  UserData::AddAchievementCount(AchievementType::KeepAnimal, 1);
+  return pet;
+}
+
+std::shared_ptr<AnimalDataAccessor> PlayProfile(const ProfileStory& story) {
+  constexpr int kMinutesPerDay = 24 * 60;
+  UserData::Init();
+  UserData::UnlockSave();
+  UserData::KeepTimeSnapShot();
+  const auto pet = AdoptPet(story.name, story.breed);
+  UserSaveData& user = UserData::GetUserData().data;
+  for (int day = 0; day < story.days; ++day) {
+    engine::WallClock::Advance(kMinutesPerDay * 60);
+    pet->CalcTimeParam(kMinutesPerDay, /*atStart=*/true);
+    if (UserData::IsNewDate()) {
+      ++user.activeDays;
+      ++user.loginDateCount;
+      pet->ResetExpLimit();
+      pet->ResetARactionCount();
+    }
+    CareForADay(*pet);
+  }
+  UserData::DiffTimeSnapShot();
+  return pet;
+}
+
+bool SaveProfile() {
+  if (!SaveData::IsRunning()) SaveData::Init();
+  bool allSaved = true;
+  const auto note = engine::Unowned([&allSaved](bool saved) { allSaved &= saved; });
+  SystemData::SaveAsync(note);
+  VoiceData::SaveAsync(note);
+  UserData::SaveAsync(note);
+  FinishFileWork();
+  return allSaved;
+}
+
+SaveData::UserDataLoadSource LoadProfile() {
+  using Source = SaveData::UserDataLoadSource;
+  SaveData::Init();
+  UserData::Init();
+  Source loadedFrom = Source::None;
+  UserData::LoadAsync({}, engine::Unowned([&loadedFrom](bool, Source source) { loadedFrom = source; }));
+  FinishFileWork();
+  return loadedFrom;
+}
+
+}  // namespace support
