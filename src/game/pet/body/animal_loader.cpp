@@ -1,0 +1,116 @@
+#include "game/pet/body/animal_loader.h"
+
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/template.h"
+#include "game/content/scenes/scene_management.h"
+#include "game/foundation/flow/pauseble_behaviour.h"
+#include "game/pet/body/animal_controller.h"
+#include "game/pet/dress/dress_changer.h"
+
+namespace game {
+
+using engine::Node;
+using engine::Ref;
+using engine::Unowned;
+
+std::shared_ptr<AnimalUtils::Loader::Parts> AnimalUtils::Loader::Queue(MultiLoader& batch, Param param) {
+  const auto parts = std::make_shared<Parts>(Parts{param});
+  const std::string model = GetModelName(param.animal, param.animalType);
+  batch.CacheLoad(_modelLoader, GetBundleName(param.animal, model), model,
+                  Unowned([parts](std::shared_ptr<engine::Template> loaded) { parts->model = loaded; }));
+  if (param.color >= 0) {
+    const std::string coat = GetAnimalDiffuseTexName(param.animal, param.animalType, param.color);
+    batch.CacheLoad(_texLoader, GetBundleName(param.animal, coat), coat,
+                    Unowned([parts](std::shared_ptr<engine::Texture> loaded) { parts->colorTex = loaded; }));
+  }
+  return parts;
+}
+
+Ref<Node> AnimalUtils::Loader::Assemble(const Parts& parts) {
+  if (!parts.model) return nullptr;
+  Node& pet = engine::Instantiate(*parts.model);
+  const auto body = pet.GetInChildren<engine::SkinnedMeshRenderer>();
+  if (body && parts.colorTex) SetAnimalColorTexture(*body, parts.colorTex);
+  return pet;
+}
+
+Ref<Node> AnimalUtils::Loader::AssembleForScene(const Parts& parts) {
+  const Ref<Node> pet = Assemble(parts);
+  const Param& param = parts.param;
+  if (pet && SceneManagement::isAnimalMaterial()) setupAlbedocolor(*pet, param.animal, param.animalType, param.color);
+  return pet;
+}
+
+MultiLoader AnimalUtils::Loader::PrepareLoadAnimalsAsync(std::vector<Param> params, engine::Action onLoaded) {
+  MultiLoader batch;
+  _loaded.clear();
+  for (const Param& param : params) _loaded.push_back(Queue(batch, param));
+  batch.OnLoaded(std::move(onLoaded));
+  return batch;
+}
+
+void AnimalUtils::Loader::LoadAnimalsAsync(std::vector<Param> params, engine::Action onLoaded) {
+  PrepareLoadAnimalsAsync(std::move(params), std::move(onLoaded)).Start();
+}
+
+Ref<Node> AnimalUtils::Loader::Instantiate(int index) const {
+  const Ref<Node> pet = AssembleForScene(*_loaded.at(index));
+  if (pet) pet->Add<PausebleBehaviour>();
+  return pet;
+}
+
+void AnimalUtils::Loader::InstantiateAsync(Param param, engine::Callback<void(Ref<Node>)> onInstantiated) {
+  MultiLoader batch;
+  batch.OnLoaded(Unowned([parts = Queue(batch, param), onInstantiated] {
+    if (onInstantiated) onInstantiated(Assemble(*parts));
+  }));
+  batch.Start();
+}
+
+void AnimalUtils::Loader::CacheAnimalModel(int breedIndex) {
+  if (breedIndex < 0 || breedIndex >= kBreedCount) return;
+  const Animal animal = GetAnimalType(breedIndex);
+  const std::string model = GetModelName(animal, breedIndex % kDogBreedCount);
+  _modelLoader.Load(GetBundleName(animal, model), model, {});
+}
+
+namespace {
+
+void Dress(const AnimalUtils::DressedLoader::Pets& pets, const std::vector<AnimalUtils::DressedLoader::Param>& params,
+           const DressChanger::Loader& clothes, engine::Action onDressed) {
+  MultiLoader batch;
+  for (std::size_t i = 0; i < pets.size(); ++i) {
+    if (!pets[i]) continue;
+    batch.LoadAnywhere(Unowned([clothes, body = pets[i]->Get<AnimalController>(), param = params[i]](engine::Action done) {
+      const AccesoryIds ids{param.body, param.neck, param.glass, param.head, param.skirt, param.dress};
+      clothes.LoadClothData(body, param.animal, param.animalType, ids, done);
+    }));
+  }
+  batch.OnLoaded(std::move(onDressed));
+  batch.Start();
+}
+
+}  // namespace
+
+void AnimalUtils::DressedLoader::Load(std::vector<Param> params, engine::Callback<void(Pets)> onInstantiated) const {
+  MultiLoader batch;
+  std::vector<std::shared_ptr<Loader::Parts>> loaded;
+  for (const Param& param : params) loaded.push_back(_models->Queue(batch, {param.animal, param.animalType, param.color}));
+  const auto shader = std::make_shared<AnimalController::BlendShader>();
+  batch.LoadAnywhere(Unowned([shader](engine::Action done) {
+    DressChanger::LoadBlendShader(Unowned([shader, done](AnimalController::BlendShader blend) {
+      *shader = std::move(blend);
+      done();
+    }));
+  }));
+  batch.OnLoaded(Unowned([keepCaches = _models, params, loaded, shader, onInstantiated] {
+    if (!onInstantiated) return;
+    Pets pets;
+    for (const auto& parts : loaded) pets.push_back(Loader::AssembleForScene(*parts));
+    Dress(pets, params, DressChanger::Loader(*shader, false), Unowned([pets, onInstantiated] { onInstantiated(pets); }));
+  }));
+  batch.Start();
+}
+
+}  // namespace game

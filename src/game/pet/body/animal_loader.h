@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "game/content/bundles/cache_loader.h"
+#include "game/content/bundles/multi_loader.h"
+#include "game/pet/body/animal_utils.h"
+
+namespace engine {
+class Template;
+}
+
+namespace game {
+
+/// Loads pets in their coats, and keeps what it loaded. Nothing reports after it is destroyed.
+///
+/// A pet whose model cannot be loaded comes out as an empty reference; the load has logged why.
+class AnimalUtils::Loader : public engine::Object {
+ public:
+  struct Param {
+    Animal animal = Animal::Dog;
+    int animalType = 0;
+    int color = -1;  ///< -1 keeps the model's own coat.
+  };
+
+  /// The batch is not started, so that the caller can add to it.
+  MultiLoader PrepareLoadAnimalsAsync(std::vector<Param> params, engine::Action onLoaded);
+  void LoadAnimalsAsync(std::vector<Param> params, engine::Action onLoaded);
+  /// A new pet for the request at that index of the last load.
+  engine::Ref<engine::Node> Instantiate(int index) const;
+
+  /// Loads and makes one pet, without tint or pausing, whatever else this loader holds.
+  void InstantiateAsync(Param param, engine::Callback<void(engine::Ref<engine::Node>)> onInstantiated);
+
+  /// Warms the cache with a breed's model; see `GetAnimalTypeIndex`.
+  void CacheAnimalModel(int breedIndex);
+
+ private:
+  friend class DressedLoader;
+
+  struct Parts {
+    Param param;
+    std::shared_ptr<engine::Template> model;
+    std::shared_ptr<engine::Texture> colorTex;
+  };
+
+  std::shared_ptr<Parts> Queue(MultiLoader& batch, Param param);
+  static engine::Ref<engine::Node> Assemble(const Parts& parts);
+  static engine::Ref<engine::Node> AssembleForScene(const Parts& parts);
+
+  std::vector<std::shared_ptr<Parts>> _loaded;
+  CacheLoader<engine::Template> _modelLoader;
+  CacheLoader<engine::Texture> _texLoader;
+};
+
+/// Loads pets in their coats and their clothes. It may be dropped as soon as `Load` has been called.
+class AnimalUtils::DressedLoader {
+ public:
+  /// Clothing ids are -1 for nothing.
+  struct Param {
+    Animal animal = Animal::Dog;
+    int animalType = 0;
+    int color = -1;
+    int dress = -1;
+    int skirt = -1;
+    int head = -1;
+    int neck = -1;
+    int body = -1;
+    int glass = -1;
+  };
+
+  using Pets = std::vector<engine::Ref<engine::Node>>;
+
+  /// Reports once, with the pets in the order of the requests.
+  void Load(std::vector<Param> params, engine::Callback<void(Pets)> onInstantiated) const;
+
+ private:
+  std::shared_ptr<Loader> _models = std::make_shared<Loader>();
+};
+
+}  // namespace game

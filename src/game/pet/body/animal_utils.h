@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "game/content/pet_kinds.h"
+
+namespace engine {
+class Node;
+class Renderer;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+/// The catalogue of breeds: the names of their assets and texts. `type` is a `DogType` or a `CatType`.
+class AnimalUtils {
+ public:
+  /// Both are in animal_loader.h.
+  class Loader;
+  class DressedLoader;
+
+  struct Breed {
+    std::string_view modelName;
+    std::string_view texturePrefix;
+    std::string_view clothName;  ///< Its word in the names of clothes.
+    std::string_view dressName;  ///< Its word in the names of a dress's masks.
+    std::string_view collisionAssetName;
+    std::string_view nameTextId;
+  };
+
+  static constexpr int kBreedCount = 9;
+  static constexpr int kDogBreedCount = static_cast<int>(DogType::Count);
+
+  static constexpr std::string_view MAIN_TEX_ID = "_MainTex";
+  static constexpr std::string_view DIRTY_ID = "_Dirty";
+  static constexpr std::string_view FUR_MASK_ID = "_FurMaskMap";
+  static constexpr std::string_view MASK_ID = "_MaskMap";
+
+  /// The pets shown in the current room, in the order of `UserData::GetInRoomAnimalIds`. The scene that shows them
+  /// fills it, and empties it when it leaves.
+  static std::vector<engine::Ref<engine::Node>> _inRoomAnimals;
+
+  /// The dogs come first, then the cats.
+  static int GetAnimalTypeIndex(Animal animal, int type) { return static_cast<int>(animal) * kDogBreedCount + type; }
+  static Animal GetAnimalType(int index) { return index < kDogBreedCount ? Animal::Dog : Animal::Cat; }
+  static const Breed& GetBreed(Animal animal, int type);
+
+  static std::string GetModelName(Animal animal, int type) { return std::string(GetBreed(animal, type).modelName); }
+  static std::string GetClothName(Animal animal, int type) { return std::string(GetBreed(animal, type).clothName); }
+  static std::string GetDressName(Animal animal, int type) { return std::string(GetBreed(animal, type).dressName); }
+  static std::string GetCollisionAssetName(Animal animal, int type);
+  static std::string GetAnimalDiffuseTexName(Animal animal, int type, int color);
+  /// "dog/" or "cat/".
+  static std::string GetFolder(Animal animal) { return animal == Animal::Cat ? "cat/" : "dog/"; }
+  /// The bundle of one of that animal's own assets.
+  static std::string GetBundleName(Animal animal, std::string_view asset);
+
+  static bool IsBaseMaterialName(std::string_view name);
+  static bool IsFurMaterialName(std::string_view name);
+  static bool IsEyeMaterialName(std::string_view name);
+  static void SetAnimalColorTexture(engine::Renderer& body, const std::shared_ptr<engine::Texture>& texture);
+
+  /// Tones a pale coat down for the noon sun. Without arguments these work on the pet of the room.
+  static void setupAlbedocolor(engine::Node& pet, Animal animal, int type, int color);
+  static void setupAlbedocolor();
+  static void resetAlbedocolor(engine::Node& pet);
+  static void resetAlbedocolor();
+
+  /// The main camera's node, which is where a pet takes the player to be.
+  static engine::Ref<engine::Node> GetFreeActionAppealObject();
+
+  // Texts, in the language of play.
+
+  static std::string GetTypeText(Animal animal, int type);
+  /// The number 2 stands for "either".
+  static std::string GetSexText(Sex sex);
+  static std::string PersonalText(int personalityId);
+  static std::string CreateAnimalCharacterText(Sex sex, AnimalCharacterDetail detail, int personalityId);
+  /// The same three with their labels in front.
+  static std::string GetInfoAnimalTypeText(Animal animal, int type);
+  static std::string GetInfoSexText(Sex sex);
+  static std::string GetInfoCharacterText(Sex sex, AnimalCharacterDetail detail, int personalityId);
+};
+
+}  // namespace game

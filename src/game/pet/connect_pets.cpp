@@ -1,0 +1,15 @@
+#include "game/pet/connect_pets.h"
+
+#include "game/content/scenes/scene_management.h"
+#include "game/pet/body/animal_effect.h"
+#include "game/pet/body/animal_utils.h"
+#include "game/save/save_listener.h"
+
+namespace game {
+
+void ConnectPets() {
+  SaveListener::onExpGained.Add([](int petId, int amount) { AnimalEffect::PlayExpEffect(petId, amount); });
+  SceneManagement::ConnectAnimalMaterial([] { AnimalUtils::setupAlbedocolor(); }, [] { AnimalUtils::resetAlbedocolor(); });
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Lets the floors below reach the pets: the hearts of gained experience, and the coat's tint under the noon sun.
+void ConnectPets();
+
+}  // namespace game

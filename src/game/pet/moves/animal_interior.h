@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/content/pet_kinds.h"
+
+#include <memory>
+
+namespace game {
+
+class AnimalDataAccessor;
+class AnimalMoveManager;
+
+/// What a pet needs to know of a piece of furniture to play with it. The furniture itself belongs to the home.
+class AnimalInterior : public engine::Component {
+ public:
+  using StartNotify = engine::Callback<void(AnimalInterior*)>;
+
+  /// Makes the furniture that every room has without placing it. The application connects it.
+  static inline engine::Action onCreateNoLayoutInterior;
+
+  virtual bool IsUsable(Animal animalType) const = 0;
+
+  /// Asks the manager for this furniture's move, and calls `startNotify` once that move is in place.
+  virtual void StartAnimalMove(AnimalMoveManager& moveManager, StartNotify startNotify) = 0;
+  virtual void SetAnimalAccessor(std::shared_ptr<AnimalDataAccessor> accessor) = 0;
+
+  /// Lets the pet leave by itself after a while, and then calls `autoNotify`.
+  virtual void SetAutomatic(engine::Action autoNotify) = 0;
+
+  /// Whether a pet's move still holds this object, so that a notice given to `SetAutomatic` would come.
+  virtual bool IsPlaying() const = 0;
+};
+
+}  // namespace game
