@@ -130,6 +130,7 @@ Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int heigh
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // Probing for it prints noise.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !VideoIsVisible()) {
     return Error{"There is no display to open a window on. Start the game from a desktop, or set DISPLAY."};
   }

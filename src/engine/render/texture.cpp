@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
 #include "engine/assets/asset_reader.h"
+#include <atomic>
+
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -37,7 +39,13 @@ Texture::Texture(int width, int height) {
   _image.height = height;
 }
 
+std::uint64_t Texture::NextEdition() {
+  static std::atomic<std::uint64_t> editions = 0;
+  return ++editions;
+}
+
 Image& Texture::Edit() {
+  _edition = NextEdition();
   _edited = true;
   _surface.Release();
   _flat.Release();

@@ -24,6 +24,9 @@ class Texture : public Asset {
   /// For changing the picture, its size included. The change shows from the next draw on.
   Image& Edit();
 
+  /// Differs between any two textures, and changes with every `Edit`.
+  std::uint64_t Edition() const { return _edition; }
+
   /// How the renderer samples a texture.
   enum class Use {
     Surface,  ///< Repeating, with straight alpha.
@@ -38,7 +41,10 @@ class Texture : public Asset {
   Texture(int width, int height);
 
  private:
+  static std::uint64_t NextEdition();
+
   Image _image;
+  std::uint64_t _edition = NextEdition();
   bool _edited = false;  ///< Pictures that change are drawn at their own size and go without mip levels.
   mutable GpuObject _surface{GpuKind::Texture};
   mutable GpuObject _flat{GpuKind::Texture};

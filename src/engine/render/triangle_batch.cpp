@@ -20,6 +20,13 @@ void Upload(std::span<const FlatVertex> vertices, std::span<const std::uint32_t>
   PointAttribute(kColorAttribute, 4, sizeof(FlatVertex), offsetof(FlatVertex, color), GL_UNSIGNED_BYTE);
 }
 
+/// Returns false for a box that holds nothing.
+bool Scissor(glm::ivec4 box, const RenderTexture& target) {
+  if (box.z <= box.x || box.w <= box.y) return false;
+  glScissor(box.x, target.Height() - box.w, box.z - box.x, box.w - box.y);
+  return true;
+}
+
 }  // namespace
 
 void TriangleBatch::SetClip(Vec2 min, Vec2 max) { _clip = glm::ivec4(glm::round(min), glm::round(glm::max(min, max))); }
@@ -41,7 +48,13 @@ void TriangleBatch::AddQuad(const Texture* texture, std::span<const FlatVertex, 
   Add(texture, corners, kQuad);
 }
 
-void TriangleBatch::Draw(RenderTexture& target) {
+void TriangleBatch::Draw(RenderTexture& target) { DrawWithin(target, {&kNoClip, 1}, /*clearFirst=*/false); }
+
+void TriangleBatch::Replace(RenderTexture& target, std::span<const glm::ivec4> areas) {
+  DrawWithin(target, areas, /*clearFirst=*/true);
+}
+
+void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst) {
   static const std::shared_ptr<Material> flat = Material::Standard("Flat");
   flat->SetVector("_PixelsToClip", Vec4(2.0f / target.Width(), -2.0f / target.Height(), -1.0f, 1.0f));
   for (const Run& run : _runs) {
@@ -51,10 +64,16 @@ void TriangleBatch::Draw(RenderTexture& target) {
   Upload(_vertices, _indices);
 
   glEnable(GL_SCISSOR_TEST);
-  for (const Run& run : _runs) {
-    if (!BindMaterial(*flat, flat->State(), {.textureUse = Texture::Use::Flat, .mainTexture = run.texture})) continue;
-    glScissor(run.clip.x, target.Height() - run.clip.w, run.clip.z - run.clip.x, run.clip.w - run.clip.y);
-    DrawTriangles(run.firstIndex, run.indexCount);
+  for (const glm::ivec4& area : areas) {
+    if (clearFirst && Scissor(area, target)) ClearColor(Color(0));
+    for (const Run& run : _runs) {
+      const glm::ivec4 low = glm::max(run.clip, area);
+      const glm::ivec4 high = glm::min(run.clip, area);
+      if (Scissor({low.x, low.y, high.z, high.w}, target) &&
+          BindMaterial(*flat, flat->State(), {.textureUse = Texture::Use::Flat, .mainTexture = run.texture})) {
+        DrawTriangles(run.firstIndex, run.indexCount);
+      }
+    }
   }
   glDisable(GL_SCISSOR_TEST);
 

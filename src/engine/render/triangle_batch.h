@@ -35,7 +35,12 @@ class TriangleBatch {
   /// Draws everything over what `target` holds, and empties the batch.
   void Draw(RenderTexture& target);
 
+  /// Clears these boxes (left, bottom, right, top) of `target`, draws within them alone, and empties the batch.
+  void Replace(RenderTexture& target, std::span<const glm::ivec4> areas);
+
  private:
+  friend class CachedLayer;
+
   struct Run {
     const Texture* texture;
     glm::ivec4 clip;
@@ -43,6 +48,8 @@ class TriangleBatch {
     std::size_t indexCount;
   };
   static constexpr glm::ivec4 kNoClip{0, 0, 1 << 14, 1 << 14};
+
+  void DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst);
 
   std::vector<FlatVertex> _vertices;
   std::vector<std::uint32_t> _indices;

@@ -58,7 +58,13 @@ void Canvas::Fill() { Fill(Screen::Size()); }
 void Canvas::Fill(Vec2 area) {
   Node& node = GetNode();
   RectTransform& rect = node.GetOrAdd<RectTransform>();
-  if (!IsRoot()) return;
+  const bool wasRoot = std::exchange(_isFilling, IsRoot());
+  if (!_isFilling) {
+    if (!wasRoot) return;
+    node.SetLocalScale(Vec3(1));  // It has been moved into another canvas, which it now fills instead.
+    rect.SetAnchors(Vec2(0), Vec2(1));
+    return rect.SetOffsets(Vec2(0), Vec2(0));
+  }
 
   const float scale = std::min(area.x / _referenceSize.x, area.y / _referenceSize.y);
   const Vec3 parentScale = node.Parent() ? node.Parent()->WorldScale() : Vec3(1);

@@ -42,6 +42,7 @@ class Canvas final : public Component {
   int _sortingOrder = 0;
   Vec2 _referenceSize{1080, 1920};
   bool _isOverlay = true;
+  bool _isFilling = false;
 };
 
 /// Fades, mutes or locks everything below it.

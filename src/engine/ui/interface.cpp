@@ -1,6 +1,7 @@
 #include "engine/ui/interface.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/cached_layer.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,7 @@ constexpr float kFadedOut = 0.004f;
 PointerRouter router;
 std::vector<Element> elements;
 TriangleBatch batch;
+CachedLayer displayLayer;
 
 template <class T>
 T* EnabledComponent(const Node& node) {
@@ -77,11 +79,10 @@ void GatherCanvas(const Canvas& canvas, Vec2 area) {
   GatherTree(canvas.GetNode(), state);
 }
 
-void DrawElements(RenderTexture& target, Vec2 area) {
+void PaintElements(const RenderTexture& target, Vec2 area) {
   if (Font* font = Text::GetFont()) font->Atlas().Trim();
   Painter painter(batch, Vec2(target.Width(), target.Height()) / area);
   for (const Element& element : elements) painter.Paint(element);
-  batch.Draw(target);
 }
 
 }  // namespace
@@ -89,16 +90,16 @@ void DrawElements(RenderTexture& target, Vec2 area) {
 void Interface::RouteInput() { router.Route(); }
 
 void Interface::LayOut() {
-  for (Canvas* canvas : Canvas::All()) {
-    if (!canvas->IsRoot()) continue;
-    canvas->Fill();
-    LayOutCanvas(*canvas);
+  for (Canvas* canvas : Canvas::All()) canvas->Fill();
+  for (const Canvas* canvas : Canvas::All()) {
+    if (canvas->IsRoot()) LayOutCanvas(*canvas);
   }
 }
 
 void Interface::Draw(RenderTexture& target) {
   Elements();
-  DrawElements(target, Screen::Size());
+  PaintElements(target, Screen::Size());
+  displayLayer.Draw(batch, target);
 }
 
 void Interface::Draw(Canvas& canvas, RenderTexture& target) {
@@ -107,7 +108,8 @@ void Interface::Draw(Canvas& canvas, RenderTexture& target) {
   LayOutCanvas(canvas);
   elements.clear();
   GatherCanvas(canvas, area);
-  DrawElements(target, area);
+  PaintElements(target, area);
+  batch.Draw(target);
 }
 
 std::span<const Element> Interface::Elements() {

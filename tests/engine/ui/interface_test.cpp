@@ -127,6 +127,16 @@ TEST_F(Controls, ACopyStaysWhereCodePutsItsNodeAndFollowsItsAnchorsFromThere) {
   EXPECT_EQ(copy.LocalPosition(), Vec3(0, 50, 0));
 }
 
+TEST_F(Controls, AScreenThatIsMovedIntoAnotherFillsIt) {
+  for (const Keep keep : {Keep::World, Keep::Local}) {
+    Node& shop = stage.Show("kit_gallery", "Shop");
+    shop.SetParent(&screen, keep);
+    player.Wait(0.1);
+    EXPECT_EQ(shop.Get<RectTransform>()->ScreenRect().min, Vec2(0, 0));
+    EXPECT_EQ(shop.Get<RectTransform>()->ScreenRect().max, Vec2(1080, 1920));
+  }
+}
+
 TEST(TextLayout, BreaksBetweenWordsAndNeverBeforeJapanesePunctuation) {
   const support::InterfaceStage stage;
   struct Case {

@@ -1,0 +1,62 @@
+#include "engine/render/cached_layer.h"
+
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+void AddBox(TriangleBatch& batch, const Texture* texture, Vec2 min, Vec2 max, Pixel color) {
+  const FlatVertex corners[] = {
+      {min, {0, 1}, color}, {{min.x, max.y}, {0, 0}, color}, {max, {1, 0}, color}, {{max.x, min.y}, {1, 1}, color}};
+  batch.AddQuad(texture, corners);
+}
+
+int LargestDifference(const Image& a, const Image& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const Pixel p = a.pixels[i];
+    const Pixel q = b.pixels[i];
+    largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+  }
+  return largest;
+}
+
+TEST(CachedLayer, LooksLikeDirectDrawingWhateverChangesBetweenFrames) {
+  constexpr Pixel kPlain{255, 255, 255, 255};
+  Texture icon(Image(4, 4, {255, 0, 0, 255}));
+  RenderTexture live(4, 4);
+  float left = 10;
+  float clipTop = 200;
+  bool hasVeil = true;
+  const auto fill = [&](TriangleBatch& batch) {
+    batch.SetClip({0, 0}, {150, clipTop});
+    AddBox(batch, &icon, {left, 20}, {left + 40, 70}, kPlain);
+    AddBox(batch, &live, {100, 150}, {140, 190}, kPlain);
+    if (hasVeil) AddBox(batch, nullptr, {0, 0}, {90, 130}, {0, 0, 255, 128});
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a move", [&] { left = 95; }},
+      {"an edit", [&] { icon.Edit() = Image(4, 4, {0, 255, 0, 255}); }},
+      {"a camera's picture", [&] { live.Clear({1, 1, 0, 1}); }},
+      {"a clip", [&] { clipTop = 50; }},
+      {"a removal", [&] { hasVeil = false; }},
+  };
+
+  CachedLayer layer;
+  TriangleBatch batch;
+  RenderTexture cached(150, 200), direct(150, 200);
+  for (const auto& [name, change] : changes) {
+    change();
+    cached.Clear(kWhite);
+    fill(batch);
+    layer.Draw(batch, cached);
+    direct.Clear(kWhite);
+    fill(batch);
+    batch.Draw(direct);
+    EXPECT_LE(LargestDifference(cached.ReadPixels(), direct.ReadPixels()), 2) << name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
