@@ -52,6 +52,7 @@ Run::Outcome Run::Play() {
     return Outcome::Failed;
   }
   try {
+    _player.Wait(engine::Time::kFrameSeconds);  // The first frame opens the first scene.
     const Outcome outcome = FollowScript();
     _progress->clock = engine::WallClock::LocalNow();
     game->reset();

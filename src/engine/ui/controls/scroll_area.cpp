@@ -107,6 +107,7 @@ void ScrollArea::Reveal(const RectTransform& element) {
 const RectTransform& ScrollArea::View() const { return *_content->GetNode().Parent()->Get<RectTransform>(); }
 
 Rect ScrollArea::BoundsInView(const RectTransform& element) const {
+  _content->SettleWithin(View().LocalRect());  // The view may have been resized since the last layout.
   Mat4 toView;
   for (const Node* node = &element.GetNode(); node && node != &View().GetNode(); node = node->Parent()) {
     toView = Compose(node->LocalPosition(), node->LocalRotation(), node->LocalScale()) * toView;

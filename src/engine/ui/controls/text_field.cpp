@@ -60,6 +60,7 @@ void TextField::SetText(std::string_view text) {
   if (characterLimit > 0) accepted.resize(FirstCharacters(accepted, characterLimit).size());
   if (accepted == _text) return;
   _text = accepted;
+  _blinkStart = Time::UnscaledNow();
   Show();
   onValueChanged.Emit(accepted);
 }
@@ -68,6 +69,7 @@ void TextField::BeginEditing() {
   if (IsEditing()) return;
   if (_editing) _editing->EndEditing();
   _editing = this;
+  _blinkStart = Time::UnscaledNow();
   Input::StartTextInput(GetNode().Get<RectTransform>()->ScreenRect().min);
   Show();
 }
@@ -111,7 +113,7 @@ void TextField::Show() {
   for (int i = masked ? CountCharacters(_text) : 0; i > 0; --i) _shown += kMask;
   if (IsEditing()) _shown += Input::Composition();
   _label->SetText(_shown);
-  _label->showsCaret = IsEditing() && std::fmod(Time::UnscaledNow(), kBlinkSeconds) < kBlinkSeconds / 2;
+  _label->showsCaret = IsEditing() && std::fmod(Time::UnscaledNow() - _blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
   if (_placeholder) _placeholder->SetActive(_text.empty() && !IsEditing());
 }
 

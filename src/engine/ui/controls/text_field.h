@@ -49,6 +49,7 @@ class TextField final : public Control {
   Ref<Text> _label;
   Ref<Node> _placeholder;  ///< Active while the field is empty and at rest.
   std::string _shown;
+  double _blinkStart = 0;  ///< The caret shows at once after a tap or a key.
 };
 
 }  // namespace engine
