@@ -16,6 +16,7 @@ using engine::Vec2;
 constexpr int kFirstFinger = 0;
 constexpr int kSecondFinger = 1;
 constexpr double kPatienceSeconds = 1;
+constexpr double kLongestFadeSeconds = 0.4;
 constexpr int kRestingFrames = 3;
 constexpr float kRestingDistance = 0.5f;  // Screen units a frame.
 constexpr float kPinchRadius = 150;
@@ -39,9 +40,14 @@ bool Player::Sees(const Target& target) const { return !Find(target).empty(); }
 void Player::Until(const Target& target, double seconds, bool visible) {
   for (std::int64_t frame = 0; Sees(target) != visible; frame += kFramesBetweenLooks) {
     if (frame >= FramesIn(seconds)) {
-      throw Failure(Format("{0} is {1} on the screen after {2} s", target.Describe(), visible ? "not" : "still", seconds));
+      throw Failure(
+          Format("{0} is {1} on the screen after {2} s", target.Describe(), visible ? "not" : "still", seconds));
     }
     for (int i = 0; i < kFramesBetweenLooks; ++i) Step();
+  }
+  for (std::int64_t frame = 0; visible && frame < FramesIn(kLongestFadeSeconds); ++frame, Step()) {
+    const std::vector<Sighting> sightings = Find(target);
+    if (sightings.empty() || !sightings.front().isFading) return;
   }
 }
 

@@ -29,7 +29,7 @@ class Player {
 
   void Wait(double seconds);
   bool Sees(const Target& target) const;
-  /// Waits until the target is in view, or is not.
+  /// Waits until the target is in view and has faded in, or until it is gone.
   void Until(const Target& target, double seconds = 30, bool visible = true);
 
   // A target is given a moment to come to rest and to be uncovered, as a person would give it.
