@@ -11,6 +11,7 @@ namespace {
 /// The parts that can be raised on their own. Thighs, knees and paws come four in a row, in the order of the legs.
 enum Part {
   kChest,
+  kWaist,
   kRump,
   kHead,
   kTail,
@@ -27,7 +28,8 @@ int PartOf(Bone bone) {
     if (joint == 1) return kFirstKnee + Index(leg);
     if (joint == 2 || joint == 3) return kFirstPaw + Index(leg);
   }
-  if (bone <= Bone::Spine1 || bone == Bone::Belly || bone == Bone::Tail1) return kRump;
+  if (bone == Bone::Spine1 || bone == Bone::Belly) return kWaist;
+  if (bone <= Bone::Spine || bone == Bone::Tail1) return kRump;
   if (bone <= Bone::Neck) return kChest;
   return bone >= Bone::Tail2 && bone <= Bone::Tail6 ? kTail : kHead;
 }
@@ -78,15 +80,15 @@ Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
     if (std::ranges::all_of(lowest, [](Vec3 at) { return at.y > -kTolerance; })) break;
 
     // What hangs from the trunk is raised only by what the trunk's own rise leaves over.
-    float chest = -lowest[kChest].y;
-    float rump = -lowest[kRump].y;
+    float chest = -std::min(lowest[kChest].y, lowest[kWaist].y);
+    float rump = -std::min(lowest[kRump].y, lowest[kWaist].y);
     for (const Leg leg : kLegs) {
       float& girdle = IsFore(leg) ? chest : rump;
       float& lift = corrections.thighLifts[Index(leg)];
       const float depth = -lowest[kFirstThigh + Index(leg)].y;
-      const float give = std::clamp(depth - girdle, 0.0f, kDeepestGive - lift);
+      const float give = round < kRounds / 2 ? std::clamp(depth - girdle, 0.0f, kDeepestGive - lift) : 0;
       lift = std::min(lift + give, kDeepestGive);
-      corrections.kneeLifts[Index(leg)] += give / 2;
+      corrections.kneeLifts[Index(leg)] += give;
       girdle = std::max(girdle, depth - give);
     }
     corrections.foreLift += chest;

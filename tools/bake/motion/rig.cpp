@@ -8,8 +8,9 @@
 namespace bake {
 namespace {
 
-/// The shoulder height, in metres, of the puppy for which the scripts are written.
+/// The measures, in metres, of the puppy for which the scripts are written.
 constexpr float kScriptShoulderHeight = 0.157f;
+constexpr float kScriptBackLength = 0.16f;
 
 constexpr std::array kSpine{Bone::Hips, Bone::Spine, Bone::Spine1, Bone::Spine2, Bone::Spine3};
 
@@ -17,6 +18,12 @@ constexpr std::array kSpine{Bone::Hips, Bone::Spine, Bone::Spine1, Bone::Spine2,
 Quat Swung(Vec3 vector) {
   const float angle = glm::length(vector);
   return angle < 1e-6f ? Quat() : glm::angleAxis(angle, vector / angle);
+}
+
+/// A leg that folds right up would spin as its ankle passes the hip. The hip makes way instead, up and back.
+Vec3 ClearOfJoint(Vec3 toAnkle, Quat heading, float restReach) {
+  const float crowding = Ramp(0.75f * restReach, 0, glm::length(toAnkle));
+  return toAnkle + heading * Vec3(0, -0.75f, 0.65f) * (0.4f * restReach * crowding);
 }
 
 /// The rotation that lays a bone along `direction` with its joint turning about `hinge`.
@@ -78,9 +85,15 @@ class Rig::Solver {
   }
 
   void PoseTrunk(float foreDrop) {
-    const float hindDrop = _pose[Control::CrouchHind] * _rig._hindClearance - _corrections.hindLift;
+    float hindDrop = _pose[Control::CrouchHind] * _rig._hindClearance - _corrections.hindLift;
     const Vec3 chord = _rest.At(Bone::Spine3) - _rest.At(Bone::Hips);
-    const float dip = glm::degrees(std::asin(std::clamp((foreDrop - hindDrop) / chord.z, -0.95f, 0.95f)));
+
+    // A short back on long legs would stand on end, so its higher end comes down as well.
+    constexpr float kSteepestRise = 0.76f;
+    constexpr float kSteepestFall = 0.58f;
+    const float fall = std::clamp(foreDrop - hindDrop, -kSteepestRise * chord.z, kSteepestFall * chord.z);
+    hindDrop = std::max(hindDrop, foreDrop - fall);
+    const float dip = glm::degrees(std::asin(fall / chord.z));
     const Vec3 lean = _pose.Triple(Control::LeanPitch);
     const Quat trunk = Turn(dip + lean.x, lean.y, lean.z);
 
@@ -146,8 +159,13 @@ class Rig::Solver {
     const float droop = _pose[Control::EarsDroop];
     const float outward = hangs && droop > 0 ? droop / 5 : droop;
     const Quat set = Turn(hangs ? back * 0.6f : -back, 0, -side * outward);
-    const Vec3 swing = glm::inverse(_figure.Rotation(Bone::Head)) * _corrections.earSwings[sideIndex];
-    const Vec3 flop = swing * (hangs ? 1.0f : 0.25f);
+    const Quat toHead = glm::inverse(_figure.Rotation(Bone::Head));
+    Vec3 flop = toHead * _corrections.earSwings[sideIndex] * (hangs ? 1.0f : 0.25f);
+    if (hangs) {
+      // It falls the way of gravity, but not into the cheek.
+      flop += glm::cross(kAxisY, toHead * kAxisY) * 0.6f;
+      if (flop.z * side < 0) flop.z *= 0.2f;
+    }
     Attach(ear, Swung(flop * 0.6f) * set);
     Attach(tip, Swung(flop * 0.7f) * glm::slerp(Quat(), set, 0.25f));
   }
@@ -196,7 +214,7 @@ class Rig::Solver {
     const float shin = glm::length(_rest.LocalPosition(ankle));
     const float restReach = glm::distance(_rest.At(upper), _rest.At(ankle));
     const float slack = std::max(thigh + shin - restReach, 1e-4f);
-    const Vec3 toAnkle = _figure.At(ankle) - _figure.At(upper);
+    const Vec3 toAnkle = ClearOfJoint(_figure.At(ankle) - _figure.At(upper), heading, restReach);
     const Vec3 direction = glm::normalize(toAnkle);
     float reach = std::max(glm::length(toAnkle), 0.3f * restReach);
     if (reach > restReach) reach = restReach + slack * 0.8f * std::tanh((reach - restReach) / (slack * 0.8f));
@@ -258,7 +276,10 @@ Figure Rig::Solve(const Controls& pose, const Corrections& corrections) const {
 }
 
 Vec3 Rig::PawOnGround(const Controls& pose, Leg leg) const {
-  return _skeleton.At(PawBone(leg)) + pose.Triple(PawControl(leg, Paw::Out)) * Vec3(SideOf(leg), 1, 1) * _unit;
+  // Hind paws are drawn up under the body, so their way forward goes by its length.
+  const float backLength = _skeleton.At(Bone::Spine3).z - _skeleton.At(Bone::Hips).z;
+  const float forward = IsFore(leg) ? _unit : kCentimetre * backLength / kScriptBackLength;
+  return _skeleton.At(PawBone(leg)) + pose.Triple(PawControl(leg, Paw::Out)) * Vec3(SideOf(leg) * _unit, _unit, forward);
 }
 
 }  // namespace bake
