@@ -14,6 +14,8 @@ enum Part {
   kWaist,
   kRump,
   kHead,
+  kLeftEar,
+  kRightEar,
   kTail,
   kFirstThigh,
   kFirstKnee = kFirstThigh + 4,
@@ -31,6 +33,9 @@ int PartOf(Bone bone) {
   if (bone == Bone::Spine1 || bone == Bone::Belly) return kWaist;
   if (bone <= Bone::Spine || bone == Bone::Tail1) return kRump;
   if (bone <= Bone::Neck) return kChest;
+  if (LeftTwin(bone) == Bone::LeftEar || LeftTwin(bone) == Bone::LeftEarTip) {
+    return bone == LeftTwin(bone) ? kLeftEar : kRightEar;
+  }
   return bone >= Bone::Tail2 && bone <= Bone::Tail6 ? kTail : kHead;
 }
 
@@ -59,7 +64,7 @@ Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
   constexpr int kRounds = 12;
   constexpr float kTolerance = 0.0005f;
   constexpr float kDeepestGive = 0.022f;
-  constexpr float kNearFloor = 0.025f;
+  constexpr float kNearFloor = 0.04f;
   const Skeleton& rest = _rig.Bones();
 
   Figure figure = _rig.Solve(pose, corrections);
@@ -80,20 +85,28 @@ Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
     if (std::ranges::all_of(lowest, [](Vec3 at) { return at.y > -kTolerance; })) break;
 
     // What hangs from the trunk is raised only by what the trunk's own rise leaves over.
+    const bool mayGive = round < kRounds / 2;
     float chest = -std::min(lowest[kChest].y, lowest[kWaist].y);
     float rump = -std::min(lowest[kRump].y, lowest[kWaist].y);
     for (const Leg leg : kLegs) {
       float& girdle = IsFore(leg) ? chest : rump;
       float& lift = corrections.thighLifts[Index(leg)];
       const float depth = -lowest[kFirstThigh + Index(leg)].y;
-      const float give = round < kRounds / 2 ? std::clamp(depth - girdle, 0.0f, kDeepestGive - lift) : 0;
+      const float give = mayGive ? std::clamp(depth - girdle, 0.0f, kDeepestGive - lift) : 0;
       lift = std::min(lift + give, kDeepestGive);
       corrections.kneeLifts[Index(leg)] += give;
       girdle = std::max(girdle, depth - give);
     }
     corrections.foreLift += chest;
     corrections.hindLift += rump;
-    corrections.headLift += std::max(-lowest[kHead].y - chest, 0.0f);
+    float head = std::max(-lowest[kHead].y, chest);
+    for (const int side : {0, 1}) {
+      const float depth = -lowest[kLeftEar + side].y;
+      const float give = mayGive ? std::max(depth - head, 0.0f) : 0;
+      corrections.earLifts[side] += give;
+      head = std::max(head, depth - give);
+    }
+    corrections.headLift += head - chest;
     const Vec3 lever = glm::cross(lowest[kTail] - figure.At(Bone::Tail1), kAxisY);
     corrections.tailRaise += lever * std::max(-lowest[kTail].y - rump, 0.0f) / (glm::dot(lever, lever) + 1e-3f);
     for (const Leg leg : kLegs) {

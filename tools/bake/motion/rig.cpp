@@ -163,11 +163,14 @@ class Rig::Solver {
     Vec3 flop = toHead * _corrections.earSwings[sideIndex] * (hangs ? 1.0f : 0.25f);
     if (hangs) {
       // It falls the way of gravity, but not into the cheek.
-      flop += glm::cross(kAxisY, toHead * kAxisY) * 0.6f;
+      const Vec3 up = toHead * kAxisY;
+      flop += glm::cross(kAxisY, up) * (0.7f * Ramp(0.85f, 0.45f, std::abs(up.x)));
       if (flop.z * side < 0) flop.z *= 0.2f;
     }
     Attach(ear, Swung(flop * 0.6f) * set);
     Attach(tip, Swung(flop * 0.7f) * glm::slerp(Quat(), set, 0.25f));
+    _figure.At(ear).y += _corrections.earLifts[sideIndex] * 0.6f;
+    _figure.At(tip).y += _corrections.earLifts[sideIndex];
   }
 
   void PoseTail() {
