@@ -6,7 +6,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "game/content/loading/asset_bundle_loader.h"
+#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/pet/moves/shiba_dog_datas.h"
 #include "support/baked_content.h"
 
