@@ -118,10 +118,12 @@ TEST_P(PetClips, StopsGlideAndTurnsYawAsTheMovesExpect) {
   Restart();
   animator->SetFloat("Speed", ShibaDogDatas::kSlowestValue);
   Run(1);
+  EXPECT_LT(WorstSlide(), 0.01f) << "setting off";
   const Vec3 braked = pet->Position();
   animator->SetFloat("Speed", 0);
   Run(1);
   EXPECT_NEAR(pet->Position().z - braked.z, ShibaDogDatas::GetStopMomentum(size), 0.01f);
+  EXPECT_LT(WorstSlide(), 0.01f) << "stopping";
 
   for (const float degrees : {-179.0f, -120.0f, -30.0f, -2.0f, 3.0f, 65.0f, 90.0f, 150.0f}) {
     Restart();
@@ -139,7 +141,9 @@ TEST_P(PetClips, JumpsPeakWhereAndWhenTheTablesSay) {
     Restart();
     animator->SetFloat("JumpHeight", row.value);
     animator->SetTrigger(jump);
-    Run(row.time);
+    animator->Evaluate(0);
+    constexpr int kSteps = 30;
+    for (int step = 0; step < kSteps; ++step) animator->Evaluate(row.time / kSteps);
     EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, peak, 0.02f);
     EXPECT_NEAR(pet->Position().z, row.range * size, 0.02f);
     EXPECT_NEAR(Nose().y, row.height * size, 0.02f);

@@ -60,6 +60,24 @@ void Carry(int from, int to, float frameSeconds, Offsets& offsets) {
   }
 }
 
+/// Raises a paw that is on its way from or to its spot, so that it never scuffs along the ground.
+void KeepClear(const Rig& rig, std::span<const Controls> frames, Leg leg, int planted, int direction, float frameSeconds,
+               std::span<Corrections> corrections) {
+  constexpr float kSeconds = 0.3f;
+  constexpr float kLiftPerDistance = 0.5f;
+  constexpr float kClearance = 0.008f;
+  const auto pawAt = [&](int frame) { return rig.Solve(frames[frame], corrections[frame]).At(PawBone(leg)); };
+  const Vec3 spot = Placement(frames[planted]).ToWorld(pawAt(planted));
+  for (int frame = planted + direction; frame >= 0 && frame < std::ssize(frames); frame += direction) {
+    const float seconds = static_cast<float>(std::abs(frame - planted)) * frameSeconds;
+    if (seconds > kSeconds || IsPlanted(frames[frame], leg) || frames[frame](leg, Paw::Skid) > 0) return;
+    const Vec3 paw = pawAt(frame);
+    const float distance = glm::length(engine::Flat(Placement(frames[frame]).ToWorld(paw) - spot));
+    const float lowest = rig.Bones().At(PawBone(leg)).y + std::min(distance * kLiftPerDistance, kClearance);
+    corrections[frame].paws[Index(leg)].y += std::max(lowest - paw.y, 0.0f) * Ramp(kSeconds, kSeconds / 2, seconds);
+  }
+}
+
 }  // namespace
 
 Placement::Placement(const Controls& pose)
@@ -99,6 +117,10 @@ void PlantPaws(const Rig& rig, std::span<const Controls> frames, float frameSeco
     for (int frame = 0; frame <= end; ++frame) {
       corrections[frame].paws[Index(leg)] = Vec3(offsets[frame]);
       corrections[frame].pawYaws[Index(leg)] = offsets[frame].w;
+    }
+    for (const Stay stay : stays) {
+      KeepClear(rig, frames, leg, stay.first, -1, frameSeconds, corrections);
+      KeepClear(rig, frames, leg, stay.last, 1, frameSeconds, corrections);
     }
   }
 }

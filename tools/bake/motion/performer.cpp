@@ -172,6 +172,8 @@ engine::Clip Performer::Perform(Take take) const {
         TrackOf(static_cast<Bone>(bone), figures, _rig.Bones(), take.additive ? &atEase : nullptr);
     if (!track.positions.empty() || !track.rotations.empty()) clip.bones.push_back(std::move(track));
   }
+  // The file format has no room for a clip without any channel.
+  if (clip.bones.empty()) clip.bones.push_back({.bone = std::string(BoneName(Bone::RootBone)), .rotations = {Quat()}});
   clip.root = RootOf(take);
   clip.events = take.events;
   AddFootfalls(take, clip.events);
