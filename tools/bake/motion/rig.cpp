@@ -126,11 +126,12 @@ class Rig::Solver {
 
   void PoseFace() {
     constexpr float kLickDegrees = 50;
-    constexpr float kLickRise = 0.006f;
+    constexpr Vec3 kRootToJoint{0, 0, 0.014f};
+    constexpr Vec3 kPastTheLip{0, 0.002f, 0.008f};
     Attach(Bone::Jaw, Turn(kPantDegrees * _pose[Control::Jaw]));
     const Vec3 tongue = _pose.Triple(Control::TongueOut);
-    Attach(Bone::Tongue, Turn(-kLickDegrees * tongue.y, kLickDegrees * tongue.z),
-           kTongueOut * tongue.x + kAxisY * (kLickRise * tongue.y));
+    const Quat lick = Turn(-kLickDegrees * tongue.y, kLickDegrees * tongue.z);
+    Attach(Bone::Tongue, lick, kTongueOut * tongue.x + lick * kRootToJoint - kRootToJoint + kPastTheLip * tongue.y);
     Attach(Bone::Nose);
     Attach(Bone::Brow);
     PoseSideOfFace(0);
