@@ -119,6 +119,7 @@ TEST_P(PetClips, StopsGlideAndTurnsYawAsTheMovesExpect) {
   animator->SetFloat("Speed", ShibaDogDatas::kSlowestValue);
   Run(1);
   EXPECT_LT(WorstSlide(), 0.01f) << "setting off";
+  ForgetPaws();
   const Vec3 braked = pet->Position();
   animator->SetFloat("Speed", 0);
   Run(1);

@@ -36,7 +36,7 @@ const std::vector<Word>& Vocabulary() {
       {"brows", Control::Brows},
       {"cheeks", Control::Cheeks},
       {"ears", Control::EarsBack, {"back", "droop", "skew"}},
-      {"tail", Control::TailLift, {"lift", "side", "curl"}},
+      {"tail", Control::TailLift, {"lift", "side", "curl", "drape"}},
       {"wag", Control::Wag},
       {"gait", Control::StepLift, {"lift", "duty", "curl"}},
       {"beats", Control::FirstBeat, {"lf", "rf", "lh", "rh"}},

@@ -19,7 +19,7 @@ enum class Control {
   Jaw, TongueOut, TongueUp, TongueSide,
   EyesShut, EyesSmile, EyesWorry, Wink, GazeX, GazeY, Brows, Cheeks,
   EarsBack, EarsDroop, EarsSkew,
-  TailLift, TailSide, TailCurl, Wag,
+  TailLift, TailSide, TailCurl, TailDrape, Wag,
   StepCycle, StepLift, StepDuty, StepCurl, FirstBeat, FirstPaw = FirstBeat + 4,
   Count = FirstPaw + 4 * 8
 };

@@ -177,7 +177,7 @@ class Rig::Solver {
   void PoseTail() {
     // A tail wags across its own direction, whether it streams behind or curls over the back.
     const Vec3 direction = glm::normalize(_rest.At(Bone::Tail4) - _rest.At(Bone::Tail1));
-    const Vec3 wag = glm::cross(direction, kAxisX) * glm::radians(_pose[Control::TailSide]);
+    const Vec3 wag = glm::cross(direction, kAxisX) * glm::radians(_pose[Control::TailSide] + _pose[Control::TailDrape]);
     const Quat toHips = glm::inverse(_figure.Rotation(Bone::Hips));
     const Vec3 swing = toHips * _corrections.tailSwing;
     constexpr std::array kWagShares{0.6f, 0.25f, 0.15f, 0.1f, 0.05f, 0.0f};
