@@ -10,6 +10,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "game/pet/body/pet_eyes.h"
 
 namespace bake {
 namespace {
@@ -89,7 +90,7 @@ Node& StageSubject(std::string_view reference) {
   curtain.SetActive(false);
   Node& subject = CreateUnder(curtain, reference);
   for (const Ref<Component>& component : subject.GetAllInChildren<Component>(Inactive::Include)) {
-    if (!IsOneOf<Renderer, ShadowCaster, ParticleSystem, Animator, Lighting, Camera>(*component)) {
+    if (!IsOneOf<Renderer, ShadowCaster, ParticleSystem, Animator, Lighting, Camera, game::PetEyes>(*component)) {
       DestroyImmediate(component);
     }
   }

@@ -66,6 +66,8 @@ Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
   constexpr float kDeepestGive = 0.022f;
   constexpr float kNearFloor = 0.04f;
   const Skeleton& rest = _rig.Bones();
+  // A wagging tail is held off the floor.
+  const float tailClearance = 0.016f * Ramp(4, 18, std::abs(pose[Control::Wag]));
 
   Figure figure = _rig.Solve(pose, corrections);
   for (int round = 0; round < kRounds; ++round) {
@@ -79,7 +81,8 @@ Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
     for (size_t i = 0; i < _parts.size(); ++i) {
       const SkinPoint& point = _skin.points[i];
       if (glm::dot(heights[Index(point.binding.bones[0])], engine::Vec4(point.position, 1)) > kNearFloor) continue;
-      const Vec3 at = Skinned(point, rest, figure);
+      Vec3 at = Skinned(point, rest, figure);
+      if (_parts[i] == kTail) at.y -= tailClearance;
       if (at.y < lowest[_parts[i]].y) lowest[_parts[i]] = at;
     }
     if (std::ranges::all_of(lowest, [](Vec3 at) { return at.y > -kTolerance; })) break;
