@@ -78,7 +78,8 @@ class PetClips : public testing::TestWithParam<std::pair<const char*, const char
     for (float seconds = 0; seconds < 20; seconds += kFrame) {
       if (!animator->IsInTransition()) animator->SetTrigger(trigger);
       Step();
-      if (!animator->IsInTransition() && std::ranges::any_of(targets, isCurrent)) return animator->ResetTrigger(trigger);
+      if (!animator->IsInTransition() && std::ranges::any_of(targets, isCurrent))
+        return animator->ResetTrigger(trigger);
     }
     ADD_FAILURE() << trigger << " is never answered";
   }
@@ -215,16 +216,13 @@ TEST_P(PetClips, NothingSinksAndNoPawSlidesOnTheWayToAnyStateAndBack) {
   for (const auto& [state, slide] : slides) EXPECT_LT(slide, 0.01f) << state;
 }
 
-INSTANTIATE_TEST_SUITE_P(Breeds, PetClips,
-                         testing::Values(std::pair{"dog/dog_shiba", "Dog_Shiba"},
-                                         std::pair{"dog/dog_chihuahua", "Dog_Chihuahua"},
-                                         std::pair{"dog/dog_toypoodle", "Dog_Toypoodle"},
-                                         std::pair{"dog/dog_labrador", "Dog_Labrador"},
-                                         std::pair{"dog/dog_bulldog", "Dog_Bulldog"},
-                                         std::pair{"dog/dog_shepherd", "Dog_Shepherd"},
-                                         std::pair{"cat/cat_mike", "Cat_Mike"},
-                                         std::pair{"cat/cat_scottishfold", "Cat_Scottishfold"},
-                                         std::pair{"cat/cat_americanshorthair", "Cat_Americanshorthair"}),
-                         [](const auto& breed) { return breed.param.second; });
+INSTANTIATE_TEST_SUITE_P(
+    Breeds, PetClips,
+    testing::Values(std::pair{"dog/dog_shiba", "Dog_Shiba"}, std::pair{"dog/dog_chihuahua", "Dog_Chihuahua"},
+                    std::pair{"dog/dog_toypoodle", "Dog_Toypoodle"}, std::pair{"dog/dog_labrador", "Dog_Labrador"},
+                    std::pair{"dog/dog_bulldog", "Dog_Bulldog"}, std::pair{"dog/dog_shepherd", "Dog_Shepherd"},
+                    std::pair{"cat/cat_mike", "Cat_Mike"}, std::pair{"cat/cat_scottishfold", "Cat_Scottishfold"},
+                    std::pair{"cat/cat_americanshorthair", "Cat_Americanshorthair"}),
+    [](const auto& breed) { return breed.param.second; });
 
 }  // namespace

@@ -13,9 +13,10 @@ using engine::graph::Layer;
 constexpr bool kPlaysOnTheWay = true;
 
 constexpr std::string_view kOtherParameters[] = {
-    "Speed", "Direction", "TurnDirection", "JumpHeight", "LeftRight", "SizeOfBody", "Excite", "NeckHorizontal",
-    "NeckVertical", "JawCtrl", "FaceGoodFeeling", "TailGoodFeeling", "LegUpLF", "LegUpLB", "LegUpRF", "LegUpRB",
-    "TouchBodyLR", "TouchBodyFB", "TouchBodyUD", "AddShout", "TiredOn", "TiredOff"};
+    "Speed",       "Direction",      "TurnDirection", "JumpHeight", "LeftRight",       "SizeOfBody",
+    "Excite",      "NeckHorizontal", "NeckVertical",  "JawCtrl",    "FaceGoodFeeling", "TailGoodFeeling",
+    "LegUpLF",     "LegUpLB",        "LegUpRF",       "LegUpRB",    "TouchBodyLR",     "TouchBodyFB",
+    "TouchBodyUD", "AddShout",       "TiredOn",       "TiredOff"};
 
 /// States that the game plays or waits for on the upper layers.
 constexpr std::pair<std::string_view, std::string_view> kOtherStates[] = {
@@ -34,7 +35,8 @@ class Inspector {
     }
     for (const auto& [layer, state] : kOtherStates) {
       const int index = _graph.FindLayer(layer);
-      if (index == kNone || _graph.layers[index].FindState(state) == kNone) Breach("\"{0}\" lacks \"{1}\"", layer, state);
+      if (index == kNone || _graph.layers[index].FindState(state) == kNone)
+        Breach("\"{0}\" lacks \"{1}\"", layer, state);
     }
     if (!_breaches.empty()) return _breaches;
 
@@ -74,7 +76,8 @@ class Inspector {
     }
 
     const auto answersAtOnce = [&](const engine::graph::Transition& transition) {
-      return !transition.exitTime && std::ranges::count(transition.conditions, trigger, &engine::graph::Condition::parameter) > 0;
+      return !transition.exitTime &&
+             std::ranges::count(transition.conditions, trigger, &engine::graph::Condition::parameter) > 0;
     };
     for (const int target : targets) {
       const engine::graph::State& state = layer.states[target];

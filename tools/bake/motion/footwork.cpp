@@ -61,8 +61,8 @@ void Carry(int from, int to, float frameSeconds, Offsets& offsets) {
 }
 
 /// Raises a paw that is on its way from or to its spot, so that it never scuffs along the ground.
-void KeepClear(const Rig& rig, std::span<const Controls> frames, Leg leg, int planted, int direction, float frameSeconds,
-               std::span<Corrections> corrections) {
+void KeepClear(const Rig& rig, std::span<const Controls> frames, Leg leg, int planted, int direction,
+               float frameSeconds, std::span<Corrections> corrections) {
   constexpr float kSeconds = 0.3f;
   constexpr float kLiftPerDistance = 0.5f;
   constexpr float kClearance = 0.008f;

@@ -1,7 +1,7 @@
+#include "bake/motion/contract.h"
 #include "bake/motion/performer.h"
 #include "bake/motion/repertoire.h"
 #include "bake/pet/breed.h"
-#include "bake/motion/contract.h"
 #include "bake/pipeline/checks.h"
 #include "bake/pipeline/plan.h"
 #include "engine/animation/animation_assets.h"
@@ -42,7 +42,8 @@ BAKE_CHECK(PetAnimator) {
     const auto clips = content.Load<engine::ClipSet>(breed.BundleOf(breed.ModelName()), ClipSetName(breed));
     const std::vector<const engine::Clip*> resolved = animator->ResolveClips(clips.get());
     if (const auto missing = std::ranges::find(resolved, nullptr); missing != resolved.end()) {
-      Refuse("Pet.animator.json: no .motion file has the clip \"{0}\"", animator->Data().clipNames[missing - resolved.begin()]);
+      Refuse("Pet.animator.json: no .motion file has the clip \"{0}\"",
+             animator->Data().clipNames[missing - resolved.begin()]);
     }
   }
 }

@@ -180,10 +180,19 @@ class Rig::Solver {
     const Vec3 wag = glm::cross(direction, kAxisX) * glm::radians(_pose[Control::TailSide] + _pose[Control::TailDrape]);
     const Quat toHips = glm::inverse(_figure.Rotation(Bone::Hips));
     const Vec3 swing = toHips * _corrections.tailSwing;
+
+    // A low tail is laid out behind a pet that sits down.
+    constexpr float kLowestDegrees = -14;
+    const Vec3 pointing = _figure.Rotation(Bone::Hips) * Turn(_pose[Control::TailLift]) * direction;
+    const float seated = Ramp(0.2f, 1, _pose[Control::CrouchHind]) * Ramp(0.5f, 0.9f, (toHips * kAxisX).x);
+    const float lift =
+        _pose[Control::TailLift] +
+        seated * std::max(kLowestDegrees - glm::degrees(std::atan2(pointing.y, std::abs(pointing.z))), 0.0f);
+
     constexpr std::array kWagShares{0.6f, 0.25f, 0.15f, 0.1f, 0.05f, 0.0f};
     constexpr std::array kSwingShares{0.3f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f};
     for (int i = 0; i < kTailBones; ++i) {
-      const Quat bend = Turn(i == 0 ? _pose[Control::TailLift] : _pose[Control::TailCurl] / (kTailBones - 1));
+      const Quat bend = Turn(i == 0 ? lift : _pose[Control::TailCurl] / (kTailBones - 1));
       const Quat raise = i == 0 ? Swung(toHips * _corrections.tailRaise) : Quat();
       Attach(Bone::Tail1 + i, raise * Swung(swing * kSwingShares[i]) * bend * Swung(wag * kWagShares[i]));
     }
@@ -283,7 +292,8 @@ Vec3 Rig::PawOnGround(const Controls& pose, Leg leg) const {
   // Hind paws are drawn up under the body, so their way forward goes by its length.
   const float backLength = _skeleton.At(Bone::Spine3).z - _skeleton.At(Bone::Hips).z;
   const float forward = IsFore(leg) ? _unit : kCentimetre * backLength / kScriptBackLength;
-  return _skeleton.At(PawBone(leg)) + pose.Triple(PawControl(leg, Paw::Out)) * Vec3(SideOf(leg) * _unit, _unit, forward);
+  return _skeleton.At(PawBone(leg)) +
+         pose.Triple(PawControl(leg, Paw::Out)) * Vec3(SideOf(leg) * _unit, _unit, forward);
 }
 
 }  // namespace bake

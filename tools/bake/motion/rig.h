@@ -28,7 +28,7 @@ struct Corrections {
   float foreLift = 0;
   float hindLift = 0;
   float headLift = 0;
-  std::array<float, 2> earLifts{};  ///< An ear that is lain on folds away: left, right.
+  std::array<float, 2> earLifts{};          ///< An ear that is lain on folds away: left, right.
   std::array<engine::Vec3, 2> earSwings{};  ///< Rotation vectors in radians: left, right.
   engine::Vec3 tailSwing{0};                ///< Grows along the tail.
   engine::Vec3 tailRaise{0};                ///< Turns the whole tail.
