@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class RoomTutorialFSM;
+
+/// Welcomes the first pet home: two sequences of balloons, and between them a moment to watch it look around.
+class RoomTutorial final : public engine::Component {
+ public:
+  // Set both right after adding the component.
+  std::string AnimalName;
+  engine::Action OnFinished;
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  std::shared_ptr<RoomTutorialFSM> _fsm;
+};
+
+/// Leads the player to the first stroke. Each balloon that is left goes out as `Tutorial_FirstTouch`, which the main
+/// menu follows.
+class FirstTouchTutorial final : public engine::Component {
+ public:
+  void Init(engine::Action onFinished) { _onFinished = std::move(onFinished); }
+
+ private:
+  void Start() override;
+  void OnDestroy() override;
+
+  engine::Action _onFinished;
+  engine::Ref<engine::Node> _obj;
+};
+
+}  // namespace game
