@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/ground_shadow.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ void ShadowCaster::OnDisable() {
 }
 
 void ShadowCaster::Submit(DrawList& list, LayerMask layers) {
+  // What hangs from the bones of a skinned body is found before it, and must not stand in for it.
+  if (!_body) _body = GetNode().GetInChildren<SkinnedMeshRenderer>();
   if (!_body) _body = GetNode().GetInChildren<Renderer>();
   if (!_body || !_body->IsActiveAndEnabled() || !layers.Contains(_body->GetNode().GetLayer())) return;
   PlaceSpheres();

@@ -21,7 +21,8 @@ Vec3 Extreme(const Field& field, Vec3 inside, Vec3 direction) {
 Mount HeadMount(const Sculpt& sculpt) {
   constexpr Vec3 kReferenceSkull{9, 8.3f, 8.4f};
   constexpr float kBrowHeight = 3.4f;
-  const Field skull = [&](Vec3 p) { return sculpt.Skull(sculpt.ToHead(p)) - 0.35f * sculpt.breed().fur.curls; };
+  constexpr float kTallest = 1.12f;  // A topknot would stretch a crown into a chimney.
+  const Field skull = [&](Vec3 p) { return sculpt.Skull(sculpt.ToHead(p)); };
   const Vec3 top = Extreme(skull, sculpt.FromHead(Vec3(0)), kAxisY);
 
   // Hats grip the head above the brows, so that is where it is measured.
@@ -29,7 +30,9 @@ Mount HeadMount(const Sculpt& sculpt) {
   const float front = Extreme(skull, band, kAxisZ).z, back = Extreme(skull, band, -kAxisZ).z;
   const Vec3 measured(Extreme(skull, band, kAxisX).x, top.y - band.y, (front - back) / 2);
   const Vec3 reference = kReferenceSkull * Vec3(0.93f, 0.58f, 0.93f);
-  return {Bone::Head, {0, top.y, (front + back) / 2}, Turn(0), measured / reference};
+  Vec3 scale = measured / reference;
+  scale.y = std::min(scale.y, kTallest);
+  return {Bone::Head, {0, top.y, (front + back) / 2}, Turn(0), scale};
 }
 
 Mount GlassMount(const Sculpt& sculpt) {
@@ -43,7 +46,8 @@ Mount GlassMount(const Sculpt& sculpt) {
 
 Mount NeckMount(const Sculpt& sculpt) {
   constexpr float kReferenceRadius = 7.5f;
-  const Field trunk = [&](Vec3 p) { return sculpt.Trunk(p) - 0.3f * sculpt.breed().fur.curls; };
+  constexpr float kSlack = 0.35f;  // Room for the fur, or for a neckline.
+  const Field trunk = [&](Vec3 p) { return sculpt.Trunk(p) - kSlack; };
   const Quat tilt = Turn(kCollarPitch);
   const Vec3 front = Extreme(trunk, CollarCentre(sculpt), tilt * kAxisZ);
   const Vec3 back = Extreme(trunk, CollarCentre(sculpt), tilt * -kAxisZ);

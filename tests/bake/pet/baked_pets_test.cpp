@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/content/master/master.h"
+#include "game/pet/body/animal_loader.h"
+#include "support/baked_content.h"
+#include "support/frames.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::Ref;
+using DressedLoader = AnimalUtils::DressedLoader;
+
+constexpr int kDogBreeds = 6;
+constexpr int kColorsPerDesign = 3;
+
+Ref<Node> LoadDressed(const DressedLoader::Param& outfit) {
+  const auto pets = std::make_shared<DressedLoader::Pets>();
+  DressedLoader().Load({outfit}, engine::Unowned([pets](DressedLoader::Pets loaded) { *pets = std::move(loaded); }));
+  return support::RunUntil([&] { return !pets->empty(); }) ? pets->front() : nullptr;
+}
+
+Ref<engine::SkinnedMeshRenderer> BodyOf(Node& pet) {
+  return pet.FindChild("DogGeo")->GetInChildren<engine::SkinnedMeshRenderer>();
+}
+
+template <class Table>
+int NthDesign(int n) {
+  return n * kColorsPerDesign % static_cast<int>(Table::Map().size());
+}
+
+TEST(BakedPets, EveryDesignSitsOnEveryDogInTheFabricOfItsRow) {
+  const support::BakedContent content;
+  const int mostDesigns = static_cast<int>(Master::HeadAccesory::Map().size()) / kColorsPerDesign;
+  for (int breed = 0; breed < kDogBreeds; ++breed) {
+    for (int n = 0; n < mostDesigns; ++n) {
+      SCOPED_TRACE(engine::Format("breed {0}, outfit {1}", breed, n));
+      const Ref<Node> pet = LoadDressed({.animalType = breed,
+                                         .dress = NthDesign<Master::Dress>(n),
+                                         .skirt = NthDesign<Master::Skirt>(n),
+                                         .head = NthDesign<Master::HeadAccesory>(n),
+                                         .neck = NthDesign<Master::NeckAccesory>(n),
+                                         .body = NthDesign<Master::BodyAccesory>(n),
+                                         .glass = NthDesign<Master::GlassAccesory>(n)});
+      ASSERT_TRUE(pet);
+      pet->SetPosition({3, 0, 2});  // Whatever is not attached stays behind.
+      support::RunFrames(2);
+
+      const auto body = BodyOf(*pet);
+      const auto renderers = pet->GetAllInChildren<engine::Renderer>();
+      ASSERT_EQ(renderers.size(), 7u);
+      for (const auto& item : renderers) {
+        if (item == body) continue;
+        EXPECT_TRUE(item->WorldBounds().Intersects(body->WorldBounds())) << item->GetNode().Name();
+        const auto isCloth = [](const auto& material) { return material->HasProperty("_Trim"); };
+        EXPECT_EQ(std::ranges::count_if(item->Materials(), isCloth), 1) << item->GetNode().Name();
+      }
+      engine::DestroyImmediate(pet);
+    }
+  }
+}
+
+TEST(BakedPets, AnIdlePetBlinksAndOpensItsEyesAgain) {
+  const support::BakedContent content;
+  const Ref<Node> pet = LoadDressed({});
+  ASSERT_TRUE(pet);
+  const auto shut = [&] { return BodyOf(*pet)->Materials().back()->GetVector("_LeftLid").x; };
+  EXPECT_TRUE(support::RunUntil([&] { return shut() > 0.8f; }));
+  EXPECT_TRUE(support::RunUntil([&] { return shut() < 0.2f; }, 1));
+}
+
+}  // namespace
+}  // namespace game
