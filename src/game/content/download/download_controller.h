@@ -12,6 +12,7 @@ class AssetBundleDLFSM;
 
 /// Owns every download. Start-up puts it on a persistent node; it then brings the content up to date and creates the
 /// "TitleController". From then on a screen asks it for the content of its timing before it opens.
+/// Where no controller runs, as in a tool that has all the content, nothing ever needs fetching.
 class AssetBundleDLController final : public engine::Component {
  public:
   using AssetBundleDownloadUIResult = game::AssetBundleDownloadUIResult;
