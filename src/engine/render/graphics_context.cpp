@@ -25,12 +25,12 @@ const WindowlessContext& Windowless() {
   return windowless;
 }
 
-bool HasContext() { return glGetString(GL_VERSION) != nullptr; }
-
 }  // namespace
 
+bool HasGraphics() { return glGetString(GL_VERSION) != nullptr; }
+
 Result<> OpenGraphics() {
-  if (HasContext()) return {};
+  if (HasGraphics()) return {};
   const auto& [display, context] = Windowless();
   if (context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) return {};
   return Error{"OpenGL ES 3 is not available; install Mesa's EGL and software drivers"};

@@ -3,6 +3,7 @@
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_manager.h"
+#include "game/foundation/debug/debug_log_manager.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ Result<> AssetBundleLoadAssetOperation::Take(const engine::AssetBundle& bundle) 
 Result<> AssetBundleLoadLevelOperation::Take(const engine::AssetBundle& bundle) {
   const auto layout = bundle.Load<engine::SceneLayout>(_levelName);
   if (!layout) return layout.Failure();
+  DebugLogManager::startLoadSceneLog(_levelName);
   const engine::SceneMode mode = _isAdditive ? engine::SceneMode::Additive : engine::SceneMode::Single;
   engine::Scenes::Load(_levelName, *layout, mode, Bind([this] { Finish(); }));
   return {};

@@ -5,6 +5,7 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/content_player.h"
 #include "game/content/master/master.h"
+#include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/flow/event_notifier.h"
 
 namespace game {
@@ -59,6 +60,7 @@ class SceneSwitcher final : public engine::Component {
 
     _awaitedScene = SceneNameOf(destination);
     _destination = destination;
+    DebugLogManager::startLoadSceneLog(destination.scene ? destination.scene : _awaitedScene);
     AssetBundleLoader::LoadSceneAsync(_awaitedScene,
                                       Bind([this](std::string bundle) { _sceneBundle = std::move(bundle); }));
   }
@@ -72,6 +74,7 @@ class SceneSwitcher final : public engine::Component {
     if (place != Place::Camera) isMaterialChange = place != Place::Room;
     if (place == Place::Room) SceneManagement::resetAnimalMaterial();
     if (place == Place::Outdoors) SceneManagement::setupAnimalMaterial();
+    DebugLogManager::endLoadSceneLog(_destination.scene ? _destination.scene : "room loader");
     if (const char* controller = _destination.controller) engine::Node::Create(controller).Add(controller);
   }
 

@@ -15,6 +15,7 @@ constexpr std::string TextParam::*kColumns[] = {&TextParam::jp, &TextParam::en, 
                                                 &TextParam::pt, &TextParam::tr};
 
 std::map<std::string, std::string, std::less<>> textMap;
+TextData::Language currentLanguage = TextData::Language::en;
 
 std::optional<std::string> Translate(std::string_view id) {
   const auto found = textMap.find(id);
@@ -24,6 +25,7 @@ std::optional<std::string> Translate(std::string_view id) {
 }  // namespace
 
 void TextData::Init(Language language, const TextParamSO& table) {
+  currentLanguage = language;
   textMap.clear();
   for (const TextParam& row : table.Params()) {
     const bool isNew = textMap.emplace(row.id, row.*kColumns[static_cast<int>(language)]).second;
@@ -31,6 +33,8 @@ void TextData::Init(Language language, const TextParamSO& table) {
   }
   engine::Text::SetTranslator(Translate);
 }
+
+TextData::Language TextData::CurrentLanguage() { return currentLanguage; }
 
 std::string TextData::GetText(std::string_view id) {
   const auto found = textMap.find(id);

@@ -16,6 +16,9 @@ class TextData {
   /// Replaces the whole table.
   static void Init(Language language, const TextParamSO& table);
 
+  /// That of the last `Init`.
+  static Language CurrentLanguage();
+
   /// A missing or blank text is logged as an error; a missing one reads as empty.
   static std::string GetText(std::string_view id);
 

@@ -1,0 +1,372 @@
+// The real download machine and its screen, against a real web server on loopback.
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "bake/publish/publish.h"
+#include "engine/assets/bundle_manifest.h"
+#include "engine/platform/application.h"
+#include "engine/platform/background_task.h"
+#include "engine/platform/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/font.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/download/content_paths.h"
+#include "game/content/download/download_controller.h"
+#include "game/content/download/download_fsm.h"
+#include "game/content/params/game_param.h"
+#include "playtest/player.h"
+#include "server/content_routes.h"
+#include "server/server.h"
+#include "support/baked_content.h"
+#include "support/frames.h"
+
+namespace game {
+namespace {
+
+namespace files = engine::files;
+using Answer = AssetBundleDownloadUIResult;
+using Paths = DownloadAssetBundleUtils;
+using Timing = AssetBundleDownloadTiming;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// The program as it stands before its first download.
+class FreshInstall : public testing::Test {
+ protected:
+  FreshInstall() {
+    files::PretendFreeStorage(std::uint64_t{8} << 30);
+    AssetBundleLoader::Init();
+    engine::Text::SetFont(AssetBundleLoader::LoadAsset<engine::Font>("built_in_fonts", "Main"));
+    TextData::Init(TextData::Language::en, *AssetBundleLoader::LoadAsset<TextParamSO>("built_in_text_param", "TextParam"));
+  }
+
+  support::TemporaryData data;
+  playtest::Player player;
+};
+
+TEST_F(FreshInstall, FetchesTheWholeGameFromTheBuiltInServerWithinTenSeconds) {
+  server::Server server({.contentFolder = files::ProgramFolder() + "/../content"});
+  ASSERT_TRUE(server.Start());
+  CloudStorageUtils::SetEndpoints(server.Url());
+  engine::Node::Create("AssetBundleDLController").Add<AssetBundleDLController>();
+  player.Tap("@OK");
+  ASSERT_TRUE(support::RunUntil([] { return engine::Scenes::Find("TitleController"); }));
+  EXPECT_LT(engine::Time::Now(), 10);
+  std::printf("The first download took %.1f s of game time\n", engine::Time::Now());
+  EXPECT_TRUE(AssetBundleLoader::LoadAsset<LevelTableParamSO>("level_table_param", "LevelTableParam"));
+}
+
+/// Serves a folder, notes which bundles are asked for, and misbehaves on request.
+class TestServer {
+ public:
+  /// Answers true when it has dealt with the request.
+  using Fault = std::function<bool(const std::string& file, httplib::Response&)>;
+
+  explicit TestServer(const std::string& folder) {
+    server::AddContentRoutes(_http, folder);
+    _http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      const std::string file(files::NameOf(request.path));
+      std::unique_lock lock(_mutex);
+      if (request.path.find("/AssetBundle/") != std::string::npos) _fetched.push_back(file);
+      const Fault fault = _fault;
+      lock.unlock();
+      return fault && fault(file, response) ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
+    });
+    CloudStorageUtils::SetEndpoints(engine::Format("http://127.0.0.1:{0}", _http.bind_to_any_port("127.0.0.1")));
+    _thread = std::thread([this] { _http.listen_after_bind(); });
+    while (!_http.is_running()) std::this_thread::yield();
+  }
+
+  ~TestServer() {
+    _http.stop();
+    _thread.join();
+  }
+
+  void Misbehave(Fault fault) {
+    const std::lock_guard lock(_mutex);
+    _fault = std::move(fault);
+  }
+
+  void Replace(std::string file, std::string body, int status = 200) {
+    Misbehave([=](const std::string& asked, httplib::Response& response) {
+      if (asked != file) return false;
+      response.status = status;
+      response.set_content(body, "text/plain");
+      return true;
+    });
+  }
+
+  std::vector<std::string> TakeFetched() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_fetched, {});
+  }
+
+ private:
+  httplib::Server _http;
+  std::thread _thread;
+  std::mutex _mutex;
+  Fault _fault;
+  std::vector<std::string> _fetched;
+};
+
+class MachineHost final : public engine::Component {
+ public:
+  AssetBundleDLFSM machine{*this};
+
+ private:
+  void Update() override { machine.Update(); }
+};
+
+/// A small published game: "ball" and "toys/bone" at boot, "shop" with the toy shop, "attic" with one theme.
+class Download : public FreshInstall {
+ protected:
+  Download() {
+    const auto manifest = AssetBundleLoader::LoadAsset<engine::AssetBundleManifest>("Android", "AssetBundleManifest");
+    for (const std::string& name : manifest->DependenciesOf("ui_assetbundledl")) {
+      bundles["ui_assetbundledl"].dependencies.insert(name);
+      bundles[name];
+    }
+    bundles["text_param"].archive = *files::Read(files::ProgramFolder() + "/../bundles/text_param");
+    engine::BundleContents shaders{"preload_shaders"};
+    shaders.files["sv_preload.data.json"] = std::make_shared<engine::Bytes>(engine::ToBytes(R"({"type": "ShaderVariantCollection"})"));
+    bundles["preload_shaders"].archive = *engine::PackBundle(shaders);
+    for (const char* name : {"ball", "toys/bone", "shop", "shelf", "attic"}) bundles[name].archive = engine::ToBytes(name);
+    bundles["shop"].dependencies = {"shelf"};
+    Publish();
+  }
+
+  void Publish() { bake::Publish(rules, bundles, data.Folder() + "/site"); }
+
+  /// Ends the run that is going on without warning, and begins another on the same data.
+  void Launch() {
+    if (host) engine::DestroyImmediate(host->GetNode());
+    host = engine::Node::Create("Downloads").Add<MachineHost>();
+    finished = false;
+    host->machine.StartBootDownload(-1, Finish());
+  }
+
+  engine::Action Finish() { return engine::Unowned([this] { finished = true; }); }
+
+  bool Finishes() { return support::RunUntil([&] { return std::exchange(finished, false); }); }
+
+  /// Confirms the size and sees the download through.
+  std::vector<std::string> Fetch() {
+    player.Until("\"Download size\"");
+    player.Tap("@OK");
+    EXPECT_TRUE(Finishes());
+    return server.TakeFetched();
+  }
+
+  void Install() {
+    Launch();
+    Fetch();
+  }
+
+  /// The code is shown for as long as the fault lasts.
+  void ExpectErrorUntilMended(const std::string& code, const std::function<void()>& mend) {
+    SCOPED_TRACE(code);
+    player.Until("\"" + code + "\"");
+    player.Tap("@OK");
+    player.Wait(0.5);
+    player.Until("\"" + code + "\"");
+    mend();
+    player.Tap("@OK");
+  }
+
+  static std::string Cached(const std::string& bundle) {
+    const auto text = files::ReadText(Paths::GetAssetBundlePath(bundle));
+    return text ? *text : "(absent)";
+  }
+
+  bake::DeliveryRules rules{.buildName = LoadAssetVersionConfig()->buildName,
+                            .contentVersion = LoadAssetVersionConfig()->targetVersion,
+                            .packaged = {"ui_assetbundledl"},
+                            .later = {{.timing = Timing::ToyShop, .bundles = {"shop"}},
+                                      {.timing = Timing::Never, .bundles = {"shelf"}},
+                                      {Timing::HomeThemeChange, "HomeTheme", 23, {"attic"}}}};
+  bake::PackedBundles bundles;
+  TestServer server{data.Folder() + "/site/content"};
+  engine::Ref<MachineHost> host;
+  bool finished = false;
+};
+
+TEST_F(Download, TheFirstStartFetchesTheBootContentAndTheSecondNothing) {
+  Launch();
+  EXPECT_THAT(Fetch(), UnorderedElementsAre("Android", "ball", "bone", "preload_shaders", "text_param"));
+  EXPECT_EQ(Cached("toys/bone"), "toys/bone");
+
+  Launch();
+  EXPECT_TRUE(Finishes());
+  EXPECT_THAT(server.TakeFetched(), IsEmpty());
+}
+
+TEST_F(Download, AnUpdateFetchesOnlyWhatChangedAndWasWanted) {
+  Install();
+  bundles["ball"].archive = bundles["shop"].archive = engine::ToBytes("new");
+  bundles.erase("toys/bone");
+  Publish();
+
+  Launch();
+  EXPECT_THAT(Fetch(), UnorderedElementsAre("Android", "ball"));
+  EXPECT_EQ(Cached("ball"), "new");
+  EXPECT_EQ(Cached("toys/bone"), "(absent)");
+}
+
+TEST_F(Download, LaterContentComesWithItsTimingAndReturnsAfterTheCacheIsDeleted) {
+  Install();
+  const auto ask = [&](Timing timing, int theme = 0, bool ignoreStorage = false) {
+    const AssetBundleDownloadTermParameter parameters[] = {{"HomeTheme", theme}};
+    return host->machine.CheckStartInGameDownload(timing, parameters, Finish(), ignoreStorage);
+  };
+  ASSERT_EQ(ask(Timing::ToyShop), Answer::BeganDownload);
+  EXPECT_THAT(Fetch(), UnorderedElementsAre("shop", "shelf"));
+  EXPECT_EQ(ask(Timing::ToyShop), Answer::Unnecessary);
+  EXPECT_TRUE(std::exchange(finished, false));
+  EXPECT_EQ(ask(Timing::HomeThemeChange, 24), Answer::Unnecessary);
+
+  files::PretendFreeStorage(0);
+  finished = false;
+  EXPECT_EQ(ask(Timing::HomeThemeChange, 23), Answer::StorageError);
+  ASSERT_EQ(ask(Timing::HomeThemeChange, 23, /*ignoreStorage=*/true), Answer::BeganDownload);
+  EXPECT_THAT(Fetch(), UnorderedElementsAre("attic"));
+
+  files::PretendFreeStorage(std::uint64_t{8} << 30);
+  Paths::DeleteAllCache();
+  Launch();
+  EXPECT_THAT(Fetch(), testing::IsSupersetOf({"ball", "shop", "shelf", "attic"}));
+}
+
+TEST_F(Download, ABadServerFileShowsItsCodeAndIsAskedForAgain) {
+  const auto catalogOf = [](std::vector<std::string> paths) {
+    engine::Json::Array records;
+    for (const std::string& path : paths) records.push_back(CatalogRecord{"1", path, 1, engine::Bytes(16)}.ToJson());
+    return engine::Json(engine::Json::Members{{"_version", "x"}, {"_records", records}}).Dump();
+  };
+  const struct {
+    const char* file;
+    std::string body;
+    int status;
+    const char* code;
+  } cases[] = {
+      {"parameters.csv", "", 503, "12-0503"},
+      {"catalog.json", "{\"_version\":", 200, "13-0004"},
+      {"catalog.json", catalogOf({"../SaveData/0.save"}), 200, "13-0004"},
+      {"catalog.json", catalogOf({"/etc/passwd"}), 200, "13-0004"},
+      {"catalog.json", catalogOf({std::string("a\0b", 3)}), 200, "13-0004"},
+      {"catalog.json", catalogOf({"ball", "ball"}), 200, "13-0004"},
+      {"terms.json", "[]", 200, "13-0004"},
+  };
+  Install();
+  for (const auto& fault : cases) {
+    server.Replace(fault.file, fault.body, fault.status);
+    Launch();
+    ExpectErrorUntilMended(fault.code, [&] { server.Misbehave({}); });
+    EXPECT_TRUE(Finishes()) << fault.body;
+  }
+}
+
+TEST_F(Download, ABadBundleIsNeverStoredAndIsAskedForAgain) {
+  const std::tuple<const char*, int, const char*> cases[] = {{"", 404, "12-0404"}, {"ba", 200, "13-0001"}, {"bell", 200, "13-0002"}};
+  for (const auto& [body, status, code] : cases) {
+    Paths::DeleteAllCache();
+    server.Replace("ball", body, status);
+    Launch();
+    player.Tap("@OK");
+    ExpectErrorUntilMended(code, [&] {
+      EXPECT_EQ(Cached("ball"), "(absent)");
+      server.Misbehave({});
+    });
+    EXPECT_TRUE(Finishes());
+    EXPECT_EQ(Cached("ball"), "ball");
+  }
+}
+
+TEST_F(Download, AServerThatIsDownShowsOneDialogForAllFetchers) {
+  const std::string url = Paths::GenerateRemoteParametersUrl();
+  Launch();
+  player.Until("\"Download size\"");
+  CloudStorageUtils::SetEndpoints("http://127.0.0.1:1/");
+  player.Tap("@OK");
+  ExpectErrorUntilMended("11-0001", [&] { CloudStorageUtils::SetEndpoints(url.substr(0, url.find(Paths::GCS_BUCKET_NAME))); });
+  EXPECT_TRUE(Finishes());
+}
+
+TEST_F(Download, AFullDiskIsReportedBeforeAndDuringTheDownload) {
+  files::PretendFreeStorage(800 << 20);
+  Launch();
+  ExpectErrorUntilMended("1GB", [] { files::PretendFreeStorage(std::uint64_t{1} << 30); });
+  player.Until("\"Download size\"");
+
+  std::atomic<const char*> failing = "ball";
+  const files::FaultInjector full([&](files::FaultInjector::Step step, const std::string& path) {
+    return step == files::FaultInjector::Step::Write && path.find(failing) != path.npos;
+  });
+  player.Tap("@OK");
+  ExpectErrorUntilMended("13-0003", [&] {
+    EXPECT_EQ(Cached("ball"), "(absent)");
+    failing = "downloaded.json";
+  });
+  player.Wait(0.5);
+  ExpectErrorUntilMended("13-0003", [&] { failing = "nothing at all"; });
+  EXPECT_TRUE(Finishes());
+}
+
+TEST_F(Download, AKillWhileTheServerIsSlowKeepsTheFinishedFiles) {
+  const auto released = std::make_shared<std::atomic<bool>>(false);
+  server.Misbehave([released](const std::string& file, httplib::Response&) {
+    if (file == "ball") released->wait(false);
+    return false;
+  });
+  Launch();
+  player.Until("\"Download size\"");
+  engine::BackgroundTask::SetLockstep(false);
+  player.Tap("@OK");
+  const auto savedFiles = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto text = files::ReadText(Paths::GetRestartDataPath());
+    return text ? DownloadRestartData::CreateFromJson(*text)->AssetCount() : 0;
+  };
+  EXPECT_TRUE(support::RunUntil([&] { return savedFiles() == 4; }, 600));
+  EXPECT_FALSE(finished);
+
+  engine::BackgroundTask::SetLockstep(true);
+  Launch();
+  *released = true;
+  released->notify_all();
+  server.TakeFetched();
+  EXPECT_THAT(Fetch(), UnorderedElementsAre("ball"));
+  EXPECT_FALSE(files::Exists(Paths::GetRestartDataPath()));
+}
+
+TEST_F(Download, DamagedContentStopsTheGameVisiblyAndIsFetchedAgainAtTheNextStart) {
+  Install();
+  ASSERT_TRUE(files::Write(Paths::GetAssetBundlePath("ball"), engine::AsBytes("bell")));
+  Paths::DeleteAssetBundleCache("toys/bone");
+  host->machine.ShowDamagedContentDialog();
+  player.Until("\"damaged\"");
+  player.Tap("@OK");
+  EXPECT_TRUE(engine::Application::QuitRequested());
+
+  Launch();
+  EXPECT_THAT(Fetch(), UnorderedElementsAre("ball", "bone"));
+  EXPECT_EQ(Cached("ball"), "ball");
+}
+
+TEST_F(Download, AProgramThatIsTooOldGoesNoFurther) {
+  rules.remoteParameters["REQUIRED_VERSION"] = "65535.0.0";
+  Publish();
+  Launch();
+  ExpectErrorUntilMended("newer version", [] {});
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("\"newer version\""));
+  EXPECT_THAT(server.TakeFetched(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
