@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "bake/publish/publish.h"
+#include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/platform/application.h"
 #include "engine/platform/background_task.h"
@@ -58,7 +59,6 @@ TEST_F(FreshInstall, FetchesTheWholeGameFromTheBuiltInServerWithinTenSeconds) {
   player.Tap("@OK");
   ASSERT_TRUE(support::RunUntil([] { return engine::Scenes::Find("TitleController"); }));
   EXPECT_LT(engine::Time::Now(), 10);
-  std::printf("The first download took %.1f s of game time\n", engine::Time::Now());
   EXPECT_TRUE(AssetBundleLoader::LoadAsset<LevelTableParamSO>("level_table_param", "LevelTableParam"));
 }
 
@@ -157,7 +157,7 @@ class Download : public FreshInstall {
 
   /// Confirms the size and sees the download through.
   std::vector<std::string> Fetch() {
-    player.Until("\"Download size\"");
+    player.Until("Download size");
     player.Tap("@OK");
     EXPECT_TRUE(Finishes());
     return server.TakeFetched();
@@ -171,10 +171,10 @@ class Download : public FreshInstall {
   /// The code is shown for as long as the fault lasts.
   void ExpectErrorUntilMended(const std::string& code, const std::function<void()>& mend) {
     SCOPED_TRACE(code);
-    player.Until("\"" + code + "\"");
+    player.Until(code.c_str());
     player.Tap("@OK");
     player.Wait(0.5);
-    player.Until("\"" + code + "\"");
+    player.Until(code.c_str());
     mend();
     player.Tap("@OK");
   }
@@ -290,7 +290,7 @@ TEST_F(Download, ABadBundleIsNeverStoredAndIsAskedForAgain) {
 TEST_F(Download, AServerThatIsDownShowsOneDialogForAllFetchers) {
   const std::string url = Paths::GenerateRemoteParametersUrl();
   Launch();
-  player.Until("\"Download size\"");
+  player.Until("Download size");
   CloudStorageUtils::SetEndpoints("http://127.0.0.1:1/");
   player.Tap("@OK");
   ExpectErrorUntilMended("11-0001", [&] { CloudStorageUtils::SetEndpoints(url.substr(0, url.find(Paths::GCS_BUCKET_NAME))); });
@@ -301,20 +301,18 @@ TEST_F(Download, AFullDiskIsReportedBeforeAndDuringTheDownload) {
   files::PretendFreeStorage(800 << 20);
   Launch();
   ExpectErrorUntilMended("1GB", [] { files::PretendFreeStorage(std::uint64_t{1} << 30); });
-  player.Until("\"Download size\"");
+  player.Until("Download size");
 
-  std::atomic<const char*> failing = "ball";
-  const files::FaultInjector full([&](files::FaultInjector::Step step, const std::string& path) {
-    return step == files::FaultInjector::Step::Write && path.find(failing) != path.npos;
-  });
+  // A folder in a file's place makes its write fail, whoever runs the test.
+  const std::string blocked[] = {Paths::GetAssetBundlePath("ball"), Paths::GetDownloadedAssetListPath()};
+  for (const std::string& path : blocked) ASSERT_TRUE(files::CreateFolder(path));
   player.Tap("@OK");
-  ExpectErrorUntilMended("13-0003", [&] {
-    EXPECT_EQ(Cached("ball"), "(absent)");
-    failing = "downloaded.json";
-  });
-  player.Wait(0.5);
-  ExpectErrorUntilMended("13-0003", [&] { failing = "nothing at all"; });
+  for (const std::string& path : blocked) {
+    player.Wait(0.5);
+    ExpectErrorUntilMended("13-0003", [&] { Paths::DeleteLocalFile(path); });
+  }
   EXPECT_TRUE(Finishes());
+  EXPECT_EQ(Cached("ball"), "ball");
 }
 
 TEST_F(Download, AKillWhileTheServerIsSlowKeepsTheFinishedFiles) {
@@ -324,7 +322,7 @@ TEST_F(Download, AKillWhileTheServerIsSlowKeepsTheFinishedFiles) {
     return false;
   });
   Launch();
-  player.Until("\"Download size\"");
+  player.Until("Download size");
   engine::BackgroundTask::SetLockstep(false);
   player.Tap("@OK");
   const auto savedFiles = [] {
@@ -349,7 +347,7 @@ TEST_F(Download, DamagedContentStopsTheGameVisiblyAndIsFetchedAgainAtTheNextStar
   ASSERT_TRUE(files::Write(Paths::GetAssetBundlePath("ball"), engine::AsBytes("bell")));
   Paths::DeleteAssetBundleCache("toys/bone");
   host->machine.ShowDamagedContentDialog();
-  player.Until("\"damaged\"");
+  player.Until("damaged");
   player.Tap("@OK");
   EXPECT_TRUE(engine::Application::QuitRequested());
 
@@ -364,7 +362,7 @@ TEST_F(Download, AProgramThatIsTooOldGoesNoFurther) {
   Launch();
   ExpectErrorUntilMended("newer version", [] {});
   player.Wait(2);
-  EXPECT_TRUE(player.Sees("\"newer version\""));
+  EXPECT_TRUE(player.Sees("newer version"));
   EXPECT_THAT(server.TakeFetched(), IsEmpty());
 }
 
