@@ -1,6 +1,15 @@
 #include "game/foundation/debug/debug_log_manager.h"
 
+#include "game/foundation/debug/debug_panel.h"
+
 namespace game {
+namespace {
+
+constexpr float kErrorSeconds = 30;
+/// By `logType`.
+constexpr engine::Color kColors[] = {engine::kWhite, {1, 0.92156863f, 0.015686275f, 1}, {1, 0, 0, 1}};
+
+}  // namespace
 
 ENGINE_COMPONENT(DebugLogManager);
 
@@ -14,12 +23,37 @@ void DebugLogManager::subLog(std::string_view tag) {
   if (instance) std::erase_if(instance->_log, [&](const logData& line) { return line.tag == tag; });
 }
 
+void DebugLogManager::OnCreate() {
+  instance = this;
+  _panel = DebugPanel::Create(GetNode(), /*top=*/110, /*width=*/990);
+  _tap.emplace(std::bind_front(&DebugLogManager::addErrorLog, this));
+}
+
+void DebugLogManager::changeShow() { _panel->Toggle(); }
+
+void DebugLogManager::addErrorLog(engine::LogLevel level, std::string_view line) {
+  if (level != engine::LogLevel::Error) return;
+  const std::scoped_lock lock(_errorMutex);
+  _latestError = line;
+}
+
+void DebugLogManager::Draw() {
+  std::vector<DebugPanel::Line> lines{{"  Log Window"}};
+  for (const logData& line : _log) lines.push_back({line.meaasge, kColors[static_cast<int>(line.type)]});
+  _panel->Show(lines);
+}
+
 void DebugLogManager::Update() {
+  if (const std::scoped_lock lock(_errorMutex); _latestError) {
+    addLog("error:0", *std::exchange(_latestError, std::nullopt), kErrorSeconds);
+  }
+
   const float elapsed = engine::Time::Delta();
   std::erase_if(_log, [&](const logData& line) { return line.time > 0 && line.time <= elapsed; });
   for (logData& line : _log) {
     if (line.time > 0) line.time -= elapsed;
   }
+  if (_panel->IsShown()) Draw();
 }
 
 }  // namespace game

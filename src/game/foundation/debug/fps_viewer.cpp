@@ -1,8 +1,17 @@
 #include "game/foundation/debug/fps_viewer.h"
 
-#include "engine/scene/node.h"
+#include "game/foundation/debug/debug_panel.h"
 
 namespace game {
+namespace {
+
+/// One decimal, and no zero before the point.
+std::string Figure(float rate) {
+  const std::string digits = engine::Format("{0:f1}", rate);
+  return digits.starts_with('0') ? digits.substr(1) : digits;
+}
+
+}  // namespace
 
 fpsViewer& fpsViewer::Instance() {
   static engine::Ref<fpsViewer> instance;
@@ -13,8 +22,19 @@ fpsViewer& fpsViewer::Instance() {
   return *instance;
 }
 
+void fpsViewer::OnCreate() { _panel = DebugPanel::Create(GetNode(), /*top=*/10, /*width=*/340); }
+
+void fpsViewer::changeShow() { _panel->Toggle(); }
+
+void fpsViewer::Draw() {
+  std::vector<DebugPanel::Line> lines{{engine::Format("{0}fps  avg {1}fps", Figure(fps), Figure(prewfps))}};
+  if (isHitch) lines.push_back({"to Hitch", {1, 0, 0, 1}});
+  _panel->Show(lines);
+}
+
 void fpsViewer::Update() {
   constexpr float kWindowSeconds = 0.5f;
+  if (_panel->IsShown()) Draw();
   ++_frames;
   _elapsed += engine::Time::UnscaledDelta();
   if (_elapsed < kWindowSeconds) return;

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class DebugPanel;
+
 /// Measures the frame rate over windows of half a second. Pets brake by it, so there is always one.
 class fpsViewer final : public engine::Component {
  public:
@@ -12,6 +14,7 @@ class fpsViewer final : public engine::Component {
 
   /// 0 until the first window closes.
   float getFPS() const { return fps; }
+  void changeShow();
 
   float fps = 0;
   float prewfps = 0;
@@ -21,8 +24,11 @@ class fpsViewer final : public engine::Component {
   static constexpr float HITCH_DWON = 15;
   static constexpr float HITCH_TIME = 3;
 
+  void OnCreate() override;
   void Update() override;
+  void Draw();
 
+  engine::Ref<DebugPanel> _panel;
   int _frames = 0;
   float _elapsed = 0;
   float _hitchTimer = 0;

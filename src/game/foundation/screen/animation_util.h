@@ -16,6 +16,7 @@ class AnimationUtil {
   /// Where a fade rests when it is shown, and when it is gone.
   static constexpr char kFadedIn[] = "ui_menu_group_idle";
   static constexpr char kFadedOut[] = "ui_menu_group_outidle";
+  static constexpr char kWindowClosed[] = "Common_Window_E";
 
   using AnimatorRef = engine::Ref<engine::Animator>;
 

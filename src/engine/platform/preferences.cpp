@@ -1,0 +1,29 @@
+#include "engine/platform/preferences.h"
+
+#include "engine/core/json.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+
+namespace engine {
+namespace {
+
+std::string Path() { return Folders::Data + "/preferences.json"; }
+
+/// A missing or damaged file is an empty one.
+Json ReadAll() {
+  const auto text = files::ReadText(Path());
+  const auto json = Json::Parse(text ? *text : "");
+  return json ? *json : Json();
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return ReadAll()[key].AsInt(fallback); }
+
+void Preferences::SetInt(std::string_view key, int value) {
+  Json all = ReadAll();
+  all.Set(key, value);
+  if (const auto written = files::Write(Path(), AsBytes(all.Dump())); !written) LogWarning("{0}", written.Message());
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "game/foundation/dialogs/add_money.h"
+
+#include "engine/animation/animator.h"
+#include "game/foundation/flow/event_notifier.h"
+
+namespace game {
+
+ENGINE_COMPONENT(PopAddMoney);
+ENGINE_COMPONENT(CreateAddMoney);
+
+void PopAddMoney::Declare(engine::Fields& fields) {
+  fields.Required("iconImage", _iconImage);
+  fields.Required("addPoint", _addPoint);
+  fields.Required("ticketSprite", _ticketSprite);
+}
+
+void PopAddMoney::SetPoint(int point, int ticketType) {
+  if (ticketType != -1) _iconImage->sprite = _ticketSprite.at(ticketType);
+  _addPoint->SetText(std::to_string(point));
+}
+
+void CreateAddMoney::Start() {
+  EventNotifier::AddListener(Event::UI_DispAddPoint, Bind(&CreateAddMoney::DispAddPoint));
+}
+
+void CreateAddMoney::DispAddPoint(const EventArg& argument) {
+  const auto* info = argument.TryGet<PointInfo>();
+  if (!info) return;
+  const bool followsClosely = _prevTime >= 0 && engine::Time::Now() - _prevTime < kResetSeconds;
+  _offsetIndex = followsClosely ? (_offsetIndex + 1) % kOffsetDispMax : 0;
+  _prevTime = engine::Time::Now();
+
+  const engine::Ref<engine::Node> offset = engine::Node::Create("Offset", GetNode().Parent());
+  offset->SetLocalPosition({0, kOffsetY * static_cast<float>(_offsetIndex), 0});
+  const engine::Node& popup = Instantiate(*_popup, offset.Get());
+  WaitForAnim(popup.Get<engine::Animator>(), 0, Bind([offset] { Destroy(offset); }));
+  popup.Get<PopAddMoney>()->SetPoint(info->_point, info->_useTicket ? info->_ticketType : -1);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/dialogs/point_info.h"
+#include "game/foundation/flow/event_arg.h"
+#include "game/foundation/flow/waiting_behaviour.h"
+
+namespace game {
+
+/// The little sign that shows one gain of points or tickets.
+class PopAddMoney final : public engine::Component {
+ public:
+  void Declare(engine::Fields& fields) override;
+  /// `ticketType` is -1 for points.
+  void SetPoint(int point, int ticketType);
+
+ private:
+  engine::Ref<engine::SpriteImage> _iconImage;
+  engine::Ref<engine::Text> _addPoint;
+  std::vector<std::shared_ptr<engine::Sprite>> _ticketSprite;
+};
+
+/// Shows a sign for each `UI_DispAddPoint`, one below the other while gains follow closely.
+class CreateAddMoney final : public WaitingBehaviour {
+ public:
+  using PointInfo = game::PointInfo;
+
+  void Declare(engine::Fields& fields) override { fields.Required("popup", _popup); }
+
+ private:
+  static constexpr float kResetSeconds = 2;
+  static constexpr float kOffsetY = -40;
+  static constexpr int kOffsetDispMax = 15;
+
+  void Start() override;
+  void DispAddPoint(const EventArg& argument);
+
+  std::shared_ptr<engine::Template> _popup;
+  double _prevTime = -1;
+  int _offsetIndex = 0;
+};
+
+}  // namespace game
