@@ -76,7 +76,10 @@ void HttpRequest::Perform() {
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
   if (_form) {
-    curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, Encode(curl, *_form).c_str());
+    const std::string body = Encode(curl, *_form);
+    // Without its size, the library takes the body for a text and drops one of more than eight megabytes.
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
   } else {
     // Only downloads follow redirects: a form may hold a secret meant for this host alone.
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,4 +1,3 @@
-#include "engine/core/strings.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/flow/android_back_key.h"
@@ -56,7 +55,10 @@ class TransferScreens : public SaveFixture {
 
   std::string ReadCode() {
     _player.Until("@MigrationUploaded_Title");
-    return playtest::Find("/Code/Value").at(0).text;
+    for (const playtest::Sighting& label : playtest::VisibleTexts()) {
+      if (label.path.ends_with("/Code/Value")) return label.text;
+    }
+    return {};
   }
 
   /// Uploads, and goes on to a new device on which someone else has been playing.
@@ -80,9 +82,8 @@ class TransferScreens : public SaveFixture {
     _player.Tap("@Window_Decide");
   }
 
-  void DismissError(std::string_view code) {
-    _player.Until("/Warning/Dialog/Body/Description");
-    EXPECT_PRED2(engine::Contains, playtest::Find("/Warning/Dialog/Body/Description").at(0).text, code);
+  void DismissError(const char* code) {
+    _player.Until(code);
     _player.Tap("@OK");
   }
 

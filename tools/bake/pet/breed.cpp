@@ -89,6 +89,7 @@ void Breed::Declare(engine::Fields& f) {
   f.Required("name", name);
   f("isCat", isCat);
   f.Required("type", type);
+  f("fullName", fullName);
   f("clothName", clothName);
   f("dressName", dressName);
   f("size", size);
@@ -108,6 +109,7 @@ std::string Breed::CoatName(int number) const { return engine::Format("{0}_Dif{1
 
 Breed LoadBreed(const Sources& sources, const std::string& path) {
   Breed breed = sources.ReadRecord<Breed>(path);
+  if (breed.fullName.empty()) breed.fullName = breed.name;
   if (breed.clothName.empty()) breed.clothName = engine::ToLower(breed.name);
   if (breed.dressName.empty()) breed.dressName = breed.clothName;
 

@@ -126,6 +126,8 @@ struct Breed {
   std::string name;  ///< "Shiba", "Toypoodle".
   bool isCat = false;
   int type = 0;  ///< The breed's number among the dogs, or among the cats.
+  /// "German Shepherd", where that says more than `name`. Its colour setting is called after it.
+  std::string fullName;
   /// The word in the names of its clothes and its collision model, which cats share.
   std::string clothName;
   /// The word in the names of its dress masks.

@@ -1,6 +1,7 @@
 #include "bake/pet/coat_painter.h"
 #include "bake/pet/pet_model.h"
 #include "bake/pipeline/plan.h"
+#include "engine/core/strings.h"
 
 namespace bake {
 namespace {
@@ -22,7 +23,8 @@ void WriteCoats(JobContext& job, const Body& body) {
     }
     colorList.emplace_back(Members{{"_name", coat.name}, {"colors", numbers}});
   }
-  job.WriteJson(breed.BundleOf(breed.name + "_color_setting"), breed.name + "ColorSetting.data.json",
+  const std::string bundle = breed.BundleOf(engine::ReplaceAll(breed.fullName, " ", "_") + "_color_setting");
+  job.WriteJson(bundle, engine::ReplaceAll(breed.fullName, " ", "") + "ColorSetting.data.json",
                 Members{{"type", "AnimalColorSetting"},
                         {"_animal", breed.Kind()},
                         {"_animalType", breed.type},
