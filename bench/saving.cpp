@@ -29,8 +29,13 @@ void FillTheRecord() {
   user.roomPatternDataList.resize(UserData::SAVE_ROOM_ITEM_MAX);
 }
 
-/// All that the main thread does for one save, in every frame until the mirror is written. The budget is 1 ms of its
-/// processor time; the wall time is the worker's and the disk's.
+double SecondsOf(void (*work)()) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// All that the main thread does for one save, in every frame until the mirror is written. The budget is 1 ms.
 void SaveOnTheMainThread(benchmark::State& state) {
   std::string folder = "/tmp/trellowin-bench-XXXXXX";
   if (!mkdtemp(folder.data())) return state.SkipWithError("Cannot create a data folder");
@@ -38,17 +43,21 @@ void SaveOnTheMainThread(benchmark::State& state) {
   SaveData::Init();
   FillTheRecord();
 
+  // The share of the call itself, which writes the record out; the rest starts and joins two threads.
+  state.counters["asking_us"] = {0, benchmark::Counter::kAvgIterations};
   for ([[maybe_unused]] auto round : state) {
-    UserData::DoAutoSave();
+    double seconds = SecondsOf(UserData::DoAutoSave);
+    state.counters["asking_us"].value += seconds * 1e6;
     while (SaveData::IsBusy()) {
-      engine::StepFrame();
+      seconds += SecondsOf([] { engine::StepFrame(); });
       std::this_thread::sleep_for(std::chrono::duration<float>(engine::Time::kFrameSeconds));
     }
+    state.SetIterationTime(seconds);
   }
   engine::ShutDown();
   std::ignore = engine::files::Remove(folder);
 }
-BENCHMARK(SaveOnTheMainThread)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(SaveOnTheMainThread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 }  // namespace
 }  // namespace bench
