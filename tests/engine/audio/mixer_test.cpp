@@ -1,0 +1,44 @@
+#include "engine/audio/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/node.h"
+#include "support/frames.h"
+
+namespace engine {
+namespace {
+
+/// The last sample of the next frames' mix.
+float LevelAfter(float seconds) {
+  Mixer::SetCapturing(true);
+  support::RunSeconds(seconds);
+  return Mixer::TakeCaptured().back();
+}
+
+TEST(Mixer, PlaysWithoutADeviceByGroupPitchAndLoop) {
+  MixerGroup master;
+  const MixerGroup effects(&master);
+  master.SetDecibels(-6.02f);
+  auto& source = Node::Create("Speaker").Add<AudioSource>();
+  source.clip = AudioClip::FromSamples(std::vector(8000, 0.5f), 1, 8000);
+  source.group = &effects;
+  source.pitch = 2;
+
+  source.Play();
+  EXPECT_NEAR(LevelAfter(0.4f), 0.25f, 0.001f);
+  EXPECT_EQ(LevelAfter(0.2f), 0);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.loop = true;
+  source.Play(0.9f);
+  source.PlayOneShot(source.clip);
+  EXPECT_NEAR(LevelAfter(0.2f), 0.5f, 0.001f);
+  source.GetNode().SetActive(false);
+  EXPECT_EQ(LevelAfter(0.1f), 0);
+}
+
+TEST(AudioClip, RefusesWhatIsNoSound) { EXPECT_FALSE(AudioClip::Decode(ToBytes("OggS, but no more of it"))); }
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "support/frames.h"
+
+namespace engine {
+namespace {
+
+using support::RunFrames;
+using support::RunSeconds;
+
+struct Listener : Component {
+  void OnTriggerEnter(Collider&) override { trace += '['; }
+  void OnTriggerStay(Collider&) override { trace += '-'; }
+  void OnTriggerExit(Collider&) override { trace += ']'; }
+  void OnCollisionEnter(const Collision& collision) override { bumps.push_back(collision.normal); }
+
+  std::string trace;
+  std::vector<Vec3> bumps;
+};
+
+Node& Ground() {
+  auto& box = Node::Create("Ground").Add<BoxCollider>();
+  box.size = {10, 0.02f, 10};
+  box.center.y = -0.01f;
+  return box.GetNode();
+}
+
+RigidBody& Ball(Vec3 position, float radius) {
+  Node& node = Node::Create("Ball");
+  node.SetPosition(position);
+  node.Add<SphereCollider>().radius = radius;
+  node.Add<Listener>();
+  return node.Add<RigidBody>();
+}
+
+TEST(Physics, RaysMeetShapesWhereTheyAreNowAndMissFromInside) {
+  Node& node = Node::Create("Shapes");
+  Collider* shapes[] = {&node.Add<BoxCollider>(), &node.Add<SphereCollider>(), &node.Add<CapsuleCollider>()};
+  node.SetLocalPose({0, 0, 5}, Euler(0, 0, 90), Vec3(2));
+  for (Collider* shape : shapes) {
+    const auto hit = shape->Raycast({{}, kForward});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4, 1e-4f);
+    EXPECT_NEAR(hit->normal.z, -1, 1e-4f);
+    EXPECT_FALSE(shape->Raycast({{0, 0, 5}, kRight}));
+    EXPECT_FALSE(shape->Raycast({{}, kForward}, 3.9f));
+  }
+  EXPECT_NEAR(Physics::Raycast({{9, 0, 5}, -kRight})->distance, 7, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast({{}, kForward}, kEndless, LayerMask::Of({"Other"})));
+}
+
+TEST(Physics, ASmallFastBodyLandsOnThinGroundAndRests) {
+  Ground();
+  RigidBody& kibble = Ball({0, 1, 0}, 0.005f);
+  kibble.continuous = true;
+  kibble.velocity.y = -20;
+  RunSeconds(2);
+  EXPECT_NEAR(kibble.GetNode().Position().y, 0.005f, 0.001f);
+  EXPECT_GT(kibble.GetNode().Get<Listener>()->bumps.at(0).y, 0.99f);
+}
+
+TEST(Physics, FlagsSwitchWhileItRuns) {
+  RigidBody& ball = Ball({}, 0.1f);
+  ball.useGravity = false;
+  ball.drag = 2;
+  ball.velocity = kRight;
+  RunSeconds(1);
+  EXPECT_NEAR(ball.velocity.x, std::exp(-2.0f), 0.005f);
+  EXPECT_EQ(ball.GetNode().Position().y, 0);
+
+  ball.useGravity = ball.isKinematic = true;
+  RunSeconds(1);
+  EXPECT_EQ(ball.GetNode().Position().y, 0);
+  ball.isKinematic = false;
+  RunSeconds(1);
+  EXPECT_LT(ball.GetNode().Position().y, -1);
+}
+
+TEST(Physics, AKinematicTriggerNoticesStaticGround) {
+  const Ref<Node> ground = Ground();
+  RigidBody& body = Ball({0, 1, 0}, 0.1f);
+  Node& hand = body.GetNode();
+  body.isKinematic = hand.Get<Collider>()->isTrigger = true;
+  for (const float height : {1.0f, 0.05f, 0.05f, 1.0f, 0.05f}) {
+    hand.SetPosition(kUp * height);
+    RunFrames(1);
+  }
+  DestroyImmediate(ground);
+  RunFrames(1);
+  EXPECT_EQ(hand.Get<Listener>()->trace, "[-][");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "support/frames.h"
+#include "support/text_bundle.h"
+
+namespace engine {
+namespace {
+
+using support::RunFrames;
+using testing::HasSubstr;
+
+std::string trace;
+
+struct Witness : Component {
+  void Declare(Fields& fields) override {
+    fields("partner", partner);
+    fields("spare", spare);
+  }
+
+  void Note(const char* hook) { trace += GetNode().Name() + "." + hook + " "; }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override {
+    Note("destroy");
+    lastWish();
+  }
+
+  Ref<Witness> partner;
+  std::shared_ptr<Template> spare;
+  Action lastWish;
+};
+ENGINE_COMPONENT(Witness);
+
+std::string TakeTrace() { return std::exchange(trace, {}); }
+
+TEST(Node, HooksWaitForActivationAndDestructionForTheEndOfTheFrame) {
+  const Ref<Node> parent = Node::Create("a");
+  parent->SetActive(false);
+  const Ref<Witness> child = Node::Create("b", parent.Get()).Add<Witness>();
+  RunFrames(1);
+  EXPECT_EQ(TakeTrace(), "");
+
+  parent->SetActive(true);
+  EXPECT_EQ(TakeTrace(), "b.create b.enable ");
+  Destroy(parent);
+  EXPECT_TRUE(child);
+  RunFrames(1);
+  EXPECT_EQ(TakeTrace(), "b.start b.disable b.destroy ");
+  EXPECT_FALSE(child);
+}
+
+TEST(Node, ADestroyHookMayRescueCreateAndDestroyAmongTheDying) {
+  Node& root = Node::Create("root");
+  Node& rig = Node::Create("rig", &root);
+  const Ref<Node> camera = Node::Create("camera", &rig);
+  Ref<Node> latecomer;
+  rig.Add<Witness>().lastWish = Unowned([&] {
+    camera->SetParent(nullptr);
+    latecomer = Node::Create("latecomer", &rig);
+    DestroyImmediate(root);
+  });
+  Destroy(rig);
+  RunFrames(2);
+  EXPECT_FALSE(latecomer);
+  EXPECT_THAT(Scenes::Roots(), testing::ElementsAre(camera.Get()));
+}
+
+TEST(Node, KeepsItsPlaceInTheWorldWhenItGetsAnotherParent) {
+  Node& parent = Node::Create("parent");
+  parent.SetLocalPose({1, 0, 0}, Euler(0, 90, 0), Vec3(2));
+  Node& child = Node::Create("child");
+  child.SetPosition({3, 0, 0});
+  child.SetParent(&parent);
+  EXPECT_LT(glm::distance(child.LocalPosition(), kForward), 1e-5f);
+  parent.SetLocalRotation({});
+  EXPECT_LT(glm::distance(child.Position(), Vec3(1, 0, 2)), 1e-5f);
+  EXPECT_EQ(child.WorldScale(), Vec3(1));
+}
+
+TEST(Template, CopiesPointAtThemselvesAndOutliveTheirBundle) {
+  std::shared_ptr<Template> pair;
+  {
+    const auto other = support::TextBundle("other", {{"Spare.template.json", "{}"}});
+    const auto bundle = support::TextBundle("b", {{"Pair.template.json", R"({
+      "Witness": {"partner": "Twin", "spare": "other:Spare"}, "children": [{"name": "Twin", "Witness": {"partner": ".."}}]
+    })"}});
+    pair = *bundle.Load<Template>("Pair");
+  }
+  EXPECT_EQ(TakeTrace(), "");
+
+  Node& first = Instantiate(*pair);
+  const Node& second = Instantiate(first, &first.Child(0));
+  EXPECT_EQ(first.Get<Witness>()->partner, first.Child(0).Get<Witness>());
+  EXPECT_EQ(second.Get<Witness>()->partner->partner, second.Get<Witness>());
+  EXPECT_EQ(second.Get<Witness>()->spare->Name(), "Spare");
+}
+
+TEST(Template, IsRefusedByFileAndField) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"Wizard": {}})", "no component is called Wizard"},
+      {R"({"Witness": {"partnr": "."}})", "/T.Witness.partnr: there is no such field"},
+      {R"({"Witness": {"partner": "Nobody"}})", "there is no node Nobody"},
+      {R"({"Witness": {"spare": "closed:Spare"}})", "no bundle closed is open"},
+      {R"({"Witness": {"spare": "T"}})", "refers to itself"},
+      {R"({"children": [3]})", "expected a node"},
+      {"{", "parse error"},
+  };
+  for (const auto& [file, problem] : cases) {
+    const auto loaded = support::TextBundle("b", {{"T.template.json", file}}).Load<Template>("T");
+    EXPECT_THAT(loaded.Message(), testing::AllOf(HasSubstr("b:T.template.json"), HasSubstr(problem)));
+  }
+}
+
+TEST(Scenes, AreAnnouncedAFrameLaterBetweenCreationAndStartAndSpareWhatPersists) {
+  const auto bundle = support::TextBundle("b", {{"S.scene.json", R"({"children": [{"name": "n", "Witness": {}}]})"}});
+  const Ref<Node> passing = Node::Create("passing");
+  const Ref<Node> lasting = Node::Create("lasting", passing.Get());
+  lasting->KeepAcrossScenes();
+  Scenes::OnLoaded().Add([](const std::string& name) { trace += name + ".loaded "; });
+
+  Scenes::Load("S", *bundle.Load<SceneLayout>("S"));
+  EXPECT_EQ(TakeTrace(), "");
+  RunFrames(1);
+  EXPECT_EQ(TakeTrace(), "n.create n.enable S.loaded n.start ");
+  EXPECT_TRUE(lasting && !passing);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/input.h"
+#include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/fsm.h"
+#include "playtest/player.h"
+#include "support/allocations.h"
+
+namespace game {
+namespace {
+
+std::string trace;
+
+std::string TakeTrace() { return std::exchange(trace, {}); }
+
+enum class DoorStates { Shut, Open, Jammed };
+
+class DoorFSM final : public FSM<DoorStates> {
+ public:
+  DoorFSM() { FSM_BIND_STATES(Shut, Open, Jammed); }
+
+  engine::Action onLeavingShut;
+
+ private:
+  void InitCommon() { trace += '<'; }
+  void FinCommon() { trace += '>'; }
+  void InitShut() { SetNextState(States::Open); }
+  void ExecShut() { trace += 's'; }
+  void FinShut() { onLeavingShut(); }
+  void ExecOpen() { trace += 'o'; }
+  void ExecJammed() { trace += 'j'; }
+};
+
+TEST(FSM, MakesOneTransitionAStepAndLetsFinRedirectOrDestroyIt) {
+  DoorFSM door;
+  door.onLeavingShut = door.Bind([&] { door.SetNextState(DoorStates::Jammed); });
+  for (const char* expected : {"<s", "><j", "j"}) {
+    door.Update();
+    EXPECT_EQ(TakeTrace(), expected);
+  }
+  EXPECT_EQ(door.StateTime(), engine::Time::Delta());
+
+  auto doomed = std::make_unique<DoorFSM>();
+  doomed->onLeavingShut = engine::Unowned([&] { doomed.reset(); });
+  doomed->Update();
+  doomed->Update();
+  EXPECT_EQ(TakeTrace(), "<s>");
+}
+
+enum class GappedStates { First, Third = 2 };
+
+struct GappedFSM : FSM<GappedStates> {
+  GappedFSM() { FSM_BIND_STATES(First, Third); }
+  void ExecFirst() {}
+  void ExecThird() {}
+};
+
+TEST(FSM, RefusesGapsInItsStates) { EXPECT_DEATH(GappedFSM(), "Enum GappedStates is Not a serial number."); }
+
+struct Ear : engine::Object {
+  explicit Ear(char letter) : name(letter) {}
+  void Hear() { trace += name; }
+  void HearText(const std::string& text) { trace += text; }
+  void HearAnswer(bool yes) { trace += yes ? 'y' : 'n'; }
+
+  char name;
+};
+
+TEST(EventNotifier, CallsLastingListenersNewestFirstThenOneShotsAndSkipsTheRemovedAndTheDead) {
+  constexpr Event kEvent = Event::UI_DispPopUpDialog;
+  Ear a('a'), b('b'), removed('r');
+  auto dead = std::make_unique<Ear>('d');
+  for (Ear* ear : {&a, &removed, &removed, dead.get(), &b}) EventNotifier::AddListener(kEvent, ear->Bind(&Ear::Hear));
+  EventNotifier::AddListener(kEvent, a.Bind([&](const EventArg&) { EventNotifier::RemoveListener(kEvent, &removed); }));
+  EventNotifier::AddOneListener(kEvent, dead->Bind(&Ear::Hear));
+  EventNotifier::AddOneListener(kEvent, a.Bind([&](const std::string& text) {
+    trace += text;
+    EventNotifier::AddOneListener(kEvent, a.Bind(&Ear::HearText));
+  }));
+  dead.reset();
+
+  for (const char* text : {"1", "2", "3"}) EventNotifier::Notify(kEvent, text);
+  EXPECT_EQ(trace, "ba1ba2ba");
+}
+
+TEST(Flow, AStepAndANotificationAllocateNothing) {
+  DoorFSM door;
+  Ear ear('e');
+  EventNotifier::AddListener(Event::UI_OnOutYesNoDialog, ear.Bind(&Ear::HearAnswer));
+  door.Update();
+
+  const size_t before = support::AllocationCount();
+  door.Update();
+  door.Update();
+  EventNotifier::Notify(Event::UI_OnOutYesNoDialog, true);
+  EXPECT_EQ(support::AllocationCount(), before);
+  EXPECT_EQ(trace, "<s><ooy");
+}
+
+TEST(AndroidBackKey, APressRunsEveryHandlerThatItBeganWith) {
+  AndroidBackKey::Init();
+  Ear a('a'), b('b');
+  AndroidBackKey::Add(a.Bind([&] { AndroidBackKey::Remove(b.Bind(&Ear::Hear)); }));
+  for (Ear* ear : {&a, &b, &a}) AndroidBackKey::Add(ear->Bind(&Ear::Hear));
+  playtest::Player player;
+  player.Back();
+  player.Back();
+  EXPECT_EQ(trace, "baa");
+}
+
+}  // namespace
+}  // namespace game
