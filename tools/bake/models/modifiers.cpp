@@ -34,8 +34,8 @@ void Bend(Piece& piece, float degrees, float tolerance) {
   const Extent bounds = piece.Bounds();
   const float radius = bounds.Size().y / glm::radians(degrees);
   const float step = bounds.Size().y / static_cast<float>(ArcSteps(std::abs(radius), std::abs(degrees), tolerance));
-  const auto isTall = [&](const Vertex& a, const Vertex& b, Vertex&) {
-    return std::abs(a.position.y - b.position.y) > 1.5f * step;
+  const auto isTall = [&](std::uint32_t a, std::uint32_t b) {
+    return std::abs(piece.vertices[a].position.y - piece.vertices[b].position.y) > 1.5f * step;
   };
   while (piece.SplitEdges(isTall)) continue;
   piece.Deform([&](Vec3 p) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLeastSides = 6;
 constexpr int kLeastTubeSides = 4;
+constexpr float kMostPanelCells = 20.0f;
 
 int SidesFor(Call& call, float radius, float tolerance, int least = kLeastSides) {
   const int automatic = std::max(least, (ArcSteps(radius, 360.0f, tolerance) + 1) / 2 * 2);
@@ -131,7 +132,12 @@ Piece Star(Call& call, float tolerance) {
   return Extruded(call, std::move(points), tolerance);
 }
 
-Piece Panel(Call& call, float) { return MakePanel(ToVec2(call[0]), 1, 1); }
+Piece Panel(Call& call, float) {
+  // Nearly square cells stay nearly square when they are split for shade.
+  const Vec2 size = ToVec2(call[0]);
+  const Vec2 cells = glm::clamp(glm::floor(size / std::min(size.x, size.y) + 0.3f), 1.0f, kMostPanelCells);
+  return MakePanel(size, static_cast<int>(cells.x), static_cast<int>(cells.y));
+}
 
 Piece Drape(Call& call, float) {
   constexpr int kColumnsPerPleat = 4;

@@ -13,6 +13,7 @@ constexpr int kRayCount = 28;
 constexpr float kOpennessTolerance = 0.09f;
 /// A longer edge (in reaches) might cross a shadow that its middle misses.
 constexpr float kLongestEdge = 2.5f;
+constexpr float kSofteningReach = 4.0f;  ///< In finest edges.
 /// Rays start this far (in reaches) off the surface, clear of their own facets and of thin trims.
 constexpr float kLift = 0.02f;
 /// The openness of a vertex that lies at least `kDeepBurial` reaches inside another shape.
@@ -38,6 +39,19 @@ bool Crosses(const Extent& box, Vec3 origin, Vec3 inverseDirection, float limit)
   const Vec3 in = glm::min(a, b), out = glm::max(a, b);
   return std::max(std::max(in.x, in.y), std::max(in.z, 0.0f)) <=
          std::min(std::min(out.x, out.y), std::min(out.z, limit));
+}
+
+/// Evens each vertex out with its neighbours within `radius`, which hides the noise of so few rays.
+void Soften(Piece& piece, float radius) {
+  std::vector<Vec2> sums;
+  for (const Vertex& vertex : piece.vertices) sums.emplace_back(vertex.openness, 1.0f);
+  for (std::size_t i = 0; i < piece.indices.size(); ++i) {
+    const std::uint32_t a = piece.indices[i], b = piece.indices[i % 3 == 2 ? i - 2 : i + 1];
+    const float weight = 0.25f * Saturate(1 - piece.Distance(a, b) / radius);
+    sums[a] += Vec2(piece.vertices[b].openness, 1.0f) * weight;
+    sums[b] += Vec2(piece.vertices[a].openness, 1.0f) * weight;
+  }
+  for (std::size_t i = 0; i < sums.size(); ++i) piece.vertices[i].openness = sums[i].x / sums[i].y;
 }
 
 }  // namespace
@@ -130,16 +144,24 @@ float Occluders::OpennessAt(Vec3 point, Vec3 normal) const {
 }
 
 void Occluders::Shade(Piece& piece, float finestEdge) const {
+  constexpr int kMaxSplits = 5;
   piece.Subdivide(kLongestEdge * _reach);
-  for (Vertex& vertex : piece.vertices) vertex.openness = OpennessAt(vertex.position, vertex.normal);
-
-  const auto isUneven = [&](const Vertex& a, const Vertex& b, Vertex& middle) {
-    if (glm::distance(a.position, b.position) < 2 * finestEdge) return false;
-    const float expected = std::exchange(middle.openness, OpennessAt(middle.position, middle.normal));
-    return std::abs(middle.openness - expected) > kOpennessTolerance;
+  std::size_t firstNew = 0;
+  const auto isUneven = [&](std::uint32_t a, std::uint32_t b) {
+    const bool wasEvenLastTime = std::max(a, b) < firstNew;
+    if (wasEvenLastTime || piece.Distance(a, b) < 2 * finestEdge) return false;
+    const Vertex middle = piece.Middle(a, b);
+    return std::abs(OpennessAt(middle.position, middle.normal) - middle.openness) > kOpennessTolerance;
   };
-  constexpr int kMaxPasses = 5;
-  for (int pass = 0; pass < kMaxPasses && piece.SplitEdges(isUneven); ++pass) continue;
+  for (int splits = 0;; ++splits) {
+    for (Vertex& vertex : std::span(piece.vertices).subspan(firstNew)) {
+      vertex.openness = OpennessAt(vertex.position, vertex.normal);
+    }
+    const std::size_t count = piece.vertices.size();
+    if (splits == kMaxSplits || !piece.SplitEdges(isUneven)) break;
+    firstNew = count;
+  }
+  Soften(piece, kSofteningReach * finestEdge);
 }
 
 }  // namespace bake::shapes

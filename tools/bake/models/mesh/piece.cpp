@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace bake::shapes {
 namespace {
@@ -28,11 +29,7 @@ void AddSplitTriangle(const std::vector<Vertex>& vertices, std::array<std::uint3
                    indices);
 }
 
-Vertex Between(const Vertex& a, const Vertex& b) {
-  const Vec3 normal = a.normal + b.normal;
-  return {(a.position + b.position) * 0.5f, glm::length(normal) > 1e-4f ? glm::normalize(normal) : a.normal,
-          (a.uv + b.uv) * 0.5f, (a.color + b.color) * 0.5f, (a.openness + b.openness) * 0.5f};
-}
+std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) { return std::uint64_t{std::min(a, b)} << 32 | std::max(a, b); }
 
 }  // namespace
 
@@ -99,17 +96,36 @@ void Piece::Deform(const std::function<Vec3(Vec3)>& warp) {
   }
 }
 
-bool Piece::SplitEdges(const std::function<bool(const Vertex&, const Vertex&, Vertex&)>& accept) {
+Vertex Piece::Middle(std::uint32_t first, std::uint32_t second) const {
+  const Vertex &a = vertices[first], &b = vertices[second];
+  const Vec3 normal = a.normal + b.normal;
+  return {(a.position + b.position) * 0.5f, glm::length(normal) > 1e-4f ? glm::normalize(normal) : a.normal,
+          (a.uv + b.uv) * 0.5f, (a.color + b.color) * 0.5f, (a.openness + b.openness) * 0.5f};
+}
+
+float Piece::Distance(std::uint32_t a, std::uint32_t b) const {
+  return glm::distance(vertices[a].position, vertices[b].position);
+}
+
+bool Piece::SplitEdges(const std::function<bool(std::uint32_t, std::uint32_t)>& wanted) {
   const std::size_t vertexCount = vertices.size();
   std::unordered_map<std::uint64_t, std::uint32_t> middles;
-  const auto middleOf = [&](std::uint32_t a, std::uint32_t b) {
-    const auto [entry, isNew] = middles.try_emplace(std::uint64_t{std::min(a, b)} << 32 | std::max(a, b), kUnsplit);
-    if (isNew) {
-      Vertex middle = Between(vertices[a], vertices[b]);
-      if (accept(vertices[a], vertices[b], middle)) entry->second = Add(middle);
-    }
+  const auto middleOf = [&](std::uint32_t a, std::uint32_t b) -> std::uint32_t& {
+    const auto [entry, isNew] = middles.try_emplace(EdgeKey(a, b), kUnsplit);
+    if (isNew && wanted(a, b)) entry->second = Add(Middle(a, b));
     return entry->second;
   };
+
+  for (bool spreading = true; std::exchange(spreading, false);) {
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+      std::array<std::uint32_t, 3> corners{indices[i], indices[i + 1], indices[i + 2]};
+      const auto& [a, b, c] = corners;
+      while (Distance(a, b) < std::max(Distance(b, c), Distance(c, a))) std::ranges::rotate(corners, corners.begin() + 1);
+      if (middleOf(a, b) != kUnsplit || (middleOf(b, c) == kUnsplit && middleOf(c, a) == kUnsplit)) continue;
+      middleOf(a, b) = Add(Middle(a, b));
+      spreading = true;
+    }
+  }
 
   std::vector<std::uint32_t> split;
   for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -121,10 +137,7 @@ bool Piece::SplitEdges(const std::function<bool(const Vertex&, const Vertex&, Ve
 }
 
 void Piece::Subdivide(float length) {
-  const auto isLong = [&](const Vertex& a, const Vertex& b, Vertex&) {
-    return glm::distance(a.position, b.position) > length;
-  };
-  while (SplitEdges(isLong)) continue;
+  while (SplitEdges([&](std::uint32_t a, std::uint32_t b) { return Distance(a, b) > length; })) continue;
 }
 
 Extent Piece::Bounds() const {

@@ -46,9 +46,13 @@ struct Piece {
   /// Moves every point through a smooth `warp` that does not mirror; normals follow.
   void Deform(const std::function<Vec3(Vec3)>& warp);
 
-  /// Halves each edge for which `accept` returns true, which may also adjust the new middle vertex. An edge is asked
-  /// about once, so neighbouring triangles agree. False if nothing was split.
-  bool SplitEdges(const std::function<bool(const Vertex& a, const Vertex& b, Vertex& middle)>& accept);
+  /// Halves each edge between vertices `a` and `b` that is `wanted`, and with it the longest edge of the triangles
+  /// around, so that they do not become slivers. New vertices go to the end. False if nothing was split.
+  bool SplitEdges(const std::function<bool(std::uint32_t a, std::uint32_t b)>& wanted);
+
+  /// The vertex half-way between two.
+  Vertex Middle(std::uint32_t a, std::uint32_t b) const;
+  float Distance(std::uint32_t a, std::uint32_t b) const;
 
   /// Splits edges until none is longer than `length`.
   void Subdivide(float length);
