@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/platform/files.h"
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/graphics_context.h"
 
@@ -31,6 +32,10 @@ void FullScreenQuad(benchmark::State& state) { MeasureDrawing(state, DrawQuad); 
 BENCHMARK(FullScreenQuad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& name) {
+  return *engine::AssetBundle::Open(*engine::files::Read(engine::files::ProgramFolder() + "/../bundles/" + name));
+}
 
 void MeasureDrawing(benchmark::State& state, const std::function<void(RenderTexture&)>& draw) {
   RenderTexture screen(540, 960);

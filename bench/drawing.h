@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/render/render_texture.h"
 
 namespace bench {
+
+/// A bundle as the last bake left it.
+std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& name);
 
 /// Times `draw` onto a screen of 540 x 960, until the driver has finished. The counter "quads" gives the median frame
 /// as a multiple of one full-screen textured quad, which says much the same on any machine.

@@ -1,6 +1,4 @@
 #include "drawing.h"
-#include "engine/assets/asset_bundle.h"
-#include "engine/platform/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/model.h"
@@ -12,10 +10,6 @@ namespace bench {
 namespace {
 
 using namespace engine;
-
-std::shared_ptr<AssetBundle> OpenBaked(const std::string& name) {
-  return *AssetBundle::Open(*files::Read(files::ProgramFolder() + "/../bundles/" + name));
-}
 
 /// A turning puppy that fills the screen's width, at the quality level of the argument: skinning, lighting and fur.
 void PetPortrait(benchmark::State& state) {

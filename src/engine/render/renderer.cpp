@@ -82,7 +82,9 @@ const ShadowSurface* MeshRenderer::ShadowSurfaceWithin(const Bounds& reach) {
     return nullptr;
   }
   if (!_shadowSurface) _shadowSurface = std::make_unique<ShadowSurface>();
-  _shadowSurface->Update(*GetMesh(), GetNode().LocalToWorld());
+  _shadowSurface->Update(*GetMesh(), GetNode().LocalToWorld(), [&](std::size_t subMesh) {
+    return subMesh < Materials().size() && isSolid(Materials()[subMesh]);
+  });
   return _shadowSurface.get();
 }
 

@@ -23,7 +23,7 @@ std::optional<float> ShadowSurface::Triangle::HeightAt(float x, float z) const {
   return total > 0.0f ? std::optional(height / total) : std::nullopt;
 }
 
-void ShadowSurface::Update(const Mesh& mesh, const Mat4& placement) {
+void ShadowSurface::Update(const Mesh& mesh, const Mat4& placement, const std::function<bool(std::size_t)>& isSolid) {
   if (_mesh == &mesh && _revision == mesh.Revision() && _placement == placement) return;
   _mesh = &mesh;
   _revision = mesh.Revision();
@@ -35,6 +35,7 @@ void ShadowSurface::Update(const Mesh& mesh, const Mat4& placement) {
   const bool mirrored = glm::determinant(placement) < 0.0f;
   const auto place = [&](std::uint32_t index) { return Vec3(placement * Vec4(data.positions[index], 1.0f)); };
   for (const SubMesh& subMesh : data.subMeshes) {
+    if (!isSolid(&subMesh - data.subMeshes.data())) continue;
     for (std::size_t i = 0; i + 2 < subMesh.indices.size(); i += 3) {
       std::array corners{place(subMesh.indices[i]), place(subMesh.indices[i + 1]), place(subMesh.indices[i + 2])};
       if (mirrored) std::swap(corners[1], corners[2]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,8 +20,9 @@ class ShadowSurface {
     Bounds bounds;
   };
 
-  /// Does nothing unless the mesh or its placement changed.
-  void Update(const Mesh& mesh, const Mat4& placement);
+  /// Does nothing unless the mesh or its placement changed. Only `isSolid` sub-meshes count: a glow that lies on the
+  /// floor would take the floor's shadow a second time.
+  void Update(const Mesh& mesh, const Mat4& placement, const std::function<bool(std::size_t subMesh)>& isSolid);
 
   const std::vector<Triangle>& Triangles() const { return _triangles; }
 

@@ -14,10 +14,10 @@ constexpr float kFinestEdgePerReach = 0.2f;
 constexpr Vec3 kCreaseTint{0.74f, 0.64f, 0.60f};
 
 void BakeShade(std::vector<PlacedPiece>& pieces, const AssemblySettings& settings) {
-  Extent bounds;
+  Bounds bounds;
   std::vector<const Piece*> casters;
   for (const PlacedPiece& placed : pieces) {
-    for (const Vertex& vertex : placed.piece.vertices) bounds.Include(vertex.position);
+    for (const Vertex& vertex : placed.piece.vertices) bounds.Encapsulate(vertex.position);
     if (placed.castsShade) casters.push_back(&placed.piece);
   }
   const float diagonal = glm::length(bounds.Size());
@@ -34,7 +34,7 @@ void BakeShade(std::vector<PlacedPiece>& pieces, const AssemblySettings& setting
 }
 
 int CellNodeFor(const Piece& piece, float width, engine::ModelData& model) {
-  const Vec3 cell = glm::floor(piece.Bounds().Center() / width);
+  const Vec3 cell = glm::floor(piece.Extent().Center() / width);
   const std::string name = fmt::format("Scenery {} {}", static_cast<int>(cell.x), static_cast<int>(cell.z));
   if (model.FindNode(name) == engine::kNoIndex) model.nodes.push_back({.name = name, .parent = 0});
   return model.FindNode(name);

@@ -87,9 +87,9 @@ bool ModelBuilder::AddSolid(Call& call) {
 void ModelBuilder::Paint(Piece& piece, Call& call) {
   const Vec3 top = call.Vector("to", _frame.color);
   const float brightness = _frame.vary == 0.0f ? 1.0f : 1 + _frame.vary * (2 * _interpreter.Variables().Draw() - 1);
-  const Extent bounds = piece.Bounds();
+  const Bounds bounds = piece.Extent();
   for (Vertex& vertex : piece.vertices) {
-    const float height = (vertex.position.y - bounds.low.y) / std::max(bounds.Size().y, 1e-6f);
+    const float height = (vertex.position.y - bounds.min.y) / std::max(bounds.Size().y, 1e-6f);
     vertex.color = glm::mix(_frame.color, top, height) * brightness;
   }
 }

@@ -14,9 +14,9 @@ void Flute(Piece& piece, float count, float depth) {
 }
 
 void Taper(Piece& piece, Vec2 topScale) {
-  const Extent bounds = piece.Bounds();
+  const Bounds bounds = piece.Extent();
   piece.Deform([&](Vec3 p) {
-    const Vec2 scale = glm::mix(Vec2(1.0f), topScale, (p.y - bounds.low.y) / bounds.Size().y);
+    const Vec2 scale = glm::mix(Vec2(1.0f), topScale, (p.y - bounds.min.y) / bounds.Size().y);
     return Vec3(p.x * scale.x, p.y, p.z * scale.y);
   });
 }
@@ -31,7 +31,7 @@ void Roughen(Piece& piece, float depth, float width) {
 
 /// Curls the y axis towards +z, keeping the lowest point where it is.
 void Bend(Piece& piece, float degrees, float tolerance) {
-  const Extent bounds = piece.Bounds();
+  const Bounds bounds = piece.Extent();
   const float radius = bounds.Size().y / glm::radians(degrees);
   const float step = bounds.Size().y / static_cast<float>(ArcSteps(std::abs(radius), std::abs(degrees), tolerance));
   const auto isTall = [&](std::uint32_t a, std::uint32_t b) {
@@ -39,17 +39,17 @@ void Bend(Piece& piece, float degrees, float tolerance) {
   };
   while (piece.SplitEdges(isTall)) continue;
   piece.Deform([&](Vec3 p) {
-    const float angle = (p.y - bounds.low.y) / radius, arm = radius - p.z;
-    return Vec3(p.x, bounds.low.y + arm * std::sin(angle), radius - arm * std::cos(angle));
+    const float angle = (p.y - bounds.min.y) / radius, arm = radius - p.z;
+    return Vec3(p.x, bounds.min.y + arm * std::sin(angle), radius - arm * std::cos(angle));
   });
 }
 
 /// Stretches one copy of a picture over the piece, the right way round for someone who stands at +z.
 void FitMap(Piece& piece, const std::string& view) {
   if (view != "top" && view != "front") throw ShapeError("\"map\" is \"top\" or \"front\"");
-  const Extent bounds = piece.Bounds();
+  const Bounds bounds = piece.Extent();
   for (Vertex& vertex : piece.vertices) {
-    const Vec3 share = (vertex.position - bounds.low) / glm::max(bounds.Size(), 1e-6f);
+    const Vec3 share = (vertex.position - bounds.min) / glm::max(bounds.Size(), 1e-6f);
     vertex.uv = {1 - share.x, view == "top" ? share.z : 1 - share.y};
   }
 }

@@ -12,16 +12,16 @@ constexpr int kRelaxPasses = 2;
 
 struct BoundedField {
   Field field;
-  Extent bounds;
+  Bounds bounds;
 };
 
 BoundedField TubeField(Call& call) {
   Path path{TubePoints(call)};
   if (call.Flag("smooth")) path = path.Smoothed(path.points.front().w / 10);
-  Extent bounds;
+  Bounds bounds;
   for (const Vec4& point : path.points) {
-    bounds.Include(Vec3(point) - point.w);
-    bounds.Include(Vec3(point) + point.w);
+    bounds.Encapsulate(Vec3(point) - point.w);
+    bounds.Encapsulate(Vec3(point) + point.w);
   }
   const auto field = [points = path.points](Vec3 p) {
     float nearest = 1e9f;
@@ -50,7 +50,7 @@ BoundedField FieldOf(Call& call) {
   const float rounding = call.Number("round", 0.0f);
   const Vec3 half = word == "box" ? SizeOf(call) * 0.5f : Vec3(call[0].Number(), call[1].Number() / 2, call[0].Number());
   const Vec3 center = kAxisY * half.y;
-  const Extent bounds{center - half, center + half};
+  const Bounds bounds{center - half, center + half};
   if (word == "box") return {[=](Vec3 p) { return RoundBox(p - center, half, rounding); }, bounds};
   return {[=](Vec3 p) { return Cylinder(p - center, half.x, half.y, rounding); }, bounds};
 }
@@ -65,7 +65,7 @@ void SoftUnion::Add(Call& call, const glm::mat4& placement, Vec3 color) {
   _lumps.push_back({[=, field = shape.field](Vec3 p) { return field(Vec3(inverse * Vec4(p, 1.0f))) * scale; }, color, cuts});
   for (int corner = 0; corner < 8 && !cuts; ++corner) {
     const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
-    _bounds.Include(Vec3(placement * Vec4(glm::mix(shape.bounds.low, shape.bounds.high, share), 1.0f)));
+    _bounds.Encapsulate(Vec3(placement * Vec4(glm::mix(shape.bounds.min, shape.bounds.max, share), 1.0f)));
   }
 }
 
@@ -89,7 +89,7 @@ Piece SoftUnion::Mesh(std::size_t triangles) const {
   const Field field = [this](Vec3 p) { return Distance(p); };
   const float cell = glm::length(_bounds.Size()) / kCellsAlongDiagonal;
   const float margin = _fillet + 3 * cell;
-  Surface surface = SurfaceNets(field, _bounds.low - margin, _bounds.high + margin, cell);
+  Surface surface = SurfaceNets(field, _bounds.min - margin, _bounds.max + margin, cell);
   Simplify(surface, triangles);
   Relax(surface, field, cell, kRelaxPasses);
 

@@ -30,7 +30,7 @@ class SoftUnion {
 
   float _fillet;
   std::vector<Lump> _lumps;
-  Extent _bounds;
+  Bounds _bounds;
 };
 
 }  // namespace bake::shapes

@@ -34,8 +34,8 @@ std::array<Vec3, kRayCount> SpreadRays() {
 
 const std::array<Vec3, kRayCount> kRays = SpreadRays();
 
-bool Crosses(const Extent& box, Vec3 origin, Vec3 inverseDirection, float limit) {
-  const Vec3 a = (box.low - origin) * inverseDirection, b = (box.high - origin) * inverseDirection;
+bool Crosses(const Bounds& box, Vec3 origin, Vec3 inverseDirection, float limit) {
+  const Vec3 a = (box.min - origin) * inverseDirection, b = (box.max - origin) * inverseDirection;
   const Vec3 in = glm::min(a, b), out = glm::max(a, b);
   return std::max(std::max(in.x, in.y), std::max(in.z, 0.0f)) <=
          std::min(std::min(out.x, out.y), std::min(out.z, limit));
@@ -68,10 +68,10 @@ Occluders::Occluders(const std::vector<const Piece*>& pieces, float reach) : _re
 
 void Occluders::Grow(std::uint32_t first, std::uint32_t count) {
   const std::span triangles(_triangles.data() + first, count);
-  Extent bounds, centers;
+  Bounds bounds, centers;
   for (const Triangle& triangle : triangles) {
-    for (const Vec3& offset : {Vec3(0.0f), triangle.edgeA, triangle.edgeB}) bounds.Include(triangle.corner + offset);
-    centers.Include(triangle.Center());
+    for (const Vec3& offset : {Vec3(0.0f), triangle.edgeA, triangle.edgeB}) bounds.Encapsulate(triangle.corner + offset);
+    centers.Encapsulate(triangle.Center());
   }
   const std::size_t self = _branches.size();
   _branches.push_back({bounds, first, count});
@@ -146,17 +146,19 @@ float Occluders::OpennessAt(Vec3 point, Vec3 normal) const {
 void Occluders::Shade(Piece& piece, float finestEdge) const {
   constexpr int kMaxSplits = 5;
   piece.Subdivide(kLongestEdge * _reach);
+  // Rays start a hair towards the piece's middle, or those from a floor's very edge would slip through the wall.
+  const auto opennessOf = [this, center = piece.Extent().Center()](const Vertex& vertex) {
+    return OpennessAt(glm::mix(vertex.position, center, 1e-3f), vertex.normal);
+  };
   std::size_t firstNew = 0;
   const auto isUneven = [&](std::uint32_t a, std::uint32_t b) {
     const bool wasEvenLastTime = std::max(a, b) < firstNew;
     if (wasEvenLastTime || piece.Distance(a, b) < 2 * finestEdge) return false;
     const Vertex middle = piece.Middle(a, b);
-    return std::abs(OpennessAt(middle.position, middle.normal) - middle.openness) > kOpennessTolerance;
+    return std::abs(opennessOf(middle) - middle.openness) > kOpennessTolerance;
   };
   for (int splits = 0;; ++splits) {
-    for (Vertex& vertex : std::span(piece.vertices).subspan(firstNew)) {
-      vertex.openness = OpennessAt(vertex.position, vertex.normal);
-    }
+    for (Vertex& vertex : std::span(piece.vertices).subspan(firstNew)) vertex.openness = opennessOf(vertex);
     const std::size_t count = piece.vertices.size();
     if (splits == kMaxSplits || !piece.SplitEdges(isUneven)) break;
     firstNew = count;

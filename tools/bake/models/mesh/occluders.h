@@ -31,7 +31,7 @@ class Occluders {
 
   /// A leaf holds `count` triangles from `first`. Otherwise the children are the next branch and the one at `first`.
   struct Branch {
-    Extent bounds;
+    Bounds bounds;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
   };

@@ -85,7 +85,7 @@ void Piece::Transform(const glm::mat4& matrix) {
 }
 
 void Piece::Deform(const std::function<Vec3(Vec3)>& warp) {
-  const float step = glm::length(Bounds().Size()) * 1e-3f;
+  const float step = glm::length(Extent().Size()) * 1e-3f;
   for (Vertex& vertex : vertices) {
     const Vec3 p = vertex.position;
     const auto slope = [&](Vec3 way) { return (warp(p + way * step) - warp(p - way * step)) / step; };
@@ -140,10 +140,10 @@ void Piece::Subdivide(float length) {
   while (SplitEdges([&](std::uint32_t a, std::uint32_t b) { return Distance(a, b) > length; })) continue;
 }
 
-Extent Piece::Bounds() const {
-  Extent extent;
-  for (const Vertex& vertex : vertices) extent.Include(vertex.position);
-  return extent;
+Bounds Piece::Extent() const {
+  Bounds bounds;
+  for (const Vertex& vertex : vertices) bounds.Encapsulate(vertex.position);
+  return bounds;
 }
 
 }  // namespace bake::shapes

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bake/geometry/shaping.h"
+#include "engine/core/bounds.h"
 
 namespace bake::shapes {
 
@@ -16,14 +17,7 @@ struct Vertex {
   float openness = 1.0f;  ///< 1 in the open, 0 deep in a crease.
 };
 
-struct Extent {
-  Vec3 low{1e9f};
-  Vec3 high{-1e9f};
-
-  void Include(Vec3 point) { low = glm::min(low, point), high = glm::max(high, point); }
-  Vec3 Size() const { return high - low; }
-  Vec3 Center() const { return (low + high) * 0.5f; }
-};
+using engine::Bounds;
 
 /// The triangles of one shape.
 struct Piece {
@@ -57,7 +51,7 @@ struct Piece {
   /// Splits edges until none is longer than `length`.
   void Subdivide(float length);
 
-  Extent Bounds() const;
+  Bounds Extent() const;
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
