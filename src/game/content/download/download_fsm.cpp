@@ -6,6 +6,7 @@
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/download/content_paths.h"
 #include "game/content/download/download_screen.h"
+#include "game/foundation/debug/development_info.h"
 #include "game/foundation/text/text_data.h"
 #include "game/foundation/util/native_utility.h"
 
@@ -40,7 +41,8 @@ void AssetBundleDLFSM::StartBootDownload(int sortOrder, engine::Action onFinishe
   _onFinishDownload = std::move(onFinished);
 }
 
-Answer AssetBundleDLFSM::CheckStartInGameDownload(Timing timing, Parameters parameters, engine::Action onFinished, bool ignoreStorage) {
+Answer AssetBundleDLFSM::CheckStartInGameDownload(Timing timing, Parameters parameters, engine::Action onFinished,
+                                                  bool ignoreStorage) {
   DownloadTargetData target = CreateDownloadableDiff(timing, parameters, _local, nullptr);
   const Answer answer = AnswerFor(target, ignoreStorage);
   if (answer == Answer::Unnecessary) onFinished();
@@ -52,7 +54,8 @@ Answer AssetBundleDLFSM::CheckStartInGameDownload(Timing timing, Parameters para
   return answer;
 }
 
-Answer AssetBundleDLFSM::SimulateCheckStartInGameDownload(Timing timing, Parameters parameters, bool ignoreStorage) const {
+Answer AssetBundleDLFSM::SimulateCheckStartInGameDownload(Timing timing, Parameters parameters,
+                                                          bool ignoreStorage) const {
   return AnswerFor(CreateDownloadableDiff(timing, parameters, _local, nullptr), ignoreStorage);
 }
 
@@ -60,7 +63,12 @@ void AssetBundleDLFSM::ShowDamagedContentDialog() {
   if (!_uiTemplate || std::exchange(_hasToldOfDamage, true)) return;
   engine::Node& screen = engine::Instantiate(*_uiTemplate, &_controller.GetNode());
   screen.Get<engine::Canvas>()->SetSortingOrder(kDamageSortOrder);
-  screen.Get<AssetBundleDLUIController>()->OpenMessageDialog(TextData::GetText("AssetBundle_Damaged"), TextData::GetText("OK"), engine::Application::Quit);
+  screen.Get<AssetBundleDLUIController>()->OpenMessageDialog(TextData::GetText("AssetBundle_Damaged"),
+                                                             TextData::GetText("OK"), engine::Application::Quit);
+}
+
+void AssetBundleDLFSM::ExecCommon() {
+  DevelopmentInfo::DispText(std::string(engine::EnumName(State())), "AssetBundleDL");
 }
 
 void AssetBundleDLFSM::InitLoading() {

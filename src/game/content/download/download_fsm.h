@@ -19,7 +19,15 @@ namespace game {
 
 class AssetBundleDLUIController;
 
-enum class AssetBundleDLState { Loading, Idle, CatalogDownload, DownloadSizeInform, AssetBundleUpdate, SetupAssets, Cleanup };
+enum class AssetBundleDLState {
+  Loading,
+  Idle,
+  CatalogDownload,
+  DownloadSizeInform,
+  AssetBundleUpdate,
+  SetupAssets,
+  Cleanup
+};
 
 /// Brings the cache up to date, one download at a time, and never gives up: every failure is shown with its code and
 /// tried again. A boot download passes through all the states; a later one has no catalog to fetch and nothing to set
@@ -45,6 +53,7 @@ class AssetBundleDLFSM final : public FSM<AssetBundleDLState> {
   /// Says whether a file from the server could be used.
   using FileReader = std::function<engine::Result<>(const engine::Bytes&)>;
 
+  void ExecCommon();
   void InitLoading();
   void ExecLoading() {}
   void ExecIdle();
