@@ -11,6 +11,7 @@ namespace {
 using namespace bullet;
 
 constexpr float kLongestStep = 1.0f / 119;
+constexpr float kCentred = 0.01f;
 
 /// A body of the solver, for as long as this lives.
 class SolverBody {
@@ -179,8 +180,12 @@ class BulletSimulation final : public Simulation {
     moving.shape.recalculateLocalAabb();
 
     // Without a solid collider the body still falls, as a ghost.
-    btCollisionShape& shape = colliders.empty() ? static_cast<btCollisionShape&>(_speck) : moving.shape;
-    btRigidBody& body = moving.solver.emplace(_world, moving.component->mass, shape, pose, colliders).body;
+    btCollisionShape* shape = colliders.empty() ? static_cast<btCollisionShape*>(&_speck) : &moving.shape;
+    // Bullet sweeps only plain convex shapes between steps.
+    const bool isPlain = colliders.size() == 1 && moving.shape.getChildTransform(0).getOrigin().length() < kCentred &&
+                         moving.shape.getChildTransform(0).getRotation().getAngleShortestPath() < kCentred;
+    if (isPlain) shape = moving.shape.getChildShape(0);
+    btRigidBody& body = moving.solver.emplace(_world, moving.component->mass, *shape, pose, colliders).body;
     body.setActivationState(DISABLE_DEACTIVATION);
     if (colliders.empty()) return body.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
     body.setFriction(colliders[0]->friction);

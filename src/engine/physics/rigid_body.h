@@ -28,7 +28,7 @@ class RigidBody final : public Component {
   /// Moved only by its node; it pushes others, and nothing pushes it.
   bool isKinematic = false;
   bool freezeRotation = false;
-  /// Keeps a small, fast body from passing through things between two steps.
+  /// Keeps a small, fast body from passing through things between two steps, if it is one collider about its origin.
   bool continuous = false;
 
   Vec3 velocity;

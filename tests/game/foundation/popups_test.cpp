@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/permissions.h"
+#include "engine/ui/canvas.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/dialogs/point_info.h"
@@ -100,9 +101,11 @@ TEST_F(Popups, GainsShowAndGo) {
 }
 
 TEST_F(Popups, TheWipeCallsBackOnceWhileItCoversTheScreen) {
-  Show("ui_short_loading", "UIShortLoading").Get<ShortLoading>()->Init();
+  const engine::Node& wipe = Show("ui_short_loading", "UIShortLoading");
+  wipe.Get<ShortLoading>()->Init();
   for (int round = 0; round < 2; ++round) {
-    ShortLoading::StartWipe(Bind([this] { answers += player.Sees("/Wipe/Paw") ? "covered" : "open"; }));
+    ShortLoading::StartWipe(
+        Bind([&] { answers += wipe.GetInChildren<engine::CanvasGroup>()->alpha == 1 ? "covered" : "open"; }));
     player.Wait(0.6);
     EXPECT_EQ(Answers(), "covered");
   }
