@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/content/pet_kinds.h"
+#include "game/foundation/flow/waiting_behaviour.h"
+
+namespace game {
+
+class KennelFSM;
+
+/// Owns the kennel scene, where pets are adopted. The scene switch creates it by name.
+class KennelController final : public WaitingBehaviour {
+ public:
+  /// A coat colour that the player has just obtained.
+  struct GachaItem {
+    Animal animal = Animal::Dog;
+    int typeInAnimal = 0;
+    int color = 0;  ///< A position in the breed's colour setting.
+  };
+  struct SceneArg {
+    bool _fromTitle = false;             ///< The first adoption. The title's logo is still on screen.
+    std::vector<GachaItem> _gachaItems;  ///< Each is presented with the arrival animation.
+  };
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  std::shared_ptr<KennelFSM> _fsm;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "game/foundation/flow/waiting_behaviour.h"
+
+namespace game {
+
+class RoomFSM;
+
+/// Owns the room scene. The scene switch creates it by name.
+class RoomController final : public WaitingBehaviour {
+ public:
+  struct SceneArg {
+    bool _fromTitle = false;        ///< The title's logo is still on screen.
+    bool _fromFirstKennel = false;  ///< The first pet has just been adopted, so the tutorial plays.
+  };
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  std::shared_ptr<RoomFSM> _fsm;
+};
+
+}  // namespace game

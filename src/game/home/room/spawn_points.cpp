@@ -1,0 +1,11 @@
+#include "game/home/room/spawn_points.h"
+
+#include "engine/core/fields.h"
+
+namespace game {
+
+ENGINE_COMPONENT(SpawnPoints);
+
+void SpawnPoints::Declare(engine::Fields& fields) { fields.Required("points", _points); }
+
+}  // namespace game
