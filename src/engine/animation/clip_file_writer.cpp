@@ -52,9 +52,11 @@ class ClipSetWriter {
     }
 
     tinygltf::Value::Object extras{{kLength, tinygltf::Value(clip.length)}, {kLoop, tinygltf::Value(clip.loop)}};
-    if (!clip.root.empty()) {
-      AddChannel(kRootNode, kTranslation, Converted(Converted(clip.root, &RootSample::position), MirroredPosition));
-      extras[kYaw] = tinygltf::Value(Accessor(Converted(clip.root, &RootSample::yaw)));
+    // glTF has no animation without channels, so a clip that only marks time gets a root that stands still.
+    const std::vector<RootSample> root = clip.root.empty() && animation.channels.empty() ? std::vector<RootSample>(1) : clip.root;
+    if (!root.empty()) {
+      AddChannel(kRootNode, kTranslation, Converted(Converted(root, &RootSample::position), MirroredPosition));
+      extras[kYaw] = tinygltf::Value(Accessor(Converted(root, &RootSample::yaw)));
     }
     if (!clip.events.empty()) extras[kEvents] = tinygltf::Value(Converted(clip.events, EventValue));
     animation.extras = tinygltf::Value(std::move(extras));

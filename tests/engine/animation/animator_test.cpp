@@ -250,7 +250,7 @@ TEST(ClipFile, ClipsComeBackAsTheyWereWrittenAndDamageIsAnError) {
                   .bones = {{"Head", {{1, 2, 3}, {1, 2, 3}}, {Euler(10, 20, 30), Euler(0, -90, 0)}, {{1, 2, 1}}}},
                   .root = {{}, {{0.1f, 0.2f, 0.3f}, 400}},
                   .events = {{0.25f, "Voice", "Shout", "Throat"}}};
-  Bytes file = EncodeClips(std::vector{Holding("Other", "Tail", {}), clip});
+  Bytes file = EncodeClips(std::vector{Still("Empty"), clip});
   const Clip read = DecodeClips(file)->at(1);
   EXPECT_EQ(std::tie(read.name, read.length, read.loop), std::tie(clip.name, clip.length, clip.loop));
   EXPECT_THAT(read.bones.at(0).positions, ElementsAre(Vec3(1, 2, 3)));

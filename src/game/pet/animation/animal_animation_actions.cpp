@@ -55,7 +55,7 @@ engine::Routine Driver::LieDownFlat() {
   const Action belly{"ToDownA", {"DownA"}};
   const Action chin{"ToDownB", {"DownB"}};
   co_await Reach(belly);
-  const bool isReplaced = !_reservedTrigger.empty();
+  const bool isReplaced = !_reserved.trigger.empty();
   if (!isReplaced) co_await Reach(chin);
 }
 

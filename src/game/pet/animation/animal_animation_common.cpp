@@ -148,7 +148,7 @@ Routine AnimalAnimationCommon::Reporting(Routine work, Notify finish, Report rep
 
 Routine AnimalAnimationCommon::Reach(Action action) {
   engine::LogInfo("{0} AnimationTrigger : {1}", GetNode().Name(), action.trigger);
-  _reservedTrigger = action.trigger;
+  _reserved = action;
   const int layer = _myAnimator ? _myAnimator->GetLayerIndex(action.layer) : 0;
   while (_myAnimator) {
     // A posture change on the way may consume the trigger, so it is set anew after each.
@@ -156,12 +156,12 @@ Routine AnimalAnimationCommon::Reach(Action action) {
     do {
       co_await NextFrame();
     } while (_myAnimator && _myAnimator->IsInTransition(layer));
-    if (_myAnimator && (IsInAny(action.states, layer) || _reservedTrigger != action.trigger)) {
+    if (_myAnimator && (IsInAny(action.states, layer) || _reserved.trigger != action.trigger)) {
       _myAnimator->ResetTrigger(action.trigger);
       break;
     }
   }
-  if (_reservedTrigger == action.trigger) _reservedTrigger.clear();
+  if (_reserved.trigger == action.trigger) _reserved = {};
 }
 
 Routine AnimalAnimationCommon::WhileIn(std::vector<std::string> states) {

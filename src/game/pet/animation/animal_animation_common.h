@@ -25,12 +25,22 @@ class AnimalAnimationCommon : public engine::Component {
   static constexpr const char* kBaseLayer = "Base Layer";
   static constexpr const char* kEyeLayer = "Eye Layer Add";
 
+  /// What asking for an action means: a trigger, and the states in which it counts as done.
+  struct Action {
+    std::string trigger;
+    std::vector<std::string> states;
+    const char* layer = kBaseLayer;
+  };
+
   /// Modes that want a livelier or calmer body replace these, and put them back when they end.
   AnimationCommonStepSettingNeck NeckStepSetting{{0.06f, 0.1f}, 1, 1, 0.1f};
   AnimationCommonStepSetting FeelingStepSetting{0.04f, 0.04f};
   AnimationCommonStepSetting LegupStepSetting{0.1f, 0.1f};
 
   engine::Animator* MyAnimator() const { return _myAnimator.Get(); }
+
+  /// The newest request while it is under way; its trigger is empty otherwise.
+  const Action& ReservedAction() const { return _reserved; }
 
   /// Replaces the attachment of the previous move.
   template <typename Attachment>
@@ -146,11 +156,6 @@ class AnimalAnimationCommon : public engine::Component {
   Report OnJumpCardboard(Notify finish = {});
 
  private:
-  struct Action {
-    std::string trigger;
-    std::vector<std::string> states;
-    const char* layer = kBaseLayer;
-  };
   struct StateSpeed {
     std::string state;
     float speed;
@@ -187,7 +192,7 @@ class AnimalAnimationCommon : public engine::Component {
   LegUpControl _legs;
   std::vector<StateSpeed> _animationPlaySpeed;  ///< In order of registration; a speed of 0 awaits removal.
   std::vector<engine::Routine> _pending;  ///< Requests and waits, kept so that they outlast a spell of inactivity.
-  std::string _reservedTrigger;                 ///< Of the newest request, until it ends.
+  Action _reserved;
 };
 
 }  // namespace game

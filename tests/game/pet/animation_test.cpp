@@ -1,0 +1,125 @@
+#include "bake/motion/contract.h"
+#include "engine/animation/animation_assets.h"
+#include "game/pet/pet_fixture.h"
+#include "game/pet/pet_vocabulary.h"
+
+namespace game {
+namespace {
+
+using engine::Unowned;
+using support::RunFrames;
+using support::RunSeconds;
+using support::RunUntil;
+
+class PetAnimation : public PetTest {
+ protected:
+  engine::Node& pet = MakePet();
+  engine::Animator& animator = *pet.Get<engine::Animator>();
+  AnimalAnimationCommon& driver = pet.Add<AnimalAnimationCommon>();
+};
+
+TEST_F(PetAnimation, EveryActionFinishesOnceFromEveryPostureAndLetsThePetStandAgain) {
+  for (const char* posture : {"Idle", "IdleExcite_Idle", "Standing", "Blend_Sit", "SitSide_Idle", "DownA", "Blend_DownC",
+                              "DownSideA_Idle", "Blend_Sleep", "LieFacedUp"}) {
+    for (const PetAction& action : kPetVocabulary) {
+      SCOPED_TRACE(engine::Format("{0} from {1}", action.call, posture));
+      animator.Play(posture);
+      RunFrames(1);
+      const auto reports = std::make_shared<int>(0);
+      action.request(driver, Unowned([reports] { ++*reports; }));
+      const std::string trigger = driver.ReservedAction().trigger;
+      ASSERT_TRUE(RunUntil([&] { return *reports > 0; }, 15));
+      EXPECT_FALSE(animator.GetBool(trigger)) << "it would play again";
+      ASSERT_TRUE(Await(driver.OnIdle(), 15));
+      EXPECT_EQ(*reports, 1);
+    }
+  }
+}
+
+TEST_F(PetAnimation, TheBakerProvesAllThatTheDriverAsksForAndEveryBreedHasEveryClip) {
+  for (const PetAction& action : kPetVocabulary) {
+    action.request(driver, {});
+    const AnimalAnimationCommon::Action& asked = driver.ReservedAction();
+    const auto isAsked = [&](const bake::MotionRequest& proven) {
+      return proven.trigger == asked.trigger && std::ranges::equal(proven.targets, asked.states);
+    };
+    const bool isOnEyes = std::string_view(asked.layer) == AnimalAnimationCommon::kEyeLayer;
+    EXPECT_TRUE(isOnEyes || std::ranges::any_of(bake::MotionRequests(), isAsked)) << action.call;
+  }
+  for (int breed = 0; breed < AnimalUtils::kBreedCount; ++breed) {
+    const engine::Animator& other = *MakePet(breed).Get<engine::Animator>();
+    EXPECT_EQ(std::ranges::count(other.GetGraph()->ResolveClips(other.GetClips().get()), nullptr), 0) << breed;
+  }
+}
+
+TEST_F(PetAnimation, AGestureThatEndsWhereItBeganReallyPlaysAndOnlyOnce) {
+  const std::pair<const char*, Report (AnimalAnimationCommon::*)(engine::Action)> gestures[] = {
+      {"Idle", &AnimalAnimationCommon::OnShake},           {"Idle", &AnimalAnimationCommon::OnTiltHead},
+      {"Blend_Sit", &AnimalAnimationCommon::OnScratch},    {"DownA", &AnimalAnimationCommon::OnYawn},
+      {"Standing", &AnimalAnimationCommon::OnAppeal},      {"IdleExcite_Idle", &AnimalAnimationCommon::OnThreat},
+      {"SitSide_Idle", &AnimalAnimationCommon::OnGrooming}};
+  for (const auto& [posture, gesture] : gestures) {
+    animator.Play(posture);
+    RunFrames(1);
+    const Report report = (driver.*gesture)({});
+    ASSERT_TRUE(RunUntil([&] { return StateOf(pet) != posture; }, 1)) << posture;
+    EXPECT_FALSE(report.HasCome());
+    ASSERT_TRUE(Await(report));
+    EXPECT_FALSE(RunUntil([&] { return StateOf(pet) != posture; }, 2)) << posture;
+  }
+}
+
+TEST_F(PetAnimation, ANewerRequestWinsAndTheOlderStillReports) {
+  const Report flat = driver.OnLie(1);
+  RunFrames(2);
+  const Report sit = driver.OnSit();
+  ASSERT_TRUE(Await(sit));
+  RunSeconds(3);
+  EXPECT_TRUE(flat.HasCome());
+  EXPECT_EQ(StateOf(pet), "Blend_Sit");
+}
+
+TEST_F(PetAnimation, AwayFollowsFinishAndARequestOutlastsInactivity) {
+  const Report away;
+  const Report reached = driver.OnPickup({}, away.Sender());
+  pet.SetActive(false);
+  RunFrames(3);
+  pet.SetActive(true);
+  ASSERT_TRUE(Await(reached));
+  EXPECT_FALSE(away.HasCome());
+  ASSERT_TRUE(Await(away));
+  EXPECT_EQ(StateOf(pet), "Idle");
+}
+
+TEST_F(PetAnimation, TheHeadTurnsToWhatItLooksAtAndComesBackWhenLeftAlone) {
+  const engine::Node& head = *pet.Search("Head");
+  for (const engine::Vec3& point : {engine::Vec3(2, 1.2f, 3), engine::Vec3(-2, 0.3f, 2)}) {
+    for (int frame = 0; frame < 180; ++frame) {
+      const engine::Vec2 neck = driver.GetNeckParameter(point);
+      driver.DoNeck(neck.x, neck.y);
+      RunFrames(1);
+    }
+    EXPECT_LT(engine::Angle(head.Forward(), point - head.Position()), 15);
+  }
+  RunSeconds(2);
+  EXPECT_FALSE(driver.IsNeckMove());
+}
+
+TEST_F(PetAnimation, RequestsOfOneFrameAreAveragedAndOneLegGoesDownBeforeTheNextGoesUp) {
+  driver.DoLegup(LegUpType::LEGUP_LEFTFRONT);
+  for (int frame = 0; frame < 180; ++frame) {
+    driver.DoNeck(1, 0);
+    driver.DoNeck(0, 1);
+    RunFrames(1);
+  }
+  EXPECT_EQ(animator.GetFloat("NeckHorizontal"), 0.5f);
+  EXPECT_EQ(animator.GetFloat("NeckVertical"), -0.5f);
+  EXPECT_EQ(animator.GetFloat("LegUpLF"), 1);
+
+  driver.DoLegup(LegUpType::LEGUP_RIGHTBACK);
+  ASSERT_TRUE(RunUntil([&] { return animator.GetFloat("LegUpRB") > 0; }));
+  EXPECT_EQ(animator.GetFloat("LegUpLF"), 0);
+}
+
+}  // namespace
+}  // namespace game

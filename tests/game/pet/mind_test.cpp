@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/core/type_name.h"
+#include "engine/render/camera.h"
+#include "game/pet/mind/animal_think_base.h"
+#include "game/pet/mind/free_action_tables.h"
+#include "game/pet/moves/animal_attention_location.h"
+#include "game/pet/moves/simple_moves.h"
+#include "game/pet/pet_fixture.h"
+#include "game/pet/stances/edge_walks.h"
+#include "game/save/pet/animal_data_accessor.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::Time;
+using engine::Vec3;
+using support::RunFrames;
+using support::RunSeconds;
+using support::RunUntil;
+
+AnimalThinkBase::PetData DataOf(int breed, AnimalCharacter character = {}, AnimalMood mood = AnimalMood::Normal) {
+  const auto pet = std::make_shared<AnimalDataAccessor>(1);
+  pet->data.animal = AnimalUtils::GetAnimalType(breed);
+  pet->data.character = character;
+  pet->data.mood = mood;
+  return pet;
+}
+
+template <class Move>
+bool IsDoing(Node& pet) {
+  return AnimalMoveManager::GetMoveManager(pet).GetCurrentMove<Move>() != nullptr;
+}
+
+class PetMind : public PetTest {
+ protected:
+  PetMind() {
+    AnimalThinkBase::LoadParams({}, false);
+    Node& camera = Node::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.SetPosition({0, 1.2f, -3});
+    camera.Add<engine::Camera>();
+  }
+
+  /// Watches a pet for a while, calling it now and then, and notes every move that it makes.
+  void Live(Node& pet, float minutes) {
+    constexpr float kLongestMove = 75;
+    constexpr float kLongestWalk = 35;
+    constexpr double kCallInterval = 400;
+    const AnimalMoveManager& moves = AnimalMoveManager::GetMoveManager(pet);
+    engine::Ref<AnimalMoveCommon> move;
+    double moveStart = Time::Now();
+    double nextCall = Time::Now() + kCallInterval;
+    for (const double end = Time::Now() + minutes * 60; Time::Now() < end; engine::StepFrame(1 / 30.0f)) {
+      if (AnimalMoveCommon* current = moves.GetCurrentMove(); move != current) {
+        move = current;
+        moveStart = Time::Now();
+        seen.insert(engine::TypeName(typeid(*current)));
+      }
+      if (Time::Now() > nextCall) {
+        AnimalThinkBase::AnimalCall(pet);
+        nextCall += kCallInterval;
+      }
+      const Vec3 at = pet.Position();
+      const auto doing = [&] { return engine::Format("{0} in {1} at {2},{3},{4}", engine::TypeName(typeid(*move)), StateOf(pet), at.x, at.y, at.z); };
+      ASSERT_LT(Time::Now() - moveStart, move.As<AnimalEdgeWalk>() ? kLongestWalk : kLongestMove) << doing();
+      ASSERT_TRUE(std::abs(at.x) < 2 && std::abs(at.z) < 3 && std::abs(at.y) < 0.005f) << doing();
+    }
+  }
+
+  std::set<std::string> seen;
+};
+
+TEST_F(PetMind, EveryBreedPersonalityAndMoodLivesOnTheFloorWithoutFreezingOrCircling) {
+  constexpr int kPersonalities = 3;
+  constexpr int kMoods = static_cast<int>(AnimalMood::Count);
+  for (int life = 0; life < kPersonalities * kMoods; ++life) {
+    const int breed = life % AnimalUtils::kBreedCount;
+    SCOPED_TRACE(life);
+    engine::Random::Seed(life);
+    Node& pet = MakePet(breed);
+    AnimalThinkBase::AttachThink(pet, DataOf(breed, AnimalCharacter(life / kMoods), AnimalMood(life % kMoods)));
+    Live(pet, 60);
+    engine::DestroyImmediate(pet);
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({
+      "AnimalAttentionLocation", "AnimalFreeOneshotAction_Stand", "AnimalFreeOneshotAction_Sit",
+      "AnimalMoveTargetPosition_Meander", "AnimalMoveTargetPosition_Straight", "AnimalThinkStance_Stand",
+      "AnimalStand_SmellGround", "AnimalStand_Stretch", "AnimalStand_Shake", "AnimalStand_Stamp", "AnimalStand_Sneeze",
+      "AnimalStand_Touch", "AnimalStand_SpinLeft", "AnimalStand_SpinRight", "AnimalStand_TiltHead",
+      "AnimalStand_VoiceTilt", "AnimalStand_VoiceDown", "AnimalThinkStance_StandExcite", "AnimalAnger_Threat",
+      "AnimalAnger_Shout", "AnimalThinkStance_Sit", "AnimalSit_Beg", "AnimalSit_Paw", "AnimalSit_PawOther",
+      "AnimalSit_Lickbody", "AnimalSit_LickHand", "AnimalSit_Scratch", "AnimalSit_Shout", "AnimalSit_Yawn",
+      "AnimalSitside_Scratch", "AnimalSitside_Grooming", "AnimalThinkStance_Lie", "AnimalLieSide_Lickbody",
+      "AnimalLieSide_Lickhand", "AnimalLieSide_FacedUp", "AnimalLieSide_FacedUpStretch", "AnimalSleep_Side",
+      "AnimalSleep_Facedup"}));
+}
+
+TEST_F(PetMind, EveryOrderIsCarriedOutAndThenReleasesTheMind) {
+  Node& pet = MakePet();
+  AnimalThinkBase& mind = *AnimalThinkBase::AttachThink(pet, nullptr);
+  for (int action = 0; action < static_cast<int>(EActions::Stand_ExciteIdle); ++action) {
+    mind.MakeAnimalTo(static_cast<EActions>(action));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(mind.IsCalled());
+    ASSERT_TRUE(RunUntil([&] { return !mind.IsCalled(); }, 60)) << engine::EnumName(static_cast<EActions>(action));
+  }
+}
+
+TEST_F(PetMind, ACallHoldsThePetsAttentionForAWhileUnlessItSulks) {
+  Node& pet = MakePet();
+  const AnimalThinkBase::PetData data = DataOf(0);
+  const AnimalThinkBase& mind = *AnimalThinkBase::AttachThink(pet, data);
+  AnimalThinkBase::AnimalAway(pet);
+  RunSeconds(70);
+  AnimalThinkBase::AnimalCall(pet);
+  ASSERT_TRUE(RunUntil([&] { return IsDoing<AnimalAttentionLocation>(pet); }, 8));
+  RunSeconds(4);
+  EXPECT_LT(engine::Angle(pet.Forward(), engine::Flat(Vec3(0, 0, -3) - pet.Position())), 46);
+  EXPECT_FALSE(RunUntil([&] { return !mind.IsMindHost(); }, 17));
+  EXPECT_TRUE(RunUntil([&] { return !mind.IsMindHost(); }, 40));
+
+  data->data.mood = AnimalMood::VeryBad;
+  ASSERT_TRUE(RunUntil([&] { return IsDoing<AnimalThinkStance_StandExcite>(pet); }, 60));
+  AnimalThinkBase::AnimalCall(pet);
+  EXPECT_FALSE(RunUntil([&] { return IsDoing<AnimalAttentionLocation>(pet); }, 20));
+}
+
+TEST_F(PetMind, AttachingKeepsTheSamePetsMindAndReplacesAnyOtherWithinTheFrame) {
+  Node& pet = MakePet();
+  const engine::Ref<AnimalThinkBase> first = AnimalThinkBase::AttachThink(pet, DataOf(0, AnimalCharacter::Mild));
+  EXPECT_TRUE(first.As<AnimalThinkMild>());
+  EXPECT_EQ(AnimalThinkBase::AttachThink(pet, DataOf(0, AnimalCharacter::Mild)), first);
+  EXPECT_TRUE(AnimalThinkBase::AttachThink(pet, DataOf(0, AnimalCharacter::Fine)).As<AnimalThinkFine>());
+  EXPECT_FALSE(first);
+
+  EXPECT_TRUE(AnimalThinkBase::DetachThink(pet));
+  EXPECT_FALSE(AnimalThinkBase::DetachThink(pet));
+  AnimalThinkBase::AttachThink(pet, DataOf(0));
+  Live(pet, 3);
+}
+
+TEST_F(PetMind, AHeldPetStandsStillAndGoesOnWhenItsMindIsEnabledAgain) {
+  Node& pet = MakePet();
+  AnimalThinkBase& mind = *AnimalThinkBase::AttachThink(pet, nullptr);
+  RunSeconds(20);
+  AnimalThinkBase::StopThink(pet);
+  AnimalThinkBase::RestartThink(pet);
+  mind.SetControlled(true);
+  mind.MakeAnimalTo(EActions::Stand_Idle);
+  RunSeconds(1);
+  EXPECT_FALSE(RunUntil([&] { return StateOf(pet) != "Idle"; }, 60));
+
+  mind.SetControlled(false);
+  mind.SetEnabled(false);
+  mind.SetEnabled(true);
+  EXPECT_TRUE(RunUntil([&] { return StateOf(pet) != "Idle"; }, 60));
+}
+
+/// Furniture whose play is over at once.
+class Toy final : public AnimalInterior {
+ public:
+  bool IsUsable(Animal) const override { return true; }
+  bool IsPlaying() const override { return _isPlaying; }
+  void SetAnimalAccessor(std::shared_ptr<AnimalDataAccessor>) override {}
+
+  void StartAnimalMove(AnimalMoveManager& moves, StartNotify startNotify) override {
+    moves.ChangeAnimalMove<AnimalMoveIdle>(Bind([=, this](AnimalMoveIdle&) {
+      _isPlaying = true;
+      ++plays;
+      startNotify(this);
+    }));
+  }
+
+  void SetAutomatic(engine::Action autoNotify) override {
+    if (std::exchange(_isPlaying, false)) autoNotify();
+  }
+
+  int plays = 0;
+
+ private:
+  bool _isPlaying = false;
+};
+
+TEST_F(PetMind, FurnitureIsPlayedWithUnlessItIsBeingArrangedAndDrawingItTwiceDoesNotFreezeThePet) {
+  const auto after = AssetBundleLoader::LoadAsset<FreeActionStance_InteriorParamSO>("freeaction", "FreeActionStance_InteriorParam");
+  after->AddParam({"Interior", 100});
+  after->Init();
+  AnimalThinkBase::LoadParams({}, false);
+  const Toy& toy = Node::Create("Toy").Add<Toy>();
+  Node& pet = MakePet();
+  AnimalThinkBase::AttachThink(pet, DataOf(0));
+
+  pet.Get<AnimalController>()->IsArrangingInterior = true;
+  Live(pet, 10);
+  EXPECT_EQ(toy.plays, 0);
+  pet.Get<AnimalController>()->IsArrangingInterior = false;
+  Live(pet, 20);
+  EXPECT_GT(toy.plays, 3);
+}
+
+TEST(FreeActionTables, UnknownNamesAreNeverDrawnAndAnEmptyTableFallsBack) {
+  FreeActionTable_LieParamSO table;
+  int count = 9;
+  float param0 = 9;
+  table.Init();
+  EXPECT_EQ(table.Lottery(count, param0), AnimalThinkLie::ThinkState::Lie_Idle);
+  EXPECT_EQ(count + param0, 0);
+
+  table.AddParam({.type = "lie_idle", .weight = 50});
+  table.AddParam({.type = "Lieside_FacedUp", .weight = 1, .continueMin = 2, .continueMax = 4});
+  table.Init();
+  std::set<int> counts;
+  for (int draw = 0; draw < 100; ++draw) {
+    EXPECT_EQ(table.Lottery(count, param0), AnimalThinkLie::ThinkState::Lieside_FacedUp);
+    counts.insert(count);
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(2, 3, 4));
+}
+
+TEST(RoomEdge, WaypointsLeadAroundTheRoomInEitherSense) {
+  const struct {
+    Vec3 from;
+    bool reverse;
+    Vec3 to;
+  } cases[] = {{{1.5f, 0, 2.5f}, true, {-1.4f, 0, 2.2f}},   {{1.5f, 0, 2.5f}, false, {1.4f, 0, -2.2f}},
+               {{-1.5f, 0, -2.5f}, true, {1.4f, 0, -2.2f}}, {{-1.5f, 0, 0}, true, {-1.4f, 0, -2.2f}},
+               {{0, 0, -2.5f}, false, {-1.4f, 0, -2.2f}},   {{0, 0, 0}, true, {1.4f, 0, 0}},
+               {{0, 0, 1.4f}, true, {0, 0, 2.2f}}};
+  for (auto [from, reverse, to] : cases) {
+    const Vec3 miss = glm::abs(AnimalThinkStand::GetRoomEdgePosition(from, reverse, false) - to);
+    EXPECT_TRUE(miss.x <= 0.4f && miss.z <= 0.6f) << from.x << "," << from.z;
+  }
+}
+
+}  // namespace
+}  // namespace game
