@@ -127,7 +127,7 @@ TEST_F(AnimatorTest, EveryLayerSeesATriggerBeforeItIsConsumed) {
 }
 
 TEST_F(AnimatorTest, DisablingPausesWhileReactivationStartsAgain) {
-  Load(R"({"bools": ["In"], "clips": {"Rise": {"tracks": {"Head:position.y": [[0, 0], [1, 1]]}}},
+  Load(R"({"bools": ["In"], "clips": {"Rise": {"tracks": {"Neck/Head:position.y": [[0, 0], [1, 1]]}}},
            "states": {"Low": {"transitions": {"to": "Rise", "when": "In"}}, "Rise": {}}})");
   animator.Play("Rise", 0, 0.5f);
   RunFrames(1);

@@ -153,9 +153,12 @@ Routine AnimalAnimationCommon::Reach(Action action) {
   while (_myAnimator) {
     // A posture change on the way may consume the trigger, so it is set anew after each.
     _myAnimator->SetTrigger(action.trigger);
+    // Asked for late in a frame, a gesture that ends where it begins would look finished before it had begun.
+    const auto clock = [&] { return _myAnimator->GetCurrentStateInfo(layer).stepTo; };
+    const auto isUnseen = [&, asked = clock()] { return _myAnimator->IsEnabled() && clock() == asked; };
     do {
       co_await NextFrame();
-    } while (_myAnimator && _myAnimator->IsInTransition(layer));
+    } while (_myAnimator && (isUnseen() || _myAnimator->IsInTransition(layer)));
     if (_myAnimator && (IsInAny(action.states, layer) || _reserved.trigger != action.trigger)) {
       _myAnimator->ResetTrigger(action.trigger);
       break;
