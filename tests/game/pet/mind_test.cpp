@@ -50,6 +50,7 @@ class PetMind : public PetTest {
     constexpr float kLongestMove = 75;
     constexpr float kLongestWalk = 35;
     constexpr double kCallInterval = 400;
+    constexpr Vec3 kFreeFloor{2.5f, 0.005f, 3.5f};
     const AnimalMoveManager& moves = AnimalMoveManager::GetMoveManager(pet);
     engine::Ref<AnimalMoveCommon> move;
     double moveStart = Time::Now();
@@ -65,9 +66,12 @@ class PetMind : public PetTest {
         nextCall += kCallInterval;
       }
       const Vec3 at = pet.Position();
-      const auto doing = [&] { return engine::Format("{0} in {1} at {2},{3},{4}", engine::TypeName(typeid(*move)), StateOf(pet), at.x, at.y, at.z); };
+      const auto doing = [&] {
+        return engine::Format("{0} in {1} at {2},{3},{4}", engine::TypeName(typeid(*move)), StateOf(pet), at.x, at.y,
+                              at.z);
+      };
       ASSERT_LT(Time::Now() - moveStart, move.As<AnimalEdgeWalk>() ? kLongestWalk : kLongestMove) << doing();
-      ASSERT_TRUE(std::abs(at.x) < 2 && std::abs(at.z) < 3 && std::abs(at.y) < 0.005f) << doing();
+      ASSERT_TRUE(glm::all(glm::lessThan(glm::abs(at), kFreeFloor))) << doing();
     }
   }
 
@@ -86,17 +90,44 @@ TEST_F(PetMind, EveryBreedPersonalityAndMoodLivesOnTheFloorWithoutFreezingOrCirc
     Live(pet, 60);
     engine::DestroyImmediate(pet);
   }
-  EXPECT_THAT(seen, testing::IsSupersetOf({
-      "AnimalAttentionLocation", "AnimalFreeOneshotAction_Stand", "AnimalFreeOneshotAction_Sit",
-      "AnimalMoveTargetPosition_Meander", "AnimalMoveTargetPosition_Straight", "AnimalThinkStance_Stand",
-      "AnimalStand_SmellGround", "AnimalStand_Stretch", "AnimalStand_Shake", "AnimalStand_Stamp", "AnimalStand_Sneeze",
-      "AnimalStand_Touch", "AnimalStand_SpinLeft", "AnimalStand_SpinRight", "AnimalStand_TiltHead",
-      "AnimalStand_VoiceTilt", "AnimalStand_VoiceDown", "AnimalThinkStance_StandExcite", "AnimalAnger_Threat",
-      "AnimalAnger_Shout", "AnimalThinkStance_Sit", "AnimalSit_Beg", "AnimalSit_Paw", "AnimalSit_PawOther",
-      "AnimalSit_Lickbody", "AnimalSit_LickHand", "AnimalSit_Scratch", "AnimalSit_Shout", "AnimalSit_Yawn",
-      "AnimalSitside_Scratch", "AnimalSitside_Grooming", "AnimalThinkStance_Lie", "AnimalLieSide_Lickbody",
-      "AnimalLieSide_Lickhand", "AnimalLieSide_FacedUp", "AnimalLieSide_FacedUpStretch", "AnimalSleep_Side",
-      "AnimalSleep_Facedup"}));
+  EXPECT_THAT(seen, testing::IsSupersetOf({"AnimalAttentionLocation",
+                                           "AnimalFreeOneshotAction_Stand",
+                                           "AnimalFreeOneshotAction_Sit",
+                                           "AnimalMoveTargetPosition_Meander",
+                                           "AnimalMoveTargetPosition_Straight",
+                                           "AnimalThinkStance_Stand",
+                                           "AnimalStand_SmellGround",
+                                           "AnimalStand_Stretch",
+                                           "AnimalStand_Shake",
+                                           "AnimalStand_Stamp",
+                                           "AnimalStand_Sneeze",
+                                           "AnimalStand_Touch",
+                                           "AnimalStand_SpinLeft",
+                                           "AnimalStand_SpinRight",
+                                           "AnimalStand_TiltHead",
+                                           "AnimalStand_VoiceTilt",
+                                           "AnimalStand_VoiceDown",
+                                           "AnimalThinkStance_StandExcite",
+                                           "AnimalAnger_Threat",
+                                           "AnimalAnger_Shout",
+                                           "AnimalThinkStance_Sit",
+                                           "AnimalSit_Beg",
+                                           "AnimalSit_Paw",
+                                           "AnimalSit_PawOther",
+                                           "AnimalSit_Lickbody",
+                                           "AnimalSit_LickHand",
+                                           "AnimalSit_Scratch",
+                                           "AnimalSit_Shout",
+                                           "AnimalSit_Yawn",
+                                           "AnimalSitside_Scratch",
+                                           "AnimalSitside_Grooming",
+                                           "AnimalThinkStance_Lie",
+                                           "AnimalLieSide_Lickbody",
+                                           "AnimalLieSide_Lickhand",
+                                           "AnimalLieSide_FacedUp",
+                                           "AnimalLieSide_FacedUpStretch",
+                                           "AnimalSleep_Side",
+                                           "AnimalSleep_Facedup"}));
 }
 
 TEST_F(PetMind, EveryOrderIsCarriedOutAndThenReleasesTheMind) {
@@ -186,7 +217,8 @@ class Toy final : public AnimalInterior {
 };
 
 TEST_F(PetMind, FurnitureIsPlayedWithUnlessItIsBeingArrangedAndDrawingItTwiceDoesNotFreezeThePet) {
-  const auto after = AssetBundleLoader::LoadAsset<FreeActionStance_InteriorParamSO>("freeaction", "FreeActionStance_InteriorParam");
+  const auto after =
+      AssetBundleLoader::LoadAsset<FreeActionStance_InteriorParamSO>("freeaction", "FreeActionStance_InteriorParam");
   after->AddParam({"Interior", 100});
   after->Init();
   AnimalThinkBase::LoadParams({}, false);

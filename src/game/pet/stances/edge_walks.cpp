@@ -23,7 +23,9 @@ std::optional<Vec3> AnimalEdgeWalk::LimitBend(Vec3 direction) const {
   constexpr float kSharpestBend = 30;
   const Vec3 heading = engine::Normalized(engine::Flat(GetNode().Forward()));
   const float bend = engine::SignedAngle(heading, engine::Flat(direction), engine::kUp);
-  if (_firstMove || std::abs(bend) <= kSharpestBend) return std::nullopt;
+  // A gentle bend would carry a running pet that has left the area further out, into the scenery.
+  const bool isOutside = AnimalThinkStand::ClampToRoom(GetNode().Position()) != GetNode().Position();
+  if (_firstMove || isOutside || std::abs(bend) <= kSharpestBend) return std::nullopt;
   return engine::Euler(0, engine::Sign(bend) * kSharpestBend, 0) * heading;
 }
 
