@@ -216,6 +216,28 @@ TEST_P(PetClips, NothingSinksAndNoPawSlidesOnTheWayToAnyStateAndBack) {
   for (const auto& [state, slide] : slides) EXPECT_LT(slide, 0.01f) << state;
 }
 
+TEST_P(PetClips, AStrokingHandPushesNoPostureIntoTheFloor) {
+  const auto skin = pet->GetInChildren<engine::SkinnedMeshRenderer>();
+  const std::pair<const char*, float> touches[] = {{"TouchBodyLR", -1}, {"TouchBodyLR", 1},  {"TouchBodyFB", -1},
+                                                   {"TouchBodyFB", 1},  {"TouchBodyUD", -1}, {"TouchBodyUD", 1},
+                                                   {"LegUpLF", 1},      {"LegUpRB", 1},      {"TailGoodFeeling", 1}};
+  for (const std::string_view posture : {"Idle", "Standing", "Blend_Sit", "Blend_DownC", "Blend_Sleep", "LieFacedUp"}) {
+    for (const auto& [parameter, value] : touches) {
+      const bool liftsLegs = posture == "Idle" || posture == "Blend_Sit";
+      if (!liftsLegs && std::string_view(parameter).starts_with("LegUp")) continue;
+      Restart();
+      animator->Play(posture);
+      animator->SetFloat(parameter, value);
+      float lowest = 0;
+      for (int look = 0; look < 4; ++look) {
+        animator->Evaluate(0.08f);
+        lowest = std::min(lowest, skin->WorldBounds().min.y);
+      }
+      EXPECT_GT(lowest, -0.005f) << posture << ", " << parameter << " " << value;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Breeds, PetClips,
     testing::Values(std::pair{"dog/dog_shiba", "Dog_Shiba"}, std::pair{"dog/dog_chihuahua", "Dog_Chihuahua"},

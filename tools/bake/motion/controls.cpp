@@ -28,7 +28,7 @@ const std::vector<Word>& Vocabulary() {
       {"pant", Control::Pant},
       {"neck", Control::Neck},
       {"head", Control::HeadPitch, {"pitch", "yaw", "roll"}},
-      {"reach", Control::ReachHeight, {"height", "weight"}},
+      {"reach", Control::ReachHeight, {"height", "weight", "forward"}},
       {"jaw", Control::Jaw},
       {"tongue", Control::TongueOut, {"out", "up", "side"}},
       {"eyes", Control::EyesShut, {"shut", "smile", "worry", "wink"}},

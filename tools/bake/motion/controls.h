@@ -15,7 +15,7 @@ enum class Control {
   TravelX, TravelY, TravelZ, Turn, Slope,
   BodyX, BodyY, BodyZ, CrouchFore, CrouchHind, LeanPitch, LeanYaw, LeanRoll, SpineArch, SpineSide, SpineTwist,
   Leap, Breath, Pant,
-  Neck, HeadPitch, HeadYaw, HeadRoll, ReachHeight, ReachWeight,
+  Neck, HeadPitch, HeadYaw, HeadRoll, ReachHeight, ReachWeight, ReachForward,
   Jaw, TongueOut, TongueUp, TongueSide,
   EyesShut, EyesSmile, EyesWorry, Wink, GazeX, GazeY, Brows, Cheeks,
   EarsBack, EarsDroop, EarsSkew,

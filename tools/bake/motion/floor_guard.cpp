@@ -82,7 +82,7 @@ Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
       const SkinPoint& point = _skin.points[i];
       if (glm::dot(heights[Index(point.binding.bones[0])], engine::Vec4(point.position, 1)) > kNearFloor) continue;
       Vec3 at = Skinned(point, rest, figure);
-      if (_parts[i] == kTail) at.y -= tailClearance;
+      if (_parts[i] == kTail && point.binding.bones[0] >= Bone::Tail4) at.y -= tailClearance;
       if (at.y < lowest[_parts[i]].y) lowest[_parts[i]] = at;
     }
     if (std::ranges::all_of(lowest, [](Vec3 at) { return at.y > -kTolerance; })) break;

@@ -127,7 +127,8 @@ void AddJumps(const ScoreBook& book, const Rig& rig, std::vector<Take>& takes) {
   const ShibaDogDatas::JumpData& pounceRow = ShibaDogDatas::m_PounceData.front();
   Take& pounce = takes.emplace_back(Generator(book, "JumpLow", kIntervals));
   FitJump(pounce, pounceRow, kPouncePeak);
-  for (Controls& pose : pounce.frames) pose[Control::ReachHeight] = pounceRow.height / kCentimetre;
+  for (Controls& pose : pounce.frames)
+    pose[Control::ReachHeight] = pose[Control::ReachWeight] * pounceRow.height / kCentimetre;
 
   for (const int index : {0, 5, 10}) {
     const ShibaDogDatas::JumpData& row = ShibaDogDatas::m_JumpData[index];

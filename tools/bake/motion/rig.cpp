@@ -48,7 +48,7 @@ class Rig::Solver {
 
   Figure Solve() {
     _figure.At(Bone::RootBone) = _rest.At(Bone::RootBone);
-    PoseTrunk(ForeDrop());
+    PoseTrunkAndReach();
     _figure.At(Bone::Neck).y += _corrections.headLift / 2;
     _figure.At(Bone::Head).y += _corrections.headLift;
     PoseFace();
@@ -66,25 +66,30 @@ class Rig::Solver {
     _figure.Rotation(bone) = _figure.Rotation(parent) * turn;
   }
 
-  /// How far the chest sinks: by its crouch, or until the nose is at the height that it reaches for.
-  float ForeDrop() {
+  /// Lowers the chest by its crouch, or as far as brings the nose to the point that it reaches for.
+  void PoseTrunkAndReach() {
     constexpr int kRounds = 5;
     constexpr float kNoseTravelPerDrop = 1.4f;
     constexpr float kLongestStretch = 0.015f;
+    constexpr float kLongestLean = 0.035f;
     const float crouched = _pose[Control::CrouchFore] * _rig._foreClearance;
-    if (_pose[Control::ReachWeight] <= 0) return crouched - _corrections.foreLift;
-
+    const float weight = _pose[Control::ReachWeight];
     float drop = crouched;
-    for (int round = 0; round < kRounds; ++round) {
-      PoseTrunk(drop);
+    float lean = 0;
+    for (int round = 0; weight > 1e-3f && round < kRounds; ++round) {
+      // The point fades in from zero together with its weight.
+      const float height = _pose[Control::ReachHeight] * kCentimetre / weight;
+      const float forward = _pose[Control::ReachForward] * kCentimetre / weight;
+      PoseTrunk(drop, 0);
       Attach(Bone::Nose);
-      drop += (_figure.At(Bone::Nose).y - _pose[Control::ReachHeight] * kCentimetre) / kNoseTravelPerDrop;
-      drop = std::clamp(drop, -kLongestStretch, _rig._foreClearance);
+      const Vec3 nose = _figure.At(Bone::Nose);
+      drop = std::clamp(drop + (nose.y - height) / kNoseTravelPerDrop, -kLongestStretch, _rig._foreClearance);
+      if (forward > 0) lean = std::clamp(forward - nose.z, -kLongestLean, kLongestLean);
     }
-    return std::lerp(crouched, drop, _pose[Control::ReachWeight]) - _corrections.foreLift;
+    PoseTrunk(std::lerp(crouched, drop, weight) - _corrections.foreLift, lean * weight);
   }
 
-  void PoseTrunk(float foreDrop) {
+  void PoseTrunk(float foreDrop, float advance) {
     float hindDrop = _pose[Control::CrouchHind] * _rig._hindClearance - _corrections.hindLift;
     const Vec3 chord = _rest.At(Bone::Spine3) - _rest.At(Bone::Hips);
 
@@ -109,7 +114,7 @@ class Rig::Solver {
     // Crouching keeps the chest over the forepaws; rearing turns about the hips, and yaw about the middle.
     const Vec3 span = _figure.At(Bone::Spine3);
     const Vec3 hips = _rest.At(Bone::Hips) + _pose.Triple(Control::BodyX) * _rig._unit +
-                      Vec3(-span.x / 2, -hindDrop, chord.z * (1 - std::cos(glm::radians(dip))));
+                      Vec3(-span.x / 2, -hindDrop, advance + chord.z * (1 - std::cos(glm::radians(dip))));
     for (const Bone bone : kSpine) _figure.At(bone) += hips;
     Attach(Bone::Spine4);
     Attach(Bone::Belly);
@@ -181,10 +186,15 @@ class Rig::Solver {
     const Quat toHips = glm::inverse(_figure.Rotation(Bone::Hips));
     const Vec3 swing = toHips * _corrections.tailSwing;
 
+    // It stays upright when the hips lie on their side, or it would wag into the floor.
+    const Vec3 flank = _figure.Rotation(Bone::Hips) * kAxisX;
+    const float roll = glm::degrees(std::atan2(flank.y, flank.x));
+    const Quat upright = Turn(0, 0, -roll * Ramp(165, 90, std::abs(roll)));
+
     // A low tail is laid out behind a pet that sits down.
     constexpr float kLowestDegrees = -14;
-    const Vec3 pointing = _figure.Rotation(Bone::Hips) * Turn(_pose[Control::TailLift]) * direction;
-    const float seated = Ramp(0.2f, 1, _pose[Control::CrouchHind]) * Ramp(0.5f, 0.9f, (toHips * kAxisX).x);
+    const Vec3 pointing = _figure.Rotation(Bone::Hips) * upright * Turn(_pose[Control::TailLift]) * direction;
+    const float seated = Ramp(0.2f, 1, _pose[Control::CrouchHind]) * Ramp(130, 90, std::abs(roll));
     const float lift =
         _pose[Control::TailLift] +
         seated * std::max(kLowestDegrees - glm::degrees(std::atan2(pointing.y, std::abs(pointing.z))), 0.0f);
@@ -193,7 +203,7 @@ class Rig::Solver {
     constexpr std::array kSwingShares{0.3f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f};
     for (int i = 0; i < kTailBones; ++i) {
       const Quat bend = Turn(i == 0 ? lift : _pose[Control::TailCurl] / (kTailBones - 1));
-      const Quat raise = i == 0 ? Swung(toHips * _corrections.tailRaise) : Quat();
+      const Quat raise = i == 0 ? Swung(toHips * _corrections.tailRaise) * upright : Quat();
       Attach(Bone::Tail1 + i, raise * Swung(swing * kSwingShares[i]) * bend * Swung(wag * kWagShares[i]));
     }
   }
