@@ -1,10 +1,14 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/content/master/master.h"
+#include "game/foundation/sound/audio.h"
 #include "game/pet/dress/coat_pattern.h"
 #include "game/pet/dress/dress_changer.h"
+#include "game/pet/moves/simple_moves.h"
 #include "game/pet/pet_fixture.h"
 #include "game/save/records/stencils_param_save_data.h"
 
@@ -105,7 +109,8 @@ TEST_F(PetBody, MasksOfSeveralItemsAreBlendedAndGoWithTheirItems) {
   ASSERT_TRUE(Await(Wear(Dress, Master::Dress::GetIds().at(0), false)));
   EXPECT_TRUE(std::dynamic_pointer_cast<engine::RenderTexture>(Fur().GetTexture("_FurMaskMap")));
   EXPECT_TRUE(Skin().GetTexture("_MaskMap"));
-  EXPECT_TRUE(body.GetAccesory(Dress)->GetInChildren<engine::SkinnedMeshRenderer>()->Bones()[0]->IsWithin(*pet.Search("RootBone")));
+  EXPECT_TRUE(body.GetAccesory(Dress)->GetInChildren<engine::SkinnedMeshRenderer>()->Bones()[0]->IsWithin(
+      *pet.Search("RootBone")));
 
   body.AttachAccesory(Dress, nullptr, true, false, shader);
   EXPECT_EQ(Fur().GetTexture("_FurMaskMap"), collarMask);
@@ -140,6 +145,25 @@ TEST_F(PetBody, ADroppedLoaderStillDressesThePetAndSkipsWhatDoesNotExist) {
   const Report done = Wear(Head, HatThatHidesEars(true), false);
   engine::DestroyImmediate(pet);
   EXPECT_TRUE(Await(done)) << "a pet that is gone does not hold up whoever waits";
+}
+
+TEST_F(PetBody, ClipsSoundTheirVoiceAndTheirStepsOnGroundWithAKnownName) {
+  const auto effects = AssetBundleLoader::LoadAsset<AudioSettingSO>("built_in_sounds", "AudioSetting");
+  const auto voices = AssetBundleLoader::LoadAsset<VoiceSettingSO>("built_in_sounds", "VoiceSetting");
+  const auto isHeard = [&] { return pet.Get<engine::AudioSource>() && pet.Get<engine::AudioSource>()->IsPlaying(); };
+  Node& ground = Node::Create("slab");
+  ground.Add<engine::BoxCollider>().size = {40, 0.02f, 40};
+  AnimalMoveManager::GetMoveManager(pet).ChangeAnimalMove<AnimalMoveTargetPosition>([](AnimalMoveTargetPosition& move) {
+    move.SetTarget({0, 0, 8});
+  });
+  EXPECT_FALSE(RunUntil(isHeard, 2));
+  ground.SetName("wood_floor");
+  EXPECT_TRUE(RunUntil(isHeard, 1));
+
+  RunSeconds(8);
+  ASSERT_FALSE(isHeard());
+  pet.Get<AnimalAnimationCommon>()->OnShout(false, 0);
+  EXPECT_TRUE(RunUntil(isHeard, 1));
 }
 
 TEST_F(PetBody, ASavedPatternIsPaintedOnSkinAndFur) {
