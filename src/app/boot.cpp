@@ -1,11 +1,22 @@
 #include "app/boot.h"
 
+#include "game/content/app_system.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/pet/connect_pets.h"
+#include "game/progress/analytics/analytics_utility.h"
+#include "game/progress/connect_progress.h"
 #include "game/save/user/saved_player.h"
 
 namespace app {
 
 engine::Result<> Boot() {
   game::SavedPlayer::Install();
+  game::ConnectProgress();
+  game::ConnectPets();
+
+  game::AppSystem::Initialize();
+  game::AnalyticsUtility::AnalyticsInitStepOne();
+  game::AssetBundleLoader::LoadSceneAsync("Init", [](std::string bundle) { game::AssetBundleLoader::UnloadSceneBundle(bundle); });
   return {};
 }
 

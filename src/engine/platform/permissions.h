@@ -15,6 +15,9 @@ class Permissions {
   /// Whether the system would still put the question to the player.
   static bool MayAskAgain(const std::string& name) { return AnswerFor(name) == Answer::Refused; }
 
+  /// Puts the question without waiting for the answer. A desktop has none to put.
+  static void Request(const std::string& /*name*/) {}
+
   static void Pretend(const std::string& name, Answer answer) { _answers[name] = answer; }
 
  private:

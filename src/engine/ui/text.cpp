@@ -35,6 +35,11 @@ std::optional<std::string> Text::Translate(std::string_view id) { return current
 void Text::SetFont(std::shared_ptr<Font> font) { currentFont = std::move(font); }
 Font* Text::GetFont() { return currentFont.get(); }
 
+void Text::SetOwnFont(std::shared_ptr<Font> font) {
+  _ownFont = std::move(font);
+  _isShaped = false;
+}
+
 void Text::Declare(Fields& fields) {
   Graphic::Declare(fields);
   fields("text", _text);
@@ -92,7 +97,7 @@ Rect Text::InkRect(const Rect& rect) {
 }
 
 void Text::Paint(Painter& painter, const Rect& rect) {
-  if (!currentFont) return;
+  if (!FontInUse()) return;
   const float fittedSize = FitInto(rect.Size(), shrink);
   if (outline > 0) PaintGlyphs(painter, rect, fittedSize, outline, outlineColor * Color(1, 1, 1, color.a));
   PaintGlyphs(painter, rect, fittedSize, 0, color);
@@ -106,8 +111,8 @@ void Text::Paint(Painter& painter, const Rect& rect) {
 
 void Text::Shape() {
   const std::string& text = GetText();
-  if (_isShaped || !currentFont) return;
-  _layout.Shape(currentFont->GetTypeface(), text);
+  if (_isShaped || !FontInUse()) return;
+  _layout.Shape(FontInUse()->GetTypeface(), text);
   _layout.Break(TextLayout::kUnbounded);
   _naturalWidth = _layout.Width();
   _fitting = {};
@@ -133,7 +138,7 @@ Vec2 Text::LineOrigin(const Rect& rect, float fittedSize, std::size_t index) con
 }
 
 void Text::PaintGlyphs(Painter& painter, const Rect& rect, float fittedSize, float growth, const Color& tint) const {
-  GlyphAtlas& atlas = currentFont->Atlas();
+  GlyphAtlas& atlas = FontInUse()->Atlas();
   const float pixelsPerUnit = painter.SteadyPixelsPerUnit();
   for (std::size_t i = 0; i < _layout.Lines().size(); ++i) {
     Vec2 pen = LineOrigin(rect, fittedSize, i);

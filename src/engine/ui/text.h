@@ -40,6 +40,8 @@ class Text final : public Graphic {
   const std::string& GetText();
   void SetText(std::string_view text);
   void SetTextId(std::string_view id);
+  /// In place of the font that all other texts share.
+  void SetOwnFont(std::shared_ptr<Font> font);
 
   /// The room that it needs at its full size, without wrapping or when wrapped at `width`.
   float PreferredWidth();
@@ -69,6 +71,7 @@ class Text final : public Graphic {
     bool wrap = false;
   };
 
+  Font* FontInUse() const { return _ownFont ? _ownFont.get() : GetFont(); }
   void Shape();
   /// Returns the size at which it fits.
   float FitInto(Vec2 box, bool mayShrink);
@@ -77,6 +80,7 @@ class Text final : public Graphic {
 
   std::string _text;
   std::string _id;
+  std::shared_ptr<Font> _ownFont;
   int _translation = -1;  ///< Which translator gave `_text`.
   bool _isShaped = false;
   float _naturalWidth = 0;  ///< Ems.

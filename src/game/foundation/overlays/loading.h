@@ -12,10 +12,12 @@ class Loading final : public WaitingBehaviour {
   void Declare(engine::Fields& fields) override;
   void Init();
 
- private:
-  void OnCreate() override { Init(); }
+  /// Each announces the end of its fade: `UI_OnFadeInLoading` and `UI_OnFadeOutLoading`.
   void StartLoading();
   void FinishLoading();
+
+ private:
+  void OnCreate() override { Init(); }
 
   engine::Ref<engine::Animator> _anim;
 };

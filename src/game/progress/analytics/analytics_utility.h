@@ -9,7 +9,7 @@
 namespace game {
 
 struct AnalyticsUserData;
-struct AnimalParam;
+struct AnimalSaveData;
 
 /// The shelves of the toy shop and of the clothes shop.
 enum class ShopToyType { Throw, Feather, Disc };
@@ -31,7 +31,7 @@ class AnalyticsUtility {
   static void SendAchievementData(AnalyticsUserData& record);
 
   static void EventLevelUp(int level);
-  static void EventNewAnimal(const AnimalParam& param);
+  static void EventNewAnimal(const AnimalSaveData& param);
   static void EventFoodShopBuy(int id, int count);
   static void EventInteriorShopBuy(int id, int count);
   static void EventToyShopBuy(ShopToyType type, int id, int count);

@@ -1,0 +1,35 @@
+#include "game/content/app_system.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/platform/application.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/asset_bundle_manager.h"
+#include "game/content/scenes/scene_management.h"
+#include "game/foundation/dialogs/ask.h"
+#include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/util/store_page.h"
+
+namespace game {
+
+void AppSystem::Initialize() {
+  _lang = GetSystemLanguage();
+  AssetBundleLoader::Init();
+  AssetBundleManager::SetActiveVariants({LanguageName()});
+  SceneManagement::Init();
+  AndroidBackKey::Init();
+}
+
+TextData::Language AppSystem::GetSystemLanguage() {
+  return engine::Application::Language() == "ja" ? TextData::Language::jp : TextData::Language::en;
+}
+
+std::string AppSystem::LanguageName() { return std::string(engine::EnumName(_lang)); }
+
+void AppSystem::RequestReview(engine::Action onFinished) {
+  AskYesNo(TextData::GetText("RequestReview"), engine::Unowned([onFinished](bool yes) {
+             if (yes) OpenStorePage();
+             onFinished();
+           }));
+}
+
+}  // namespace game

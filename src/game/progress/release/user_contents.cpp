@@ -1,0 +1,147 @@
+#include "game/progress/release/user_contents.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "game/content/master/master.h"
+#include "game/content/params/game_param.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+namespace {
+
+using Flag = ContentReleaseFlag;
+
+/// The level that content of this target follows. Nothing when the level-up is another kind's.
+std::optional<int> LevelFor(ContentTarget target, int lv, int maxLv, Animal lvupAnimal) {
+  if (target == ContentTarget::Both) return maxLv;
+  const Animal followed = target == ContentTarget::Dog ? Animal::Dog : Animal::Cat;
+  return lvupAnimal == followed ? std::optional(lv) : std::nullopt;
+}
+
+void Release(UserDataAccessor& user, Flag flag) {
+  user.AddReleaseContent(flag);
+  user.data.contentReleaseNotifyFlag &= ~flag;
+}
+
+template <class Item>
+void AddBuyable(int itemId, const std::vector<Item>& owned, void (*setData)(Item)) {
+  const auto found = std::ranges::find(owned, itemId, &Item::GetId);
+  if (found != owned.end() && found->IsBuyable()) return;
+
+  Item item = found != owned.end() ? *found : Item();
+  item.id = itemId;
+  item.FlagOn(ItemFlags::IsNew | ItemFlags::IsBuyable);
+  setData(item);
+}
+
+/// Puts the records of `Table` that `opens` on sale, and marks the shop's entry in the menu.
+template <class Table, class Item>
+void Stock(auto opens, const std::vector<Item>& (*getDataList)(), void (*setData)(Item), EventFlags menuMark) {
+  for (const auto& [id, record] : Table::Map()) {
+    if (!opens(*record)) continue;
+    AddBuyable(id, getDataList(), setData);
+    UserData::GetUserData().AddEventFlag(menuMark);
+  }
+}
+
+auto OfStep(int step) {
+  return [step](const auto& record) { return record.lv == step; };
+}
+
+void StockFoods(Animal eater, int step) {
+  const auto opens = [=](const Master::Food::Param& food) { return food.targetAnimal == eater && food.categoryId == step; };
+  Stock<Master::Food>(opens, UserData::GetFoodDataList, UserData::SetFoodData, EventFlags::MenuInfoFoodShop);
+}
+
+void StockToys(Animal player, int step) {
+  constexpr EventFlags kMark = EventFlags::MenuInfoToyShop;
+  Stock<Master::ThrowToy>(OfStep(step), UserData::GetThrowToyDataList, UserData::SetThrowToyData, kMark);
+  if (player == Animal::Dog) {
+    Stock<Master::Disc>(OfStep(step), UserData::GetDiscDataList, UserData::SetDiscData, kMark);
+  } else {
+    Stock<Master::Feather>(OfStep(step), UserData::GetFeatherDataList, UserData::SetFeatherData, kMark);
+  }
+}
+
+void StockClothes(int step) {
+  constexpr EventFlags kMark = EventFlags::MenuInfoDressShop;
+  Stock<Master::Dress>(OfStep(step), UserData::GetDressDataList, UserData::SetDressData, kMark);
+  Stock<Master::Skirt>(OfStep(step), UserData::GetSkirtDataList, UserData::SetSkirtData, kMark);
+}
+
+void StockAccessories(int step) {
+  constexpr EventFlags kMark = EventFlags::MenuInfoDressShop;
+  Stock<Master::HeadAccesory>(OfStep(step), UserData::GetHeadAcceDataList, UserData::SetHeadAcceData, kMark);
+  Stock<Master::NeckAccesory>(OfStep(step), UserData::GetNeckAcceDataList, UserData::SetNeckAcceData, kMark);
+  Stock<Master::GlassAccesory>(OfStep(step), UserData::GetGlassAcceDataList, UserData::SetGlassAcceData, kMark);
+  Stock<Master::BodyAccesory>(OfStep(step), UserData::GetBodyAcceDataList, UserData::SetBodyAcceData, kMark);
+}
+
+void StockInteriors(int step) {
+  Stock<Master::Interior>(OfStep(step), UserData::GetInteriorDataList, UserData::SetInteriorData, EventFlags::MenuInfoInteriorShop);
+}
+
+void StockThemes(RoomThemeFlag themes) {
+  constexpr int kRoomModels = 4;
+  const auto opens = [themes](const auto& record) {
+    return record.roomId >= 1 && record.roomId <= kRoomModels && HasAny(themes, static_cast<RoomThemeFlag>(1 << (record.roomId - 1)));
+  };
+  Stock<Master::RoomTheme>(opens, UserData::GetRoomThemeDataList, UserData::SetRoomThemeData, EventFlags::MenuInfoRoomTheme);
+  Stock<Master::RoomPattern>(opens, UserData::GetRoomPatternDataList, UserData::SetRoomPatternData, EventFlags::MenuInfoRoomPattern);
+}
+
+}  // namespace
+
+void UserContents::ReleaseContents(int lv, int maxLv, Animal lvupAnimal) {
+  const ContentReleaseSO& table = GameParam::ContentRelease();
+  UserDataAccessor& user = UserData::GetUserData();
+  UserSaveData& data = user.data;
+
+  const auto rises = [&](const LvContent& line, int& step, Flag flag, Flag opening = Flag::None) {
+    if (!IsReleaseLv(line.target, line.lv, lv, maxLv, lvupAnimal, step, user, flag)) return false;
+    if (step == 1) Release(user, opening);
+    return true;
+  };
+
+  if (rises(table.discGame, data.discGameLv, Flag::DiscGame)) UserData::ReserveAutoSave();
+  if (rises(table.foodShopDog, data.foodShopDogLv, Flag::FoodShopDog, Flag::FoodShopOpen)) StockFoods(Animal::Dog, data.foodShopDogLv);
+  if (rises(table.foodShopCat, data.foodShopCatLv, Flag::FoodShopCat, Flag::FoodShopOpen)) StockFoods(Animal::Cat, data.foodShopCatLv);
+  if (rises(table.toyShopDog, data.toyShopDogLv, Flag::ToyShopDog)) StockToys(Animal::Dog, data.toyShopDogLv);
+  if (rises(table.toyShopCat, data.toyShopCatLv, Flag::ToyShopCat)) StockToys(Animal::Cat, data.toyShopCatLv);
+  if (rises(table.dressShop, data.dressShopLv, Flag::DressShop, Flag::ClothShopOpen)) StockClothes(data.dressShopLv);
+  if (rises(table.accesoryShop, data.accessoryShopLv, Flag::AccessoryShop)) StockAccessories(data.accessoryShopLv);
+  if (rises(table.interiaShop, data.interiorsShopLv, Flag::Interia, Flag::InteriorShopOpen)) StockInteriors(data.interiorsShopLv);
+
+  RoomThemeFlag themes{};
+  if (IsReleaseHouseTheme(table.houseTheme.target, table.houseTheme.list, lv, maxLv, lvupAnimal, themes)) {
+    StockThemes(themes);
+    Release(user, Flag::House);
+  }
+}
+
+bool UserContents::IsReleaseLv(ContentTarget target, std::span<const std::int32_t> lvList, int lv, int maxLv,
+                               Animal lvupAnimal, int& contentLv, UserDataAccessor& userData, Flag releaseFlag) {
+  const std::optional<int> level = LevelFor(target, lv, maxLv, lvupAnimal);
+  const auto entry = level ? std::ranges::find(lvList, *level) : lvList.end();
+  if (entry == lvList.end()) return false;
+
+  const int step = static_cast<int>(entry - lvList.begin()) + 1;
+  // Victories open competition classes too, and a class that was won stays open.
+  if (releaseFlag == Flag::DiscGame ? contentLv >= step : contentLv == step) return false;
+  contentLv = step;
+  Release(userData, releaseFlag);
+  return true;
+}
+
+bool UserContents::IsReleaseHouseTheme(ContentTarget target, std::span<const HouseThemeContent::Param> list, int lv,
+                                       int maxLv, Animal lvupAnimal, RoomThemeFlag& themes) {
+  const std::optional<int> level = LevelFor(target, lv, maxLv, lvupAnimal);
+  themes = RoomThemeFlag::None;
+  for (const HouseThemeContent::Param& entry : list) {
+    if (entry.lv == level) themes |= entry.theme;
+  }
+  return themes != RoomThemeFlag::None;
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include "game/progress/tutorial/tutorial.h"
+
+#include <algorithm>
+
+#include "engine/scene/template.h"
+#include "game/content/app_system.h"
+#include "game/content/bundles/multi_loader.h"
+#include "game/content/params/game_param.h"
+#include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/fsm.h"
+#include "game/foundation/screen/animation_util.h"
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/util/object_manage.h"
+#include "game/progress/tutorial/ui_tutorial.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+using engine::Sprite;
+using engine::Template;
+
+enum class TutorialStates { Loading, Play, Finish };
+
+class TutorialFSM final : public FSM<TutorialStates> {
+ public:
+  explicit TutorialFSM(Tutorial& parent) : _parent(parent) { FSM_BIND_STATES(Loading, Play, Finish); }
+
+  void Terminate() const { _objMng.Terminate(); }
+
+ private:
+  struct TutorialPage {
+    std::string description;
+    engine::Ref<UITutorialLayout> layout;
+    std::shared_ptr<Sprite> sprite;
+  };
+
+  void InitLoading();
+  void ExecLoading() {}
+  void ExecPlay() {}
+  void InitFinish();
+  void ExecFinish() {}
+
+  void LoadPage(MultiLoader& batch, const TutorialParam& record);
+  void Open();
+  void PlacePage(const TutorialPage& page) const;
+  void AddActionButton(const TutorialButton& action);
+  void ShowPage() const;
+  void OnNext();
+  void End() const;
+
+  Tutorial& _parent;
+  ObjectManage _objMng;
+  std::shared_ptr<Template> _window;
+  engine::Ref<UITutorial> _controlParam;
+  std::vector<TutorialPage> _pageList;
+  size_t _page = 0;
+};
+
+void TutorialFSM::InitLoading() {
+  MultiLoader batch;
+  batch.Load<Template>("ui_tutorial", "UITutorial", Bind([this](std::shared_ptr<Template> window) { _window = window; }));
+  for (const TutorialParam& record : GameParam::TutorialParam().Params()) {
+    if (record.type == _parent._type) LoadPage(batch, record);
+  }
+  batch.OnLoaded(Bind(&TutorialFSM::Open));
+  batch.Start();
+}
+
+void TutorialFSM::LoadPage(MultiLoader& batch, const TutorialParam& record) {
+  const size_t index = _pageList.size();
+  _pageList.push_back({record.description, {}, {}});
+  batch.Load<Template>(record.image, record.image, Bind([this, index](std::shared_ptr<Template> layout) {
+                         if (layout) _pageList[index].layout = _objMng.Instantiate(*layout).Get<UITutorialLayout>();
+                       }));
+  batch.Load<Sprite>(record.image + AppSystem::LanguageName(), record.image,
+                     Bind([this, index](std::shared_ptr<Sprite> sprite) { _pageList[index].sprite = sprite; }));
+}
+
+void TutorialFSM::Open() {
+  std::erase_if(_pageList, [](const TutorialPage& page) { return !page.layout; });
+  if (!_window || _pageList.empty()) return End();
+
+  _controlParam = _objMng.Instantiate(*_window).Get<UITutorial>();
+  for (const TutorialPage& page : _pageList) PlacePage(page);
+  ShowPage();
+
+  AnimationUtil::ChangeFadeAnim(_controlParam->root, FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(_controlParam->root, FadeAnimStates::FadeIn);
+  for (const auto& button : _controlParam->nextButton) {
+    button->GetNode().SetActive(true);
+    button->onClick.Clear();
+    button->onClick.Add(Bind(&TutorialFSM::OnNext));
+  }
+  AndroidBackKey::Add(Bind(&TutorialFSM::OnNext));
+  _parent.WaitForAnim(_controlParam->root, 0, Bind([this] {
+                        // A quick player may have closed it during the fade.
+                        if (NextState() == States::Loading) SetNextState(States::Play);
+                      }));
+
+  for (const TutorialButton& action : _parent._buttons) AddActionButton(action);
+}
+
+void TutorialFSM::PlacePage(const TutorialPage& page) const {
+  constexpr engine::Color kMissingPicture{1, 0, 1, 1};
+  page.layout->GetNode().SetParent(&*_controlParam->layoutGroup, engine::Keep::Local);
+  if (const auto image = page.layout->tutorialImage) {
+    image->sprite = page.sprite;
+    if (!page.sprite) image->color = kMissingPicture;
+  }
+}
+
+void TutorialFSM::AddActionButton(const TutorialButton& action) {
+  engine::Button& button = Instantiate(*_controlParam->ActionButtonTemplate, &*_controlParam->ActionButtonsGroup);
+  const auto& sprites = _controlParam->ActionSprites;
+  const auto picture = std::ranges::find(sprites, action.SpriteName, &Sprite::Name);
+  button.GetNode().Search("Icon")->Get<engine::SpriteImage>()->sprite = picture != sprites.end() ? *picture : nullptr;
+  button.onClick.Add(Bind([this, action] {
+    if (action.ButtonAction()) SetNextState(States::Finish);
+  }));
+  button.GetNode().SetActive(true);
+}
+
+void TutorialFSM::ShowPage() const {
+  _controlParam->title->SetTextId(_parent._titleID);
+  _controlParam->description->SetText(_pageList[_page].description);
+  for (size_t i = 0; i < _pageList.size(); ++i) _pageList[i].layout->GetNode().SetActive(i == _page);
+}
+
+void TutorialFSM::OnNext() {
+  Audio::PlaySE(Audio::SystemSE().back);
+  if (_page + 1 == _pageList.size()) return SetNextState(States::Finish);
+  ++_page;
+  ShowPage();
+}
+
+void TutorialFSM::InitFinish() {
+  AndroidBackKey::Remove(Bind(&TutorialFSM::OnNext));
+  AnimationUtil::ChangeFadeAnim(_controlParam->root, FadeAnimStates::FadeOut);
+  for (const auto& button : _controlParam->nextButton) button->GetNode().SetActive(false);
+  _parent.WaitForDesignatedAnim(_controlParam->root, 0, AnimationUtil::kFadedOut, Bind(&TutorialFSM::End));
+}
+
+void TutorialFSM::End() const {
+  _parent._onFinished();
+  Destroy(_parent.GetNode());
+  Terminate();
+}
+
+void Tutorial::Play(TutorialType type, engine::Action onFinished, std::vector<TutorialButton> buttons, std::string titleID) {
+  Tutorial& tutorial = engine::Node::Create("Tutorial").Add<Tutorial>();
+  tutorial._type = type;
+  tutorial._onFinished = std::move(onFinished);
+  tutorial._buttons = std::move(buttons);
+  tutorial._titleID = std::move(titleID);
+}
+
+void Tutorial::PlayIfDue(TutorialType type, engine::Action onFinished) {
+  UserData::PlayTutorial(type) ? Play(type, std::move(onFinished)) : onFinished();
+}
+
+void Tutorial::Start() { _fsm = std::make_shared<TutorialFSM>(*this); }
+
+void Tutorial::Update() { _fsm->Update(); }
+
+void Tutorial::OnDestroy() {
+  if (_fsm) _fsm->Terminate();
+}
+
+}  // namespace game

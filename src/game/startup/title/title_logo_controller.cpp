@@ -1,0 +1,88 @@
+#include "game/startup/title/title_logo_controller.h"
+
+#include "build_settings.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/foundation/overlays/loading.h"
+#include "game/foundation/screen/animation_util.h"
+#include "game/foundation/text/text_data.h"
+#include "game/foundation/widgets/buttons.h"
+
+namespace game {
+
+ENGINE_COMPONENT(TitleLogoController);
+ENGINE_COMPONENT(AppVersionSetter);
+
+void TitleLogoController::Declare(engine::Fields& fields) {
+  fields("logoList", LogoList);
+  fields("guides", Guildes);
+  fields.Required("bg", BG);
+  fields("guildText", _guildText);
+  fields("chargeGuilde", _chargeGuilde);
+  fields("cautionStatementText", _cautionStatementText);
+  fields.Required("inputButton", _inputButton);
+  fields.Required("loadFailedDialog", LoadFailedDialog);
+  fields.Required("loadFailedDialogYesButton", LoadFailedDialogYesButton);
+  fields.Required("loadFailedDialogNoButton", LoadFailedDialogNoButton);
+  fields.Required("loadFailedDialogYesButtonText", _loadFailedDialogYesButtonText);
+  fields.Required("loadFailedDialogNoButtonText", _loadFailedDialogNoButtonText);
+  fields.Required("loadFailedDialogMainText", LoadFailedDialogMainText);
+  fields.Required("loadFailedDialogAlertText", LoadFailedDialogAlertText);
+}
+
+engine::Result<> TitleLogoController::Validate() const {
+  if (LogoList.empty()) return engine::Error{"logoList needs a logo: the game's data loads behind the first"};
+  return {};
+}
+
+void TitleLogoController::Init(const engine::Template& titleLogo) {
+  Title = Instantiate(titleLogo, &GetNode());
+  for (const auto& logo : LogoList) logo->SetActive(false);
+  for (const auto& page : Guildes) page->SetActive(false);
+  Title->SetActive(false);
+  BG->SetActive(true);
+
+  FillTexts();
+  InitInput();
+  InitLoadFailedDialog();
+}
+
+void TitleLogoController::FillTexts() {
+  if (_guildText) _guildText->SetTextId("Title_SaveGuilde");
+  for (size_t i = 0; i < _chargeGuilde.size(); ++i) _chargeGuilde[i]->SetTextId(engine::Format("Title_ChargeGuilde{0}", i));
+  if (_cautionStatementText) _cautionStatementText->SetTextId("Title_CautionStatement");
+  if (const auto prompt = Title->Search("txt_press_any_button")) prompt->Get<engine::Text>()->SetTextId("Title_StartButton");
+}
+
+void TitleLogoController::InitInput() {
+  _inputButton->GetNode().SetAsLastSibling();
+  _inputButton->onTapDown.Clear();
+  _inputButton->onTapDown.Add(Bind([this] { InputIsButtonDown = true; }));
+  _inputButton->onTapUp.Clear();
+  _inputButton->onTapUp.Add(Bind([this] { InputIsButtonDown = false; }));
+}
+
+void TitleLogoController::InitLoadFailedDialog() {
+  LoadFailedDialog->SetActive(true);
+  AnimationUtil::ChangeFadeAnim(*LoadFailedDialog, FadeAnimStates::Init);
+  LoadFailedDialog->Parent()->SetAsLastSibling();
+  _loadFailedDialogYesButtonText->SetTextId("Reward_Yes");
+  _loadFailedDialogNoButtonText->SetTextId("Reward_No");
+  LoadFailedDialogMainText->SetTextId("Title_LoadFailed_Message");
+  LoadFailedDialogAlertText->SetTextId("Title_LoadFailed_Alert");
+}
+
+void TitleLogoController::SetSkipEnable(bool enable) {
+  if (enable) {
+    if (const auto bootAnimation = engine::Scenes::FindComponent<LoadingAnim>()) bootAnimation->Hide();
+  }
+  _skipEnable = enable;
+}
+
+bool TitleLogoController::IsSkip() { return _skipEnable && std::exchange(InputIsButtonDown, false); }
+
+void AppVersionSetter::Declare(engine::Fields& fields) { fields.Required("text", _text); }
+
+void AppVersionSetter::OnCreate() { _text->SetText(TextData::Format("Title_ApplicationVersion", build_settings::kVersion)); }
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include <algorithm>
+
+#include "bake/interface/svg_document.h"
+#include "bake/interface/svg_raster.h"
+#include "bake/pipeline/plan.h"
+#include "bake/tables/csv.h"
+#include "bake/templates/flatten.h"
+#include "engine/scene/template.h"
+
+namespace bake {
+namespace {
+
+using engine::Json;
+
+constexpr char kTable[] = "assets/tables/tutorial_param/TutorialParam.csv";
+constexpr char kPictures[] = "assets/tutorials/_tutorial_pages/pages.svg";
+constexpr char kSharedIcons[] = "assets/kit/icons.svg";
+
+/// "2 / 3", or null for a tutorial's only page.
+Json PageNumber(const CsvTable& table, const CsvTable::Row& page) {
+  int number = 0;
+  int count = 0;
+  for (const CsvTable::Row& row : table.Rows()) {
+    if (table.Cell(row, "type") == table.Cell(page, "type")) ++count;
+    if (&row == &page) number = count;
+  }
+  return count > 1 ? Json(engine::Format("{0} / {1}", number, count)) : Json();
+}
+
+/// A page is a layout in the bundle of its name, and a picture in one bundle for each language. The pictures hold no
+/// words, so the languages share them.
+void BakePages(JobContext& job) {
+  const Sources& sources = job.Source();
+  const CsvTable table = CsvTable::Read(sources, kTable);
+  const auto pictures = OrRefuse(ReadSvgPictures(sources.ReadText(kPictures), sources.ReadText(kSharedIcons)), kPictures);
+
+  for (const CsvTable::Row& row : table.Rows()) {
+    const std::string& name = table.Cell(row, "image");
+    const auto picture = std::ranges::find(pictures, name, &SvgPicture::name);
+    if (picture == pictures.end()) Refuse("{0}: {1} has no symbol {2}", table.Where(row), kPictures, name);
+
+    const engine::Int2 pixels(picture->shape.size * picture->density);
+    const engine::Bytes png = engine::EncodePng(OrRefuse(RasteriseSvg(picture->markup, pixels.x, pixels.y), name));
+    for (const char* language : {"en", "jp"}) job.Write(name + language, name + std::string(engine::Sprite::kSuffix), png);
+
+    const Json layout = Json::Members{{"use", "ui_tutorial:Page"}, {"with", Json::Members{{"number", PageNumber(table, row)}}}};
+    job.WriteJson(name, name + std::string(engine::Template::kSuffix), FlattenTemplate(layout, name, sources));
+  }
+}
+
+}  // namespace
+
+BAKE_RECIPE(TutorialPages) {
+  plan.Add(kPictures + std::string(" pages"), BakePages)
+      .Reads({kTable, kPictures, "assets/kit", "assets/screens/ui_tutorial", "tools/bake/interface", "tools/bake/progress"});
+}
+
+}  // namespace bake
