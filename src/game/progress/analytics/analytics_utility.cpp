@@ -111,7 +111,7 @@ void AnalyticsUtility::SaveAnalyticsData() {
 void AnalyticsUtility::SendAchievementData(AnalyticsUserData& record) {
   AnalyticsQueue queue;
   AnalyticsUserData::ForEachCounter(record, [&](std::string_view name, AnalyticsUserDataFlag flag, auto value) {
-    if (HasAny(record.Flags, flag)) queue.emplace_back(name, value);
+    if (engine::HasAny(record.Flags, flag)) queue.emplace_back(name, value);
   });
   record.Flags = AnalyticsUserDataFlag::None;
   SendLimitDataProcess("achievement", queue);

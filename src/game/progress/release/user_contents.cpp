@@ -85,7 +85,7 @@ void StockInteriors(int step) {
 void StockThemes(RoomThemeFlag themes) {
   constexpr int kRoomModels = 4;
   const auto opens = [themes](const auto& record) {
-    return record.roomId >= 1 && record.roomId <= kRoomModels && HasAny(themes, static_cast<RoomThemeFlag>(1 << (record.roomId - 1)));
+    return record.roomId >= 1 && record.roomId <= kRoomModels && engine::HasAny(themes, static_cast<RoomThemeFlag>(1 << (record.roomId - 1)));
   };
   Stock<Master::RoomTheme>(opens, UserData::GetRoomThemeDataList, UserData::SetRoomThemeData, EventFlags::MenuInfoRoomTheme);
   Stock<Master::RoomPattern>(opens, UserData::GetRoomPatternDataList, UserData::SetRoomPatternData, EventFlags::MenuInfoRoomPattern);
