@@ -10,6 +10,7 @@
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
 #include "game/content/params/stencils_parameter_manager.h"
+#include "game/foundation/sound/sound_settings.h"
 #include "game/foundation/text/text_param.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/progress/analytics/analytics_utility.h"
@@ -47,6 +48,9 @@ void InitController::Declare(engine::Fields& fields) {
   fields.Required("texts", textParamSO);
   fields.Required("loadingAnim", _loadingAnim);
   fields.Required("touchEffects", _touchEffectManagerTemplate);
+  fields.Required("sounds", _sounds);
+  fields.Required("music", _music);
+  fields.Required("voices", _voices);
 }
 
 void InitController::OnCreate() {

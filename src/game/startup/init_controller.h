@@ -8,7 +8,10 @@
 
 namespace game {
 
+class AudioSettingSO;
+class BGMSettingSO;
 class TextParamSO;
+class VoiceSettingSO;
 
 /// All that the first scene holds. It sets up what needs no download, and a frame later hands over to the download:
 /// by way of the offer to bring a save over, when the device has none.
@@ -33,6 +36,11 @@ class InitController final : public WaitingBehaviour {
   std::shared_ptr<TextParamSO> textParamSO;
   std::shared_ptr<engine::Template> _loadingAnim;
   std::shared_ptr<engine::Template> _touchEffectManagerTemplate;
+
+  // Loading these is what puts them into effect, for the rest of the run.
+  std::shared_ptr<AudioSettingSO> _sounds;
+  std::shared_ptr<BGMSettingSO> _music;
+  std::shared_ptr<VoiceSettingSO> _voices;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace {
 
 using Flag = ContentReleaseFlag;
 
+constexpr int kRoomModels = 4;
+
 /// The level that content of this target follows. Nothing when the level-up is another kind's.
 std::optional<int> LevelFor(ContentTarget target, int lv, int maxLv, Animal lvupAnimal) {
   if (target == ContentTarget::Both) return maxLv;
@@ -50,7 +52,9 @@ auto OfStep(int step) {
 }
 
 void StockFoods(Animal eater, int step) {
-  const auto opens = [=](const Master::Food::Param& food) { return food.targetAnimal == eater && food.categoryId == step; };
+  const auto opens = [=](const Master::Food::Param& food) {
+    return food.targetAnimal == eater && food.categoryId == step;
+  };
   Stock<Master::Food>(opens, UserData::GetFoodDataList, UserData::SetFoodData, EventFlags::MenuInfoFoodShop);
 }
 
@@ -79,16 +83,19 @@ void StockAccessories(int step) {
 }
 
 void StockInteriors(int step) {
-  Stock<Master::Interior>(OfStep(step), UserData::GetInteriorDataList, UserData::SetInteriorData, EventFlags::MenuInfoInteriorShop);
+  Stock<Master::Interior>(OfStep(step), UserData::GetInteriorDataList, UserData::SetInteriorData,
+                          EventFlags::MenuInfoInteriorShop);
 }
 
 void StockThemes(RoomThemeFlag themes) {
-  constexpr int kRoomModels = 4;
   const auto opens = [themes](const auto& record) {
-    return record.roomId >= 1 && record.roomId <= kRoomModels && engine::HasAny(themes, static_cast<RoomThemeFlag>(1 << (record.roomId - 1)));
+    return record.roomId >= 1 && record.roomId <= kRoomModels &&
+           engine::HasAny(themes, static_cast<RoomThemeFlag>(1 << (record.roomId - 1)));
   };
-  Stock<Master::RoomTheme>(opens, UserData::GetRoomThemeDataList, UserData::SetRoomThemeData, EventFlags::MenuInfoRoomTheme);
-  Stock<Master::RoomPattern>(opens, UserData::GetRoomPatternDataList, UserData::SetRoomPatternData, EventFlags::MenuInfoRoomPattern);
+  Stock<Master::RoomTheme>(opens, UserData::GetRoomThemeDataList, UserData::SetRoomThemeData,
+                           EventFlags::MenuInfoRoomTheme);
+  Stock<Master::RoomPattern>(opens, UserData::GetRoomPatternDataList, UserData::SetRoomPatternData,
+                             EventFlags::MenuInfoRoomPattern);
 }
 
 }  // namespace
@@ -105,13 +112,16 @@ void UserContents::ReleaseContents(int lv, int maxLv, Animal lvupAnimal) {
   };
 
   if (rises(table.discGame, data.discGameLv, Flag::DiscGame)) UserData::ReserveAutoSave();
-  if (rises(table.foodShopDog, data.foodShopDogLv, Flag::FoodShopDog, Flag::FoodShopOpen)) StockFoods(Animal::Dog, data.foodShopDogLv);
-  if (rises(table.foodShopCat, data.foodShopCatLv, Flag::FoodShopCat, Flag::FoodShopOpen)) StockFoods(Animal::Cat, data.foodShopCatLv);
+  if (rises(table.foodShopDog, data.foodShopDogLv, Flag::FoodShopDog, Flag::FoodShopOpen))
+    StockFoods(Animal::Dog, data.foodShopDogLv);
+  if (rises(table.foodShopCat, data.foodShopCatLv, Flag::FoodShopCat, Flag::FoodShopOpen))
+    StockFoods(Animal::Cat, data.foodShopCatLv);
   if (rises(table.toyShopDog, data.toyShopDogLv, Flag::ToyShopDog)) StockToys(Animal::Dog, data.toyShopDogLv);
   if (rises(table.toyShopCat, data.toyShopCatLv, Flag::ToyShopCat)) StockToys(Animal::Cat, data.toyShopCatLv);
   if (rises(table.dressShop, data.dressShopLv, Flag::DressShop, Flag::ClothShopOpen)) StockClothes(data.dressShopLv);
   if (rises(table.accesoryShop, data.accessoryShopLv, Flag::AccessoryShop)) StockAccessories(data.accessoryShopLv);
-  if (rises(table.interiaShop, data.interiorsShopLv, Flag::Interia, Flag::InteriorShopOpen)) StockInteriors(data.interiorsShopLv);
+  if (rises(table.interiaShop, data.interiorsShopLv, Flag::Interia, Flag::InteriorShopOpen))
+    StockInteriors(data.interiorsShopLv);
 
   RoomThemeFlag themes{};
   if (IsReleaseHouseTheme(table.houseTheme.target, table.houseTheme.list, lv, maxLv, lvupAnimal, themes)) {
