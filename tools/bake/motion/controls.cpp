@@ -31,7 +31,7 @@ const std::vector<Word>& Vocabulary() {
       {"reach", Control::ReachHeight, {"height", "weight", "forward"}},
       {"jaw", Control::Jaw},
       {"tongue", Control::TongueOut, {"out", "up", "side"}},
-      {"eyes", Control::EyesShut, {"shut", "smile", "worry", "wink"}},
+      {"eyes", Control::EyesShut, {"shut", "smile", "worry"}},
       {"gaze", Control::GazeX, {"x", "y"}},
       {"brows", Control::Brows},
       {"cheeks", Control::Cheeks},
@@ -52,10 +52,10 @@ const std::vector<Word>& Vocabulary() {
 }
 
 /// The controls whose sign tells left from right.
-constexpr Control kSided[] = {Control::TravelX,    Control::Turn,      Control::BodyX,      Control::LeanYaw,
-                              Control::LeanRoll,   Control::SpineSide, Control::SpineTwist, Control::HeadYaw,
-                              Control::HeadRoll,   Control::Wink,      Control::GazeX,      Control::EarsSkew,
-                              Control::TongueSide, Control::TailSide,  Control::Wag};
+constexpr Control kSided[] = {Control::TravelX,  Control::Turn,      Control::BodyX,      Control::LeanYaw,
+                              Control::LeanRoll, Control::SpineSide, Control::SpineTwist, Control::HeadYaw,
+                              Control::HeadRoll, Control::GazeX,     Control::EarsSkew,   Control::TongueSide,
+                              Control::TailSide, Control::Wag};
 
 }  // namespace
 

@@ -17,7 +17,7 @@ enum class Control {
   Leap, Breath, Pant,
   Neck, HeadPitch, HeadYaw, HeadRoll, ReachHeight, ReachWeight, ReachForward,
   Jaw, TongueOut, TongueUp, TongueSide,
-  EyesShut, EyesSmile, EyesWorry, Wink, GazeX, GazeY, Brows, Cheeks,
+  EyesShut, EyesSmile, EyesWorry, GazeX, GazeY, Brows, Cheeks,
   EarsBack, EarsDroop, EarsSkew,
   TailLift, TailSide, TailCurl, TailDrape, Wag,
   StepCycle, StepLift, StepDuty, StepCurl, FirstBeat, FirstPaw = FirstBeat + 4,

@@ -149,7 +149,7 @@ class Rig::Solver {
     const float side = sideIndex == 0 ? -1 : 1;
     const auto sided = [&](Bone left) { return sideIndex == 0 ? left : RightTwin(left); };
 
-    const float shut = _pose[Control::EyesShut] + std::max(_pose[Control::Wink] * side, 0.0f);
+    const float shut = _pose[Control::EyesShut];
     const float worry = _pose[Control::EyesWorry];
     Attach(sided(Bone::LeftBrow), Quat(), kAxisY * (kBrowTravel * _pose[Control::Brows]));
     Attach(sided(Bone::LeftCheek), Quat(), Vec3(side, 1, 0) * (kCheekTravel * _pose[Control::Cheeks]));
