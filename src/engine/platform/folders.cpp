@@ -1,28 +1,53 @@
 #include "engine/platform/folders.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/platform/files.h"
 
 namespace engine {
 namespace {
 
-std::string UserFolder(const char* variable, const char* belowHome) {
-  const char* chosen = std::getenv(variable);
+std::string Home() {
   const char* home = std::getenv("HOME");
-  return (chosen && *chosen == '/' ? chosen : std::string(home ? home : ".") + belowHome) + "/trellowin";
+  return home ? home : ".";
+}
+
+std::string BaseFolder(const char* variable, const char* belowHome) {
+  const char* chosen = std::getenv(variable);
+  return chosen && *chosen == '/' ? chosen : Home() + belowHome;
+}
+
+std::string UserFolder(const char* variable, const char* belowHome) {
+  return BaseFolder(variable, belowHome) + "/trellowin";
+}
+
+/// Its name is in the user's language, so the desktop keeps it in a file: XDG_PICTURES_DIR="$HOME/Bilder".
+std::string PicturesFolder() {
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+  constexpr std::string_view kHome = "$HOME";
+  std::ifstream settings(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs");
+  for (std::string line; std::getline(settings, line);) {
+    if (!line.starts_with(kKey)) continue;
+    const std::string path = line.substr(kKey.size(), line.find('"', kKey.size()) - kKey.size());
+    if (path.starts_with(kHome)) return Home() + path.substr(kHome.size());
+    if (path.starts_with('/')) return path;
+  }
+  return BaseFolder("XDG_PICTURES_DIR", "/Pictures");
 }
 
 }  // namespace
 
 std::string Folders::Data = UserFolder("XDG_DATA_HOME", "/.local/share");
 std::string Folders::Cache = UserFolder("XDG_CACHE_HOME", "/.cache");
+std::string Folders::Pictures = PicturesFolder();
 std::string Folders::State = UserFolder("XDG_STATE_HOME", "/.local/state");
 std::string Folders::Packaged = files::ProgramFolder() + "/../packaged";
 
 void Folders::UseOnly(const std::string& folder) {
   Data = folder.substr(0, folder.find_last_not_of('/') + 1);
   Cache = Data + "/cache";
+  Pictures = Data + "/pictures";
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ struct Folders {
   static std::string Data;
   /// What may be deleted between runs.
   static std::string Cache;
+  /// The user's own pictures, where photos and videos go.
+  static std::string Pictures;
   /// What all data folders of this user share. `UseOnly` leaves it alone.
   static std::string State;
   /// What ships with the program; read-only.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -88,7 +87,7 @@ class MenuController final : public engine::Component {
 
   /// The room's back-key handler. The menu withdraws it while something of its own is open, and gives it back.
   engine::Action ExitApplication;
-  /// Whether the AR button leads anywhere. While it is set, the button calls it in place of opening the AR scene.
+  /// While it is set, the AR button calls it in place of opening the AR scene.
   engine::Action OnARUnavailable;
 
   // Locks and marks.
@@ -98,8 +97,8 @@ class MenuController final : public engine::Component {
   void SetupWindowButtonLock();
   void SwitchActiveNotifierIcon(bool active, int window, int entry);
   void SwitchActiveAchievementNotifierIcon(bool active);
-  void SwitchActiveTrophyIcon(bool active, int discClass);
-  void SwitchTrophyActive(int index, bool active);
+  void SwitchActiveTrophyIcon(bool active, int discClass) { SwitchTrophyActive(discClass, active); }
+  void SwitchTrophyActive(int index, bool active) { _trophyImage.at(index)->SetActive(active); }
 
   // The prizes of the disc competition.
 
@@ -142,6 +141,8 @@ class MenuController final : public engine::Component {
   /// Calls `onFaded`, or without one posts the selected command.
   engine::Routine FadeMyHome(engine::Action onFaded);
   void Leave(engine::Action onFaded = {});
+  void PostCommand() const;
+  void SetPagesEnabled(bool enabled);
   void OnTutorialStep(int step);
 
   // The side buttons.
@@ -154,6 +155,7 @@ class MenuController final : public engine::Component {
   MenuWindowParam& CurrentWindow() const;
   const std::vector<bool>& ClosedFlags(int window) const;
   bool IsClosedContent() const;
+  void InitWindows();
   void SetupWindowButtons(int window);
   void HighlightTopButton(int window);
   void OnTopButton(int window);
@@ -162,21 +164,19 @@ class MenuController final : public engine::Component {
   void OnWindowBackButton();
   void OnEntryButton(int entry);
   void SetChildIndex(int entry);
-  void ChangePosCursor(int entry);
   void SwitchDescription();
   void OnDecideButton();
   void SelectCommandButton();
 
   // The prize window.
   void DeclareReward(engine::Fields& fields);
-  void InitReward();
+  void SetupRewardButtons();
   void OpenReward(int discClass);
   void OnRewardYesButton();
   void OnRewardNoButton();
 
   // The camera mode.
   void DeclareCamera(engine::Fields& fields);
-  void InitCamera();
   void SetupCameraButton();
   void OnCaretakerButton();
   void OnCameraHideButton();
@@ -194,8 +194,6 @@ class MenuController final : public engine::Component {
   std::vector<ButtonRef> _parentButton;
   std::vector<engine::Ref<MenuWindowParam>> _windowController;
   std::vector<AnimatorRef> _otherFadeObj;
-  std::shared_ptr<engine::Template> _cursorTemplate;
-  engine::Ref<engine::Node> _cursor;
   std::shared_ptr<engine::Template> _petinfoManagerTemplate;
   engine::Ref<PetInfoManager> _petinfoManager;
   AnimatorRef _petInfoParent;
@@ -206,7 +204,7 @@ class MenuController final : public engine::Component {
   std::vector<ImageRef> _iconTicket;                               ///< By class.
   std::vector<std::shared_ptr<engine::Sprite>> _ticketSprite;      ///< By `TicketType`.
   std::vector<std::shared_ptr<engine::Sprite>> _rewardDiscSprite;  ///< By class.
-  std::vector<engine::Ref<engine::Node>> _trophyImage;
+  std::vector<engine::Ref<engine::Node>> _trophyImage;             ///< By class.
   TextRef _discLevelName, _discName, _moneyText, _ticketText;
   ImageRef _discSprite, _ticketImage;
   ButtonRef _rewardYes, _rewardNo;
@@ -217,7 +215,7 @@ class MenuController final : public engine::Component {
   std::vector<engine::Ref<engine::Node>> _freeCamNavigation;  ///< By `FreeCamera::CtrlMode`.
   std::vector<engine::Ref<UIOperationGuide>> _camRotateGuide, _camTrackGuide, _camVerticalGuide, _camScaleGuide;
   engine::Ref<MenuRecording> _recording;
-  bool isDisplay = true;  ///< False while the player has hidden the camera mode's controls.
+  bool _isDisplay = true;  ///< False while the player has hidden the camera mode's controls.
 };
 
 }  // namespace game

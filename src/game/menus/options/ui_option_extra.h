@@ -23,6 +23,7 @@ class UIOptionExtra final : public engine::Component {
  private:
   void Start() override;
 
+  void TakeNoMoreAnswers();
   void OnDecideButton();
   void OnBackButton();
   engine::Routine Finish();

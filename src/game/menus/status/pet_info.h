@@ -62,6 +62,7 @@ class PetInfo final : public ISwipeScrollItem {
   void Start() override;
   void Update() override;
 
+  static void PlayEffect(const std::vector<engine::Ref<engine::Animator>>& effects, StateFullType type);
   void ShowNeeds(const AnimalDataAccessor& pet);
   void ShowLevel(engine::Ref<engine::SpriteImage> icon, int level) const;
   std::shared_ptr<engine::Sprite> GetLvSprite(int level) const;

@@ -32,6 +32,7 @@ class PetInfoManager final : public engine::Component {
  private:
   void OnCreate() override;
 
+  engine::Node& Pages() const;
   void ReloadAnimals();
   void AddCard(std::span<const int> rooms, int index);
   void AddPageMarks(std::span<const int> rooms, int activeRoom);

@@ -1,0 +1,60 @@
+#include "engine/render/video_encoder.h"
+
+#include "engine/platform/files.h"
+
+namespace engine {
+namespace {
+
+/// A picture of the largest size takes 8 MB.
+constexpr int kMostWaitingPictures = 8;
+
+}  // namespace
+
+VideoEncoder::VideoEncoder(std::string path, const VideoFormat& format)
+    : _task([this, path = std::move(path), format] { Work(path, format); }) {}
+
+VideoEncoder::~VideoEncoder() { Push(Abort{}); }
+
+bool VideoEncoder::IsBehind() {
+  const auto hasRoom = [this] {
+    const auto isPicture = [](const Job& job) { return std::holds_alternative<Picture>(job); };
+    return std::ranges::count_if(_jobs, isPicture) < kMostWaitingPictures;
+  };
+  std::unique_lock lock(_mutex);
+  if (BackgroundTask::IsLockstep()) _changed.wait(lock, hasRoom);
+  return !hasRoom();
+}
+
+void VideoEncoder::Push(Job job) {
+  const std::scoped_lock lock(_mutex);
+  if (std::holds_alternative<Abort>(job)) _jobs.clear();
+  _jobs.push_back(std::move(job));
+  _changed.notify_all();
+}
+
+VideoEncoder::Job VideoEncoder::Pop() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [this] { return !_jobs.empty(); });
+  Job job = std::move(_jobs.front());
+  _jobs.pop_front();
+  _changed.notify_all();
+  return job;
+}
+
+void VideoEncoder::Work(const std::string& path, const VideoFormat& format) {
+  Mp4Writer file(path, format);
+  for (bool open = true; open;) {
+    const Job job = Pop();
+    if (const auto* picture = std::get_if<Picture>(&job)) {
+      file.AddPicture(picture->image, picture->frame);
+    } else if (const auto* sound = std::get_if<Sound>(&job)) {
+      file.AddSound(*sound);
+    } else {
+      _outcome = std::holds_alternative<End>(job) ? file.Close() : Error{"The video was dropped"};
+      open = false;
+    }
+  }
+  if (!_outcome) std::ignore = files::Remove(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "game/menus/capture/recording_camera.h"
+
+#include "engine/assets/image.h"
+#include "engine/audio/mixer.h"
+#include "engine/platform/background_task.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/render/camera.h"
+#include "engine/render/video_encoder.h"
+#include "engine/scene/node.h"
+#include "game/menus/capture/recording_util.h"
+
+namespace game {
+namespace {
+
+using engine::Mixer;
+
+constexpr int kVideoBitRate = 5'909'760;
+constexpr int kKeyFrameSeconds = 3;
+
+std::string PhotoPath() { return engine::Folders::Cache + "/photo/temp.jpg"; }
+std::string VideoPath() { return engine::Folders::Cache + "/video/temp.mp4"; }
+
+std::optional<std::string> IfWritten(const engine::Result<>& outcome, std::string path) {
+  if (outcome) return path;
+  engine::LogWarning("The capture was lost: {0}", outcome.Message());
+  return std::nullopt;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(CRecordingCamera);
+
+CRecordingCamera::CRecordingCamera() = default;
+CRecordingCamera::~CRecordingCamera() = default;
+
+void CRecordingCamera::resizeCamera() {
+  const engine::Int2 size(RecordingUtil::getRecordingSize());
+  m_ReadPixelsRenderTexture = std::make_unique<engine::RenderTexture>(size.x, size.y);
+}
+
+engine::Image CRecordingCamera::Shoot() {
+  GetNode().Get<engine::Camera>()->Draw(*m_ReadPixelsRenderTexture);
+  return m_ReadPixelsRenderTexture->ReadPixels();
+}
+
+bool CRecordingCamera::StartPhoto(OnFile onFile) {
+  if (IsBusy()) return false;
+  isPhoto = true;
+  StartRoutine(PhotoRoutine(std::move(onFile)));
+  return true;
+}
+
+engine::Routine CRecordingCamera::PhotoRoutine(OnFile onFile) {
+  const engine::Image picture = Shoot();
+  const std::string path = PhotoPath();
+  engine::Result<> outcome;
+  engine::BackgroundTask writing([&] { outcome = engine::files::Write(path, engine::EncodeJpeg(picture)); });
+  co_await engine::Until([&] { return writing.IsDone(); });
+  isPhoto = false;
+  onFile(IfWritten(outcome, path));
+}
+
+bool CRecordingCamera::StartRecording(OnFile onFile) {
+  if (IsBusy()) return false;
+  isRecording = true;
+  endRecording = std::move(onFile);
+  _seconds = _soundSeconds = 0;
+  _nextFrame = 0;
+  const engine::VideoFormat format{.width = m_ReadPixelsRenderTexture->Width(),
+                                   .height = m_ReadPixelsRenderTexture->Height(),
+                                   .framesPerSecond = MOVIE_FPS,
+                                   .bitRate = kVideoBitRate,
+                                   .keyFrameSeconds = kKeyFrameSeconds,
+                                   .sampleRate = Mixer::kSampleRate,
+                                   .channels = Mixer::kChannels};
+  videoRecorder = std::make_unique<engine::VideoEncoder>(VideoPath(), format);
+  Mixer::SetCapturing(true);
+  return true;
+}
+
+void CRecordingCamera::LateUpdate() {
+  if (isRecording) RecordFrame();
+}
+
+void CRecordingCamera::RecordFrame() {
+  std::vector<float> sound = Mixer::TakeCaptured();
+  _soundSeconds += static_cast<double>(sound.size()) / (Mixer::kSampleRate * Mixer::kChannels);
+  videoRecorder->AddSound(std::move(sound));
+
+  // Game time falls behind in a long frame and the sound does not, so the picture catches up with that.
+  _seconds = std::max(_seconds, _soundSeconds);
+  const int frame = static_cast<int>(_seconds * MOVIE_FPS);
+  if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
+    videoRecorder->AddPicture(Shoot(), frame);
+    _nextFrame = frame + 1;
+  }
+  _seconds += engine::Time::UnscaledDelta();
+}
+
+void CRecordingCamera::StopInputs() {
+  isRecording = false;
+  videoRecorder->AddSound(Mixer::TakeCaptured());
+  Mixer::SetCapturing(false);
+}
+
+void CRecordingCamera::EndRecording() {
+  if (!isRecording) return;
+  StopInputs();
+  isEncoding = true;
+  StartRoutine(FinishVideoRoutine());
+}
+
+engine::Routine CRecordingCamera::FinishVideoRoutine() {
+  videoRecorder->Finish();
+  co_await engine::Until([this] { return videoRecorder->IsDone(); });
+  const engine::Result<> outcome = videoRecorder->Outcome();
+  videoRecorder.reset();
+  isEncoding = false;
+  std::exchange(endRecording, {})(IfWritten(outcome, VideoPath()));
+}
+
+void CRecordingCamera::forceStopRecording() {
+  if (!isRecording) return;
+  StopInputs();
+  videoRecorder.reset();
+  std::exchange(endRecording, {})(std::nullopt);
+}
+
+void CRecordingCamera::OnDestroy() {
+  if (isRecording) StopInputs();
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+struct Image;
+class RenderTexture;
+class VideoEncoder;
+}  // namespace engine
+
+namespace game {
+
+/// Turns what the camera on its node sees into a temporary JPEG or MP4 file, one at a time. That camera is left
+/// disabled, and draws only when a picture is wanted.
+class CRecordingCamera final : public engine::Component {
+ public:
+  /// Gets the file, or nothing when there is none.
+  using OnFile = engine::Callback<void(std::optional<std::string>)>;
+
+  CRecordingCamera();
+  ~CRecordingCamera() override;
+
+  /// After a change of `RecordingUtil`'s size.
+  void resizeCamera();
+
+  /// Both answer false, and never call back, while a capture is under way.
+  bool StartPhoto(OnFile onFile);
+  bool StartRecording(OnFile onFile);
+  /// The callback follows when the encoder has caught up.
+  void EndRecording();
+  /// Drops a running video, and calls back with nothing.
+  void forceStopRecording();
+
+  bool IsRecording() const { return isRecording; }
+  /// Seconds into the running video, or the length of the last.
+  float getNowTime() const { return static_cast<float>(_seconds); }
+
+ private:
+  static constexpr int MOVIE_FPS = 30;
+
+  void OnCreate() override { resizeCamera(); }
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  bool IsBusy() const { return isRecording || isPhoto || isEncoding; }
+  engine::Image Shoot();
+  engine::Routine PhotoRoutine(OnFile onFile);
+  void RecordFrame();
+  void StopInputs();
+  engine::Routine FinishVideoRoutine();
+
+  bool isRecording = false;
+  bool isPhoto = false;
+  bool isEncoding = false;
+  std::unique_ptr<engine::RenderTexture> m_ReadPixelsRenderTexture;
+
+  OnFile endRecording;
+  std::unique_ptr<engine::VideoEncoder> videoRecorder;
+  double _seconds = 0;
+  double _soundSeconds = 0;
+  int _nextFrame = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/sprite_image.h"
+#include "game/menus/capture/recording_camera.h"
+
+namespace game {
+
+/// Takes one photo or video at a time, and puts those that the player keeps into the album.
+class RecordingController final : public engine::Component {
+ public:
+  /// To be called once: true keeps the capture, false discards it.
+  using SaveDecision = engine::Callback<void(bool)>;
+  /// Without success there is nothing to decide on, and the player has been told of any fault.
+  using Finish = engine::Callback<void(bool success, SaveDecision)>;
+
+  void Declare(engine::Fields& fields) override;
+
+  /// Both answer false, and never call back, while a capture is under way or awaits its decision.
+  bool StartPhoto(Finish finishPhoto);
+  bool StartCamera(Finish finishRecording);
+  /// Ends the video before its time.
+  void endCamera();
+
+  engine::Ref<CRecordingCamera> recordingCamera;
+  engine::Ref<engine::SpriteImage> RecordingGage;  ///< Fills as the video's time runs out.
+
+ private:
+  struct Medium {
+    const char* extension;
+    const char* missTextId;
+  };
+  static constexpr Medium kPhoto{".jpg", "ArPet_Miss_Save_Photo"};
+  static constexpr Medium kMovie{".mp4", "ArPet_Miss_Save_Movie"};
+
+  void OnCreate() override;
+  void Update() override;
+  void OnPause(bool paused);
+
+  CRecordingCamera::OnFile Offer(Medium medium, Finish finish);
+  void Settle(Medium medium, const std::string& path, bool keep);
+  void ShowProgress(float share);
+
+  float recordingMaxTime = 15;  ///< Seconds.
+  bool isPlay = false;
+  bool _isForcingStop = false;
+};
+
+}  // namespace game
