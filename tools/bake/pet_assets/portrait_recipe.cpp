@@ -24,7 +24,7 @@ engine::Image Portrait(const Content& content, const Breed& breed, int coat) {
   for (const auto& material : pet.GetInChildren<engine::Renderer>()->OwnMaterials()) {
     material->SetTexture(engine::Material::kMainTexture, content.Load<engine::Texture>(breed.BundleOf(name), name));
   }
-  return RenderIcon(pet, {.size = {320, 320}, .yaw = 30, .pitch = 8, .fill = 0.96f});
+  return RenderIcon(pet, {.size = {640, 640}, .yaw = 30, .pitch = 8, .fill = 0.96f});
 }
 
 /// "Shiba_0" shows the first of the kennel's colours, and so on.

@@ -55,7 +55,9 @@ void TextField::SetText(std::string_view text) {
   std::string accepted;
   for (std::size_t offset = 0; offset < text.size();) {
     const std::size_t start = offset;
-    if (Accepts(NextCharacter(text, offset))) accepted += text.substr(start, offset - start);
+    const bool suits = Accepts(NextCharacter(text, offset));
+    const std::string_view character = text.substr(start, offset - start);
+    if (suits && !refuses(character)) accepted += character;
   }
   if (characterLimit > 0) accepted.resize(FirstCharacters(accepted, characterLimit).size());
   if (accepted == _text) return;

@@ -34,6 +34,8 @@ class TextField final : public Control {
   int characterLimit = 0;  ///< 0 for none.
   Content content = Content::Any;
   bool masked = false;  ///< Shows dots in place of the text.
+  /// Is asked about each character, and keeps it out by answering true.
+  Callback<bool(std::string_view)> refuses;
   Signal<const std::string&> onValueChanged;
   Signal<const std::string&> onEndEdit;
 

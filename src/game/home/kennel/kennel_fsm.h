@@ -121,6 +121,8 @@ class KennelFSM final : public FSM<KennelStates> {
   void DrawColor(AnimalParam& candidate) const;
   void InitSpawn();
   engine::Routine SpawnRoutine();
+  void PlaceCandidates();
+  engine::Routine RevealRoutine();
   void SetAnimalDataParam(AnimalSaveData& record, int index) const;
 
   // Looking at the candidate on offer: kennel_fsm_detail.cpp.
@@ -164,6 +166,7 @@ class KennelFSM final : public FSM<KennelStates> {
   // Taking it home: kennel_fsm_adoption.cpp.
   void InitConfirm();
   void FinConfirm();
+  void RefuseForLackOfRoom();
   void InitNameEntry();
   void FinishNameEntryDialog();
   void InitRoomSelect();
@@ -172,7 +175,7 @@ class KennelFSM final : public FSM<KennelStates> {
   std::shared_ptr<engine::Sprite> FindRoomThemeImageSprite(int themeId) const;
   void OpenRoomSelectConfirmDialog();
   void InitResult();
-  void ToRoomScene();
+  void ToRoomScene(AnimalDataAccessor& pet);
   std::shared_ptr<AnimalDataAccessor> AddPetRecord() const;
 
   // These states only wait for the player or for a completion.

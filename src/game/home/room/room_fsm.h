@@ -9,9 +9,12 @@
 #include "game/foundation/flow/fsm.h"
 #include "game/foundation/sound/clip_sets.h"
 #include "game/home/room/spawn_points.h"
+#include "game/pet/body/animal_utils.h"
+#include "game/save/records/ticket_type.h"
 
 namespace engine {
 class Camera;
+class Shader;
 class Template;
 }  // namespace engine
 
@@ -91,9 +94,6 @@ class RoomFSM final : public FSM<RoomStates> {
   /// Why a command cannot be carried out, in the player's words; nothing when it can.
   using Refusal = std::optional<std::string>;
 
-  /// There are five competition classes, each with its own reward.
-  static constexpr int kDiscClassCount = 5;
-
   // The pets and their camera: room_fsm.cpp.
   NodeRef SelectedPet() const;
   PetData SelectedPetData() const { return PetDataAt(_animalSelectIndex); }
@@ -118,6 +118,7 @@ class RoomFSM final : public FSM<RoomStates> {
   void ShowKeptAnimals();
   void LoadNewAnimals();
   void LoadMainMenu(MultiLoader& batch);
+  void OnLoadedAnimals();
   void LoadAccessories();
   void FinLoadAnimals();
   void StartFirstState();
@@ -130,6 +131,7 @@ class RoomFSM final : public FSM<RoomStates> {
 
   // The main menu's look: room_fsm_menu.cpp.
   void CreateMainMenuUI();
+  TicketType RewardTicketOf(int discClass) const;
   void SetMainMenuFlags();
   void SetMainMenuLocks();
   void SetMainMenuMarks();
@@ -173,6 +175,7 @@ class RoomFSM final : public FSM<RoomStates> {
   void Choose(AnimalConfType screen);
   /// Shows the first of these that is one.
   bool Refuse(std::initializer_list<Refusal> checks);
+  bool IsSelected(Animal kind) const;
   Refusal GetVeryBadMoodAnimalText() const;
   Refusal GetAnimalHungerText() const { return GetNeedText("IsHunger", "IsThirsty"); }
   Refusal GetThrowAnimalsHungerText() const { return GetNeedText("Hunger_ALL", "IsThirsty_Throw"); }
@@ -184,18 +187,24 @@ class RoomFSM final : public FSM<RoomStates> {
   void GoOutConfirm(std::string_view textId, engine::Action onYes);
   /// Refuses unless the game has the scene that this component runs.
   bool HasOuting(std::string_view controller);
+  void StayHome();
+  /// Fetches what a screen or a scene needs first. False when storage is short, which the player has then been told.
+  static bool Download(AssetBundleDownloadTiming timing, engine::Action onReady);
   void DownloadOuting(AssetBundleDownloadTiming timing, engine::Action leave);
   void LeaveForWalk();
   void LeaveForDiscPlay();
   void LeaveForCompetition(int discClass);
   void LeaveForKennel();
 
-  // Care, play and shops: room_fsm_activities.cpp.
+  // Stroking and brushing: room_fsm_touch.cpp.
+  void InitTouchCommunication();
+  void StartTouchCommunication(const engine::Template& activity, TemplatePtr collision);
+  void OnFinishedTouch();
+
+  // Meals and play: room_fsm_activities.cpp.
   /// Loads what a state is made of. When it is missing, the room returns to its menu instead.
   void OpenTemplate(const std::string& bundle, const std::string& asset,
                     engine::Callback<void(const engine::Template&)> open);
-  void InitTouchCommunication();
-  void StartTouchCommunication(const engine::Template& activity, TemplatePtr collision);
   void InitMeal();
   void InitWater();
   void InitThrowToy() { DispNotThereYet(); }
@@ -219,6 +228,9 @@ class RoomFSM final : public FSM<RoomStates> {
   void InitFosterParent();
   void OnFinishedLodging(NodeRef screen);
   void InitHouse();
+  void OpenFurniturePlacement();
+  void OpenRoomPatterns();
+  void OpenRoomThemes();
   void OpenNotation(std::string titleId, std::string textId);
   void OnFinishedHouse();
   void InitCamera();
@@ -256,6 +268,10 @@ class RoomFSM final : public FSM<RoomStates> {
   int _animalSelectIndex = 0;
   bool _existDog = false;
   bool _existCat = false;
+
+  // Both only while the pets load.
+  std::shared_ptr<AnimalUtils::Loader> _animalLoader;
+  std::shared_ptr<engine::Shader> _cs;
 
   std::vector<NodeRef> _interiorList;  ///< By place; an empty place holds nothing.
   std::vector<SpawnPoint> _spawnPoints;

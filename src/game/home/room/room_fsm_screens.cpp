@@ -1,0 +1,88 @@
+#include "engine/scene/template.h"
+#include "game/foundation/dialogs/notation_controller.h"
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/text/text_data.h"
+#include "game/home/room/room_fsm.h"
+#include "game/menus/options/option.h"
+#include "game/menus/options/screen_settings.h"
+#include "game/menus/options/ui_option_extra.h"
+#include "game/progress/achievements/achievement.h"
+#include "game/progress/analytics/analytics_utility.h"
+#include "game/save/transfer/screens/migration_controller.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+void RoomFSM::InitHotel() { DispNotThereYet(); }
+
+void RoomFSM::InitFosterParent() { DispNotThereYet(); }
+
+void RoomFSM::OnFinishedLodging(NodeRef screen) {
+  UserData::ReserveAutoSave();
+  ReturnToMenu();
+  engine::Destroy(screen);
+  PlayRoomBGM(/*draw=*/false);
+}
+
+void RoomFSM::InitHouse() {
+  _houseObj = engine::Node::Create("House");
+  const engine::Action finish = Bind(&RoomFSM::OnFinishedHouse);
+  switch (_selectHouseConfType) {
+    case HouseConfType::Interior:
+      return OpenFurniturePlacement();
+    case HouseConfType::Pattern:
+      return OpenRoomPatterns();
+    case HouseConfType::Theme:
+      if (!Download(AssetBundleDownloadTiming::HomeTheme, Bind(&RoomFSM::OpenRoomThemes))) OnFinishedHouse();
+      return;
+    case HouseConfType::Achievement:
+      _houseObj->Add<Achievement>().OnFinished = finish;
+      return AnalyticsUtility::EventScreenVisitAchievement();
+    case HouseConfType::Option:
+      _houseObj->Add<Option>().OnFinished = finish;
+      return AnalyticsUtility::EventScreenVisitOption();
+    case HouseConfType::Screen:
+      _houseObj->Add<ScreenSettings>().OnFinished = finish;
+      return AnalyticsUtility::EventScreenVisitOption();
+    case HouseConfType::Credit:
+      OpenNotation("Credits_Title", "Credits_Text");
+      return AnalyticsUtility::EventScreenVisitCredit();
+    case HouseConfType::License:
+      OpenNotation("License_Title", "License_Text");
+      return AnalyticsUtility::EventScreenVisitLicense();
+    case HouseConfType::CashClear:
+      return OpenTemplate("ui_option_extra", "UIOptionExtra", Bind([finish](const engine::Template& screen) {
+                            engine::Instantiate(screen).Get<UIOptionExtra>()->OnBackRoom = finish;
+                          }));
+    case HouseConfType::Migration:
+      return SaveDataMigrationController::StartAsOptionWindow(finish);
+  }
+}
+
+void RoomFSM::OpenFurniturePlacement() { DispNotThereYet(); }
+
+void RoomFSM::OpenRoomPatterns() { DispNotThereYet(); }
+
+void RoomFSM::OpenRoomThemes() { DispNotThereYet(); }
+
+void RoomFSM::OpenNotation(std::string titleId, std::string textId) {
+  OpenTemplate("ui_notation", "UINotation", Bind([this, titleId, textId](const engine::Template& screen) {
+                 Audio::PlayBGM(Audio::BGM().credit, /*loop=*/false);
+                 NotationController& window = *engine::Instantiate(screen).Get<NotationController>();
+                 window.Init(TextData::GetText(titleId), TextData::GetText(textId), std::nullopt,
+                             /*isDispWindow=*/true, /*isFromTitle=*/false);
+                 window.OnFinished = Bind([this] {
+                   PlayRoomBGM(/*draw=*/false);
+                   OnFinishedHouse();
+                 });
+               }));
+}
+
+void RoomFSM::OnFinishedHouse() {
+  engine::Destroy(std::exchange(_houseObj, {}));
+  ReturnToMenu();
+}
+
+void RoomFSM::InitCamera() { DispNotThereYet(); }
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/foundation/flow/event_notifier.h"
+#include "game/home/room/room_fsm.h"
+
+namespace game {
+
+void RoomFSM::GoShopping(ShoppingType shop) {
+  Choose(shop);
+  SetNextState(States::Shopping);
+}
+
+void RoomFSM::InitShopping() {
+  _shoppingObj = engine::Node::Create("Shopping");
+  const auto openAfter = [this](AssetBundleDownloadTiming timing) {
+    if (!Download(timing, Bind(&RoomFSM::OpenShop))) OnStorageErrorBeforeDownload();
+  };
+  switch (_selectShoppingType) {
+    case ShoppingType::Food:
+      return OpenShop();
+    case ShoppingType::Toy:
+      return openAfter(AssetBundleDownloadTiming::ToyShop);
+    case ShoppingType::Interior:
+      return openAfter(AssetBundleDownloadTiming::InteriorShop);
+    case ShoppingType::Dress:
+      return openAfter(AssetBundleDownloadTiming::ClothesShop);
+  }
+}
+
+void RoomFSM::OpenShop() {
+  engine::Destroy(_shoppingObj);
+  DispNotThereYet();
+}
+
+void RoomFSM::OnFinishedShopping() {
+  engine::Destroy(_shoppingObj);
+  ReturnToMenu();
+  PlayRoomBGM(/*draw=*/false);
+}
+
+void RoomFSM::OnStorageErrorBeforeDownload() {
+  EventNotifier::AddOneListener(Event::UI_OnOutDialog, Bind([this](const EventArg&) {
+                                  engine::Destroy(_shoppingObj);
+                                  ReturnToMenu();
+                                }));
+}
+
+}  // namespace game
