@@ -13,6 +13,8 @@
 #include "engine/core/wall_clock.h"
 #include "engine/platform/application.h"
 #include "engine/platform/background_task.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
 #include "playtest/monkey.h"
 #include "playtest/pictures.h"
@@ -32,6 +34,20 @@ const char* SourceAt(const Script& script, std::size_t step) {
 }
 
 bool NeedsTheGame(Command command) { return command != Command::Wait && command != Command::Clock && command != Command::Echo; }
+
+std::string InDataFolder(const std::string& name) { return engine::Folders::Data + "/" + name; }
+
+void ExpectWritten(const std::string& name) {
+  if (!engine::files::Exists(InDataFolder(name))) throw Failure(Format("the data folder has no {0}", name));
+}
+
+/// Cuts the file short, as a failing disk might.
+void Spoil(const std::string& name) {
+  ExpectWritten(name);
+  engine::Bytes bytes = *engine::files::Read(InDataFolder(name));
+  bytes.resize(bytes.size() / 2);
+  if (const auto written = engine::files::Write(InDataFolder(name), bytes); !written) throw Failure(written.Message());
+}
 
 }  // namespace
 
@@ -161,6 +177,10 @@ void Run::Perform(const Step& step) {
       return;
     case Command::Clock:
       return engine::WallClock::Advance(numbers[0]);
+    case Command::Spoil:
+      return Spoil(step.text);
+    case Command::Written:
+      return ExpectWritten(step.text);
     default:
       return;
   }

@@ -50,6 +50,8 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Echo, "echo TEXT"},
     {Command::Clock, "clock SHIFT"},
     {Command::Restart, "restart"},
+    {Command::Spoil, "spoil NAME"},
+    {Command::Written, "written NAME"},
     {Command::Monkey, "monkey MINUTES"},
     {Command::Repeat, "repeat TIMES"},
     {Command::While, "while [no] TARGET MOST=100"},

@@ -13,7 +13,7 @@ enum class Command {
   Wait, Until, Expect, Allow,
   Tap, Hold, Drag, Stroke, Circle, Press, Move, Release, Pinch, Type, Erase, Enter, Back,
   Screen, Shot, Film, Echo,
-  Clock, Restart, Monkey,
+  Clock, Restart, Spoil, Written, Monkey,
   Repeat, While, If, Else, End,
 };
 

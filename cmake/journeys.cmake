@@ -1,0 +1,31 @@
+# Every script in tests/journeys is a test, in each language and there with a seed of its own.
+
+function(add_journey name language script)
+  set(test journey.${name}.${language})
+  set(seed 1)
+  if(language STREQUAL jp)
+    set(seed 2)
+  endif()
+  add_test(NAME ${test} COMMAND playtest --lang ${language} --seed ${seed} --height 640
+                                --shots ${CMAKE_BINARY_DIR}/shots/${name}.${language} ${ARGN} ${script})
+  set_tests_properties(${test} PROPERTIES LABELS journey ENVIRONMENT LP_NUM_THREADS=2)
+endfunction()
+
+file(GLOB journeys CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/*.play)
+foreach(language en jp)
+  # resume.play needs a save to come back to, so it follows first_day.play in the same data folder.
+  set(home ${CMAKE_BINARY_DIR}/journeys/${language})
+  add_test(NAME journey.empty_home.${language} COMMAND ${CMAKE_COMMAND} -E rm -rf ${home})
+  set(first_day_options --data-dir ${home})
+  set(resume_options --data-dir ${home} --clock 2027-01-13T20:00)
+
+  foreach(script ${journeys})
+    get_filename_component(name ${script} NAME_WE)
+    add_journey(${name} ${language} ${script} ${${name}_options})
+  endforeach()
+
+  set_tests_properties(journey.empty_home.${language} PROPERTIES FIXTURES_SETUP empty_home.${language})
+  set_tests_properties(journey.first_day.${language} PROPERTIES FIXTURES_REQUIRED empty_home.${language}
+                                                                FIXTURES_SETUP home.${language})
+  set_tests_properties(journey.resume.${language} PROPERTIES FIXTURES_REQUIRED home.${language})
+endforeach()

@@ -1,0 +1,78 @@
+#include "game/progress/login_bonus/login_bonus.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/content/master/master.h"
+#include "game/progress/login_bonus/daily_post.h"
+#include "game/progress/progress_stage.h"
+
+namespace game {
+namespace {
+
+constexpr int kOrdinaryDay = 4;
+
+class LoginBonuses : public ProgressStage {
+ protected:
+  void Open(int day) {
+    LoginBonus& bonus = engine::Node::Create("LoginBonus").Add<LoginBonus>();
+    bonus.LoginDate = day;
+    bonus.OnFinished = CountFinish();
+    _player.Until("@LoginBonus_Next");
+  }
+
+  static int Wealth() { return User().point + User().tickets[0] + User().tickets[1] + User().tickets[2]; }
+};
+
+TEST_F(LoginBonuses, TheFirstDayBringsPointsAndFoodAndNamesThePet) {
+  Open(1);
+  EXPECT_TRUE(_player.Sees("Mochi"));
+  EXPECT_TRUE(_player.Sees("x5"));
+  EXPECT_EQ(User().point, 300);
+  EXPECT_EQ(std::ranges::find(User().foodDataList, 0, &FoodSaveData::GetId)->count, 5);
+  EXPECT_EQ(User().loginBonusMessageFlags, std::vector(6, 0));
+}
+
+TEST_F(LoginBonuses, OnlyAnAdvertSeenToItsEndEarnsTheExtra) {
+  for (const bool skips : {true, false}) {
+    Open(kOrdinaryDay);
+    const int before = Wealth();
+    const int finished = _finished;
+    _player.Tap("@LoginBonus_Popup_Finish");
+    _player.Tap("@Reward_No");
+    _player.Tap("@LoginBonus_Popup_Finish");
+    _player.Tap("@Reward_Yes");
+    _player.Until("@Advert_Skip");
+    if (skips) _player.Tap("@Advert_Skip");
+    _player.Wait(7);
+    EXPECT_EQ(_finished, finished + 1);
+    EXPECT_EQ(Wealth() > before, !skips);
+  }
+}
+
+TEST_F(LoginBonuses, NoLetterComesAgainBeforeTheRestOfItsGroup) {
+  std::vector<std::string> letters;
+  for (int day = 0; day < 200; ++day) {
+    const DailyPost post = DailyPost::Draw(kOrdinaryDay);
+    if (post.rewards.at(0).itemType == ItemType::Food) letters.push_back(post.message);
+  }
+  const auto groupSize = std::ranges::count(Master::LoginBonus::TextList(), LoginBonusMessageType::Food, &LoginBonusTextParam::type);
+  ASSERT_GT(std::ssize(letters), 2 * groupSize);
+  EXPECT_EQ(std::ssize(std::set(letters.begin(), letters.begin() + groupSize)), groupSize);
+  EXPECT_EQ(std::ranges::adjacent_find(letters), letters.end());
+}
+
+TEST_F(LoginBonuses, GiftsRespectCapsAndUnknownOnesAreSkipped) {
+  UserData::SetFoodData({1, 98});
+  UserData::SetThrowToyData({1, 0, 0});
+  EXPECT_TRUE(GrantBonus({ItemType::Food, 1, 3}));
+  EXPECT_TRUE(GrantBonus({ItemType::Toy, 1, 1}));
+  EXPECT_EQ(std::ranges::find(User().foodDataList, 1, &FoodSaveData::GetId)->count, 99);
+  EXPECT_EQ(std::ranges::find(User().throwToyDataList, 1, &ToySaveData::GetId)->durable, Master::ThrowToy::GetParam(1)->durable);
+
+  EXPECT_FALSE(GrantBonus({ItemType::Head, 9999, 1}));
+  EXPECT_FALSE(GrantBonus({ItemType::Ticket, 3, 1}));
+}
+
+}  // namespace
+}  // namespace game
