@@ -10,6 +10,7 @@
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
 #include "game/content/params/stencils_parameter_manager.h"
+#include "game/foundation/overlays/loading.h"
 #include "game/foundation/sound/sound_settings.h"
 #include "game/foundation/text/text_param.h"
 #include "game/pet/mind/animal_think_base.h"
@@ -55,7 +56,9 @@ void InitController::Declare(engine::Fields& fields) {
 
 void InitController::OnCreate() {
   TextData::Init(AppSystem::Language(), *textParamSO);
-  Instantiate(*_loadingAnim).KeepAcrossScenes();
+  Node& loadingAnim = Instantiate(*_loadingAnim);
+  loadingAnim.KeepAcrossScenes();
+  loadingAnim.Get<LoadingAnim>()->ReStart();
   Instantiate(*_touchEffectManagerTemplate).KeepAcrossScenes();
 }
 
