@@ -43,6 +43,8 @@ void TitleFSM::LoadSaveDataAsync() {
   SaveData::Init();
   if (ExistsUserData()) return SystemData::LoadAsync(Bind(&TitleFSM::OnSystemDataLoaded));
 
+  // The screen settings open on what is in effect, which must be the defaults that would be saved.
+  SystemData::GetSystemSaveData().SetScreenSettings();
   StartAsNewPlayer();
   _userdataSource = LoadSource::None;
 }
@@ -96,7 +98,8 @@ void TitleFSM::InitWaitSaveDataLoading() {
   }
   _saveDataLoadingFadeout = false;
   RaiseLoadingOverlay(Bind([this] {
-    SetNextState(_saveDataStat == SaveDataStat::Finished ? States::RestartSaveDataMigration : States::RequestStaticDataLoad);
+    SetNextState(_saveDataStat == SaveDataStat::Finished ? States::RestartSaveDataMigration
+                                                         : States::RequestStaticDataLoad);
   }));
 }
 
@@ -153,11 +156,13 @@ Routine TitleFSM::OpenLoadFailedDialogRoutine(std::string mainText, std::string 
 }
 
 Routine TitleFSM::OpenUserDataLoadFailedDialogRoutine(Action onYes, Action onNo) {
-  return OpenLoadFailedDialogRoutine(TextData::GetText("Title_LoadFailed_Message"), TextData::GetText("Title_LoadFailed_Alert"), onYes, onNo);
+  return OpenLoadFailedDialogRoutine(TextData::GetText("Title_LoadFailed_Message"),
+                                     TextData::GetText("Title_LoadFailed_Alert"), onYes, onNo);
 }
 
 Routine TitleFSM::OpenUserDataLoadedWithBackupFileDialogRoutine(Action onYes, Action onNo) {
-  return OpenLoadFailedDialogRoutine(TextData::GetText("Title_LoadFailed_TryBackup_Message"), TextData::GetText("Title_LoadFailed_TryBackup_Alert"), onYes, onNo);
+  return OpenLoadFailedDialogRoutine(TextData::GetText("Title_LoadFailed_TryBackup_Message"),
+                                     TextData::GetText("Title_LoadFailed_TryBackup_Alert"), onYes, onNo);
 }
 
 void TitleFSM::InitRestartSaveDataMigration() {
