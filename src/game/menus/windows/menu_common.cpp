@@ -1,0 +1,140 @@
+#include "game/menus/windows/menu_common.h"
+
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/text/text_data.h"
+#include "game/menus/windows/button_wiring.h"
+
+namespace game {
+
+void MenuCommonBase::Declare(engine::Fields& fields) {
+  fields.Required("cursorTemplate", _cursorTemplate);
+  fields.Required("menuWindowTemplate", _menuWindowTemplate);
+  fields.Required("iconTemplate", _iconTemplate);
+  fields.Required("tabSprites", _tabSprites);
+  fields("iconSprites", _iconSprites);
+  fields("mainMenuButtons", _mainMenuButtons);
+  fields("fadeAnim", _fadeAnim);
+  fields("petinfoTemplate", _petinfoTemplate);
+  fields("petInfoParent", _petInfoParent);
+}
+
+void MenuCommonBase::Init(std::string_view emptyTextId, TextIds tabTextIds, TabFilter tabFilter) {
+  _tabFilterFunc = std::move(tabFilter);
+  _cursorObj = CreateFromTemplate(*_cursorTemplate);
+  _emptyText = TextData::GetText(emptyTextId);
+  for (const char* id : tabTextIds) _tabTexts.push_back(TextData::GetText(id));
+
+  _menuWindow = CreateFromTemplate(*_menuWindowTemplate).Get<MenuWindow>();
+  _menuWindow->OnChangedTargetId = Bind(&MenuCommonBase::OnChangedTargetIdBase);
+  _menuWindow->SetCursor(_cursorObj);
+  _menuWindow->Init(_iconTemplate, _tabSprites, Bind(&MenuCommonBase::OnChangeTab),
+                    Bind(&MenuCommonBase::OnChangeSelect), _tabTexts);
+  _menuWindow->SetEmptyText(TextData::GetText("SubmenuWindow_DoNotDispItem"));
+
+  if (!_mainMenuButtons.empty()) _mainMenuButtonsParent = _mainMenuButtons[0]->Parent()->Get<engine::Animator>();
+  _menuWindowAnim = _menuWindow->GetNode().Get<engine::Animator>();
+}
+
+engine::Node& MenuCommonBase::CreateFromTemplate(const engine::Template& original, engine::Ref<engine::Node> parent) {
+  return Instantiate(original, parent ? parent.Get() : &GetNode());
+}
+
+void MenuCommonBase::ChangeAnimMainMenuButton(int selectIndex) {
+  if (_mainMenuButtons.empty()) return;
+  AnimationUtil::ChangeButtonAnim(*_mainMenuButtons[_mainMenuIndex], ButtonAnimStates::Normal);
+  AnimationUtil::ChangeButtonAnim(*_mainMenuButtons[selectIndex < 0 ? _mainMenuIndex : selectIndex],
+                                  ButtonAnimStates::Highlighted);
+}
+
+void MenuCommonBase::MoveMainMenu(int step) {
+  const int index = _mainMenuIndex + step;
+  if (!HasMainMenuButton(index)) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
+  ChangeAnimMainMenuButton(index);
+  _mainMenuIndex = index;
+  _cursorObj->SetParent(_mainMenuButtons[index].Get(), engine::Keep::Local);
+  _cursorObj->SetSiblingIndex(1);
+  OnChangedParent(index);
+  if (step != 0) Audio::PlaySE(Audio::SystemSE().select);
+}
+
+void MenuCommonBase::SetMainMenu(int index) {
+  if (!HasMainMenuButton(index) || index == _mainMenuIndex) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
+  ChangeAnimMainMenuButton(index);
+  _mainMenuIndex = index;
+  OnChangedParent(index);
+  Audio::PlaySE(Audio::SystemSE().select);
+}
+
+void MenuCommonBase::SetupMainMenuButtons(engine::Callback<void(int)> action) {
+  for (int i = 0; HasMainMenuButton(i); ++i) {
+    ReplaceClick(_mainMenuButtons[i]->Get<engine::Button>(), Bind([action, i] { action(i); }));
+  }
+}
+
+IconParams MenuCommonBase::FilterTab(int index) const {
+  IconParams listed = _iconParamList;
+  std::erase_if(listed, [&](const auto& icon) { return !_tabFilterFunc(*icon, index); });
+  return listed;
+}
+
+void MenuCommonBase::OnChangeTab(int index) { _menuWindow->ChangeParamList(FilterTab(index)); }
+
+void MenuCommonBase::OnChangeSelect(int id, bool selected) {
+  ChangeAnimMainMenuButton(_mainMenuIndex);
+  const auto found = std::ranges::find(_iconParamList, id, &IconParam::id);
+  if (found == _iconParamList.end()) return;
+  (*found)->count += selected ? -1 : 1;
+  (*found)->selected = selected;
+}
+
+void MenuCommonBase::OnChangedTargetIdBase(int prevId, int targetId, bool isNew) {
+  ReportTarget(prevId, targetId, isNew);
+  if (prevId != targetId) _menuWindow->UpdateIconParam(prevId);
+}
+
+void MenuCommonBase::OnChangedTargetIdBaseNew(int prevId, int targetId, bool isNew) {
+  ReportTarget(prevId, targetId, isNew);
+  if (prevId >= 0) _menuWindow->UpdateIconParam(prevId);
+}
+
+void MenuCommonBase::ReportTarget(int prevId, int targetId, bool isNew) {
+  DispAmount();
+  OnChangedTargetId(prevId, targetId, isNew);
+  for (const auto& icon : GetCurrentIconParamList()) {
+    if (icon->id == prevId) icon->isNew = false;
+  }
+}
+
+void MenuCommonBase::ChangeFade(FadeAnimStates state) {
+  AnimationUtil::ChangeFadeAnim(_mainMenuButtonsParent, state);
+  AnimationUtil::ChangeFadeAnim(_menuWindowAnim, state);
+}
+
+void MenuCommonBase::ChangeFadeWindow(FadeAnimStates state) { AnimationUtil::ChangeFadeAnim(_menuWindowAnim, state); }
+
+void MenuCommonBase::FadeInGroups() {
+  for (const auto& group : _fadeAnim) {
+    const auto animator = group->Get<engine::Animator>();
+    if (animator && animator->IsInState(AnimationUtil::kFadedIn)) {
+      AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
+    }
+    AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::FadeIn);
+  }
+}
+
+void MenuCommonBase::FadeOutGroups() {
+  for (const auto& group : _fadeAnim) AnimationUtil::ChangeFadeAnim(*group, FadeAnimStates::FadeOut);
+}
+
+engine::Routine MenuCommonBase::WaitWhileButtonsIdle() {
+  while (_mainMenuButtonsParent && _mainMenuButtonsParent->IsInState(AnimationUtil::kFadedIn)) {
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine MenuCommonBase::FinishModeRoutine() {
+  ChangeFade(FadeAnimStates::FadeOut);
+  co_await WaitWhileButtonsIdle();
+}
+
+}  // namespace game
