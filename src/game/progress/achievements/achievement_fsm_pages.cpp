@@ -17,7 +17,8 @@ namespace {
 constexpr int COLUMN_CNT = 4;
 constexpr Vec2 kFirstIcon{140, -125};
 constexpr Vec2 kIconStep{235, -225};
-constexpr const char* PAGE_TEXT_IDS[] = {"AchievementPage_Contact", "AchievementPage_Care", "AchievementPage_Play", "AchievementPage_Collection"};
+constexpr const char* PAGE_TEXT_IDS[] = {"AchievementPage_Contact", "AchievementPage_Care", "AchievementPage_Play",
+                                         "AchievementPage_Collection"};
 
 float PageHeight(int records) {
   const int rows = (records + COLUMN_CNT - 1) / COLUMN_CNT;
@@ -33,7 +34,8 @@ int Progress(const AchievementParam& record) {
 
 void AchievementFSM::SortIntoPages() {
   for (const auto& [id, record] : Master::Achievement::Map()) {
-    if (id >= 0 && record->targetAnimal != Animal::Cat) _masterData.at(static_cast<size_t>(record->page)).push_back(record);
+    if (id >= 0 && record->targetAnimal != Animal::Cat)
+      _masterData.at(static_cast<size_t>(record->page)).push_back(record);
   }
   for (auto& page : _masterData) std::ranges::stable_sort(page, {}, &AchievementParam::pos);
 }
@@ -56,9 +58,10 @@ void AchievementFSM::SetPage(int page) {
   if (_achievementList[page].empty()) BuildIcons();
   for (int index = 0; const auto& [record, icon] : _achievementList[page]) {
     icon->GetNode().SetActive(true);
-    icon->Init(record->count > 0 ? std::to_string(record->count) : TextData::GetText("Achievement_All"),
-               UserData::DispNewAchievement(record->id), UserData::IsCleardAchievement(record->id));
-    icon->GetNode().Get<engine::RectTransform>()->SetAnchoredPosition(kFirstIcon + kIconStep * Vec2(index % COLUMN_CNT, index / COLUMN_CNT));
+    icon->Init(std::to_string(record->Count()), UserData::DispNewAchievement(record->id),
+               UserData::IsCleardAchievement(record->id));
+    icon->GetNode().Get<engine::RectTransform>()->SetAnchoredPosition(
+        kFirstIcon + kIconStep * Vec2(index % COLUMN_CNT, index / COLUMN_CNT));
     ++index;
   }
 
@@ -74,7 +77,8 @@ void AchievementFSM::BuildIcons() {
   std::vector<Entry>& entries = _achievementList[_page];
   for (const Record& record : _masterData[_page]) {
     if (record->pos < 0) continue;
-    const auto original = std::ranges::find_if(templates, [&](const auto& icon) { return icon->GetNode().Name() == record->icon; });
+    const auto original =
+        std::ranges::find_if(templates, [&](const auto& icon) { return icon->GetNode().Name() == record->icon; });
     if (original == templates.end()) {
       engine::LogError("The achievement book has no icon called {0}", record->icon);
       continue;
@@ -125,7 +129,8 @@ void AchievementFSM::ShowDetails(const AchievementParam& record) const {
 
 void AchievementFSM::ClearDetails() const {
   const UIAchievementParam& ui = *_controlParam;
-  for (const auto& text : {ui.countText, ui.achivementDescriptionText, ui.achivementDescriptionText2, ui.achivementDescriptionText2_value}) {
+  for (const auto& text : {ui.countText, ui.achivementDescriptionText, ui.achivementDescriptionText2,
+                           ui.achivementDescriptionText2_value}) {
     text->SetText("");
   }
   ui.clearIcon->SetActive(false);
