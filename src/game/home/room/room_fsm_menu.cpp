@@ -2,7 +2,6 @@
 
 #include "engine/scene/template.h"
 #include "game/content/params/game_param.h"
-#include "game/foundation/dialogs/exit_question.h"
 #include "game/home/room/room_fsm.h"
 #include "game/menus/main_menu/menu_controller.h"
 #include "game/save/user/user_data.h"
@@ -41,7 +40,6 @@ void MarkNews(Menu& menu, Menu::Window window, std::initializer_list<std::pair<E
 
 void RoomFSM::CreateMainMenuUI() {
   _mainMenu = engine::Instantiate(*std::exchange(_mainUi, {})).Get<Menu>();
-  _mainMenu->ExitApplication = ExitApplication;
   _mainMenu->OnARUnavailable = Bind(&RoomFSM::DispNotThereYet);
   _mainMenu->InitPetInfo(_animalCnt);
   _mainMenu->InitMenuWindow();

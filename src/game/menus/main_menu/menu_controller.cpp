@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "game/content/scenes/scene_management.h"
+#include "game/foundation/dialogs/exit_question.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/permissions/permission_utility.h"

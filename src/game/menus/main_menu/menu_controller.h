@@ -85,8 +85,6 @@ class MenuController final : public engine::Component {
   void StartTutorial();
   void FinishTutorial() { _tutorial = false; }
 
-  /// The room's back-key handler. The menu withdraws it while something of its own is open, and gives it back.
-  engine::Action ExitApplication;
   /// While it is set, the AR button calls it in place of opening the AR scene.
   engine::Action OnARUnavailable;
 

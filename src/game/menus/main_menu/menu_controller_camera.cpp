@@ -3,6 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "game/foundation/cameras/animal_camera_controller.h"
+#include "game/foundation/dialogs/exit_question.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/overlays/signs.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "game/content/master/master.h"
+#include "game/foundation/dialogs/exit_question.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"

@@ -1,5 +1,6 @@
 // The five command windows and their top buttons.
 
+#include "game/foundation/dialogs/exit_question.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/screen/animation_util.h"

@@ -1,0 +1,142 @@
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include "engine/assets/image.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/foundation/permissions/permission_utility.h"
+#include "game/menus/capture/recording_util.h"
+#include "game/menus/menu_fixture.h"
+
+namespace game {
+namespace {
+
+namespace files = engine::files;
+using engine::Folders;
+using engine::Vec2;
+
+/// The camera mode over an empty blue scene, on a display so small that its own sizes are quick to draw.
+class Capture : public MenuFixture {
+ protected:
+  Capture() {
+    engine::Screen::SetPixelSize(135, 240);
+    engine::Node& camera = engine::Node::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.Add<engine::Camera>().background = {0, 0, 1, 1};
+    engine::Node::Create("Permissions").Add<PermissionUtility>();
+    UserData::PlayTutorial(TutorialType::Caretaker);
+
+    _player.Tap("@MainMenu_Camera");
+    _menu.SetupRecording();
+    _player.Tap("/Size");
+    _player.Tap("135x240");
+  }
+  ~Capture() override { engine::Screen::SetPixelSize(_display.x, _display.y); }
+
+  /// The first capture is preceded by a word on where it goes.
+  void Press(const char* shutter) {
+    _player.Tap(shutter);
+    if (!std::exchange(_knowsOfAlbum, true)) _player.Tap("@Dialog_OK");
+  }
+
+  void Answer(const char* button) {
+    _player.Until(button);
+    _player.Tap(button);
+    _player.Wait(0.7);
+  }
+
+  static std::vector<std::string> Album() { return files::List(Folders::Pictures); }
+
+  const engine::Int2 _display{engine::Screen::PixelWidth(), engine::Screen::PixelHeight()};
+  MenuController& _menu = ShowMainMenu();
+  bool _knowsOfAlbum = false;
+};
+
+TEST(RecordingSizes, TheLastTwoAreTheLargestPortraitOnTheDisplay) {
+  EXPECT_EQ(RecordingUtil::getRecordingSize(2, {1080, 2400}), Vec2(1080, 1920));
+  EXPECT_EQ(RecordingUtil::getRecordingSize(2, {1600, 2400}), Vec2(1350, 2400));
+  EXPECT_EQ(RecordingUtil::getRecordingSize(3, {1080, 2400}), Vec2(864, 1536));
+}
+
+TEST_F(Capture, KeptPhotosReachTheAlbumAndNeverReplaceEachOther) {
+  for (const char* answer : {"@ArPet_Save", "@ArPet_Discard", "@ArPet_Save"}) {
+    Press("/TakePhoto");
+    _player.Until(answer);
+    engine::WallClock::Set(*engine::DateTime::Parse("2027-03-04T05:06:07"));
+    Answer(answer);
+  }
+  ASSERT_EQ(Album(), (std::vector<std::string>{"Trellowin/trellowin_03_04_05_06_07.jpg",
+                                               "Trellowin/trellowin_03_04_05_06_07_2.jpg"}));
+  EXPECT_FALSE(files::Exists(Folders::Cache + "/photo/temp.jpg"));
+
+  const engine::Image photo = *engine::DecodeImage(*files::Read(Folders::Pictures + "/" + Album()[0]));
+  EXPECT_EQ(std::pair(photo.width, photo.height), std::pair(135, 240));
+  EXPECT_GT(photo.At(10, 10).b, 240);
+  EXPECT_TRUE(std::ranges::any_of(photo.pixels, [](engine::Pixel pixel) { return pixel.r > 150; })) << "the logo";
+}
+
+TEST_F(Capture, VideoEndsAtItsLimitWithPictureAndSoundOfOneLength) {
+  _player.Tap("@CameraMode_Video");
+  Press("/Record");
+  for (int i = 0; i < 2; ++i) _player.Tap("/Hide");
+  _player.Back();
+  EXPECT_FALSE(_player.Sees("/Leave"));
+  Answer("@ArPet_Save");
+  EXPECT_TRUE(_player.Sees("/Leave"));
+  ASSERT_EQ(Album().size(), 1u);
+
+  AVFormatContext* file = nullptr;
+  ASSERT_EQ(avformat_open_input(&file, (Folders::Pictures + "/" + Album()[0]).c_str(), nullptr, nullptr), 0);
+  ASSERT_EQ(file->nb_streams, 2u);
+  EXPECT_EQ(file->streams[0]->codecpar->width, 136);
+  EXPECT_NEAR(file->streams[0]->nb_frames, 450, 2);
+  for (const AVStream* stream : std::span(file->streams, 2)) {
+    EXPECT_NEAR(static_cast<double>(stream->duration) * av_q2d(stream->time_base), 15, 0.1);
+  }
+  avformat_close_input(&file);
+}
+
+TEST_F(Capture, FailuresAreToldAndLeaveTheControlsUsable) {
+  // A file where a folder must go.
+  for (const std::string& blocked : {Folders::Cache + "/photo", Folders::Cache + "/video", Folders::Pictures}) {
+    ASSERT_TRUE(files::Write(blocked, {}));
+  }
+  const auto expectMessage = [this](const char* text) {
+    _player.Until(text);
+    Answer("@Dialog_OK");
+  };
+
+  Press("/TakePhoto");
+  expectMessage("@ArPet_Miss_Save_Photo");
+  _player.Tap("@CameraMode_Video");
+  for (int i = 0; i < 2; ++i) Press("/Record");
+  expectMessage("@ArPet_Miss_Save_Movie");
+
+  ASSERT_TRUE(files::Remove(Folders::Cache + "/video"));
+  for (int i = 0; i < 2; ++i) Press("/Record");
+  Answer("@ArPet_Save");
+  expectMessage("@ArPet_Miss_Save_Movie");
+  EXPECT_TRUE(_player.Sees("/Leave"));
+}
+
+TEST_F(Capture, ReturningFromTheBackgroundDropsTheVideoQuietly) {
+  _player.Tap("@CameraMode_Video");
+  Press("/Record");
+  _player.Wait(1.5);
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("/Leave") && !_player.Sees("@ArPet_Save") && !_player.Sees("@Dialog_OK"));
+  EXPECT_FALSE(files::Exists(Folders::Cache + "/video/temp.mp4"));
+
+  for (int i = 0; i < 2; ++i) Press("/Record");
+  Answer("@ArPet_Save");
+  EXPECT_EQ(Album().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
