@@ -1,0 +1,34 @@
+#include "game/care/touch/pose/touch_moves.h"
+
+#include "engine/render/camera.h"
+
+namespace game {
+
+void TouchCommunicationApproach::StartApproach(engine::Vec3 targetPos, bool pounce, float mps, float nearRange,
+                                               engine::Action finishNotify) {
+  StartMoveRoutine(OnStartApproach(targetPos, pounce, mps, nearRange, std::move(finishNotify)));
+}
+
+engine::Routine TouchCommunicationApproach::OnStartApproach(engine::Vec3 targetPos, bool pounce, float mps,
+                                                            float nearRange, engine::Action finishNotify) {
+  constexpr float kFacingDegrees = 5;
+  co_await engine::Until([this] { return _initialized; });
+
+  if (mps > 0) {
+    SetSpeedAtMps(mps);
+    while (SteerToward(targetPos).range > nearRange + (pounce ? 0 : EstimateStopRange())) co_await engine::NextFrame();
+    if (pounce) SuddenBreak();
+  }
+  co_await OnWaitStopped(/*directionReset=*/true);
+  if (mps > 0) co_await OnTurnTarget(engine::Camera::Main()->GetNode().Position(), kFacingDegrees);
+  co_await OnWaitStopped(/*directionReset=*/true);
+  finishNotify();
+}
+
+TouchCommunicationAttachment* TouchCommunicationAnime::GetAnimationAttachment() const {
+  if (!_initialized) return nullptr;
+  auto* attachment = _animalAnimation->GetAttachment<TouchCommunicationAttachment>();
+  return attachment && attachment->AnimalAnimation() ? attachment : nullptr;
+}
+
+}  // namespace game
