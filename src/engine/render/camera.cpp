@@ -39,11 +39,11 @@ Vec2 Camera::Spread(float aspect) const { return Vec2(aspect, 1.0f) * std::tan(f
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   const Vec3 seen = glm::conjugate(GetNode().Rotation()) * (world - GetNode().Position());
   if (seen.z == 0.0f) return Vec3(0.0f);
-  return {Vec2(seen) / (Spread(Aspect()) * seen.z) * 0.5f + 0.5f, seen.z};
+  return {Vec2(seen) / (Spread(Aspect()) * seen.z) * 0.5f + Vec2(0.5f, 0.5f + shift), seen.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-  const Vec3 seen = Vec3((Vec2(viewport) * 2.0f - 1.0f) * Spread(Aspect()), 1.0f) * viewport.z;
+  const Vec3 seen = Vec3((Vec2(viewport.x, viewport.y - shift) * 2.0f - 1.0f) * Spread(Aspect()), 1.0f) * viewport.z;
   return GetNode().Position() + GetNode().Rotation() * seen;
 }
 

@@ -44,6 +44,7 @@ class Camera final : public Component {
   void Declare(Fields& fields) override;
 
   float fieldOfView = 60.0f;  ///< Vertical.
+  float shift = 0.0f;         ///< Slides the picture up by this share of its height, without changing the perspective.
   float nearClip = 0.05f;
   float farClip = 100.0f;
   int order = 0;  ///< Higher ones draw later.

@@ -38,7 +38,8 @@ View Camera::ViewFor(float aspect) const {
   constexpr double kTimeWrapSeconds = 3600;  // Keeps a float exact enough to animate with.
   const Quat rotation = GetNode().Rotation();
   return {.cameraToWorld = Compose(GetNode().Position(), rotation, Vec3(1.0f)),
-          .projection = glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip),
+          .projection = glm::translate(Mat4(1.0f), {0.0f, 2.0f * shift, 0.0f}) *
+                        glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip),
           .light = studioLight ? Lighting::Studio(rotation) : Lighting::Current(rotation),
           .furShells = QualitySettings::Current().furShells,
           .time = static_cast<float>(std::fmod(Time::Now(), kTimeWrapSeconds))};
