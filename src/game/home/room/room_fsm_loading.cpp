@@ -189,7 +189,10 @@ void RoomFSM::StartFree() {
   if (!_tutorial) PlayRoomBGM(/*draw=*/true);
 }
 
-void RoomFSM::InitTitleLogo() { ShowDirt(); }
+void RoomFSM::InitTitleLogo() {
+  ShowDirt();
+  StartAnimalCamera();  // The puppy is what the title shows.
+}
 
 void RoomFSM::ExecTitleLogo() {
   if (!_finishTitle) return;
