@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "game/content/scenes/scene_management.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/pet/body/animal_utils.h"
+#include "game/pet/connect_pets.h"
+#include "game/pet/mind/animal_think_base.h"
+#include "game/progress/progress_stage.h"
+#include "game/save/user/room_data_accessor.h"
+#include "game/save/user/saved_player.h"
+
+namespace game {
+
+/// Mochi's owner in the middle of a day, with nothing waiting to be announced, about to enter a scene.
+class HomeStage : public ProgressStage {
+ protected:
+  HomeStage() {
+    SaveData::Init();
+    SavedPlayer::Install();
+    ConnectPets();
+    SceneManagement::Init();
+    AnimalThinkBase::LoadParams({}, /*async=*/false);
+    UserData::UnlockSave();
+    UserData::KeepTimeSnapShot();
+    UserData::IsNewDate();
+    User().contentReleaseNotifyFlag = User().contentReleaseFlag;
+    User().eventFlags =
+        EventFlags::TutorialFirstBrushing | EventFlags::TutorialFirstFood | EventFlags::TutorialFirstWater;
+  }
+  ~HomeStage() override { AnimalUtils::_inRoomAnimals.clear(); }
+
+  static AnimalSaveData& Mochi() { return UserData::GetUserData().AnimalDatas().front()->data; }
+
+  /// `first` is what the room is expected to show.
+  void EnterRoom(const playtest::Target& first = "@MainMenu_Top0") {
+    SceneManagement::LoadRoomScene({});
+    _player.Wait(1);
+    _player.Until(first);
+  }
+
+  /// Waits for a popup with that text, and closes it.
+  void Dismiss(const playtest::Target& message) {
+    _player.Until(message, 5);
+    _player.Tap("@Dialog_OK");
+    _player.Wait(0.5);
+  }
+};
+
+}  // namespace game

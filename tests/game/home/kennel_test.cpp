@@ -1,0 +1,151 @@
+#include <set>
+
+#include "engine/core/pattern.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/params/animal_color_setting.h"
+#include "game/home/home_stage.h"
+#include "game/home/kennel/kennel_fsm.h"
+#include "game/home/kennel/windows/kennel_control_param.h"
+#include "game/home/kennel/windows/name_input.h"
+#include "game/home/kennel/windows/name_rules.h"
+#include "game/pet/body/animal_controller.h"
+
+namespace game {
+namespace {
+
+class Kennel : public HomeStage {
+ protected:
+  void Enter() {
+    SceneManagement::LoadKennelScene({});
+    _player.Until("@Kennel_Adopt");
+  }
+
+  void TapEach(std::initializer_list<const char*> targets) {
+    for (const char* target : targets) {
+      _player.Until(target, 10);
+      _player.Tap(target);
+      _player.Wait(0.6);
+    }
+  }
+
+  /// The first tap moves the cursor, unless it is there already and so decides.
+  void Choose(const char* button) {
+    TapEach({button});
+    if (_player.Sees(button)) TapEach({"@Window_Decide"});
+  }
+
+  void AdoptAs(std::string_view name) {
+    TapEach({"@Kennel_Adopt", "@Reward_Yes", "@Dialog_OK", "/Field"});
+    _player.Type(name);
+    TapEach({"@OK", "@Reward_Yes", "@OK"});
+  }
+
+  static AnimalSaveData& Newest() { return UserData::GetUserData().AnimalDatas().back()->data; }
+};
+
+TEST_F(Kennel, ShowsNoBreedTwiceAndRefusesAnAdoptionWithoutARoom) {
+  Enter();
+  std::set<std::string> breeds;
+  for (const auto& pet : engine::Scenes::FindComponents<AnimalController>()) breeds.insert(pet->GetNode().Name());
+  EXPECT_EQ(breeds.size(), engine::Scenes::FindAllWithTag("SpawnPoint").size());
+
+  TapEach({"@Kennel_Adopt"});
+  Dismiss("@Kennel_NoAvailableRoom");
+  TapEach({"/Choices/Home", "@Reward_No", "/Choices/Home", "@Reward_Yes"});
+  _player.Until("Mochi");
+  EXPECT_EQ(UserData::GetUserData().AnimalDatas().size(), 1u);
+}
+
+TEST_F(Kennel, ThePuppyThatWasAskedForMovesIntoARoomThatIsMadeForIt) {
+  User().roomExpandCount = 1;
+  Enter();
+  TapEach({"@Kennel_Others"});
+  Choose("/Tiles/Shepherd");
+  Choose("/Tiles/Girl");
+  Choose("/Colors3/Tiles/Coat2");
+  AdoptAs(" Luna ");
+  _player.Wait(3);
+
+  EXPECT_EQ(Newest().name, "Luna");
+  EXPECT_EQ(Newest().typeInAnimal, int(DogType::GermanShepherd));
+  EXPECT_EQ(Newest().sex, Sex::Female);
+  const auto& shades = KennelFSM::GetColorTable(Animal::Dog, Newest().typeInAnimal)->_colorList[2].colors;
+  EXPECT_EQ(std::ranges::count(shades, Newest().color), 1);
+  EXPECT_EQ(UserData::GetInRoomAnimalIds(), std::vector{Newest().id});
+  EXPECT_EQ(User().activeRoomId, 1);
+  EXPECT_TRUE(UserData::ExistsFile());
+}
+
+TEST_F(Kennel, OfTwoFreeRoomsThePlayerChoosesOne) {
+  User().roomExpandCount = 2;
+  UserData::AddRoomData(RoomDataAccessor::kNobody);
+  UserData::AddRoomData(RoomDataAccessor::kNobody);
+  Enter();
+  AdoptAs("Luna");
+  TapEach({"@MyHome_RoomName_B", "@Reward_No", "@MyHome_RoomName_C", "@Window_Decide", "@Reward_Yes"});
+  _player.Wait(3);
+  EXPECT_EQ(UserData::GetRoomData(2)->inRoomAnimalID, Newest().id);
+}
+
+TEST_F(Kennel, AColourCursorLeftFromAnotherBreedGoesToTheFirstColour) {
+  SceneManagement::LoadKennelScene(KennelController::SceneArg{false, {{Animal::Dog, int(DogType::Shiba), 3}}});
+  TapEach({"/Arrival/Next", "@Kennel_Others", "/Tiles/Labrador", "@Window_Back", "@Kennel_Others"});
+  TapEach({"@Window_Decide", "@Window_Decide"});
+  EXPECT_TRUE(_player.Sees("@LabradorRetrieverColorType0"));
+}
+
+TEST_F(Kennel, PresentsEveryNewColourInTurn) {
+  SceneManagement::LoadKennelScene(KennelController::SceneArg{
+      false, {{Animal::Dog, int(DogType::ToyPoodle), 1}, {Animal::Dog, int(DogType::FrenchBulldog), 0}}});
+  for (const char* breed : {"@AnimalNameToyPoodle", "@AnimalNameFrenchBulldog"}) {
+    _player.Until(breed, 10);
+    EXPECT_FALSE(_player.Sees("@Kennel_Adopt"));
+    TapEach({"/Arrival/Next"});
+  }
+  _player.Until("@Kennel_Adopt", 2);
+}
+
+TEST_F(Kennel, HasAPictureOfEveryColour) {
+  const auto screen = AssetBundleLoader::LoadAsset<engine::Template>("ui_kennel", "UIKennel");
+  for (int breed = 0; breed < AnimalUtils::kDogBreedCount; ++breed) {
+    EXPECT_EQ(screen->Root().Get<UIKennelParam>()->_controlParam.ColorSprites(Animal::Dog, breed).size(),
+              KennelFSM::GetColorTable(Animal::Dog, breed)->_colorList.size());
+  }
+}
+
+TEST_F(Kennel, ARudeNameStaysEditableEmojiNeverArriveAndNoEmptiesTheField) {
+  const auto original = AssetBundleLoader::LoadAsset<engine::Template>("ui_kennel", "NameInput");
+  const engine::Ref<NameInput> window = engine::Instantiate(*original).Get<NameInput>();
+  window->OnFinished = CountFinish();
+  TapEach({"/Field"});
+  _player.Type("Ass");
+  TapEach({"@OK"});
+  Dismiss("@NG_Word_Prompt");
+  TapEach({"/Field"});
+  _player.Type("a🐶m");
+  TapEach({"@OK"});
+  EXPECT_EQ(window->InputName(), "Assam");
+  _player.Back();
+  _player.Until("@NameInput_EmptyInput", 2);
+  EXPECT_EQ(window->InputName(), "");
+  EXPECT_EQ(_finished, 0);
+}
+
+TEST(PetName, HoldsOneToTenUnitsOnceTrimmed) {
+  const std::pair<const char*, bool> cases[] = {{"", false},
+                                                {" 　 ", false},
+                                                {" Tenletters　", true},
+                                                {"Elevenchars", false},
+                                                {"あいうえおかきくけこ", true},
+                                                {"𠮷𠮷𠮷𠮷𠮷a", false}};
+  for (const auto& [typed, fits] : cases) EXPECT_EQ(FitsPetName(TrimPetName(typed)), fits) << typed;
+}
+
+TEST(PetName, IsNotRefusedByAnEmptyOrInvalidPattern) {
+  EXPECT_FALSE(engine::Pattern("").IsFoundIn("Mochi"));
+  EXPECT_FALSE(engine::Pattern("(").IsFoundIn("Mochi("));
+  EXPECT_TRUE(engine::Pattern("^.{2}$").IsFoundIn("もち"));
+}
+
+}  // namespace
+}  // namespace game

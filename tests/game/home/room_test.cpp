@@ -1,0 +1,153 @@
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/master/master.h"
+#include "game/home/decor/interior_locator.h"
+#include "game/home/decor/room_change_util.h"
+#include "game/home/home_stage.h"
+#include "game/menus/main_menu/menu_controller.h"
+
+namespace game {
+namespace {
+
+using Room = HomeStage;
+using Care = MenuController::Communication;
+using Outing = MenuController::GoOut;
+
+TEST_F(Room, RefusesWhatThePetIsInNoStateFor) {
+  struct Case {
+    Event window;
+    int entry;
+    float full, thirst;
+    AnimalMood mood;
+    const char* answer;
+  };
+  constexpr Event care = Event::UI_OnOutCommCommandWindow, out = Event::UI_OnOutGoOutCommandWindow;
+  const Case cases[] = {
+      {care, int(Care::Meal), 0, 0, AnimalMood::VeryBad, "@Gekiokopunpunmaru"},
+      {care, int(Care::Throw), 0, 1, AnimalMood::VeryBad, "@Hunger_ALL"},
+      {care, int(Care::Throw), 1, 1, AnimalMood::Normal, "@IsThirsty_Throw"},
+      {care, int(Care::CatTease), 1, 0, AnimalMood::Normal, "@NoExistCat_InRoom"},
+      {out, int(Outing::Walk), 0, 1, AnimalMood::Normal, "@IsHunger"},
+      {out, int(Outing::FrisbeeConvention04), 1, 1, AnimalMood::VeryBad, "@IsThirsty"},
+  };
+  EnterRoom();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.answer);
+    Mochi().full = each.full;
+    Mochi().thrirsty = each.thirst;
+    Mochi().mood = each.mood;
+    EventNotifier::Notify(each.window, each.entry);
+    Dismiss(each.answer);
+    _player.Until("@MainMenu_Top0", 2);
+  }
+}
+
+TEST_F(Room, AnnouncesOneThingAtATimeHintsFirstAndTheAwardOnlyOnce) {
+  User().eventFlags = EventFlags::AchievementNotify;
+  Mochi().full = 0;
+  User().foodShopDogLv = 1;
+  User().contentReleaseFlag = ContentReleaseFlag::Walk | ContentReleaseFlag::Toy | ContentReleaseFlag::FoodShopDog;
+  User().contentReleaseNotifyFlag = {};
+  Mochi().performanceFlag = AnimalPerformanceFlag::Fuse;
+
+  EnterRoom("@Balloon_FirstFood1");
+  _player.Tap("/Onward");
+  for (const char* notice :
+       {"@ReleaseNotify_Toy", "@ReleaseNotify_Walk", "@ReleaseNotify_Performance_Fuse", "@AchievementNotify"}) {
+    Dismiss(notice);
+  }
+  _player.Until("@MainMenu_Top0", 2);
+  EXPECT_FALSE(_player.Sees("@Dialog_OK"));
+  EXPECT_TRUE(UserData::GetUserData().IsReleaseContentNotifyYet(ContentReleaseFlag::FoodShopDog));
+}
+
+TEST_F(Room, TheSeventhDayAsksForAReviewAfterItsBonusAndTheEighthDoesNot) {
+  User().activeDays = 6;
+  for (const bool asks : {true, false}) {
+    engine::WallClock::Advance(24 * 60 * 60);
+    Mochi().expLimit = 5;
+    EnterRoom("@LoginBonus_Next");
+    _player.Tap("@LoginBonus_Next");
+    _player.Wait(2);
+    EXPECT_EQ(_player.Sees("@RequestReview"), asks);
+    if (asks) _player.Tap("@Reward_No");
+    EXPECT_EQ(Mochi().expLimit, 0);
+  }
+  EXPECT_EQ(User().activeDays, 8);
+  EXPECT_EQ(User().loginDateCount, 2);
+}
+
+TEST_F(Room, NeedsFallWithEachWholeMinuteOfAStay) {
+  EnterRoom();
+  const float before = Mochi().full;
+  engine::WallClock::Advance(60 * 60);
+  _player.Wait(50);
+  EXPECT_EQ(Mochi().full, before);
+  _player.Wait(11);
+  EXPECT_LT(Mochi().full, before);
+}
+
+TEST_F(Room, TheBackKeyAsksEveryTimeAndNotOnceTheRoomIsLeft) {
+  EnterRoom();
+  for (int i = 0; i < 2; ++i) {
+    _player.Back();
+    _player.Until("@ExitApplication", 2);
+    _player.Tap("@Reward_No");
+    _player.Wait(1);
+  }
+  SceneManagement::LoadKennelScene({});
+  _player.Until("@Kennel_Adopt");
+  _player.Back();
+  _player.Until("@KennelReturnHomeConfirm", 2);
+}
+
+TEST_F(Room, KeepsItsPetForTheNextVisit) {
+  EnterRoom();
+  const engine::Ref<engine::Node> pet = AnimalUtils::_inRoomAnimals.at(0);
+  EnterRoom();
+  EXPECT_EQ(AnimalUtils::_inRoomAnimals.at(0), pet);
+  EXPECT_NEAR(pet->Position().y, 0, 0.01);
+}
+
+TEST_F(Room, AnEmptyActiveRoomGivesWayToOneWithAPetOrElseToTheKennel) {
+  User().roomExpandCount = 1;
+  User().activeRoomId = UserData::AddRoomData(RoomDataAccessor::kNobody)->id;
+  EnterRoom();
+  EXPECT_EQ(User().activeRoomId, 0);
+
+  UserData::ToHotelAnimalData(0);
+  EnterRoom("@Kennel_Adopt");
+}
+
+TEST_F(Room, FurnitureStandsAtItsPlacesAndAnUnknownPieceIsLeftOut) {
+  const auto& [id, piece] = Master::Interior::Map().front();
+  UserData::GetUserData().GetActiveRoom()->interiorIds = {-1, 9999, id, -1};
+  EnterRoom();
+  const auto furniture = engine::Scenes::Find(piece->GetModelName());
+  const auto places = AssetBundleLoader::LoadAsset<engine::Template>(InteriorLocator::kBundle, InteriorLocator::kAsset);
+  ASSERT_TRUE(furniture);
+  EXPECT_EQ(furniture->Position(), places->Root().Child(2).Position());
+  EXPECT_FALSE(engine::Scenes::FindComponent<InteriorLocator>(engine::Inactive::Include));
+}
+
+TEST_F(Room, ACarpetFloorIsNamedSoForFootstepsUntilAHardOneReplacesIt) {
+  EnterRoom();
+  const auto floor = engine::Scenes::FindComponent<RoomChangeTarget>()->_floorRenderers.front();
+  const auto lay = [](int color) {
+    for (const auto& [id, pattern] : Master::RoomPattern::Map()) {
+      if (pattern->roomId != 1 || pattern->type != RoomPatternType::Floor || pattern->color != color) continue;
+      RoomChangeUtil().ChangePattern(RoomChangeUtil::Target::Floor, id);
+    }
+  };
+  lay(4);
+  lay(4);
+  RoomChangeUtil().ChangePattern(RoomChangeUtil::Target::Floor, 9999);
+  EXPECT_EQ(floor->GetNode().Name(), "floor_carpet");
+  lay(2);
+  EXPECT_EQ(floor->GetNode().Name(), "floor");
+  EXPECT_EQ(floor->Materials().front()->Name(), "Floor2");
+}
+
+}  // namespace
+}  // namespace game
