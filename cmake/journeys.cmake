@@ -8,7 +8,8 @@ function(add_journey name language script)
   endif()
   add_test(NAME ${test} COMMAND playtest --lang ${language} --seed ${seed} --height 640
                                 --shots ${CMAKE_BINARY_DIR}/shots/${name}.${language} ${ARGN} ${script})
-  set_tests_properties(${test} PROPERTIES LABELS journey ENVIRONMENT LP_NUM_THREADS=2)
+  set_tests_properties(${test} PROPERTIES LABELS journey
+                       ENVIRONMENT "LP_NUM_THREADS=2;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/journeys/state")
 endfunction()
 
 file(GLOB journeys CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/*.play)

@@ -1,3 +1,4 @@
+#include "game/content/params/game_param.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/menus/menu_fixture.h"
@@ -64,6 +65,27 @@ TEST_F(MainMenu, EveryLockExplainsItselfAndPostsNothing) {
           << window << entry;
       EXPECT_EQ(Posted(), Commands{});
     }
+  }
+}
+
+TEST_F(MainMenu, LocksNameTheLevelsOfTheReleaseTable) {
+  const ContentReleaseSO& table = GameParam::ContentRelease();
+  const std::pair<const char*, int> cases[] = {{"04", table.toy.lv[0]},
+                                               {"10", table.walk.lv[0]},
+                                               {"11", table.disc.lv[0]},
+                                               {"13", table.discGame.lv[0]},
+                                               {"20", table.foodShopDog.lv[0]},
+                                               {"21", table.dressShop.lv[0]},
+                                               {"22", table.toyShopDog.lv[0]},
+                                               {"23", table.interiaShop.lv[0]},
+                                               {"32", table.interiaShop.lv[0]},
+                                               {"33", table.houseTheme.list[0].lv},
+                                               {"34", table.houseTheme.list[0].lv}};
+  for (const auto& [entry, level] : cases) {
+    EXPECT_EQ(TextData::GetText(engine::Format("MainMenu_Lock{0}", entry)), engine::Format("From Lv {0}", level));
+    EXPECT_TRUE(TextData::GetText(engine::Format("MainMenu_Description{0}Closed", entry))
+                    .ends_with(engine::Format(" {0}.", level)))
+        << entry;
   }
 }
 

@@ -97,6 +97,7 @@ void MenuRecording::DestroyRecording() {
   DestroyNodeOf(std::exchange(_recordingLogo, {}));
   DestroyNodeOf(std::exchange(_saveWindow, {}));
   _saveWindowOpen = false;
+  if (_isRecording) showRecording(false);
 }
 
 void MenuRecording::selectMode(RecordingMode mode) {
