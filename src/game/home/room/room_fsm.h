@@ -24,6 +24,7 @@ class AnimalCameraController;
 class AnimalController;
 class AnimalDataAccessor;
 class CameraCollider;
+class DecorScreen;
 class MenuController;
 class MultiLoader;
 class RoomCameraController;
@@ -231,6 +232,7 @@ class RoomFSM final : public FSM<RoomStates> {
   void OpenFurniturePlacement();
   void OpenRoomPatterns();
   void OpenRoomThemes();
+  void OpenDecorScreen(DecorScreen& screen);
   void OpenNotation(std::string titleId, std::string textId);
   void OnFinishedHouse();
   void InitCamera();

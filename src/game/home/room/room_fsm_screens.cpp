@@ -2,7 +2,11 @@
 #include "game/foundation/dialogs/notation_controller.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
+#include "game/home/decor/room_changer.h"
+#include "game/home/decor/room_theme_changer.h"
 #include "game/home/room/room_fsm.h"
+#include "game/home/view/view_mode.h"
+#include "game/menus/main_menu/menu_controller.h"
 #include "game/menus/options/option.h"
 #include "game/menus/options/screen_settings.h"
 #include "game/menus/options/ui_option_extra.h"
@@ -61,9 +65,20 @@ void RoomFSM::InitHouse() {
 
 void RoomFSM::OpenFurniturePlacement() { DispNotThereYet(); }
 
-void RoomFSM::OpenRoomPatterns() { DispNotThereYet(); }
+void RoomFSM::OpenRoomPatterns() {
+  OpenDecorScreen(_houseObj->Add<RoomChanger>());
+  AnalyticsUtility::EventScreenVisitCustomPattern();
+}
 
-void RoomFSM::OpenRoomThemes() { DispNotThereYet(); }
+void RoomFSM::OpenRoomThemes() {
+  OpenDecorScreen(_houseObj->Add<RoomThemeChanger>());
+  AnalyticsUtility::EventScreenVisitCustomTheme();
+}
+
+void RoomFSM::OpenDecorScreen(DecorScreen& screen) {
+  screen.OnLoaded = Bind(&RoomFSM::ShowWholeRoom);
+  screen.OnFinished = Bind(&RoomFSM::OnFinishedHouse);
+}
 
 void RoomFSM::OpenNotation(std::string titleId, std::string textId) {
   OpenTemplate("ui_notation", "UINotation", Bind([this, titleId, textId](const engine::Template& screen) {
@@ -83,6 +98,19 @@ void RoomFSM::OnFinishedHouse() {
   ReturnToMenu();
 }
 
-void RoomFSM::InitCamera() { DispNotThereYet(); }
+void RoomFSM::InitCamera() {
+  const NodeRef control = engine::Node::Create("ViewControl");
+  const auto finish = [this, control](int petIndex) {
+    _animalSelectIndex = petIndex;
+    SetNextState(States::Free);
+    engine::Destroy(control);
+    _mainMenu->DestroyRecording();
+  };
+  control->Add<ViewMode>().Init({_animals, _animalSelectIndex, _camera, _animalCamera, _roomCameras, _mainMenu},
+                                Bind(finish));
+  _mainMenu->_cameraInput->SetActive(true);
+  AnalyticsUtility::EventScreenVisitCaretaker();
+  _mainMenu->SetupRecording();
+}
 
 }  // namespace game

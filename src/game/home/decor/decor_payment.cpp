@@ -1,0 +1,87 @@
+#include "game/home/decor/decor_payment.h"
+
+#include "game/foundation/screen/animation_util.h"
+#include "game/progress/analytics/analytics_utility.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+namespace {
+
+constexpr TicketType USE_TICKET = TicketType::House;
+constexpr engine::Color kWarningPrice{1, 0, 0, 1};
+
+int& BalanceFor(const RoomItemParam& item) {
+  UserSaveData& user = UserData::GetUserData().data;
+  return item.payment == PaymantType::Ticket ? user.tickets[static_cast<int>(USE_TICKET)] : user.point;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(DecorPayment);
+ENGINE_COMPONENT(ChangeThemeIcon);
+
+bool CanPayFor(const RoomItemParam& item) {
+  return (item.payment == PaymantType::Point || item.payment == PaymantType::Ticket) && BalanceFor(item) >= item.price;
+}
+
+void PayFor(const RoomItemParam& item) {
+  BalanceFor(item) -= item.price;
+  if (item.payment == PaymantType::Ticket) {
+    AnalyticsUtility::EventUserInfoTicketConsume(USE_TICKET, item.price);
+    UserData::AnalyticsUserData().AddTicketConsume(USE_TICKET, item.price);
+  } else {
+    AnalyticsUtility::EventUserInfoPointConsume(item.price);
+    UserData::AnalyticsUserData().AddPointConsume(item.price);
+  }
+}
+
+void PriceTag::Declare(engine::Fields& fields) {
+  fields.Required("price", price);
+  fields.Required("currency", currency);
+  fields.Required("sprites", moneySprites);
+}
+
+void PriceTag::Show(const RoomItemParam& item) const {
+  price->SetText(engine::Format("{0:#,0}", item.price));
+  currency->sprite = moneySprites[item.payment == PaymantType::Ticket ? 1 : 0];
+}
+
+void DecorPayment::Declare(engine::Fields& fields) {
+  fields.Required("fade", fade);
+  fields.Required("pay", payButton);
+  fields.Required("back", backButton);
+  fields.Required("name", _name);
+  fields.Required("description", _description);
+  fields.Required("tag", _tag);
+}
+
+void DecorPayment::Open(const RoomItemParam& item) {
+  _name->SetText(item.name);
+  _description->SetText(item.description);
+  _tag.Show(item);
+  _tag.price->color = BalanceFor(item) < item.price ? kWarningPrice : _colorPrice;
+  AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeIn);
+}
+
+void DecorPayment::Close() { AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeOut); }
+
+void ChangeThemeIcon::Declare(engine::Fields& fields) {
+  fields.Required("button", _button);
+  fields.Required("icon", _icon);
+  fields.Required("new", _new);
+  fields.Required("check", _check);
+  fields.Required("lock", _lock);
+  fields.Required("cursor", _cursor);
+  fields.Required("tag", _tag);
+}
+
+void ChangeThemeIcon::UpdateParam(const RoomItemParam& item, std::shared_ptr<engine::Sprite> picture, Marks marks) {
+  _icon->sprite = std::move(picture);
+  _tag.Show(item);
+  _new->SetActive(marks.buyable && marks.isNew && !marks.selected);
+  _check->SetActive(marks.selected);
+  _lock->SetActive(!marks.buyable && !marks.selected);
+  _cursor->SetActive(marks.underCursor);
+}
+
+}  // namespace game

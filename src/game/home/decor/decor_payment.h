@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
+#include "game/content/master/room_params.h"
+
+namespace game {
+
+/// Patterns and themes cost points or house tickets.
+bool CanPayFor(const RoomItemParam& item);
+/// Only after `CanPayFor`.
+void PayFor(const RoomItemParam& item);
+
+/// Shows an amount in an item's currency.
+struct PriceTag {
+  void Declare(engine::Fields& fields);
+  void Show(const RoomItemParam& item) const;
+
+  engine::Ref<engine::Text> price;
+  engine::Ref<engine::SpriteImage> currency;
+  std::array<std::shared_ptr<engine::Sprite>, 2> moneySprites;  ///< Points, then the ticket.
+};
+
+/// The page that asks for the money. It pays nothing itself.
+class DecorPayment final : public engine::Component {
+ public:
+  void Declare(engine::Fields& fields) override;
+
+  /// The price is red while the player is short of it.
+  void Open(const RoomItemParam& item);
+  void Close();
+
+  engine::Ref<engine::Animator> fade;
+  engine::Ref<engine::Button> payButton, backButton;
+
+ private:
+  void OnCreate() override { _colorPrice = _tag.price->color; }
+
+  engine::Ref<engine::Text> _name, _description;
+  PriceTag _tag;
+  engine::Color _colorPrice;
+};
+
+/// The tile of a theme or a pattern.
+class ChangeThemeIcon final : public engine::Component {
+ public:
+  struct Marks {
+    bool buyable = false;
+    bool isNew = false;
+    bool selected = false;  ///< The room has it now.
+    bool underCursor = false;
+  };
+
+  void Declare(engine::Fields& fields) override;
+
+  void UpdateParam(const RoomItemParam& item, std::shared_ptr<engine::Sprite> picture, Marks marks);
+  engine::Button& Button() const { return *_button; }
+
+ private:
+  engine::Ref<engine::Button> _button;
+  engine::Ref<engine::SpriteImage> _icon;
+  engine::Ref<engine::Node> _new, _check, _lock, _cursor;
+  PriceTag _tag;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/home/decor/room_changer.h"
+
+#include "game/content/master/master.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/sound/audio.h"
+#include "game/home/decor/make_over_controller.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+RoomChangeFSM::RoomChangeFSM(DecorScreen& parent) : _parent(parent), _room(UserData::GetUserData().GetActiveRoom()) {
+  FSM_BIND_STATES(Loading, Select, Fin);
+  if (!_changeUtil.Enable() || !Master::RoomTheme::GetParam(_room->roomDataId)) SetNextState(States::Fin);
+  EventNotifier::AddOneListener(Event::UI_OnOutMakeOverUI,
+                                Bind([this](const EventArg&) { SetNextState(States::Fin); }));
+  UserData::GetUserData().ClearEventFlag(EventFlags::MenuInfoRoomPattern);
+}
+
+void RoomChangeFSM::InitLoading() {
+  _parent.Load("ui_change_wallpaper", "UIChangeWallpaper", Bind(&RoomChangeFSM::OnWindowLoaded));
+}
+
+void RoomChangeFSM::OnWindowLoaded(engine::Node& window) {
+  MakeOverController& controller = *window.Get<MakeOverController>();
+  controller.SetItem(Master::RoomTheme::GetParam(_room->roomDataId)->roomId, _room->roomPatternIds);
+  controller.OnChangedTarget = Bind(&RoomChangeFSM::OnChangedTarget);
+  controller.OnReturnParentMenu = Bind(&RoomChangeFSM::OnReturnParentMenu);
+  controller.OnPurchase = Bind(&RoomChangeFSM::OnPurchase);
+  controller._onStartFinish = _parent.Bind(&DecorScreen::HideWallet);
+  SetNextState(States::Select);
+}
+
+void RoomChangeFSM::OnChangedTarget(Target target, int id, bool isNew) {
+  _changeUtil.ChangePattern(target, id);
+  if (!isNew) return;
+  RoomSaveData owned = *std::ranges::find(UserData::GetRoomPatternDataList(), id, &RoomSaveData::id);
+  owned.FlagOff(ItemFlags::IsNew);
+  UserData::SetRoomPatternData(owned);
+}
+
+void RoomChangeFSM::OnReturnParentMenu(Target target) {
+  _changeUtil.ChangePattern(target, _room->roomPatternIds[static_cast<int>(target)]);
+}
+
+bool RoomChangeFSM::OnPurchase(int id) {
+  const auto pattern = Master::RoomPattern::GetParam(id);
+  if (!pattern || !CanPayFor(*pattern)) return false;
+  PayFor(*pattern);
+  Audio::PlaySE(pattern->payment == PaymantType::Ticket ? Audio::SystemSE().useTickt : Audio::SystemSE().usePoint);
+  _room->roomPatternIds[static_cast<int>(pattern->type)] = id;
+  UserData::ReserveAutoSave();
+  _parent.UpdateWallet();
+  return true;
+}
+
+}  // namespace game
