@@ -39,10 +39,16 @@ std::string ScreenSignature() {
 
 }  // namespace
 
-Monkey::Monkey(Player& player, std::uint64_t seed) : _player(player), _random(seed), _lastChange(engine::Time::UnscaledNow()) {}
+Monkey::Monkey(Player& player, std::uint64_t seed)
+    : _player(player), _random(seed), _lastChange(engine::Time::UnscaledNow()) {}
 
 void Monkey::Act() {
-  if (engine::Input::WantsText()) _player.Type(Pick(kNames, _random));
+  if (engine::Input::WantsText()) {
+    // Without erasing, a field would soon hold more than any screen accepts.
+    constexpr int kErasures = 24;
+    for (int i = 0; i < kErasures; ++i) _player.PressKey(engine::Key::Backspace);
+    _player.Type(Pick(kNames, _random));
+  }
   Gesture();
   _player.Wait(kLongestPause * _random.Value() * _random.Value());
 
