@@ -9,6 +9,7 @@
 #include "game/foundation/flow/fsm.h"
 #include "game/foundation/sound/clip_sets.h"
 #include "game/home/room/spawn_points.h"
+#include "game/pet/body/accesory_position.h"
 #include "game/pet/body/animal_utils.h"
 #include "game/save/records/ticket_type.h"
 
@@ -222,6 +223,10 @@ class RoomFSM final : public FSM<RoomStates> {
 
   // Dress-up and coat patterns: room_fsm_dressing.cpp.
   void InitAnimal();
+  void OpenDressUp();
+  void OpenCoatPatterns(const engine::Template& editor);
+  /// By pet: the ids inside its record, for a screen to change.
+  std::vector<AccesoryIds*> WornIds() const;
   void OnFinishAnimal();
 
   // The hotel, the house's screens and the view mode: room_fsm_screens.cpp.

@@ -1,10 +1,44 @@
+#include "game/dressup/patterns/stencils_controller.h"
+#include "game/dressup/wardrobe/dress_change_screen.h"
 #include "game/home/room/room_fsm.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/mind/animal_think_base.h"
+#include "game/progress/analytics/analytics_utility.h"
+#include "game/save/pet/animal_data_accessor.h"
 
 namespace game {
 
-void RoomFSM::InitAnimal() { DispNotThereYet(); }
+void RoomFSM::InitAnimal() {
+  if (_selectAnimalConfType == AnimalConfType::Accesory) return OpenDressUp();
+  OpenTemplate(CStencilsController::kBundle, CStencilsController::kAsset, Bind(&RoomFSM::OpenCoatPatterns));
+}
+
+void RoomFSM::OpenDressUp() {
+  _confObj = engine::Node::Create("AnimalConf");
+  auto& screen = _confObj->Add<DressChangeScreen>();
+  screen._accesoryIdsList = WornIds();
+  for (int i = 0; i < _animalCnt; ++i) screen._animalDataList.push_back(PetDataAt(i));
+  screen._animals = _animals;
+  screen._startIndex = _animalSelectIndex;
+  screen.OnFinished = Bind(&RoomFSM::OnFinishAnimal);
+  screen.OnLoadedResources = Bind(&RoomFSM::StopAnimalCamera);
+  AnalyticsUtility::EventScreenVisitCustomDressup();
+}
+
+void RoomFSM::OpenCoatPatterns(const engine::Template& editor) {
+  StopAnimalCamera();
+  BodyAt(0)->SetAllAcceosriesDisp(false);
+  _confObj = engine::Node::Create("AnimalConf");
+  const auto controller = engine::Instantiate(editor, _confObj.Get()).Get<CStencilsController>();
+  controller->StartStencils(Bind(&RoomFSM::OnFinishAnimal), *SelectedPet(), SelectedPetData());
+  AnalyticsUtility::EventScreenVisitCharmPoint();
+}
+
+std::vector<AccesoryIds*> RoomFSM::WornIds() const {
+  std::vector<AccesoryIds*> ids;
+  for (int i = 0; i < _animalCnt; ++i) ids.push_back(&PetDataAt(i)->data.accesories);
+  return ids;
+}
 
 void RoomFSM::OnFinishAnimal() {
   engine::Destroy(_confObj);

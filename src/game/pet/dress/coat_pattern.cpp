@@ -15,10 +15,6 @@ using Texture = AnimalController::Texture;
 
 constexpr float kOpaque = 255;
 
-void LoadTexture(EStencilsShape shape, AssetCallback<engine::Texture> onLoaded) {
-  AssetBundleLoader::LoadAssetAsync<engine::Texture>("tx_stencil", std::string(engine::EnumName(shape)), onLoaded);
-}
-
 void Paint(AnimalController& body, const SStencilsParamSaveData& pattern, const Texture& shape, const Texture& fur) {
   if (!shape || !fur) return engine::LogInfo("Stencil Texture Null");
   engine::LogInfo("Stencil Texture : {0}", engine::EnumName(static_cast<EStencilsShape>(pattern.ShapeIndex)));
@@ -29,13 +25,21 @@ void Paint(AnimalController& body, const SStencilsParamSaveData& pattern, const 
 
 }  // namespace
 
+void LoadStencilTexture(EStencilsShape shape, AssetCallback<engine::Texture> onLoaded) {
+  AssetBundleLoader::LoadAssetAsync<engine::Texture>("tx_stencil", std::string(engine::EnumName(shape)), onLoaded);
+}
+
+EStencilsShape FurMaskFor(float alpha) {
+  return alpha == kOpaque ? EStencilsShape::Fur_default : EStencilsShape::Fur_cut;
+}
+
 void LoadStencils(engine::Ref<engine::Node> pet, const SStencilsParamSaveData& pattern) {
   AnimalController* body = pet ? pet->Get<AnimalController>().Get() : nullptr;
   const auto shape = static_cast<EStencilsShape>(pattern.ShapeIndex);
   if (body == nullptr || shape == EStencilsShape::None) return;
-  const EStencilsShape fur = pattern.BaseAlpha == kOpaque ? EStencilsShape::Fur_default : EStencilsShape::Fur_cut;
-  LoadTexture(shape, body->Bind([=](Texture shapeTexture) {
-    LoadTexture(fur, body->Bind([=](Texture furTexture) { Paint(*body, pattern, shapeTexture, furTexture); }));
+  const EStencilsShape fur = FurMaskFor(pattern.BaseAlpha);
+  LoadStencilTexture(shape, body->Bind([=](Texture shapeTexture) {
+    LoadStencilTexture(fur, body->Bind([=](Texture furTexture) { Paint(*body, pattern, shapeTexture, furTexture); }));
   }));
 }
 

@@ -1,0 +1,51 @@
+#include "game/dressup/catalog/cloth_rack.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// An item is called "Hoodie (Sky)"; its design goes without the colour.
+std::string DesignName(const std::string& itemName) {
+  return itemName.substr(0, std::min(itemName.find(" ("), itemName.find("（")));
+}
+
+template <class Record>
+Record* FindBy(const std::vector<std::shared_ptr<Record>>& records, const auto& value, auto field) {
+  const auto found = std::ranges::find(records, value, field);
+  return found == records.end() ? nullptr : found->get();
+}
+
+}  // namespace
+
+ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSprite& icons) {
+  const auto master = shelf.find(saved.id);
+  if (!master) return nullptr;
+
+  ClothIconParam& item = *items.emplace_back(std::make_shared<ClothIconParam>());
+  item.Describe(*master);
+  item.count = saved.count;
+  item.colorLayer = true;
+  item.group = master->GetGroupName();
+  item.sprite = icons.Find(master->GetIconName());
+  if (FindGroup(item.group)) return &item;
+
+  ClothGroupIconParam& design = *groups.emplace_back(std::make_shared<ClothGroupIconParam>());
+  design.Describe(*master);
+  design.name = DesignName(master->name);
+  design.count = -1;
+  design.group = item.group;
+  design.typeIndex = master->GetTypeIndex();
+  design.sprite = icons.Find(master->GetGroupIconName());
+  return &item;
+}
+
+ClothIconParam* ClothRack::FindItem(int id) const { return FindBy(items, id, &IconParam::id); }
+
+ClothGroupIconParam* ClothRack::FindGroup(int id) const { return FindBy(groups, id, &IconParam::id); }
+
+ClothGroupIconParam* ClothRack::FindGroup(const std::string& group) const {
+  return FindBy(groups, group, &ClothIconParam::group);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/dressup/patterns/ui_stencil.h"
+
+#include "engine/ui/sprite.h"
+#include "game/dressup/patterns/stencil.h"
+
+namespace game {
+
+ENGINE_COMPONENT(UIStencil);
+
+void UIStencil::Declare(engine::Fields& fields) {
+  fields.Required("partSprites", _partSprites);
+  fields.Required("shapeSprites", _shapeSprites);
+  fields.Required("colors", _colors);
+  fields.Required("topGroup", _topGroup);
+  fields.Required("topPartButton", _topPartButton);
+  fields.Required("topShapeButton", _topShapeButton);
+  fields.Required("topColorButton", _topColorButton);
+  fields.Required("topBackButton", _topBackButton);
+  fields.Required("partWindow", _partWindow);
+  fields.Required("shapeWindow", _shapeWindow);
+  fields.Required("colorWindow", _colorWindow);
+  fields.Required("previewGroup", _previewGroup);
+  fields.Required("previewBackButton", _previewBackButton);
+  fields.Required("cameraInput", _cameraInput);
+  fields("cameraParameter", _cameraParameter);
+}
+
+void UIStencil::Initialize(engine::Action onFinish, const SStencilsParamSaveData& pattern, const OwnShapes& ownShapes) {
+  _fsm = std::make_shared<Stencil>(*this);
+  _fsm->OnFinish = std::move(onFinish);
+  _fsm->Initialize(pattern, ownShapes);
+}
+
+void UIStencil::Update() {
+  if (_fsm) _fsm->Update();
+}
+
+}  // namespace game
