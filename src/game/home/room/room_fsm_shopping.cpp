@@ -1,5 +1,7 @@
 #include "game/foundation/flow/event_notifier.h"
 #include "game/home/room/room_fsm.h"
+#include "game/menus/shops/shopping.h"
+#include "game/progress/analytics/analytics_utility.h"
 
 namespace game {
 
@@ -26,8 +28,21 @@ void RoomFSM::InitShopping() {
 }
 
 void RoomFSM::OpenShop() {
-  engine::Destroy(_shoppingObj);
-  DispNotThereYet();
+  const engine::Action onFinished = Bind(&RoomFSM::OnFinishedShopping);
+  switch (_selectShoppingType) {
+    case ShoppingType::Food:
+      _shoppingObj->Add<FoodShopping>().OnFinished = onFinished;
+      return AnalyticsUtility::EventScreenVisitShopFood();
+    case ShoppingType::Toy:
+      _shoppingObj->Add<ToyShopping>().OnFinished = onFinished;
+      return AnalyticsUtility::EventScreenVisitShopToy();
+    case ShoppingType::Interior:
+      _shoppingObj->Add<InteriorShopping>().OnFinished = onFinished;
+      return AnalyticsUtility::EventScreenVisitShopInterior();
+    case ShoppingType::Dress:
+      engine::Destroy(_shoppingObj);
+      return DispNotThereYet();
+  }
 }
 
 void RoomFSM::OnFinishedShopping() {

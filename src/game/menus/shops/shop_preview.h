@@ -25,10 +25,11 @@ class RenderImageMove {
   void Start(engine::Component& owner, bool toCentre);
 
  private:
-  engine::Routine RenderImageMoveAnim(engine::Vec2 target);
+  engine::Routine RenderImageMoveAnim(engine::Vec2 target, float targetScale);
 
   engine::Ref<engine::RectTransform> _renderImageLayout;
   float _renderImageMoveSpeed = 2;  ///< Slides a second.
+  float _renderImageZoom = 1;       ///< Its scale in the middle.
   engine::Vec2 _renderImageTargetPos{0};
   engine::Routine _renderImageMoveAnimRoutine;
 };

@@ -1,0 +1,154 @@
+#include "game/menus/shops/shopping_base_fsm.h"
+
+#include "engine/core/log.h"
+#include "game/content/bundles/multi_loader.h"
+#include "game/foundation/screen/animation_util.h"
+#include "game/foundation/screen/ui_adaptive_screen.h"
+#include "game/foundation/sound/audio.h"
+#include "game/menus/status/money_window.h"
+#include "game/progress/analytics/analytics_utility.h"
+#include "game/progress/tutorial/simple_tutorial.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+namespace {
+
+constexpr char kMoneyBundle[] = "ui_money_all";
+constexpr char kMoneyAsset[] = "UI_money_all";
+
+engine::Ref<engine::Component> FindController(const engine::Node& screen) {
+  for (const auto& component : screen.Components()) {
+    if (dynamic_cast<IShopController*>(component.get())) return component.get();
+  }
+  return {};
+}
+
+}  // namespace
+
+ShoppingFSM::ShoppingFSM(const ShopSettings& settings, engine::Action onFinished,
+                         std::shared_ptr<ShopOverrideDisplay> display)
+    : _settings(settings),
+      _onFinished(std::move(onFinished)),
+      _overrideDisplay(display ? std::move(display) : std::make_shared<ShopOverrideDisplay>()) {
+  FSM_BIND_STATES(Loading, Tutorial, Shop);
+  EventNotifier::AddListener(_settings.closeEvent, Bind(&ShoppingFSM::OnClosedUI));
+  UserData::GetUserData().ClearEventFlag(_settings.menuNotice);
+}
+
+void ShoppingFSM::Terminate() {
+  _objMng.Terminate();
+  _overrideDisplay->Terminate();
+  EventNotifier::RemoveListener(_settings.closeEvent, this);
+}
+
+void ShoppingFSM::InitLoading() {
+  using Loaded = std::shared_ptr<engine::Template>;
+  MultiLoader batch;
+  batch.Load<engine::Template>(_settings.uiBundleName, _settings.uiAssetName,
+                               Bind([this](Loaded screen) { _screenTemplate = screen; }));
+  batch.Load<engine::Template>(kMoneyBundle, kMoneyAsset, Bind([this](Loaded wallet) { _moneyTemplate = wallet; }));
+  LoadAppendData(batch);
+  batch.OnLoaded(Bind(&ShoppingFSM::OnLoaded));
+  batch.Start();
+}
+
+void ShoppingFSM::OnLoaded() {
+  if (!_screenTemplate || !_moneyTemplate) {
+    engine::LogError("The shop cannot open without {0}:{1}", _screenTemplate ? kMoneyBundle : _settings.uiBundleName,
+                     _screenTemplate ? kMoneyAsset : _settings.uiAssetName);
+    return _onFinished();
+  }
+  const bool isFirstVisit = !UserData::GetUserData().IsOnEventFlag(EventFlags::TutorialFirstShop);
+  engine::Node& screen = _objMng.Instantiate(*_screenTemplate);
+  OpenScreen(screen, isFirstVisit);
+  OpenMoneyWindow(screen);
+  OnLoadedResources();
+  SetNextState(isFirstVisit ? States::Tutorial : States::Shop);
+  Audio::PlayBGM(Audio::BGM().shop);
+}
+
+void ShoppingFSM::OpenScreen(engine::Node& screen, bool isFirstVisit) {
+  _controller = FindController(screen);
+  const UserSaveData& player = UserData::GetUserData().data;
+  IShopController& controller = Screen();
+  controller.UseTicketType = _settings.ticketType;
+  controller.Tutorial = isFirstVisit;
+  controller.Money = player.point;
+  for (int kind = 0; kind < static_cast<int>(TicketType::Count); ++kind) {
+    controller.SetTicketCount(kind, player.tickets[kind]);
+  }
+  controller.OnStarted = Bind(&ShoppingFSM::OnScreenStarted);
+  controller.OnStartFinish =
+      Bind([this] { AnimationUtil::ChangeFadeAnim(_moneyWindow->GetNode(), FadeAnimStates::FadeOut); });
+  _overrideDisplay->Init(screen.Search("AnimalRenderImage")->Get<engine::RawImage>());
+}
+
+void ShoppingFSM::OpenMoneyWindow(engine::Node& screen) {
+  engine::Node& wallet = _objMng.Instantiate(*_moneyTemplate, &screen.GetInChildren<UIAdaptiveScreen>()->GetNode());
+  _moneyWindow = wallet.Get<MoneyWindow>();
+  AnimationUtil::ChangeFadeAnim(wallet, FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(wallet, FadeAnimStates::FadeIn);
+  _moneyWindow->UpdateParams();
+}
+
+void ShoppingFSM::OnScreenStarted() {
+  Screen().OnChangedTargetId = Bind(&ShoppingFSM::OnChangedTargetId);
+  Screen().OnReturnParents = Bind(&ShoppingFSM::OnReturnParents);
+  Screen().OnPurchase = Bind(&ShoppingFSM::OnPurchase);
+  OnStartedController();
+}
+
+void ShoppingFSM::InitTutorial() {
+  SimpleTutorial::Play(TutorialMessage::Type::FirstShop, Bind(&ShoppingFSM::OnTutorialFinished));
+}
+
+void ShoppingFSM::OnTutorialFinished() {
+  Screen().Tutorial = false;
+  UserData::GetUserData().AddEventFlag(EventFlags::TutorialFirstShop);
+  SetNextState(States::Shop);
+}
+
+void ShoppingFSM::OnChangedTargetId(int /*prevId*/, int targetId, bool isNew) {
+  const std::optional<PreviewNames> names = GetResouceNames(targetId);
+  names ? _overrideDisplay->Disp3DObject(*names) : _overrideDisplay->HideObject();
+  if (isNew) ClearNewFlag(targetId);
+}
+
+bool ShoppingFSM::OnPurchase(int id, int count) { return OnPurchaseImpl(id, count, GetPaymentTypePrice(id)); }
+
+bool ShoppingFSM::OnPurchaseImpl(int id, int count, Price price) {
+  if (count < 0 || price.price < 0) return false;
+  SendPurchaseEvent(id, count);
+
+  const bool byTicket = price.payType == PaymantType::Ticket;
+  if (!byTicket && price.payType != PaymantType::Point) return false;
+  const UserSaveData& player = UserData::GetUserData().data;
+  const int balance = byTicket ? player.tickets[static_cast<int>(_settings.ticketType)] : player.point;
+  const std::int64_t total = std::int64_t{count} * price.price;
+  if (balance < total || !AddItem(id, count)) return false;
+
+  Spend(price.payType, static_cast<int>(total));
+  UserData::ReserveAutoSave();
+  Audio::PlaySE(byTicket ? Audio::SystemSE().useTickt : Audio::SystemSE().usePoint);
+  _moneyWindow->UpdateParams();
+  OnPurchased();
+  return true;
+}
+
+void ShoppingFSM::Spend(PaymantType payType, int total) {
+  UserSaveData& player = UserData::GetUserData().data;
+  if (payType == PaymantType::Ticket) {
+    const int kind = static_cast<int>(_settings.ticketType);
+    player.tickets[kind] -= total;
+    Screen().SetTicketCount(kind, player.tickets[kind]);
+    AnalyticsUtility::EventUserInfoTicketConsume(_settings.ticketType, total);
+    UserData::AnalyticsUserData().AddTicketConsume(_settings.ticketType, total);
+  } else {
+    player.point -= total;
+    Screen().Money = player.point;
+    AnalyticsUtility::EventUserInfoPointConsume(total);
+    UserData::AnalyticsUserData().AddPointConsume(total);
+  }
+}
+
+}  // namespace game
