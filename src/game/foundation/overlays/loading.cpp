@@ -39,10 +39,12 @@ void ShortLoading::Init() { EventNotifier::AddListener(Event::UI_StartWipe, Bind
 
 void ShortLoading::Wipe() {
   _anim->SetTrigger("In");
-  WaitForAnim(_anim, 0, Bind([this] {
-                EventNotifier::Notify(Event::UI_OnFadeInWipe);
-                if (_anim) _anim->SetTrigger("Out");
-              }));
+  const engine::Action reopen = Bind([this] {
+    EventNotifier::Notify(Event::UI_OnFadeInWipe);
+    if (_anim) _anim->SetTrigger("Out");
+  });
+  // A request that comes late in a frame is seen by the animator only in the next one.
+  WaitForDesignatedAnim(_anim, 0, "Closing", Bind([this, reopen] { WaitForAnim(_anim, 0, reopen); }));
 }
 
 void LoadingAnim::Declare(engine::Fields& fields) { fields.Required("animator", _animator); }
