@@ -1,0 +1,240 @@
+#include <cstdlib>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "playtest/pictures.h"
+#include "touch_stage.h"
+
+namespace game {
+namespace {
+
+using engine::Time;
+using engine::Vec2;
+using engine::Vec3;
+using enum StancePattern;
+
+constexpr Vec3 kForehead{0, 0.08f, 0};
+constexpr char kBalloon[] = "/UITutorialMessage/Onward";
+
+enum class Gesture { HeadStrokes, HeadCircles, BackStrokes, BackCircles };
+
+class FirstPlay : public TouchStage, public testing::WithParamInterface<std::tuple<int, Gesture>> {};
+
+TEST_P(FirstPlay, PlainGesturesFinishItWithinAMinute) {
+  const auto [breed, gesture] = GetParam();
+  const bool onHead = gesture == Gesture::HeadStrokes || gesture == Gesture::HeadCircles;
+  const bool circles = gesture == Gesture::HeadCircles || gesture == Gesture::BackCircles;
+  Adopt(static_cast<DogType>(breed));
+  Begin(Play::First);
+  const double start = Time::Now();
+  if (!onHead) _player.Hold("/TurnLeft", 1.3);
+
+  while (_finished == 0 && Time::Now() - start < 60) {
+    const Vec2 spot = onHead ? ScreenPointOf("Head", kForehead) : ScreenPointOf("Spine1", {0, 0.03f, 0});
+    if (_player.Sees(kBalloon)) {
+      _player.Wait(1);
+      if (_player.Sees(kBalloon)) _player.Tap(kBalloon);
+    } else if (circles) {
+      _player.Circle(spot, 70, 2, 2);
+    } else {
+      _player.Stroke(spot - Vec2(100, 0), spot + Vec2(100, 0), 2, 2);
+    }
+  }
+  EXPECT_EQ(_finished, 1);
+  EXPECT_GE(Achieved(AchievementType::Touch), 3);  // More when the pet got up bored in between.
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, FirstPlay,
+                         testing::Combine(testing::Range(0, AnimalUtils::kDogBreedCount),
+                                          testing::Values(Gesture::HeadStrokes, Gesture::HeadCircles,
+                                                          Gesture::BackStrokes, Gesture::BackCircles)));
+
+class Stances : public TouchStage, public testing::WithParamInterface<DogType> {};
+
+// With TOUCH_SHOTS set to a folder, it leaves a picture of each.
+TEST_P(Stances, AreFramedAndTheHandLiesOnTheFur) {
+  constexpr engine::Rect kBetweenTheWindows{{0, 290}, {1080, 1700}};
+  Adopt(GetParam());
+  AlwaysDraw(STANCE_STAND);
+  Begin();
+  const auto body = _pet->FindChild("DogGeo")->GetInChildren<engine::SkinnedMeshRenderer>();
+
+  for (const auto stance :
+       {STANCE_HIND, STANCE_STAND, STANCE_SIT, STANCE_LIE, STANCE_DOWN, STANCE_FACEUP, STANCE_SLEEP}) {
+    SCOPED_TRACE(engine::EnumName(stance));
+    AlwaysDraw(stance);
+    ASSERT_TRUE(support::RunUntil([&] { return _touch->CurrentStance() == stance; }));
+    _player.Wait(1);
+    const auto isFramed = [&](Vec3 point) {
+      return kBetweenTheWindows.Contains(engine::Camera::Main()->WorldToScreenPoint(point));
+    };
+    EXPECT_TRUE(std::ranges::all_of(body->PosedPositions(), isFramed));
+
+    const Vec2 spot = stance == STANCE_FACEUP ? ScreenPointOf("Belly") : ScreenPointOf("Head", kForehead);
+    _player.Press(spot);
+    for (int pass = 0; pass < 12; ++pass) _player.Move(spot + Vec2(pass % 2 ? 50 : -110, 0), 0.2);
+    _player.Wait(0.2);
+    if (const char* folder = std::getenv("TOUCH_SHOTS")) {
+      playtest::SavePicture(
+          playtest::TakePicture(800),
+          engine::Format("{0}/{1}_{2}.png", folder, engine::EnumName(GetParam()), engine::EnumName(stance)));
+    }
+    float gap = engine::kEndless;
+    for (const Vec3& point : body->PosedPositions()) gap = std::min(gap, glm::distance(point, ShownHand()->Position()));
+    EXPECT_GT(gap, 0.003f);
+    EXPECT_LT(gap, 0.02f);
+    _player.Release();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Touch, Stances, testing::Values(DogType::Chihuahua, DogType::GermanShepherd));
+
+using Touch = TouchStage;
+
+TEST_F(Touch, TheFirstPlayPausesAtTheFirstRewardAndEndsWithTheThird) {
+  Adopt();
+  AlwaysDraw(STANCE_STAND);
+  Begin(Play::First);
+  const auto strokeUntil = [&](const char* balloon) {
+    for (int round = 0; round < 40 && !_player.Sees(balloon); ++round) StrokeAround(ScreenPointOf("Head", kForehead));
+    _player.Wait(1);
+  };
+  _player.Back();
+  EXPECT_FALSE(_player.Sees("@Window_Back"));
+
+  strokeUntil("@Balloon_TouchReward1");
+  EXPECT_EQ(Achieved(AchievementType::Touch), 1);
+  _player.Tap(kBalloon);
+  _player.Until("@Balloon_TouchReward2");
+  _player.Tap(kBalloon);
+  _player.Wait(1);
+  strokeUntil("@Balloon_TouchClear1");
+  EXPECT_EQ(Achieved(AchievementType::Touch), 3);
+  EXPECT_EQ(_finished, 0);
+  _player.Tap(kBalloon);
+  _player.Wait(2);
+  EXPECT_EQ(_finished, 1);
+}
+
+TEST_F(Touch, AFavouriteSpotLiftsTheMoodSooner) {
+  Adopt();
+  AlwaysDraw(STANCE_STAND);
+  const auto secondsToReward = [&](AnimalTouchNode favourite) {
+    _record->data.favoriteTouchNode = favourite;
+    Begin();
+    const double start = Time::Now();
+    const float mood = _record->data.moodVal;
+    const int points = UserData::GetUserData().data.point;
+    while (UserData::GetUserData().data.point == points && Time::Now() - start < 30) {
+      StrokeAround(ScreenPointOf("Head", kForehead));
+    }
+    const double seconds = Time::Now() - start;
+    EXPECT_GT(_record->data.moodVal, mood);
+    EXPECT_GT(_pet->Get<engine::Animator>()->GetFloat("FaceGoodFeeling"), 0);
+    _player.Tap("@Window_Back");
+    _player.Wait(2);
+    Destroy(_touch->GetNode());
+    _player.Wait(0.1);
+    return seconds;
+  };
+  const double plain = secondsToReward(AnimalTouchNode::belly);
+  EXPECT_LT(secondsToReward(AnimalTouchNode::Head), plain);
+  EXPECT_EQ(_finished, 2);
+}
+
+TEST_F(Touch, AHatedSpotLowersTheMoodAndMakesThePetBark) {
+  Adopt();
+  _record->data.hateTouchNode = AnimalTouchNode::LeftHand;
+  AlwaysDraw(STANCE_STAND);
+  Begin();
+  const float mood = _record->data.moodVal;
+  bool barked = false;
+  playtest::Player watchful([&] {
+    barked |= _pet->Get<engine::Animator>()->GetCurrentStateInfo().name.find("Shout") != std::string_view::npos;
+  });
+  const Vec2 paw = ScreenPointOf("LeftHand");
+  watchful.Stroke(paw - Vec2(0, 40), paw + Vec2(0, 70), 2, 5);
+  EXPECT_LT(_record->data.moodVal, mood);
+  EXPECT_TRUE(barked);
+  EXPECT_EQ(Achieved(AchievementType::Touch), 0);
+}
+
+TEST_F(Touch, BrushingCleansAndCountsOnceButPaysNothing) {
+  Adopt();
+  _record->data.clean = 0.6f;
+  const int points = UserData::GetUserData().data.point;
+  AlwaysDraw(STANCE_SIT);
+  Begin(Play::Brushing);
+
+  StrokeAround({100, 600}, {0, 200});
+  EXPECT_EQ(_record->data.clean, 0.6f) << "beside the pet";
+  for (int round = 0; round < 40; ++round) StrokeAround(ScreenPointOf("Head", kForehead));
+  EXPECT_EQ(_record->data.clean, 1);
+  EXPECT_EQ(Achieved(AchievementType::Brushing), 1);
+  EXPECT_TRUE(_touch->IsAfterBrushing);
+  EXPECT_EQ(UserData::GetUserData().data.point, points);
+}
+
+TEST_F(Touch, TheBackKeyEndsItOnceAndLeavesThePetAsItWas) {
+  Adopt();
+  AlwaysDraw(STANCE_FACEUP);
+  Begin();
+  ASSERT_TRUE(support::RunUntil([&] { return _touch->CurrentStance() == STANCE_FACEUP; }));
+  EXPECT_FALSE(_pet->Get<AnimalThinkBase>());
+
+  _player.Back();
+  _player.Back();
+  _player.Wait(6);
+  EXPECT_EQ(_finished, 1);
+  EXPECT_EQ(_touch->CurrentStance(), STANCE_STAND);
+  EXPECT_TRUE(_pet->Get<AnimalThinkBase>());
+  EXPECT_FALSE(_pet->Search("HeadReaction"));
+  EXPECT_FALSE(_pet->GetInChildren<engine::MeshCollider>());
+}
+
+TEST_F(Touch, WithoutACollisionModelTheHandHoversAtTheWall) {
+  Adopt();
+  _collision = nullptr;
+  Begin();
+  for (int round = 0; round < 10; ++round) StrokeAround(ScreenPointOf("Head", kForehead));
+  _player.Press(Vec2(540, 900));
+  _player.Wait(0.1);
+  EXPECT_LT(glm::distance(ShownHand()->Position(), _pet->Position()), 0.4f);
+  EXPECT_EQ(Achieved(AchievementType::Touch), 0);
+}
+
+TEST_F(Touch, APetOfTheKennelHasNoCardAndEarnsNothing) {
+  Adopt();
+  _record = nullptr;
+  Begin();
+  for (int round = 0; round < 20; ++round) StrokeAround(ScreenPointOf("Head", kForehead));
+  EXPECT_FALSE(_player.Sees("Mochi"));
+  EXPECT_EQ(Achieved(AchievementType::Touch), 0);
+}
+
+TEST_F(Touch, ThePetArrivesFromAnywhereInAnyMood) {
+  Adopt();
+  _record->data.touchLv = 4;
+  const std::pair<Vec3, Vec3> petAndCamera[] = {{{0, 0, 0}, {0, 1, -0.1f}},
+                                                {{1.7f, 0, 2.7f}, {2.4f, 1.3f, 3.4f}},
+                                                {{-1.7f, 0, -2.7f}, {1, 1, 2}},
+                                                {{0, 0, 2}, {0, 0.5f, 3.4f}},
+                                                {{1, 0, 0}, {-9, 2, 0}}};
+  int mood = 0;
+  for (const auto& [pet, camera] : petAndCamera) {
+    _record->data.mood = static_cast<AnimalMood>(mood++);
+    _pet->SetPosition(pet);
+    engine::Node& eye = engine::Camera::Main()->GetNode();
+    eye.SetPosition(camera);
+    eye.LookAt(pet);
+    Begin();
+    EXPECT_LT(engine::Angle(_pet->Forward(), engine::Flat(eye.Position() - _pet->Position())), 15) << mood;
+    _player.Back();
+    ASSERT_TRUE(support::RunUntil([&] { return _finished == mood; }));
+    DestroyImmediate(_touch->GetNode());
+  }
+}
+
+}  // namespace
+}  // namespace game
