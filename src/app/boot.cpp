@@ -2,6 +2,7 @@
 
 #include "game/content/app_system.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/home/furniture/interior_base.h"
 #include "game/pet/connect_pets.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/progress/connect_progress.h"
@@ -13,6 +14,7 @@ engine::Result<> Boot() {
   game::SavedPlayer::Install();
   game::ConnectProgress();
   game::ConnectPets();
+  game::AnimalInterior::onCreateNoLayoutInterior = game::Interior_Base::CreateNoLayoutInterior;
 
   game::AppSystem::Initialize();
   game::AnalyticsUtility::AnalyticsInitStepOne();
