@@ -24,6 +24,7 @@ class FurnitureTest : public PetTest {
   FurnitureTest() {
     AnimalThinkBase::LoadParams({}, false);
     support::AdoptPet("Mochi");
+    data->data.mood = AnimalMood::Normal;
     engine::Node& camera = engine::Node::Create("Camera");
     camera.SetTag("MainCamera");
     camera.SetPosition({0, 1.2f, -3});
@@ -63,8 +64,8 @@ class FurnitureTest : public PetTest {
   Report Play(engine::Node& pet, Interior_Base& furniture) const {
     const Report started;
     const Report left;
-    AnimalMoveManager::GetMoveManager(pet).SetInterior(
-        &furniture, engine::Unowned([started](AnimalInterior*) { started.Send(); }));
+    AnimalMoveManager::GetMoveManager(pet).SetInterior(&furniture,
+                                                       engine::Unowned([started](AnimalInterior*) { started.Send(); }));
     EXPECT_TRUE(Await(started));
     furniture.SetAnimalAccessor(data);
     furniture.SetAutomatic(left.Sender());

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/content/master/master.h"
+#include "game/foundation/sound/sound_settings.h"
 #include "game/home/furniture/cage.h"
 #include "game/home/furniture/cat_tower.h"
 #include "game/home/furniture/treadmill.h"
@@ -46,11 +47,23 @@ const KindCase kKinds[] = {
     {"Cushion", Kind::CUSHION, "st_in_cushion01", false, "DownA", {0, 0.1f, 0}, {0.1f, 0.005f, 0.1f}},
     {"Plant", Kind::PLANT, "st_in_plant01", false, "Idle_SmellObject", {0, 0, 0.48f}, {0.1f, 0.005f, 0.1f}},
     {"Hurdle", Kind::HURDLE, "st_in_hurdle01", false, "JumpHurdle", {0, 0.2f, 0}, {0.03f, 0.03f, 0.1f}},
-    {"Jack", Kind::JACKINTHEBOX, "st_in_jackinthebox01", false, "IdleExcite_Idle", {0, 0, 0.65f}, {0.15f, 0.005f, 0.25f}},
+    {"Jack",
+     Kind::JACKINTHEBOX,
+     "st_in_jackinthebox01",
+     false,
+     "IdleExcite_Idle",
+     {0, 0, 0.65f},
+     {0.15f, 0.005f, 0.25f}},
     {"Slider", Kind::SLIDER, "st_in_slider01", false, "Slide_Idle", {-0.13f, 0.3f, 0}, {0.08f, 0.005f, 0.08f}},
     {"Treadmill", Kind::TREADMILL, "st_in_treadmill01", false, "WalkRun", {0, 0.1f, 0.06f}, {0.03f, 0.005f, 0.02f}},
     {"Cardboard", Kind::CARDBOARD, "st_in_cardboard", true, "Cardboard_LookInto", {0, 0, 0}, {0.08f, 0.005f, 0.08f}},
-    {"Scratcher", Kind::CATSCRATCHER, "st_in_catscratcher", true, "StandingScratch_Idle", {0, 0, 0.3f}, {0.06f, 0.005f, 0.06f}},
+    {"Scratcher",
+     Kind::CATSCRATCHER,
+     "st_in_catscratcher",
+     true,
+     "StandingScratch_Idle",
+     {0, 0, 0.3f},
+     {0.06f, 0.005f, 0.06f}},
     {"Tower", Kind::CATTOWER, "st_in_cattower", true, "Blend_Sit", {-0.25f, 1.4f, 0.25f}, {0.08f, 0.005f, 0.08f}},
     {"Window", Kind::WINDOW, "", true, "DownA", {2.5f, 0.8f, -6}, {0.85f, 0.005f, 0.08f}},
     {"Cage", Kind::CAGE, "", true, "Idle_Rub", {0.35f, 0, -4.38f}, {0.35f, 0.005f, 0.08f}},
@@ -209,6 +222,7 @@ TEST_F(FurnitureTest, FurnitureThatWasNeverReachedIsFreeAgain) {
 }
 
 TEST_F(FurnitureTest, TheTreadmillRunsOnlyUnderAPet) {
+  const auto sounds = AssetBundleLoader::LoadAsset<AudioSettingSO>("built_in_sounds", "AudioSetting");
   auto& treadmill = static_cast<Interior_Treadmill&>(Furnish(Kind::TREADMILL, "st_in_treadmill01"));
   const auto rollers = treadmill.GetNode().Get<engine::Animator>();
   const auto sound = treadmill.GetNode().Get<engine::AudioSource>();

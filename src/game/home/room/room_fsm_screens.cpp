@@ -4,6 +4,7 @@
 #include "game/foundation/text/text_data.h"
 #include "game/home/decor/room_changer.h"
 #include "game/home/decor/room_theme_changer.h"
+#include "game/home/placement/interior_changer.h"
 #include "game/home/room/room_fsm.h"
 #include "game/home/view/view_mode.h"
 #include "game/menus/main_menu/menu_controller.h"
@@ -63,7 +64,21 @@ void RoomFSM::InitHouse() {
   }
 }
 
-void RoomFSM::OpenFurniturePlacement() { DispNotThereYet(); }
+void RoomFSM::OpenFurniturePlacement() {
+  InteriorChanger& changer = _houseObj->Add<InteriorChanger>();
+  changer._room = UserData::GetUserData().GetActiveRoom();
+  changer._interiorList = _interiorList;
+  changer._animals = _animals;
+  changer._spawnPoints = _spawnPoints;
+  changer.OnLoadedResources = Bind(&RoomFSM::StopAnimalCamera);
+  changer.OnFinished = Bind([this, &changer] {
+    _interiorList = changer._interiorList;
+    if (!changer.IsGoShop) return OnFinishedHouse();
+    engine::Destroy(std::exchange(_houseObj, {}));
+    GoShopping(ShoppingType::Interior);
+  });
+  AnalyticsUtility::EventScreenVisitCustomInterior();
+}
 
 void RoomFSM::OpenRoomPatterns() {
   OpenDecorScreen(_houseObj->Add<RoomChanger>());

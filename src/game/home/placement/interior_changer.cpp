@@ -1,0 +1,22 @@
+#include "game/home/placement/interior_changer.h"
+
+#include "game/home/placement/interior_change_fsm.h"
+#include "game/pet/body/animal_controller.h"
+
+namespace game {
+
+InteriorChanger::InteriorChanger() = default;
+
+InteriorChanger::~InteriorChanger() = default;
+
+void InteriorChanger::Start() { _fsm = std::make_unique<InteriorChangeFSM>(*this); }
+
+void InteriorChanger::Update() { _fsm->Update(); }
+
+void InteriorChanger::OnDestroy() {
+  for (const engine::Ref<engine::Node>& pet : _animals) {
+    if (pet) pet->Get<AnimalController>()->IsArrangingInterior = false;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/home/room/spawn_points.h"
+
+namespace game {
+
+class InteriorChangeFSM;
+class RoomDataAccessor;
+
+/// The screen on which the player puts furniture into the room's four places. Set it up before it starts; destroying
+/// its node takes away all but the furniture.
+class InteriorChanger final : public engine::Component {
+ public:
+  InteriorChanger();
+  ~InteriorChanger() override;
+
+  std::shared_ptr<RoomDataAccessor> _room;  ///< Its `interiorIds` change with each decision.
+  /// By place: what stands there now. Take it back in `OnFinished`.
+  std::vector<engine::Ref<engine::Node>> _interiorList;
+  std::vector<engine::Ref<engine::Node>> _animals;
+  std::vector<SpawnPoint> _spawnPoints;
+
+  engine::Action OnLoadedResources;  ///< The screen is about to take the camera.
+  engine::Action OnFinished;
+  bool IsGoShop = false;  ///< It ended because the player wants to buy furniture.
+
+ private:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  std::unique_ptr<InteriorChangeFSM> _fsm;
+};
+
+}  // namespace game
