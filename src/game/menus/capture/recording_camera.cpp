@@ -5,7 +5,9 @@
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/video_encoder.h"
 #include "engine/scene/node.h"
 #include "game/menus/capture/recording_util.h"
@@ -39,8 +41,8 @@ void CRecordingCamera::resizeCamera() {
   m_ReadPixelsRenderTexture = std::make_unique<engine::RenderTexture>(size.x, size.y);
 }
 
-engine::Image CRecordingCamera::Shoot() {
-  GetNode().Get<engine::Camera>()->Draw(*m_ReadPixelsRenderTexture);
+engine::Image CRecordingCamera::Shoot(float detail) {
+  GetNode().Get<engine::Camera>()->Draw(*m_ReadPixelsRenderTexture, detail);
   return m_ReadPixelsRenderTexture->ReadPixels();
 }
 
@@ -67,6 +69,7 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
   endRecording = std::move(onFile);
   _seconds = _soundSeconds = 0;
   _nextFrame = 0;
+  _videoDetail = 1;
   const engine::VideoFormat format{.width = m_ReadPixelsRenderTexture->Width(),
                                    .height = m_ReadPixelsRenderTexture->Height(),
                                    .framesPerSecond = MOVIE_FPS,
@@ -92,10 +95,20 @@ void CRecordingCamera::RecordFrame() {
   _seconds = std::max(_seconds, _soundSeconds);
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
-    videoRecorder->AddPicture(Shoot(), frame);
+    if (frame > _nextFrame) TradeDetailForSpeed();
+    videoRecorder->AddPicture(Shoot(_videoDetail), frame);
     _nextFrame = frame + 1;
   }
   _seconds += engine::Time::UnscaledDelta();
+}
+
+// After a missed picture. The video never gets coarser than what the player sees.
+void CRecordingCamera::TradeDetailForSpeed() {
+  constexpr float kStep = 0.15f;
+  const float seenHeight =
+      static_cast<float>(engine::Screen::PixelHeight()) * engine::QualitySettings::ResolutionScale();
+  const float coarsest = std::min(seenHeight / m_ReadPixelsRenderTexture->Size().y, 1.0f);
+  _videoDetail = std::max(_videoDetail - kStep, coarsest);
 }
 
 void CRecordingCamera::StopInputs() {

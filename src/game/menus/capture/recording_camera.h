@@ -47,9 +47,10 @@ class CRecordingCamera final : public engine::Component {
   void OnDestroy() override;
 
   bool IsBusy() const { return isRecording || isPhoto || isEncoding; }
-  engine::Image Shoot();
+  engine::Image Shoot(float detail = 1);
   engine::Routine PhotoRoutine(OnFile onFile);
   void RecordFrame();
+  void TradeDetailForSpeed();
   void StopInputs();
   engine::Routine FinishVideoRoutine();
 
@@ -63,6 +64,7 @@ class CRecordingCamera final : public engine::Component {
   double _seconds = 0;
   double _soundSeconds = 0;
   int _nextFrame = 0;
+  float _videoDetail = 1;  ///< The share of the video's size at which its scene is drawn.
 };
 
 }  // namespace game
