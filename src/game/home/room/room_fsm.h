@@ -209,6 +209,8 @@ class RoomFSM final : public FSM<RoomStates> {
                     engine::Callback<void(const engine::Template&)> open);
   void InitMeal();
   void InitWater();
+  /// Food or water.
+  void StartFeeding(const engine::Template& activity);
   void InitThrowToy() { DispNotThereYet(); }
   void InitFeather() { DispNotThereYet(); }
   void InitTraning() { DispNotThereYet(); }

@@ -1,0 +1,101 @@
+#include "game/care/meal/screen/eat_food_hud.h"
+
+#include "engine/scene/routine_slot.h"
+#include "game/care/meal/screen/meal_controller.h"
+#include "game/foundation/dialogs/ask.h"
+
+namespace game {
+
+using engine::Routine;
+using engine::Time;
+
+ENGINE_COMPONENT(EatFoodHUD);
+
+namespace {
+
+/// Listens for an event for as long as it lives.
+class Heard final : public engine::Object {
+ public:
+  explicit Heard(Event event) : _event(event) { EventNotifier::AddListener(event, Bind(&Heard::OnEvent)); }
+  ~Heard() override { EventNotifier::RemoveListener(_event, this); }
+
+  explicit operator bool() const { return _hasCome; }
+
+ private:
+  void OnEvent() { _hasCome = true; }
+
+  Event _event;
+  bool _hasCome = false;
+};
+
+}  // namespace
+
+void EatFoodHUD::AddAnimal(std::shared_ptr<AnimalDataAccessor> record) {
+  _animalData.push_back({MealMenu::kNoFood, std::move(record)});
+  FillStatusCards();
+}
+
+void EatFoodHUD::OpenUI(Listeners listeners) {
+  ReplaceRoutine(*this, _updateUI, UpdateSelectFood(std::move(listeners)));
+}
+
+void EatFoodHUD::Update() {
+  if (UITemplate && _updateUI) GetInstanceController(Instantiate(*std::exchange(UITemplate, {}), &GetNode()));
+}
+
+void EatFoodHUD::GetInstanceController(engine::Node& window) {
+  _mealController = window.Get<MealController>();
+  FillStatusCards();
+}
+
+void EatFoodHUD::FillStatusCards() {
+  if (!_mealController) return;
+  _mealController->SetPetMax(static_cast<int>(_animalData.size()));
+  for (int i = 0; i < std::ssize(_animalData); ++i) {
+    if (_animalData[i]._accessor) _mealController->PetStatusFillIn(i, _animalData[i]._accessor);
+  }
+}
+
+Routine EatFoodHUD::UpdateSelectFood(Listeners listeners) {
+  co_await engine::Until([this] { return _mealController; });
+  const Heard cancelled(Event::UI_OnOutMealUI);
+  const Heard started(Event::UI_OnSelectStartMealButton);
+  while (!started && !cancelled) {
+    PassOnChoices(listeners);
+    co_await engine::NextFrame();
+  }
+  listeners.start(!cancelled);
+}
+
+void EatFoodHUD::PassOnChoices(const Listeners& listeners) {
+  listeners.changeFocus(_mealController->GetPetIndex());
+  for (int i = 0; i < std::ssize(_animalData); ++i) {
+    const int chosen = _mealController->GetId(i);
+    if (std::exchange(_animalData[i]._selected, chosen) != chosen) listeners.changeFood(i, chosen);
+  }
+}
+
+Routine EatFoodHUD::OnCloseUI() {
+  ClearRoutine(_updateUI);
+  if (_mealController) {
+    co_await CloseWindow(Bind([this] { _mealController->HideAllWindow(); }), Event::UI_OnOutMealUI);
+  }
+  _animalData.clear();
+}
+
+Routine EatFoodHUD::CloseWindow(engine::Action close, Event closed) {
+  constexpr float kPatienceSeconds = 1;
+  const Heard answer(closed);
+  const double deadline = Time::Now() + kPatienceSeconds;
+  close();
+  co_await engine::Until([&] { return answer || Time::Now() >= deadline; });
+}
+
+Routine EatFoodHUD::OpenCommonDialog(std::string text) {
+  const Heard closed(Event::UI_OnOutDialog);
+  ShowMessage(text);
+  while (!closed) co_await engine::NextFrame();
+  co_await engine::NextFrame();
+}
+
+}  // namespace game

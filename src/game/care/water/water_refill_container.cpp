@@ -1,0 +1,92 @@
+#include "game/care/water/water_refill_container.h"
+
+#include "game/care/water/water_refill_animal.h"
+#include "game/care/water/water_refill_hud.h"
+#include "game/foundation/text/text_data.h"
+#include "game/pet/mind/animal_think_base.h"
+#include "game/save/pet/animal_data_accessor.h"
+
+namespace game {
+
+using engine::Node;
+using engine::Ref;
+using engine::Routine;
+using engine::Until;
+
+ENGINE_COMPONENT(WaterRefillContainer);
+ENGINE_COMPONENT(WaterRefillCamera);
+
+engine::Result<> WaterRefillContainer::Validate() const {
+  if (GetNode().GetInChildren<WaterRefillHUD>()) return {};
+  return engine::Error{"a child needs a WaterRefillHUD, without which the bowl never becomes ready"};
+}
+
+Routine WaterRefillContainer::OnAddContainerAnimal(EatFoodAnimalData pet) {
+  if (!Admit(pet, pet._animalData && pet._animalData->InvertThirstyLv() > kSatedAbove)) co_return;
+  if (_eatfoodHUD) _eatfoodHUD->AddAnimal(pet._animalData);
+  if (pet._animalData) GetNode().GetInChildren<WaterRefillHUD>()->_accessor = pet._animalData;
+
+  co_await Until([this] { return !_containerObjects.empty(); });
+  const Ref<EatFoodContainerObject> bowl = _containerObjects.front();
+  AnimalThinkBase::DetachThink(pet._animalObject);
+  co_await Until([this] { return _shortLoading; });
+  bowl->GetNode().SetActive(true);
+  co_await TakeOver<WaterRefillAnimal>(pet._animalObject);
+
+  const auto drinker = pet._animalObject->Get<WaterRefillAnimal>();
+  const auto done = [this, drinker, notify = pet._finishNotify] {
+    CountFinished(notify);
+    drinker->GiveReward();
+    drinker->FinishEatFood();
+  };
+  drinker->SetContainerAnimal(bowl, pet._animalData, Bind(done));
+}
+
+Routine WaterRefillContainer::OnFullAnimalPut(Ref<Node> animal, int index) {
+  constexpr float kDegreesApart = 90;
+  constexpr float kBehindCamera = 0.5f;
+  constexpr float kBesideCamera = 2.5f;
+  return SeatOut(animal, static_cast<float>(index - 1) * kDegreesApart, index == 1 ? kBehindCamera : kBesideCamera);
+}
+
+Routine WaterRefillContainer::OnStartContainer() {
+  co_await Until([this] { return _initialized; });
+  if (_containerObjects.empty()) {
+    Ref<EatFoodContainerObject> bowl;
+    if (_eatfoodLocation) bowl = _eatfoodLocation->PutFoodContainer(/*scale=*/1, /*large=*/false);
+    if (!bowl) {
+      _finishNotify();
+      co_return;
+    }
+    _containerObjects.push_back(bowl);
+    bowl->SetFoodItemId(0);
+  }
+
+  if (!AreAllFinished()) co_await Wipe();
+  _isCancel = false;
+  StartRoutine(IsEmptyAnimals(_finishNotify));
+  EatFoodHUD::Listeners listeners;
+  listeners.start = Bind([this](bool) { SetReadyContainers(); });
+  _eatfoodHUD->OpenUI(listeners);
+}
+
+void WaterRefillContainer::SetReadyContainers() {
+  if (AreAllFinished()) {
+    _isCancel = true;
+  } else {
+    ServeDishes();
+  }
+}
+
+Routine WaterRefillContainer::IsEmptyAnimals(engine::Action finishNotify) {
+  co_await WaitForAnimals();
+  if (_isCancel) co_await _eatfoodHUD->OpenCommonDialog(TextData::GetText("Refill_Empty"));
+  co_await ClearAway(std::move(finishNotify));
+}
+
+Routine WaterRefillCamera::OnViewCamera(Ref<Node> target, int /*count*/) {
+  co_await Until([this] { return !_focusRoutine; });
+  co_await OnFocusCamera(target);
+}
+
+}  // namespace game
