@@ -4,6 +4,8 @@
 #include "game/foundation/text/text_data.h"
 #include "game/home/decor/room_changer.h"
 #include "game/home/decor/room_theme_changer.h"
+#include "game/home/hotel/foster_parent_ui.h"
+#include "game/home/hotel/hotel_ui.h"
 #include "game/home/placement/interior_changer.h"
 #include "game/home/room/room_fsm.h"
 #include "game/home/view/view_mode.h"
@@ -18,9 +20,22 @@
 
 namespace game {
 
-void RoomFSM::InitHotel() { DispNotThereYet(); }
+void RoomFSM::InitHotel() {
+  engine::LogInfo("To Hotel");
+  OpenTemplate("ui_hotel", "UIHotel", Bind([this](const engine::Template& original) {
+                 const NodeRef screen = engine::Instantiate(original);
+                 screen->Get<HotelUI>()->openHotel(Bind([this, screen] { OnFinishedLodging(screen); }));
+               }));
+}
 
-void RoomFSM::InitFosterParent() { DispNotThereYet(); }
+void RoomFSM::InitFosterParent() {
+  engine::LogInfo("To FosterParent");
+  OpenTemplate("ui_fosterparent", "UIFosterParent", Bind([this](const engine::Template& original) {
+                 const NodeRef screen = engine::Instantiate(original);
+                 screen->Get<FosterParentUI>()->openFosterParent(Bind([this, screen] { OnFinishedLodging(screen); }));
+                 Audio::PlayBGM(Audio::BGM().fosterParent);
+               }));
+}
 
 void RoomFSM::OnFinishedLodging(NodeRef screen) {
   UserData::ReserveAutoSave();
