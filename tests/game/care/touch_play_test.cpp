@@ -160,6 +160,50 @@ TEST_F(Touch, AHatedSpotLowersTheMoodAndMakesThePetBark) {
   EXPECT_EQ(Achieved(AchievementType::Touch), 0);
 }
 
+TEST_F(Touch, FromTheSideTheCameraBacksOffAndTheBodyGivesUnderTheHand) {
+  Adopt();
+  AlwaysDraw(STANCE_STAND);
+  Begin();
+  const auto range = [&] {
+    return glm::length(engine::Flat(engine::Camera::Main()->GetNode().Position() - _pet->Position()));
+  };
+  const auto twist = [&] { return _pet->Get<engine::Animator>()->GetFloat("TouchBodyFB"); };
+  const float fromTheFront = range();
+  _player.Hold("/TurnRight", 1.5);
+  EXPECT_NEAR(range() / fromTheFront, 1.5f, 0.1f);
+
+  _player.Press(ScreenPointOf("Hips"));
+  _player.Move(ScreenPointOf("Spine2"), 0.5);
+  EXPECT_GT(twist(), 0.3f);
+  _player.Release();
+  _player.Wait(0.5);
+  EXPECT_EQ(twist(), 0);
+}
+
+// A request to the animator has no time limit, so one that never reports would leave the player without a way out.
+TEST_F(Touch, EveryIdleAnimationAndEveryCleanPetsBarkComesToAnEnd) {
+  Adopt();
+  for (int index = 0; index < kStanceCount; ++index) {
+    const auto stance = static_cast<StancePattern>(index);
+    SCOPED_TRACE(engine::EnumName(stance));
+    _record->data.clean = 0.99f;
+    AlwaysDraw(stance);
+    Begin(Play::Brushing);
+    ASSERT_TRUE(support::RunUntil([&] { return _touch->CurrentStance() == stance; }));
+    AlwaysDraw(STANCE_NUM);
+    _player.Wait(80);
+
+    StrokeAround(ScreenPointOf("Head"));
+    EXPECT_EQ(_record->data.clean, 1);
+    _player.Wait(10);
+    const bool hadToGetUp = stance == STANCE_HIND || stance > STANCE_LIE;
+    EXPECT_EQ(_touch->CurrentStance(), hadToGetUp ? STANCE_STAND : stance);
+    _player.Back();
+    ASSERT_TRUE(support::RunUntil([&] { return _finished == index + 1; }));
+    DestroyImmediate(_touch->GetNode());
+  }
+}
+
 TEST_F(Touch, BrushingCleansAndCountsOnceButPaysNothing) {
   Adopt();
   _record->data.clean = 0.6f;

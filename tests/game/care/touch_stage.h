@@ -70,13 +70,13 @@ class TouchStage : public testing::Test {
     _player.Wait(1);
   }
 
-  /// Rewrites the tables so that every lottery draws this stance.
+  /// Rewrites the tables so that every lottery draws this stance; `STANCE_NUM` is an idle animation.
   void AlwaysDraw(StancePattern stance) {
     constexpr float kCertain = 1e6f;
     for (const char* name : {"StanceUntouched", "StanceTouched0"}) {
       const auto table = Load<TouchCommunicationStanceTable>(name);
       for (int row = 0; row < kStanceCount; ++row) {
-        table->ChangeNoiseRate(row, 0);
+        table->ChangeNoiseRate(row, stance == StancePattern::STANCE_NUM ? kCertain : 0);
         for (int next = 0; next < kStanceCount; ++next) {
           table->ChangeStanceRate(row, next, next == static_cast<int>(stance) ? kCertain : 0);
         }
