@@ -4,8 +4,8 @@
 
 namespace bake {
 
-// A painted pattern is laid on the pet's side: the body and the tail are projected along x, and the head is unrolled
-// around its upright axis. Both sides share these coordinates, and the sign of "_transform_x" picks the side.
+// A painted pattern is laid on the pet's side: the body is projected along x, and the head and the rump are unrolled
+// around upright axes. Both sides share these coordinates, and the sign of "_transform_x" picks the side.
 
 /// Metres; x is always positive. `onHead` is the head's share of the point.
 Vec2 PatternCoordinates(const Sculpt& sculpt, Vec3 p, float onHead);
@@ -17,7 +17,7 @@ struct PatternPlace {
 
 PatternPlace CheekPlace(const Sculpt& sculpt);
 PatternPlace FlankPlace(const Sculpt& sculpt);
-/// On the rump, for a tail too slight to carry a pattern.
+/// On the rump beside the tail, since the editor shows this place from behind, where a tail is seen end on.
 PatternPlace TailPlace(const Sculpt& sculpt);
 
 }  // namespace bake

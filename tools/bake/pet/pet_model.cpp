@@ -20,13 +20,17 @@ float DirtAffinity(const Sculpt& sculpt, const CoatPoint& point) {
 /// The skin, drawn once bare and again as fur. `custom` holds which side faces out (for patterns) and the dirt.
 void AddCoat(engine::MeshData& mesh, const Body& body) {
   constexpr float kOcclusionReach = 3;
+  constexpr float kRumpFacingPerCentimetre = 0.4f;
   const Sculpt& sculpt = body.sculpt;
   const Field sealed = [&](Vec3 p) { return sculpt.Sealed(p); };
   for (size_t i = 0; i < body.atlas.source.size(); ++i) {
     const CoatPoint point = body.At(body.atlas.source[i]);
     const float onHead = point.on.head + point.on.ear;
-    const float facing = std::copysign(Ramp(0.1f, 0.35f, std::abs(point.normal.x)), point.normal.x);
-    const bool facesOut = point.on.tail > 0.5f || facing * point.position.x > 0;
+    // The rump is unrolled right up to the middle, where it faces neither side.
+    const bool onRump = point.position.z < sculpt.At(Bone::Hips).z;
+    const float sideways = onRump ? point.position.x * kRumpFacingPerCentimetre : point.normal.x;
+    const float facing = std::copysign(Ramp(0.1f, 0.35f, std::abs(sideways)), sideways);
+    const bool facesOut = point.on.tail < 0.5f && facing * point.position.x > 0;
     mesh.positions.push_back(point.position * kMetresPerCentimetre);
     mesh.normals.push_back(point.normal);
     mesh.uv0.push_back(body.atlas.uv[i]);

@@ -9,6 +9,7 @@ void ClothBrowser::Declare(engine::Fields& fields) {
   fields.Required("menuWindowTemplate", _menuWindowTemplate);
   fields.Required("subMenuWindowTemplate", _subMenuWindowTemplate);
   fields.Required("iconTemplate", _iconTemplate);
+  fields("groupIconTemplate", _groupIconTemplate);
   fields.Required("windowParent", _windowParent);
   fields.Required("mainMenuButtons", _mainMenuButtons);
   fields.Required("tabSprites", _tabSprites);
@@ -37,8 +38,8 @@ void ClothBrowser::CreateWindows() {
   _layeredWindow->AddSubWindow(*_subWindow);
   LayeredMenuWindow::WindowNameColor(*_subWindow);
 
-  _tabWindow->Init(_iconTemplate, _tabSprites[_mainMenuIndex], Bind(&ClothBrowser::OnChangeTab),
-                   Bind(&ClothBrowser::OnChangeSelect), Shelf().TabTitles());
+  _tabWindow->Init(_groupIconTemplate ? _groupIconTemplate : _iconTemplate, _tabSprites[_mainMenuIndex],
+                   Bind(&ClothBrowser::OnChangeTab), Bind(&ClothBrowser::OnChangeSelect), Shelf().TabTitles());
   _subWindow->Init(_iconTemplate, Bind(&ClothBrowser::OnChangeSelect));
 }
 

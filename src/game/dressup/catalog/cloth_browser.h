@@ -59,6 +59,7 @@ class ClothBrowser : public WaitingBehaviour {
 
  private:
   std::shared_ptr<engine::Template> _cursorTemplate, _menuWindowTemplate, _subMenuWindowTemplate, _iconTemplate;
+  std::shared_ptr<engine::Template> _groupIconTemplate;  ///< Where the designs look different from their colours.
   engine::Ref<engine::Node> _windowParent;
   std::array<Sprites, kClothParts> _tabSprites;
   MultiSprite _multiSprites;

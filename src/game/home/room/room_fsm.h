@@ -220,6 +220,7 @@ class RoomFSM final : public FSM<RoomStates> {
   /// For a screen that sends the player straight on to a shop.
   void GoShopping(ShoppingType shop);
   void OpenShop();
+  void OpenClothesShop();
   void OnFinishedShopping();
   void OnStorageErrorBeforeDownload();
 

@@ -1,3 +1,4 @@
+#include "game/dressup/shop/dress_shopping.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/home/room/room_fsm.h"
 #include "game/menus/shops/shopping.h"
@@ -40,9 +41,21 @@ void RoomFSM::OpenShop() {
       _shoppingObj->Add<InteriorShopping>().OnFinished = onFinished;
       return AnalyticsUtility::EventScreenVisitShopInterior();
     case ShoppingType::Dress:
-      engine::Destroy(_shoppingObj);
-      return DispNotThereYet();
+      OpenClothesShop();
+      return AnalyticsUtility::EventScreenVisitShopClothes();
   }
+}
+
+void RoomFSM::OpenClothesShop() {
+  auto& shop = _shoppingObj->Add<DressShopping>();
+  shop._animals = _animals;
+  shop._animalIds = _animalIds;
+  shop._accesoryIdsList = WornIds();
+  shop.OnFinished = Bind(&RoomFSM::OnFinishedShopping);
+  shop.OnLoadedResources = Bind([this] {
+    StopAnimalCamera();
+    IgnoreAlphaOff(-1);
+  });
 }
 
 void RoomFSM::OnFinishedShopping() {
