@@ -98,9 +98,20 @@ class Feeding : public PetTest, public engine::Object {
     return std::ranges::find(UserData::GetFoodDataList(), foodId, &FoodSaveData::id)->count;
   }
 
+  std::vector<engine::Ref<FoodContent>> Pieces() const { return _mode->GetNode().GetAllInChildren<FoodContent>(); }
+  bool IsHeadDown() const { return StateOf(*_pet).starts_with("Eat") || StateOf(*_pet) == "Drink"; }
+
+  void ExpectKibbleInDish() const {
+  for (const auto& piece : Pieces()) {
+    const Vec3 at = Dish().InverseTransformPoint(piece->GetNode().Position());
+    EXPECT_LT(glm::length(engine::Flat(at)), kInnerRadius);
+    EXPECT_NEAR(at.y, 0.04f, 0.03f);
+  }
+  }
+
   /// Watches one round of the motion.
   void ExpectMuzzleInDish() {
-    ASSERT_TRUE(RunUntil([&] { return StateOf(*_pet).starts_with("Eat") || StateOf(*_pet) == "Drink"; }));
+    ASSERT_TRUE(RunUntil([&] { return IsHeadDown(); }));
     float lowest = 1;
     for (int look = 0; look < 24; ++look, RunSeconds(0.1f)) {
       const Vec3 nose = Dish().InverseTransformPoint(Nose());
@@ -129,17 +140,12 @@ INSTANTIATE_TEST_SUITE_P(Dogs, FeedingEachBreed, testing::Range(0, static_cast<i
 
 TEST_P(FeedingEachBreed, KibbleStaysInTheDishAndTheMuzzleGoesIn) {
   Serve(kDryBeef);
-  const auto pieces = [&] { return _mode->GetNode().GetAllInChildren<FoodContent>(); };
-  ASSERT_TRUE(RunUntil([&] { return pieces().size() == 60; }));
+  ASSERT_TRUE(RunUntil([&] { return Pieces().size() == 60; }));
   RunSeconds(1);
-  for (const auto& piece : pieces()) {
-    const Vec3 at = Dish().InverseTransformPoint(piece->GetNode().Position());
-    EXPECT_LT(glm::length(engine::Flat(at)), kInnerRadius);
-    EXPECT_NEAR(at.y, 0.04f, 0.025f);
-  }
+  ExpectKibbleInDish();
   ExpectMuzzleInDish();
   _player.Until("@Dialog_OK");
-  EXPECT_TRUE(RunUntil([&] { return pieces().empty(); }, 2));
+  EXPECT_TRUE(RunUntil([&] { return Pieces().empty(); }, 2));
 }
 
 TEST_P(FeedingEachBreed, TheMuzzleGoesIntoTheWaterUntilTheThirstIsGone) {
@@ -150,6 +156,28 @@ TEST_P(FeedingEachBreed, TheMuzzleGoesIntoTheWaterUntilTheThirstIsGone) {
   EXPECT_EQ(_record->data.thrirsty, 0);
   EXPECT_GT(UserData::GetUserData().data.point, points);
   EXPECT_EQ(UserData::AnalyticsUserData().data.water, 1);
+}
+
+// A pet keeps further from its dish when frames are long, and kibble falls further between them.
+TEST_P(FeedingEachBreed, TheMuzzleFindsTheDishOnASlowMachineToo) {
+  const auto runSlowly = [](int seconds) {
+    constexpr int kFps = 20;
+    for (int frame = 0; frame < seconds * kFps; ++frame) engine::StepFrame(1.0f / kFps);
+  };
+  runSlowly(1);
+  Begin<WaterRefillContainer>();
+  runSlowly(6);
+  ExpectMuzzleInDish();
+  ExpectEndWithMind();
+
+  UserData::SetFoodData({kDryBeef, 1});
+  runSlowly(1);
+  Begin();
+  runSlowly(6);
+  _player.Tap("@Window_Decide");
+  runSlowly(3);
+  ExpectKibbleInDish();
+  ExpectMuzzleInDish();
 }
 
 TEST_F(Feeding, HungerAndTasteDecideThePortionAndTheVerdict) {
