@@ -1,6 +1,7 @@
 #include "game/pet/connect_pets.h"
 
 #include "game/content/scenes/scene_management.h"
+#include "game/foundation/overlays/signs.h"
 #include "game/pet/body/animal_effect.h"
 #include "game/pet/body/animal_utils.h"
 #include "game/save/save_listener.h"
@@ -9,7 +10,11 @@ namespace game {
 
 void ConnectPets() {
   SaveListener::onExpGained.Add([](int petId, int amount) { AnimalEffect::PlayExpEffect(petId, amount); });
-  SceneManagement::ConnectAnimalMaterial([] { AnimalUtils::setupAlbedocolor(); }, [] { AnimalUtils::resetAlbedocolor(); });
+  SaveListener::onLevelUpEffect.Add([] {
+    if (LevelUpEffect::Instance) LevelUpEffect::Instance->StartEffect();
+  });
+  SceneManagement::ConnectAnimalMaterial([] { AnimalUtils::setupAlbedocolor(); },
+                                         [] { AnimalUtils::resetAlbedocolor(); });
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 // Measures the baked clips as the real animator plays them on the real bodies.
 #include <gtest/gtest.h>
 
-#include "bake/motion/contract.h"
 #include "engine/animation/animator.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/pet/animation/pet_actions.h"
 #include "game/pet/moves/shiba_dog_datas.h"
 #include "support/baked_content.h"
 
@@ -205,10 +205,11 @@ TEST_P(PetClips, NothingSinksAndNoPawSlidesOnTheWayToAnyStateAndBack) {
     for (PawWatch& watch : paws) slides[state] = std::max(slides[state], std::exchange(watch.slide, 0.0f));
     if (++frame % 5 == 0) depths[state] = std::max(depths[state], pet->Position().y - skin->WorldBounds().min.y);
   };
-  for (const bake::MotionRequest& request : bake::MotionRequests()) {
+  for (const game::PetAction& action : game::PetActions()) {
+    if (std::string_view(action.layer) != game::PetAction::kBaseLayer) continue;
     Restart();
-    Request(request.trigger, request.targets);
-    if (request.playsOnTheWay) Request(request.trigger, request.targets);
+    Request(action.trigger, action.states);
+    if (!action.plays.empty()) Request(action.trigger, action.states);
     Run(1.3f);
     Request("ToIdle", {"Idle"});
   }

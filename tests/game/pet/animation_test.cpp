@@ -1,4 +1,5 @@
-#include "bake/motion/contract.h"
+#include <set>
+
 #include "engine/animation/animation_assets.h"
 #include "game/pet/pet_fixture.h"
 #include "game/pet/pet_vocabulary.h"
@@ -19,16 +20,22 @@ class PetAnimation : public PetTest {
 };
 
 TEST_F(PetAnimation, EveryActionFinishesOnceFromEveryPostureAndLetsThePetStandAgain) {
-  for (const char* posture : {"Idle", "IdleExcite_Idle", "Standing", "Blend_Sit", "SitSide_Idle", "DownA", "Blend_DownC",
-                              "DownSideA_Idle", "Blend_Sleep", "LieFacedUp"}) {
-    for (const PetAction& action : kPetVocabulary) {
+  for (const char* posture : {"Idle", "IdleExcite_Idle", "Standing", "Blend_Sit", "SitSide_Idle", "DownA",
+                              "Blend_DownC", "DownSideA_Idle", "Blend_Sleep", "LieFacedUp"}) {
+    for (const PetCall& action : kPetVocabulary) {
       SCOPED_TRACE(engine::Format("{0} from {1}", action.call, posture));
       animator.Play(posture);
       RunFrames(1);
       const auto reports = std::make_shared<int>(0);
       action.request(driver, Unowned([reports] { ++*reports; }));
-      const std::string trigger = driver.ReservedAction().trigger;
-      ASSERT_TRUE(RunUntil([&] { return *reports > 0; }, 15));
+      const std::string_view trigger = driver.ReservedTrigger();
+      std::set<std::string_view> visited;
+      ASSERT_TRUE(RunUntil([&] { return visited.insert(StateOf(pet)), *reports > 0; }, 15));
+      if (!trigger.empty() && trigger != "Slide") {
+        const auto& plays = FindPetAction(trigger).plays;
+        const auto isVisited = [&](std::string_view state) { return visited.contains(state); };
+        EXPECT_TRUE(plays.empty() || std::ranges::any_of(plays, isVisited)) << "it was skipped";
+      }
       EXPECT_FALSE(animator.GetBool(trigger)) << "it would play again";
       ASSERT_TRUE(Await(driver.OnIdle(), 15));
       EXPECT_EQ(*reports, 1);
@@ -36,16 +43,7 @@ TEST_F(PetAnimation, EveryActionFinishesOnceFromEveryPostureAndLetsThePetStandAg
   }
 }
 
-TEST_F(PetAnimation, TheBakerProvesAllThatTheDriverAsksForAndEveryBreedHasEveryClip) {
-  for (const PetAction& action : kPetVocabulary) {
-    action.request(driver, {});
-    const AnimalAnimationCommon::Action& asked = driver.ReservedAction();
-    const auto isAsked = [&](const bake::MotionRequest& proven) {
-      return proven.trigger == asked.trigger && std::ranges::equal(proven.targets, asked.states);
-    };
-    const bool isOnEyes = std::string_view(asked.layer) == AnimalAnimationCommon::kEyeLayer;
-    EXPECT_TRUE(isOnEyes || std::ranges::any_of(bake::MotionRequests(), isAsked)) << action.call;
-  }
+TEST_F(PetAnimation, EveryBreedHasEveryClip) {
   for (int breed = 0; breed < AnimalUtils::kBreedCount; ++breed) {
     const engine::Animator& other = *MakePet(breed).Get<engine::Animator>();
     EXPECT_EQ(std::ranges::count(other.GetGraph()->ResolveClips(other.GetClips().get()), nullptr), 0) << breed;
@@ -66,6 +64,23 @@ TEST_F(PetAnimation, AGestureThatEndsWhereItBeganReallyPlaysAndOnlyOnce) {
     EXPECT_FALSE(report.HasCome());
     ASSERT_TRUE(Await(report));
     EXPECT_FALSE(RunUntil([&] { return StateOf(pet) != posture; }, 2)) << posture;
+  }
+}
+
+TEST_F(PetAnimation, AGestureGivesWayToAWalkAndStillReports) {
+  animator.SetFloat("Speed", 0.5f);
+  RunSeconds(2);
+  EXPECT_TRUE(Await(driver.OnSneeze(), 5));
+}
+
+TEST_F(PetAnimation, PantingComesAndGoesBesideThePostureHoweverOftenItIsAskedFor) {
+  const int face = animator.GetLayerIndex("Face");
+  ASSERT_TRUE(Await(driver.OnSit()));
+  for (const bool tired : {false, true, true, false}) {
+    driver.AddTired(tired);
+    RunSeconds(1);
+    EXPECT_EQ(animator.IsInState("Add_FaceTired", face), tired);
+    EXPECT_EQ(StateOf(pet), "Blend_Sit");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/content/master/master.h"
+#include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/sound/audio.h"
 #include "game/pet/dress/coat_pattern.h"
 #include "game/pet/dress/dress_changer.h"
@@ -164,6 +165,35 @@ TEST_F(PetBody, ClipsSoundTheirVoiceAndTheirStepsOnGroundWithAKnownName) {
   ASSERT_FALSE(isHeard());
   pet.Get<AnimalAnimationCommon>()->OnShout(false, 0);
   EXPECT_TRUE(RunUntil(isHeard, 1));
+}
+
+TEST_F(PetBody, TheBasicCollarComesWithTheNextSceneAndNeverTakesTheOwnersCollarOff) {
+  body.PutBasicCollar();
+  EXPECT_FALSE(RunUntil([&] { return body.GetAccesory(Neck); }, 1));
+  EventNotifier::Notify(Event::Scene_OnLoaded, std::string("walk"));
+  ASSERT_TRUE(RunUntil([&] { return body.GetAccesory(Neck); }));
+  const Ref<Node> collar = body.GetAccesory(Neck);
+  EXPECT_LT(
+      glm::distance(collar->GetInChildren<engine::Renderer>()->WorldBounds().Center(), pet.Search("Neck")->Position()),
+      0.08f);
+  body.RemoveBasicCollar();
+  RunFrames(1);
+  EXPECT_FALSE(collar);
+
+  ASSERT_TRUE(Await(Wear(Neck, Master::NeckAccesory::GetIds().at(0), false)));
+  body.RemoveBasicCollar();
+  EXPECT_TRUE(body.GetAccesory(Neck));
+}
+
+TEST_F(PetBody, TheNoonTintDimsThisDogAloneUntilItIsReset) {
+  const auto tintOf = [](const engine::Material& material) { return material.GetColor("_Albedocolor").r; };
+  const Node& other = MakePet();
+  AnimalUtils::setupAlbedocolor(pet, Animal::Dog, 0, 0);
+  EXPECT_LT(tintOf(Skin()), 1);
+  EXPECT_EQ(tintOf(Fur()), tintOf(Skin()));
+  EXPECT_EQ(tintOf(MaterialOf(other, AnimalUtils::IsFurMaterialName)), 1);
+  AnimalUtils::resetAlbedocolor(pet);
+  EXPECT_EQ(tintOf(Skin()), 1);
 }
 
 TEST_F(PetBody, ASavedPatternIsPaintedOnSkinAndFur) {

@@ -22,6 +22,9 @@ using support::RunFrames;
 using support::RunSeconds;
 using support::RunUntil;
 
+constexpr int kPersonalities = 3;
+constexpr int kMoods = static_cast<int>(AnimalMood::Count);
+
 AnimalThinkBase::PetData DataOf(int breed, AnimalCharacter character = {}, AnimalMood mood = AnimalMood::Normal) {
   const auto pet = std::make_shared<AnimalDataAccessor>(1);
   pet->data.animal = AnimalUtils::GetAnimalType(breed);
@@ -75,20 +78,35 @@ class PetMind : public PetTest {
     }
   }
 
+  void LiveAnHour(int breed, int personality, int mood, int seed) {
+    SCOPED_TRACE(engine::Format("breed {0}, personality {1}, mood {2}, seed {3}", breed, personality, mood, seed));
+    engine::Random::Seed(seed);
+    Node& pet = MakePet(breed);
+    AnimalThinkBase::AttachThink(pet, DataOf(breed, AnimalCharacter(personality), AnimalMood(mood)));
+    Live(pet, 60);
+    engine::DestroyImmediate(pet);
+  }
+
   std::set<std::string> seen;
 };
 
+class PetLives : public PetMind, public testing::WithParamInterface<int> {};
+
+/// The whole cross product takes minutes. Run it with --gtest_also_run_disabled_tests after a change to gaits or
+/// tables.
+TEST_P(PetLives, DISABLED_EveryPersonalityAndMoodOverSeveralSeeds) {
+  constexpr int kSeeds = 3;
+  constexpr int kLives = kSeeds * kPersonalities * kMoods;
+  for (int life = 0; life < kLives; ++life) {
+    LiveAnHour(GetParam(), life / kMoods % kPersonalities, life % kMoods, GetParam() * kLives + life);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeds, PetLives, testing::Range(0, AnimalUtils::kBreedCount));
+
 TEST_F(PetMind, EveryBreedPersonalityAndMoodLivesOnTheFloorWithoutFreezingOrCircling) {
-  constexpr int kPersonalities = 3;
-  constexpr int kMoods = static_cast<int>(AnimalMood::Count);
   for (int life = 0; life < kPersonalities * kMoods; ++life) {
-    const int breed = life % AnimalUtils::kBreedCount;
-    SCOPED_TRACE(life);
-    engine::Random::Seed(life);
-    Node& pet = MakePet(breed);
-    AnimalThinkBase::AttachThink(pet, DataOf(breed, AnimalCharacter(life / kMoods), AnimalMood(life % kMoods)));
-    Live(pet, 60);
-    engine::DestroyImmediate(pet);
+    LiveAnHour(life % AnimalUtils::kBreedCount, life / kMoods, life % kMoods, life);
   }
   EXPECT_THAT(seen, testing::IsSupersetOf({"AnimalAttentionLocation",
                                            "AnimalFreeOneshotAction_Stand",
@@ -189,6 +207,20 @@ TEST_F(PetMind, AHeldPetStandsStillAndGoesOnWhenItsMindIsEnabledAgain) {
   mind.SetEnabled(false);
   mind.SetEnabled(true);
   EXPECT_TRUE(RunUntil([&] { return StateOf(pet) != "Idle"; }, 60));
+}
+
+TEST_F(PetMind, TheARMindWaitsToBeCalledLooksOnceAndOtherwiseStands) {
+  Node& pet = MakePet();
+  AnimalThinkBase::AttachThink(pet, DataOf(0), /*arMode=*/true);
+  EXPECT_FALSE(RunUntil([&] { return IsDoing<AnimalMoveCommon>(pet); }, 5));
+  AnimalThinkBase::AnimalCall(pet);
+  RunSeconds(25);
+  EXPECT_TRUE(IsDoing<AnimalAttentionLocation>(pet));
+  EXPECT_LT(engine::Angle(pet.Forward(), -engine::kForward), 46);
+
+  AnimalThinkBase::AnimalAway(pet);
+  EXPECT_FALSE(RunUntil([&] { return StateOf(pet) != "Idle"; }, 60));
+  EXPECT_TRUE(IsDoing<AnimalThinkStance_Stand>(pet));
 }
 
 /// Furniture whose play is over at once.

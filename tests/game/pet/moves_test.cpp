@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/pet/moves/animal_approach_location.h"
 #include "game/pet/moves/animal_attention_location.h"
+#include "game/pet/moves/animal_free_oneshot_action.h"
 #include "game/pet/moves/shiba_dog_datas.h"
 #include "game/pet/moves/simple_moves.h"
 #include "game/pet/pet_fixture.h"
@@ -75,7 +76,8 @@ TEST_F(PetMoves, EveryBreedArrivesAtAnyPointAndTurnsToFaceAnotherAtAnyFrameRate)
     for (const float frameSeconds : {1 / 60.0f, 1 / 20.0f, 0.1f}) {
       for (const Vec3& goal : goals) {
         for (const float mps : {0.4f, 1.5f}) {
-          SCOPED_TRACE(engine::Format("{0} to {1},{2} at {3} m/s, {4} s", pet.Name(), goal.x, goal.z, mps, frameSeconds));
+          SCOPED_TRACE(
+              engine::Format("{0} to {1},{2} at {3} m/s, {4} s", pet.Name(), goal.x, goal.z, mps, frameSeconds));
           pet.SetLocalPose({}, {}, pet.LocalScale());
           const Report done;
           const Vec3 facing = goal + Vec3(-3, 0, 1);
@@ -156,9 +158,43 @@ TEST_F(PetMoves, TheSimpleErrandsEndStandingStillAtTheirPoint) {
   EXPECT_LT(glm::distance(pet.Position(), Vec3(2, 0, -1)), 0.15f);
   EXPECT_FALSE(moves.GetCurrentMove()->IsWalkMove());
 
-  moves.ChangeAnimalMove<AnimalApproachLocation>([](AnimalApproachLocation& move) { move.SetApproachLocation({1, 0, 1}); });
+  moves.ChangeAnimalMove<AnimalApproachLocation>([](AnimalApproachLocation& move) {
+    move.SetApproachLocation({1, 0, 1});
+  });
   RunSeconds(60);
   EXPECT_LT(glm::distance(pet.Position(), Vec3(1, 0, 1)), 0.05f);
+}
+
+TEST_F(PetMoves, AWandererKeepsWalkingAboutItsArea) {
+  engine::Node& pet = MakePet();
+  AnimalMoveManager::GetMoveManager(pet).ChangeAnimalMove<AnimalMoveRandom>([](AnimalMoveRandom& move) {
+    move.SetMoveParameter({1, 0, 0}, {1, 1}, {0.5f, 1.5f});
+  });
+  for (int walk = 0; walk < 20; ++walk) {
+    ASSERT_TRUE(RunUntil([&] { return StateOf(pet) != "Idle"; }, 15));
+    ASSERT_TRUE(RunUntil([&] { return StateOf(pet) == "Idle"; }, 15));
+    EXPECT_TRUE(glm::all(glm::lessThan(glm::abs(pet.Position() - Vec3(1, 0, 0)), Vec3(1.3f)))) << walk;
+  }
+}
+
+template <class Move>
+void ExpectShowsAndLeaves(engine::Node& pet, std::string_view state) {
+  AnimalMoveManager& moves = AnimalMoveManager::GetMoveManager(pet);
+  const engine::Animator& animator = *pet.Get<engine::Animator>();
+  moves.ChangeAnimalMove<Move>([](Move& move) { move.SetActionWeights(std::array{0.0f, 1.0f}); });
+  EXPECT_TRUE(RunUntil([&] { return animator.IsInState(state); }, 15)) << state;
+  moves.ChangeAnimalMove<AnimalMoveIdle>();
+  EXPECT_TRUE(RunUntil([&] { return moves.GetCurrentMove<AnimalMoveIdle>(); }, 15)) << state;
+  EXPECT_TRUE(animator.IsInState("Idle")) << state;
+}
+
+TEST_F(PetMoves, EachPosturesShowPlaysItsWeightedActionAndStandsUpToLeave) {
+  engine::Node& pet = MakePet();
+  ExpectShowsAndLeaves<AnimalFreeOneshotAction_IdleExcite>(pet, "IdleExcite_Shout");
+  ExpectShowsAndLeaves<AnimalFreeOneshotAction_Sit>(pet, "Sit_Scratch");
+  ExpectShowsAndLeaves<AnimalFreeOneshotAction_Lie>(pet, "DownA_Yawn");
+  ExpectShowsAndLeaves<AnimalFreeOneshotAction_Sleep>(pet, "Blend_Sleep");
+  ExpectShowsAndLeaves<AnimalFreeOneshotAction_Facedup>(pet, "LieFacedUp");
 }
 
 TEST_F(PetMoves, OverlappingPetsPushEachOtherApartAlongTheFloor) {

@@ -1,5 +1,4 @@
-// The pet's vocabulary: each action's trigger, and the states in which it counts as done. A gesture that names the
-// posture it starts from reports when it has played and come back.
+// The pet's vocabulary: which parameters and which of `PetActions` each call stands for.
 
 #include "game/pet/animation/animal_animation_common.h"
 
@@ -12,60 +11,40 @@ using Driver = AnimalAnimationCommon;
 
 // Postures.
 
-Report Driver::OnIdle(Notify finish) {
-  return Request({"ToIdle", {"Idle"}}, finish);
-}
+Report Driver::OnIdle(Notify finish) { return Request("ToIdle", finish); }
 
-Report Driver::OnIdleExcite(Notify finish) {
-  return Request({"ToIdleExcite", {"IdleExcite_Idle"}}, finish);
-}
+Report Driver::OnIdleExcite(Notify finish) { return Request("ToIdleExcite", finish); }
 
-Report Driver::OnHind(Notify finish) {
-  return Request({"ToStanding", {"Standing"}}, finish);
-}
+Report Driver::OnHind(Notify finish) { return Request("ToStanding", finish); }
 
-Report Driver::OnSit(Notify finish) {
-  return Request({"ToSit", {"Blend_Sit"}}, finish);
-}
+Report Driver::OnSit(Notify finish) { return Request("ToSit", finish); }
 
-Report Driver::OnSitSide(Notify finish) {
-  return Request({"ToSitSide", {"SitSide_Idle"}}, finish);
-}
+Report Driver::OnSitSide(Notify finish) { return Request("ToSitSide", finish); }
 
-Report Driver::OnLieSide(Notify finish) {
-  return Request({"ToDownSideA", {"DownSideA_Idle"}}, finish);
-}
+Report Driver::OnLieSide(Notify finish) { return Request("ToDownSideA", finish); }
 
-Report Driver::OnSleep(Notify finish) {
-  return Request({"ToSleep", {"Blend_Sleep"}}, finish);
-}
+Report Driver::OnSleep(Notify finish) { return Request("ToSleep", finish); }
 
-Report Driver::OnFacedup(Notify finish) {
-  return Request({"ToLieFacedUp", {"LieFacedUp"}}, finish);
-}
+Report Driver::OnFacedup(Notify finish) { return Request("ToLieFacedUp", finish); }
 
-Report Driver::OnEyeClose(Notify finish) { return Request({"ToSleep", {"EyeClose"}, kEyeLayer}, finish); }
+Report Driver::OnEyeClose(Notify finish) { return Request(FindPetAction("ToSleep", "EyeClose"), finish); }
 
 Report Driver::OnLie(int type, Notify finish) {
   if (type == 1) return Launch(LieDownFlat(), finish);
-  return type == 2 ? Request({"ToDownC", {"Blend_DownC"}}, finish) : Request({"ToDownA", {"DownA"}}, finish);
+  return Request(type == 2 ? "ToDownC" : "ToDownA", finish);
 }
 
 engine::Routine Driver::LieDownFlat() {
-  const Action belly{"ToDownA", {"DownA"}};
-  const Action chin{"ToDownB", {"DownB"}};
-  co_await Reach(belly);
-  const bool isReplaced = !_reserved.trigger.empty();
-  if (!isReplaced) co_await Reach(chin);
+  co_await Reach(FindPetAction("ToDownA"));
+  const bool isReplaced = !_reservedTrigger.empty();
+  if (!isReplaced) co_await Reach(FindPetAction("ToDownB"));
 }
 
 // Gestures.
 
 Report Driver::OnShout(bool jawOnly, float angle, Notify finish) {
   SetParameter("TurnDirection", angle);
-  if (!jawOnly) {
-    return Request({"Shout", {"Idle", "Blend_Sit", "IdleExcite_Shout", "IdleExcite_Shout2", "Blend_DownC"}}, finish);
-  }
+  if (!jawOnly) return Request("Shout", finish);
   if (_myAnimator) _myAnimator->SetTrigger("AddShout");
   const Report report;
   report.Send();
@@ -77,136 +56,77 @@ void Driver::AddTired(bool on) {
   if (_myAnimator) _myAnimator->SetTrigger(on ? "TiredOn" : "TiredOff");
 }
 
-Report Driver::OnFacedUpStretch(Notify finish) {
-  return Request({"FacedUpStretch", {"FacedUpStretch"}}, finish);
-}
+Report Driver::OnFacedUpStretch(Notify finish) { return Request("FacedUpStretch", finish); }
 
-Report Driver::OnThreat(Notify finish) {
-  return Request({"Threat", {"IdleExcite_Idle"}}, finish);
-}
+Report Driver::OnThreat(Notify finish) { return Request("Threat", finish); }
 
-Report Driver::OnAppeal(Notify finish) {
-  return Request({"Appeal", {"Standing"}}, finish);
-}
+Report Driver::OnAppeal(Notify finish) { return Request("Appeal", finish); }
 
-Report Driver::OnLickWall(Notify finish) {
-  return Request({"ToLickWall", {"Standing_LickWall"}}, finish);
-}
+Report Driver::OnLickWall(Notify finish) { return Request("ToLickWall", finish); }
 
-Report Driver::OnShake(Notify finish) {
-  return Request({"Shake", {"Idle"}}, finish);
-}
+Report Driver::OnShake(Notify finish) { return Request("Shake", finish); }
 
-Report Driver::OnScratch(Notify finish) {
-  return Request({"Scratch", {"Blend_Sit", "SitSide_Idle"}}, finish);
-}
+Report Driver::OnScratch(Notify finish) { return Request("Scratch", finish); }
 
-Report Driver::OnLickbody(Notify finish) {
-  return Request({"ToLickBody", {"Sit_LickBody_Idle", "DownSideA_LickBody_Idle"}}, finish);
-}
+Report Driver::OnLickbody(Notify finish) { return Request("ToLickBody", finish); }
 
-Report Driver::OnGrooming(Notify finish) {
-  return Request({"Grooming", {"SitSide_Idle"}}, finish);
-}
+Report Driver::OnGrooming(Notify finish) { return Request("Grooming", finish); }
 
-Report Driver::OnLickHand(Notify finish) {
-  return Request({"ToLickHand", {"Sit_LickHand_Idle", "DownSideA_LickHand_Idle", "DownA_LickHand_Idle"}}, finish);
-}
+Report Driver::OnLickHand(Notify finish) { return Request("ToLickHand", finish); }
 
-Report Driver::OnStretch(Notify finish) {
-  return Request({"Stretch", {"Idle"}}, finish);
-}
+Report Driver::OnStretch(Notify finish) { return Request("Stretch", finish); }
 
-Report Driver::OnTiltHead(Notify finish) {
-  return Request({"TiltHead", {"Idle", "WalkRunStart"}}, finish);
-}
+Report Driver::OnTiltHead(Notify finish) { return Request("TiltHead", finish); }
 
-Report Driver::OnSneeze(Notify finish) {
-  return Request({"Sneeze", {"Idle", "WalkRunStart"}}, finish);
-}
+Report Driver::OnSneeze(Notify finish) { return Request("Sneeze", finish); }
 
-Report Driver::OnHowl(Notify finish) {
-  return Request({"ToHowl", {"Idle_Howl_Idle", "Sit_Howl_Idle"}}, finish);
-}
+Report Driver::OnHowl(Notify finish) { return Request("ToHowl", finish); }
 
-Report Driver::OnStamp(Notify finish) {
-  return Request({"ToStamp", {"Idle_Stamp_Idle"}}, finish);
-}
+Report Driver::OnStamp(Notify finish) { return Request("ToStamp", finish); }
 
-Report Driver::OnTouch(Notify finish) {
-  return Request({"TouchObj", {"Idle"}}, finish);
-}
+Report Driver::OnTouch(Notify finish) { return Request("TouchObj", finish); }
 
-Report Driver::OnYawn(Notify finish) {
-  return Request({"Yawn", {"Blend_Sit", "DownA"}}, finish);
-}
+Report Driver::OnYawn(Notify finish) { return Request("Yawn", finish); }
 
-Report Driver::OnSmell(Notify finish) {
-  return Request({"ToSmell", {"Smell"}}, finish);
-}
+Report Driver::OnSmell(Notify finish) { return Request("ToSmell", finish); }
 
-Report Driver::OnEat(bool excite, Notify finish) {
-  const std::string state = excite ? "EatExcite" : "Eat";
-  return Request({"To" + state, {state}}, finish);
-}
+Report Driver::OnEat(bool excite, Notify finish) { return Request(excite ? "ToEatExcite" : "ToEat", finish); }
 
-Report Driver::OnDrink(Notify finish) {
-  return Request({"ToDrink", {"Drink"}}, finish);
-}
+Report Driver::OnDrink(Notify finish) { return Request("ToDrink", finish); }
 
-Report Driver::OnDig(Notify finish) {
-  return Request({"ToDig", {"Dig"}}, finish);
-}
+Report Driver::OnDig(Notify finish) { return Request("ToDig", finish); }
 
 Report Driver::OnPee(bool right, bool female, Notify finish) {
-  const std::string state = female ? "PeeFemale" : right ? "PeeRight" : "PeeLeft";
-  return Request({"To" + state, {state}}, finish);
+  return Request(female ? "ToPeeFemale" : right ? "ToPeeRight" : "ToPeeLeft", finish);
 }
 
 Report Driver::OnSpin(bool reverse, Notify finish) {
   SetSide(!reverse);
-  return Request({"ToSpin", {"Idle_Spin"}}, finish);
+  return Request("ToSpin", finish);
 }
 
-Report Driver::OnPaw(Notify finish) {
-  return Request({"Paw", {"Sit_Paw"}}, finish);
-}
+Report Driver::OnPaw(Notify finish) { return Request("Paw", finish); }
 
-Report Driver::OnPawOther(Notify finish) {
-  return Request({"PawOther", {"Sit_PawOther"}}, finish);
-}
+Report Driver::OnPawOther(Notify finish) { return Request("PawOther", finish); }
 
-Report Driver::OnSitBeg(Notify finish) {
-  return Request({"ToBeg", {"Sit_Beg_Idle"}}, finish);
-}
+Report Driver::OnSitBeg(Notify finish) { return Request("ToBeg", finish); }
 
-Report Driver::OnSurprised(Notify finish) {
-  return Request({"Surprised", {"Idle"}}, finish);
-}
+Report Driver::OnSurprised(Notify finish) { return Request("Surprised", finish); }
 
 // Turning and play.
 
-Report Driver::OnTurn(Notify finish, Notify away) {
-  return Request({"Turn", {"Turn"}}, finish, away);
-}
+Report Driver::OnTurn(Notify finish, Notify away) { return Request("Turn", finish, away); }
 
 Report Driver::OnJump(bool high, float height, Notify finish, Notify away) {
   SetParameter("JumpHeight", high ? height : 0);
-  const std::string state = high ? "JumpHigh" : "JumpLow";
-  return Request({state, {state}}, finish, away);
+  return Request(high ? "JumpHigh" : "JumpLow", finish, away);
 }
 
-Report Driver::OnPickup(Notify finish, Notify away) {
-  return Request({"PickUp", {"Idle_PickUp"}}, finish, away);
-}
+Report Driver::OnPickup(Notify finish, Notify away) { return Request("PickUp", finish, away); }
 
-Report Driver::OnSitPlay(Notify finish) {
-  return Request({"ToSitPlay", {"SitPlay"}}, finish);
-}
+Report Driver::OnSitPlay(Notify finish) { return Request("ToSitPlay", finish); }
 
-Report Driver::OnAttack(Notify finish) {
-  return Request({"Attack", {"SitPlayAttack", "SitPlayAttack2"}}, finish);
-}
+Report Driver::OnAttack(Notify finish) { return Request("Attack", finish); }
 
 // Furniture.
 
@@ -217,68 +137,58 @@ Report Driver::OnSmellObject(Notify finish) { return OnSmellObject(GetNode().Wor
 
 Report Driver::OnSmellObject(float scale, Notify finish) {
   SetParameter("SizeOfBody", scale);
-  return Request({"Smell", {"Idle"}}, finish);
+  return Request("Smell", finish);
 }
 
 Report Driver::OnJumpUp(Notify finish) {
   SetSizeOfBody();
-  return Request({"JumpUp", {"JumpUp"}}, finish);
+  return Request("JumpUp", finish);
 }
 
 Report Driver::OnJumpDown(Notify finish) {
   SetSizeOfBody();
-  return Request({"JumpDown", {"JumpDown"}}, finish);
+  return Request("JumpDown", finish);
 }
 
 Report Driver::OnJumpHurdle(Notify finish, Notify away) {
   SetSizeOfBody();
-  return Request({"JumpHurdle", {"JumpHurdle"}}, finish, away);
+  return Request("JumpHurdle", finish, away);
 }
 
-Report Driver::OnCatTowerUp(Notify finish, Notify away) {
-  return Request({"CatJumpUp1", {"Cat_CatTower_JumpUp1"}}, finish, away);
-}
+Report Driver::OnCatTowerUp(Notify finish, Notify away) { return Request("CatJumpUp1", finish, away); }
 
 Report Driver::OnCatTowerDown(int step, Notify finish, Notify away) {
-  const std::string number = std::to_string(step);
-  return Request({"CatJumpDown" + number, {"Cat_CatTower_JumpDown" + number}}, finish, away);
+  return Request("CatJumpDown" + std::to_string(step), finish, away);
 }
 
-Report Driver::OnCatScratcher(Notify finish) {
-  return Request({"ToStandingScratch", {"StandingScratch_Idle"}}, finish);
-}
+Report Driver::OnCatScratcher(Notify finish) { return Request("ToStandingScratch", finish); }
 
 Report Driver::OnCatWindowUp(bool right, Notify finish, Notify away) {
   SetSide(right);
-  return Request({"CatWindowJumpUp", {"Cat_CatWindow_JumpUp"}}, finish, away);
+  return Request("CatWindowJumpUp", finish, away);
 }
 
-Report Driver::OnCatWindowDown(Notify finish, Notify away) {
-  return Request({"CatWindowJumpDown", {"Cat_CatWindow_JumpDown"}}, finish, away);
-}
+Report Driver::OnCatWindowDown(Notify finish, Notify away) { return Request("CatWindowJumpDown", finish, away); }
 
 Report Driver::OnRubAgainst(bool right, Notify finish) {
   SetSide(right);
-  return Request({"Rub", {"Idle", "WalkRunStart"}}, finish);
+  return Request("Rub", finish);
 }
 
 Report Driver::OnSliderPositive(bool slide, Notify finish) {
   SetSizeOfBody();
-  return Request({"Slide", {slide ? "Idle" : "Slide_Idle"}}, finish);
+  return Request(FindPetAction("Slide", slide ? "Idle" : "Slide_Idle"), finish);
 }
 
 Report Driver::OnSliderNegative(Notify finish) {
   SetSizeOfBody();
-  return Request({"SlideFail", {"Idle"}}, finish);
+  return Request("SlideFail", finish);
 }
 
 Report Driver::OnLookCardboard(bool inner, Notify finish) {
-  const std::string state = inner ? "Cardboard_LookInto" : "Cardboard_LookAround";
-  return Request({state, {state}}, finish);
+  return Request(inner ? "Cardboard_LookInto" : "Cardboard_LookAround", finish);
 }
 
-Report Driver::OnJumpCardboard(Notify finish) {
-  return Request({"Cardboard_Jump", {"Idle"}}, finish);
-}
+Report Driver::OnJumpCardboard(Notify finish) { return Request("Cardboard_Jump", finish); }
 
 }  // namespace game

@@ -7,6 +7,14 @@
 #include "engine/scene/routine_slot.h"
 
 namespace game {
+namespace {
+
+template <class Names>
+bool IsInAny(const engine::Animator& animator, const Names& states, int layer = 0) {
+  return std::ranges::any_of(states, [&](std::string_view state) { return animator.IsInState(state, layer); });
+}
+
+}  // namespace
 
 using engine::NextFrame;
 using engine::Routine;
@@ -121,14 +129,18 @@ Report AnimalAnimationCommon::WaitAway(std::vector<std::string> states, Notify f
 
 Report AnimalAnimationCommon::WaitIdle(Notify finish) { return Launch(UntilIdle(), std::move(finish)); }
 
-Report AnimalAnimationCommon::Request(Action action, Notify finish, Notify away) {
+Report AnimalAnimationCommon::Request(std::string_view trigger, Notify finish, Notify away) {
+  return Request(FindPetAction(trigger), std::move(finish), std::move(away));
+}
+
+Report AnimalAnimationCommon::Request(const PetAction& action, Notify finish, Notify away) {
   if (away) {
-    finish = Bind([this, finish, away, states = action.states] {
+    finish = Bind([this, finish, away, state = action.states.front()] {
       finish();
-      WaitAway(states, away);
+      WaitAway(std::string(state), away);
     });
   }
-  return Launch(Reach(std::move(action)), std::move(finish));
+  return Launch(Reach(action), std::move(finish));
 }
 
 Report AnimalAnimationCommon::Launch(Routine work, Notify finish) {
@@ -146,10 +158,13 @@ Routine AnimalAnimationCommon::Reporting(Routine work, Notify finish, Report rep
   finish();
 }
 
-Routine AnimalAnimationCommon::Reach(Action action) {
+Routine AnimalAnimationCommon::Reach(const PetAction& action) {
   engine::LogInfo("{0} AnimationTrigger : {1}", GetNode().Name(), action.trigger);
-  _reserved = action;
+  _reservedTrigger = action.trigger;
   const int layer = _myAnimator ? _myAnimator->GetLayerIndex(action.layer) : 0;
+  // From another posture, a gesture comes to its own posture before it has played, and is let past once. Only once,
+  // since a pet that is told to walk meanwhile would never play it.
+  bool isStillToPlay = !action.plays.empty();
   while (_myAnimator) {
     // A posture change on the way may consume the trigger, so it is set anew after each.
     _myAnimator->SetTrigger(action.trigger);
@@ -159,25 +174,24 @@ Routine AnimalAnimationCommon::Reach(Action action) {
     do {
       co_await NextFrame();
     } while (_myAnimator && (isUnseen() || _myAnimator->IsInTransition(layer)));
-    if (_myAnimator && (IsInAny(action.states, layer) || _reserved.trigger != action.trigger)) {
+    if (!_myAnimator) break;
+
+    if (IsInAny(*_myAnimator, action.plays, layer)) isStillToPlay = false;
+    const bool isDone = IsInAny(*_myAnimator, action.states, layer) && !std::exchange(isStillToPlay, false);
+    if (isDone || _reservedTrigger != action.trigger) {
       _myAnimator->ResetTrigger(action.trigger);
       break;
     }
   }
-  if (_reserved.trigger == action.trigger) _reserved = {};
+  if (_reservedTrigger == action.trigger) _reservedTrigger = {};
 }
 
 Routine AnimalAnimationCommon::WhileIn(std::vector<std::string> states) {
-  while (_myAnimator && (_myAnimator->IsInTransition() || IsInAny(states, 0))) co_await NextFrame();
+  while (_myAnimator && (_myAnimator->IsInTransition() || IsInAny(*_myAnimator, states))) co_await NextFrame();
 }
 
 Routine AnimalAnimationCommon::UntilIdle() {
   while (_myAnimator && (_myAnimator->IsInTransition() || !_myAnimator->IsInState("Idle"))) co_await NextFrame();
-}
-
-bool AnimalAnimationCommon::IsInAny(const std::vector<std::string>& states, int layer) const {
-  const engine::AnimatorStateInfo current = _myAnimator->GetCurrentStateInfo(layer);
-  return std::ranges::any_of(states, [&](const std::string& state) { return current.IsName(state); });
 }
 
 void AnimalAnimationCommon::SetParameter(std::string_view name, float value) {

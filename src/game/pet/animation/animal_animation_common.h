@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "game/pet/animation/animal_animation_attachment.h"
 #include "game/pet/animation/body_controls.h"
+#include "game/pet/animation/pet_actions.h"
 #include "game/pet/animation/report.h"
 
 namespace game {
@@ -17,20 +18,11 @@ namespace game {
 ///
 /// An action sets its trigger until the animator has *reached* the action's state, without a time limit, and then
 /// calls `finish`. A newer request ends an older one, which still reports. `away` follows when the state has been
-/// left again. Each action also returns its finish as a `Report`, so a routine simply writes `co_await driver->OnSit()`.
+/// left again. Each action also returns its finish as a `Report`, so a routine simply writes `co_await
+/// driver->OnSit()`.
 class AnimalAnimationCommon : public engine::Component {
  public:
   using Notify = engine::Action;
-
-  static constexpr const char* kBaseLayer = "Base Layer";
-  static constexpr const char* kEyeLayer = "Eye Layer Add";
-
-  /// What asking for an action means: a trigger, and the states in which it counts as done.
-  struct Action {
-    std::string trigger;
-    std::vector<std::string> states;
-    const char* layer = kBaseLayer;
-  };
 
   /// Modes that want a livelier or calmer body replace these, and put them back when they end.
   AnimationCommonStepSettingNeck NeckStepSetting{{0.06f, 0.1f}, 1, 1, 0.1f};
@@ -39,8 +31,8 @@ class AnimalAnimationCommon : public engine::Component {
 
   engine::Animator* MyAnimator() const { return _myAnimator.Get(); }
 
-  /// The newest request while it is under way; its trigger is empty otherwise.
-  const Action& ReservedAction() const { return _reserved; }
+  /// The trigger of the newest request while that is under way, else empty.
+  std::string_view ReservedTrigger() const { return _reservedTrigger; }
 
   /// Replaces the attachment of the previous move.
   template <typename Attachment>
@@ -145,6 +137,7 @@ class AnimalAnimationCommon : public engine::Component {
   Report OnSmellObject(Notify finish = {});
   Report OnSmellObject(float scale, Notify finish = {});
   Report OnCatTowerUp(Notify finish = {}, Notify away = {});
+  /// `step` is 1 or 4.
   Report OnCatTowerDown(int step, Notify finish = {}, Notify away = {});
   Report OnCatScratcher(Notify finish = {});
   Report OnCatWindowUp(bool right, Notify finish = {}, Notify away = {});
@@ -167,15 +160,15 @@ class AnimalAnimationCommon : public engine::Component {
   void Update() override;
   void ApplyPlaySpeed();
 
-  Report Request(Action action, Notify finish, Notify away = {});
+  Report Request(std::string_view trigger, Notify finish, Notify away = {});
+  Report Request(const PetAction& action, Notify finish, Notify away = {});
   /// Runs `work` on this component, and reports when it has ended.
   Report Launch(engine::Routine work, Notify finish);
   engine::Routine Reporting(engine::Routine work, Notify finish, Report report);
-  engine::Routine Reach(Action action);
+  engine::Routine Reach(const PetAction& action);
   engine::Routine LieDownFlat();
   engine::Routine WhileIn(std::vector<std::string> states);
   engine::Routine UntilIdle();
-  bool IsInAny(const std::vector<std::string>& states, int layer) const;
 
   void SetParameter(std::string_view name, float value);
   void SetSide(bool right) { SetParameter("LeftRight", right ? 1 : -1); }
@@ -192,7 +185,7 @@ class AnimalAnimationCommon : public engine::Component {
   LegUpControl _legs;
   std::vector<StateSpeed> _animationPlaySpeed;  ///< In order of registration; a speed of 0 awaits removal.
   std::vector<engine::Routine> _pending;  ///< Requests and waits, kept so that they outlast a spell of inactivity.
-  Action _reserved;
+  std::string_view _reservedTrigger;
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "game/pet/moves/animal_move_common.h"
 
-#include "engine/scene/routine_slot.h"
 #include "engine/core/log.h"
+#include "engine/scene/routine_slot.h"
 
 namespace game {
 
@@ -57,10 +57,10 @@ void AnimalMoveCommon::ForceIdle() {
   constexpr struct {
     const char* layer;
     const char* state;
-  } kIdleStates[] = {{AnimalAnimationCommon::kBaseLayer, "Idle"},
+  } kIdleStates[] = {{PetAction::kBaseLayer, "Idle"},
                      {"Face", "Add_DefaultFace"},
                      {"JawAndToungue Layer Add", "Jaw FeelingGood"},
-                     {AnimalAnimationCommon::kEyeLayer, "EyeIdle"}};
+                     {PetAction::kEyeLayer, "EyeIdle"}};
 
   _targetDirection = 0;
   SetSpeedAtMps(0);
