@@ -39,6 +39,19 @@ int PartOf(Bone bone) {
   return bone >= Bone::Tail2 && bone <= Bone::Tail6 ? kTail : kHead;
 }
 
+/// `figure` with the tail turned further by `turns`, as an additive layer turns it.
+Figure WithTailTurned(const Figure& figure, const std::array<Quat, kTailBones>& turns) {
+  Figure turned = figure;
+  for (int i = 0; i < kTailBones; ++i) {
+    const Bone bone = Bone::Tail1 + i;
+    const Bone parent = ParentOf(bone);
+    const Quat toParent = glm::conjugate(figure.Rotation(parent));
+    turned.Rotation(bone) = turned.Rotation(parent) * (toParent * figure.Rotation(bone)) * turns[i];
+    turned.At(bone) = turned.At(parent) + turned.Rotation(parent) * (toParent * (figure.At(bone) - figure.At(parent)));
+  }
+  return turned;
+}
+
 }  // namespace
 
 Vec3 Skinned(const SkinPoint& point, const Skeleton& rest, const Figure& figure) {
@@ -58,6 +71,27 @@ Vec3 Skinned(const SkinPoint& point, const Skeleton& rest, const Figure& figure)
 
 FloorGuard::FloorGuard(const Rig& rig, const CoarseSkin& skin) : _rig(rig), _skin(skin) {
   for (const SkinPoint& point : skin.points) _parts.push_back(PartOf(point.binding.bones[0]));
+
+  // The hardest wag of the tail layer ("Add_TailWagHard"): it lifts the tail a little and sweeps it 44 degrees to
+  // either side. Whatever the posture, the tail, still or wagging, has to leave it that much room above the floor.
+  constexpr float kLayerLift = 6;
+  constexpr float kLayerSweep = 44;
+  const Figure atEase = _rig.Solve({});
+  _tailLayerTurns.emplace_back().fill(Quat());
+  for (const float share : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+    Controls wagging;
+    wagging[Control::TailLift] = kLayerLift;
+    wagging[Control::TailSide] = kLayerSweep * share;
+    const Figure wagged = _rig.Solve(wagging);
+    std::array<Quat, kTailBones>& turns = _tailLayerTurns.emplace_back();
+    for (int i = 0; i < kTailBones; ++i) {
+      const Bone bone = Bone::Tail1 + i;
+      const Bone parent = ParentOf(bone);
+      const Quat before = glm::conjugate(atEase.Rotation(parent)) * atEase.Rotation(bone);
+      const Quat after = glm::conjugate(wagged.Rotation(parent)) * wagged.Rotation(bone);
+      turns[i] = glm::normalize(glm::conjugate(before) * after);
+    }
+  }
 }
 
 Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
@@ -80,10 +114,20 @@ Figure FloorGuard::Solve(const Controls& pose, Corrections corrections) const {
     std::array<Vec3, kPartCount> lowest{};
     for (size_t i = 0; i < _parts.size(); ++i) {
       const SkinPoint& point = _skin.points[i];
+      if (_parts[i] == kTail) continue;
       if (glm::dot(heights[Index(point.binding.bones[0])], engine::Vec4(point.position, 1)) > kNearFloor) continue;
-      Vec3 at = Skinned(point, rest, figure);
-      if (_parts[i] == kTail && point.binding.bones[0] >= Bone::Tail4) at.y -= tailClearance;
+      const Vec3 at = Skinned(point, rest, figure);
       if (at.y < lowest[_parts[i]].y) lowest[_parts[i]] = at;
+    }
+    for (const std::array<Quat, kTailBones>& turns : _tailLayerTurns) {
+      const Figure wagged = WithTailTurned(figure, turns);
+      for (size_t i = 0; i < _parts.size(); ++i) {
+        if (_parts[i] != kTail) continue;
+        const SkinPoint& point = _skin.points[i];
+        Vec3 at = Skinned(point, rest, wagged);
+        if (point.binding.bones[0] >= Bone::Tail4) at.y -= tailClearance;
+        if (at.y < lowest[kTail].y) lowest[kTail] = at;
+      }
     }
     if (std::ranges::all_of(lowest, [](Vec3 at) { return at.y > -kTolerance; })) break;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "bake/motion/rig.h"
@@ -22,6 +23,8 @@ class FloorGuard {
   const Rig& _rig;
   const CoarseSkin& _skin;
   std::vector<int> _parts;  ///< For each point of the skin.
+  /// What the tail layer turns each tail bone by at the ends and middle of its hardest wag, laid on every posture.
+  std::vector<std::array<engine::Quat, kTailBones>> _tailLayerTurns;
 };
 
 }  // namespace bake
