@@ -13,8 +13,6 @@ namespace {
 constexpr std::size_t kLargestBody = std::size_t{512} << 20;
 constexpr long kMostRedirects = 8;
 constexpr int kFirstErrorStatus = 300;
-/// A transfer that brings nothing for this long has lost its connection without being told.
-constexpr long kStalledSeconds = 60;
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
@@ -86,7 +84,8 @@ void HttpRequest::Perform() {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     if (_url.starts_with("https:")) curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+    // A transfer that brings nothing for so long has lost its connection without being told.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, _stallSeconds.load());
   }
 
   const CURLcode code = curl_easy_perform(curl);

@@ -36,6 +36,8 @@ class HttpRequest {
   void Abort() { _aborted = true; }
 
   const std::string& Url() const { return _url; }
+  /// How long a download may bring nothing before it counts as cut off; tests shorten it. It applies to later requests.
+  static void SetStallSeconds(long seconds) { _stallSeconds = seconds; }
   /// Of the answer's body, so far.
   std::uint64_t DownloadedBytes();
 
@@ -50,6 +52,8 @@ class HttpRequest {
  private:
   void Perform();
   bool Receive(ByteView piece);
+
+  static inline std::atomic<long> _stallSeconds = 60;
 
   const std::string _url;
   const std::optional<Form> _form;

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -13,6 +17,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
+#include "engine/platform/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
@@ -23,7 +28,6 @@
 #include "game/content/params/game_param.h"
 #include "playtest/player.h"
 #include "server/content_routes.h"
-#include "server/server.h"
 #include "support/baked_content.h"
 #include "support/frames.h"
 
@@ -50,17 +54,6 @@ class FreshInstall : public testing::Test {
   support::TemporaryData data;
   playtest::Player player;
 };
-
-TEST_F(FreshInstall, FetchesTheWholeGameFromTheBuiltInServerWithinTenSeconds) {
-  server::Server server({.contentFolder = files::ProgramFolder() + "/../content"});
-  ASSERT_TRUE(server.Start());
-  CloudStorageUtils::SetEndpoints(server.Url());
-  engine::Node::Create("AssetBundleDLController").Add<AssetBundleDLController>();
-  player.Tap("@OK");
-  ASSERT_TRUE(support::RunUntil([] { return engine::Scenes::Find("TitleController"); }));
-  EXPECT_LT(engine::Time::Now(), 10);
-  EXPECT_TRUE(AssetBundleLoader::LoadAsset<LevelTableParamSO>("level_table_param", "LevelTableParam"));
-}
 
 /// Serves a folder, notes which bundles are asked for, and misbehaves on request.
 class TestServer {
@@ -122,6 +115,23 @@ class MachineHost final : public engine::Component {
  private:
   void Update() override { machine.Update(); }
 };
+
+TEST_F(FreshInstall, TheWholeGameComesFromTheBuiltInServerWithinTenSecondsAndOnlyOnce) {
+  TestServer server(files::ProgramFolder() + "/../content");
+  engine::Node::Create("AssetBundleDLController").Add<AssetBundleDLController>();
+  player.Tap("@OK");
+  ASSERT_TRUE(support::RunUntil([] { return engine::Scenes::Find("TitleController"); }));
+  const double firstStart = engine::Time::Now();
+  std::printf("The first download took %.2f s of game time for %zu bundles\n", firstStart, server.TakeFetched().size());
+  EXPECT_LT(firstStart, 10);
+  EXPECT_TRUE(AssetBundleLoader::LoadAsset<LevelTableParamSO>("level_table_param", "LevelTableParam"));
+
+  bool finished = false;
+  engine::Node::Create("Downloads").Add<MachineHost>().machine.StartBootDownload(-1, engine::Unowned([&] { finished = true; }));
+  ASSERT_TRUE(support::RunUntil([&] { return finished; }));
+  std::printf("The second start took %.2f s of game time\n", engine::Time::Now() - firstStart);
+  EXPECT_THAT(server.TakeFetched(), IsEmpty());
+}
 
 /// A small published game: "ball" and "toys/bone" at boot, "shop" with the toy shop, "attic" with one theme.
 class Download : public FreshInstall {
@@ -297,6 +307,24 @@ TEST_F(Download, AServerThatIsDownShowsOneDialogForAllFetchers) {
   EXPECT_TRUE(Finishes());
 }
 
+TEST_F(Download, AServerThatStallsShowsItsCodeAndIsAskedAgain) {
+  engine::HttpRequest::SetStallSeconds(1);
+  const auto stalling = std::make_shared<std::atomic<bool>>(true);
+  server.Misbehave([stalling](const std::string& file, httplib::Response&) {
+    if (file == "ball" && *stalling) std::this_thread::sleep_for(std::chrono::seconds(2));
+    return false;
+  });
+  Launch();
+  player.Tap("@OK");
+  ExpectErrorUntilMended("11-0001", [&] {
+    EXPECT_EQ(Cached("ball"), "(absent)");
+    *stalling = false;
+  });
+  EXPECT_TRUE(Finishes());
+  EXPECT_EQ(Cached("ball"), "ball");
+  engine::HttpRequest::SetStallSeconds(60);
+}
+
 TEST_F(Download, AFullDiskIsReportedBeforeAndDuringTheDownload) {
   files::PretendFreeStorage(800 << 20);
   Launch();
@@ -315,31 +343,50 @@ TEST_F(Download, AFullDiskIsReportedBeforeAndDuringTheDownload) {
   EXPECT_EQ(Cached("ball"), "ball");
 }
 
-TEST_F(Download, AKillWhileTheServerIsSlowKeepsTheFinishedFiles) {
+TEST_F(Download, AProcessKilledMidwayResumesWithoutFetchingFinishedFilesAgain) {
   const auto released = std::make_shared<std::atomic<bool>>(false);
   server.Misbehave([released](const std::string& file, httplib::Response&) {
     if (file == "ball") released->wait(false);
     return false;
   });
-  Launch();
-  player.Until("Download size");
-  engine::BackgroundTask::SetLockstep(false);
-  player.Tap("@OK");
   const auto savedFiles = [] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto text = files::ReadText(Paths::GetRestartDataPath());
-    return text ? DownloadRestartData::CreateFromJson(*text)->AssetCount() : 0;
+    const auto restart = text ? DownloadRestartData::CreateFromJson(*text) : text.Failure();
+    return restart ? restart->AssetCount() : 0;
   };
-  EXPECT_TRUE(support::RunUntil([&] { return savedFiles() == 4; }, 600));
-  EXPECT_FALSE(finished);
 
-  engine::BackgroundTask::SetLockstep(true);
-  Launch();
+  // The game runs in a process of its own, which is killed while "ball" is on its way.
+  const pid_t game = fork();
+  if (game == 0) {
+    engine::MuteLog();
+    Launch();
+    player.Until("Download size");
+    engine::BackgroundTask::SetLockstep(false);
+    player.Tap("@OK");
+    while (true) {
+      engine::StepFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (savedFiles() < 4 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(game, SIGKILL);
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself";
+  ASSERT_EQ(savedFiles(), 4);
+  EXPECT_EQ(Cached("ball"), "(absent)");
   *released = true;
   released->notify_all();
+  server.Misbehave({});
   server.TakeFetched();
+
+  Launch();
   EXPECT_THAT(Fetch(), UnorderedElementsAre("ball"));
   EXPECT_FALSE(files::Exists(Paths::GetRestartDataPath()));
+  EXPECT_EQ(Cached("ball"), "ball");
 }
 
 TEST_F(Download, DamagedContentStopsTheGameVisiblyAndIsFetchedAgainAtTheNextStart) {
