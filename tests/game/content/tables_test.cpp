@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/master/master.h"
+#include "game/content/params/disc_params.h"
 #include "game/content/params/game_param.h"
+#include "game/content/params/walkway_params.h"
 #include "support/baked_content.h"
 #include "support/frames.h"
 
@@ -11,6 +15,12 @@ namespace game {
 namespace {
 
 using Language = TextData::Language;
+
+template <class Table>
+bool HasRows(const char* bundle, const char* asset) {
+  const auto table = AssetBundleLoader::LoadAsset<Table>(bundle, asset);
+  return table && !table->Params().empty();
+}
 
 TEST(Tables, AllLoadInTheBackgroundAndSwitchLanguageWithoutTouchingRecordsHandedOut) {
   const support::BakedContent content(Language::en);
@@ -30,6 +40,45 @@ TEST(Tables, AllLoadInTheBackgroundAndSwitchLanguageWithoutTouchingRecordsHanded
   EXPECT_EQ(Master::LoginBonus::TextList().front().Message(), Master::LoginBonus::GetParam(0)->message);
   Master::Food::SwitchLanguage(Language::ko);
   EXPECT_EQ(Master::Food::GetParam(0)->name, "");
+}
+
+TEST(Tables, EveryTableIsBakedWithAtLeastTheDesignedRows) {
+  const support::BakedContent content;
+  const auto count = [](const auto& table) { return std::ssize(table.Map()); };
+  const auto forSale =
+      std::ranges::count_if(Master::Disc::Map(), [](const auto& disc) { return disc.second->lv < 80; });
+  const std::ptrdiff_t garments = count(Master::Dress{}) + count(Master::Skirt{}) + count(Master::HeadAccesory{}) +
+                                  count(Master::NeckAccesory{}) + count(Master::BodyAccesory{}) +
+                                  count(Master::GlassAccesory{});
+  const std::tuple<const char*, std::ptrdiff_t, std::ptrdiff_t> rows[] = {
+      {"foods", count(Master::Food{}), 40},
+      {"throw toys", count(Master::ThrowToy{}), 12},
+      {"discs on sale", forSale, 16},
+      {"feather toys", count(Master::Feather{}), 6},
+      {"garments", garments, 51},
+      {"themes", count(Master::RoomTheme{}), 12},
+      {"room patterns", count(Master::RoomPattern{}), 48},
+      {"personalities", count(Master::AnimalPersonality{}), 6},
+      {"achievements", count(Master::Achievement{}), 60},
+      {"rival dogs", count(Master::DiscGameDogs{}), 10},
+      {"letters", std::ssize(Master::LoginBonus::TextList()), 20},
+      {"pet levels", std::ssize(GameParam::LevelTable().exp), 25},
+  };
+  for (const auto& [what, rowCount, least] : rows) EXPECT_GE(rowCount, least) << what;
+  for (const int id : {0, 16, 21, 25}) EXPECT_TRUE(Master::Disc::GetParam(id)) << "disc " << id;
+  EXPECT_EQ(Master::ThrowToy::GetParam(0)->durable, -1);
+  EXPECT_EQ(Master::Feather::GetParam(0)->lv, 0);
+
+  std::map<std::string, std::set<int>> designs;
+  for (const auto& [id, furniture] : Master::Interior::Map()) {
+    if (furniture->targetAnimal == Animal::Dog) designs[furniture->design].insert(furniture->index);
+  }
+  for (const auto& [kind, variants] : designs) EXPECT_GE(variants.size(), 2u) << kind;
+
+  // The tables that the walks and the disc game load when they open.
+  EXPECT_TRUE(HasRows<WalkwayPurposeParamSO>("walkwaypurposeparam", "walkwaypurposeparam"));
+  EXPECT_TRUE(HasRows<WalkwayTreasureParamSO>("walkwaytreasureparam", "walkwaytreasureparam"));
+  EXPECT_TRUE(HasRows<DiscSuccessCollectionParamSO>("disc_success_collection_param", "DiscSuccessCollectionParam"));
 }
 
 TEST(Tables, AchievementsWithoutACountAskForEverything) {
