@@ -11,6 +11,7 @@
 varying vec2 uv;
 varying vec4 light;
 varying float dirt;
+varying vec3 dirtPlace;
 
 #vertex
 void LightCoat() {
@@ -18,6 +19,8 @@ void LightCoat() {
   light = SurfaceLight();
   light.rgb *= _Albedocolor.rgb;
   dirt = min(_Dirty * 8., 1.) * (aCustom.y + _Dirty * .9 - .64) * 2.2;
+  const float kClodsPerMetre = 45.;
+  dirtPlace = aRestPosition * kClodsPerMetre;  // the rest pose, so that clods stay where they are on the moving body
 }
 
 // The place in the pattern's picture, and how much this point faces the pattern's side.
@@ -29,9 +32,32 @@ vec3 PatternPlace() {
 }
 
 #fragment
-// Alpha is the height of the hairs, whose partings hold more dirt than their crests.
+float Lattice(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+
+float ValueNoise(vec3 p) {
+  vec3 cell = floor(p), f = fract(p);
+  f = f * f * (3. - 2. * f);
+  return mix(mix(mix(Lattice(cell), Lattice(cell + vec3(1, 0, 0)), f.x),
+                 mix(Lattice(cell + vec3(0, 1, 0)), Lattice(cell + vec3(1, 1, 0)), f.x), f.y),
+             mix(mix(Lattice(cell + vec3(0, 0, 1)), Lattice(cell + vec3(1, 0, 1)), f.x),
+                 mix(Lattice(cell + vec3(0, 1, 1)), Lattice(cell + vec3(1, 1, 1)), f.x), f.y),
+             f.z);
+}
+
+// Dirt sits in clods with hard edges, which grow and join as the coat gets dirtier, over a faint film. Alpha is the
+// height of the hairs, whose partings hold more of it than their crests. Mud is darker than a light coat and dries
+// paler than a dark one, so that it shows on both.
 vec3 Shaded(vec4 coat) {
-  const vec3 kMud = vec3(.5, .39, .29);
-  float mud = clamp(dirt * (1.6 - coat.a * 1.2), 0., .78);
-  return mix(coat.rgb, kMud * (.8 + .4 * coat.a), mud) * light.rgb + uRimColor * light.a;
+  vec3 color = coat.rgb;
+  if (_Dirty > 0.) {
+    float reach = clamp(dirt, 0., 1.2);
+    float clods = .68 * ValueNoise(dirtPlace) + .32 * ValueNoise(dirtPlace * 2.9 + 7.);
+    float grit = ValueNoise(dirtPlace * 9.);
+    float clod = smoothstep(.84 - reach * .6, .93 - reach * .6, clods + (.5 - coat.a) * .12 + (grit - .5) * .1);
+    float mud = max(clamp(reach * (.9 - coat.a * .6), 0., .4), clod * (.7 + .25 * grit));
+    float brightness = dot(coat.rgb, vec3(.3, .59, .11));
+    vec3 kMud = mix(vec3(.7, .63, .54), vec3(.34, .24, .15), smoothstep(.18, .5, brightness));
+    color = mix(color, kMud * (.8 + .4 * coat.a), mud);
+  }
+  return color * light.rgb + uRimColor * light.a;
 }
