@@ -88,7 +88,7 @@ TEST_P(Stances, AreFramedAndTheHandLiesOnTheFur) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Touch, Stances, testing::Values(DogType::Chihuahua, DogType::GermanShepherd));
+INSTANTIATE_TEST_SUITE_P(Touch, Stances, testing::Values(DogType::Chihuahua, DogType::LabradorRetriever, DogType::GermanShepherd));
 
 using Touch = TouchStage;
 
@@ -237,15 +237,30 @@ TEST_F(Touch, TheBackKeyEndsItOnceAndLeavesThePetAsItWas) {
   EXPECT_FALSE(_pet->GetInChildren<engine::MeshCollider>());
 }
 
+// Without a collision model, or with a body that it cannot ride on.
 TEST_F(Touch, WithoutACollisionModelTheHandHoversAtTheWall) {
   Adopt();
-  _collision = nullptr;
-  Begin();
-  for (int round = 0; round < 10; ++round) StrokeAround(ScreenPointOf("Head", kForehead));
-  _player.Press(Vec2(540, 900));
-  _player.Wait(0.1);
-  EXPECT_LT(glm::distance(ShownHand()->Position(), _pet->Position()), 0.4f);
-  EXPECT_EQ(Achieved(AchievementType::Touch), 0);
+  for (const bool hasModel : {false, true}) {
+    SCOPED_TRACE(hasModel);
+    if (hasModel) {
+      _pet->FindChild("DogGeo")->SetName("Body");
+    } else {
+      _collision = nullptr;
+    }
+    Begin();
+    for (int round = 0; round < 10; ++round) StrokeAround(ScreenPointOf("Head", kForehead));
+    _player.Press(Vec2(540, 900));
+    _player.Wait(0.1);
+    EXPECT_LT(glm::distance(ShownHand()->Position(), _pet->Position()), 0.4f);
+    EXPECT_EQ(Achieved(AchievementType::Touch), 0);
+    _player.Release();
+    _player.Back();
+    ASSERT_TRUE(support::RunUntil([&] { return _finished == 1 + hasModel; }));
+    DestroyImmediate(_touch->GetNode());
+    const std::string collision = AnimalUtils::GetCollisionAssetName(Animal::Dog, 0);
+    _collision =
+        AssetBundleLoader::LoadAsset<engine::Template>(AnimalUtils::GetBundleName(Animal::Dog, collision), collision);
+  }
 }
 
 TEST_F(Touch, APetOfTheKennelHasNoCardAndEarnsNothing) {

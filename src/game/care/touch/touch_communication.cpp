@@ -14,6 +14,7 @@
 #include "game/care/touch/pose/touch_moves.h"
 #include "game/care/touch/tables/approach_table.h"
 #include "game/care/touch/tables/stance_table.h"
+#include "game/care/touch/touch_adjust.h"
 #include "game/care/touch/touch_camera.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/text/text_data.h"
@@ -43,8 +44,12 @@ void TouchCommunication::Declare(engine::Fields& fields) {
   fields("TouchCharacterScaleTable", TouchCharacterScaleTable);
   fields("ApproachTable", ApproachTable);
   fields.Required("RequestSettings", RequestSettings);
+  fields("StickControlSpeed", StickControlSpeed);
+  fields("PickingCameraLimit", PickingCameraLimit);
   fields("BrushingRangeUnit", BrushingRangeUnit);
   fields("BrushingCleanUnit", BrushingCleanUnit);
+  fields("TouchPickingScreenPoint", TouchPickingScreenPoint);
+  fields("TouchPickingMax", TouchPickingMax);
 }
 
 engine::Result<> TouchCommunication::Validate() const {
@@ -57,6 +62,7 @@ engine::Result<> TouchCommunication::Validate() const {
 
 void TouchCommunication::Start() {
   const auto find = [this]<class Part>(Ref<Part>& part) { part = GetNode().GetInChildren<Part>(); };
+  find(_communicationAdjust);
   find(_communicationCamera);
   find(_communicationEffects);
   find(_communicationCollision);
@@ -119,6 +125,7 @@ Routine TouchCommunication::OnCommunicationRoutine() {
   _communicationPoint =
       _dataAccessor ? RequestSettings->GetRequestInitialize(_dataAccessor->data.touchLv, _dataAccessor->data.mood) : -1;
   SetCommunicationContinuationCount(0);
+  _gratificationPoint = 0;
   _endTouchCommunication = false;
 
   co_await WaitApproach();
@@ -175,6 +182,7 @@ void TouchCommunication::OpenTouching() {
   if (_communicationHUD) {
     const auto hands = _communicationHands ? _communicationHands->GetHandTransform() : TouchCommunicationHands::Pair();
     _communicationHUD->OpenHUD(hands.left, hands.right, /*handheld=*/true);
+    _communicationHUD->SetVisibleExchangeButton(true);
   }
   _inputRoutines = {UpdateGyroRoutine(), UpdateControllerRoutine(), UpdatePointerTouchRoutine()};
   for (const Routine& routine : _inputRoutines) StartRoutine(routine);

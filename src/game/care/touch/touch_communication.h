@@ -18,6 +18,7 @@ namespace game {
 class AnimalAnimationCommon;
 class AnimalDataAccessor;
 class PetInfo;
+class TouchCommunicationAdjust;
 class TouchCommunicationApproachTable;
 class TouchCommunicationAttachment;
 class TouchCommunicationCamera;
@@ -160,9 +161,15 @@ class TouchCommunication final : public engine::Component {
   std::vector<std::shared_ptr<TouchCommunicationStanceScaleTable>> TouchCharacterScaleTable;  ///< By character.
   std::shared_ptr<TouchCommunicationApproachTable> ApproachTable;
   std::shared_ptr<TouchCommunicationRequestSettings> RequestSettings;
+  // For steering by stick and for taking hold of the pet, which nothing here starts.
+  float StickControlSpeed = 1;
+  float PickingCameraLimit = 25;
   float BrushingRangeUnit = 0.05f;  ///< Metres of travel for a step, on a pet of size 1.
   float BrushingCleanUnit = 0.5f;   ///< Percent of cleanliness for a step.
+  std::int32_t TouchPickingScreenPoint = 512;
+  engine::Vec2 TouchPickingMax{45, 45};
 
+  engine::Ref<TouchCommunicationAdjust> _communicationAdjust;
   engine::Ref<TouchCommunicationCamera> _communicationCamera;
   engine::Ref<TouchCommunicationEffects> _communicationEffects;
   engine::Ref<TouchCommunicationCollision> _communicationCollision;
@@ -189,6 +196,7 @@ class TouchCommunication final : public engine::Component {
   StancePattern _currentStance = StancePattern::STANCE_STAND;
   float _communicationPoint = 0;             ///< How much more the pet asks for. Only the first play ends at 0.
   int _communicationCountinuationCount = 0;  ///< Rewards in a row, wrapped to the rows of `RequestSettings`.
+  int _gratificationPoint = 0;               ///< Rewards given.
   float _humorInterval = 0;                  ///< Gathered since the last lottery or change of stance.
   FirstReward _firstReward = FirstReward::None;
   bool _isPlaying = false;

@@ -39,6 +39,7 @@ void TouchCommunication::OnStrokeCompleted() {
   CelebrateAtHand(/*withSound=*/IsFromKennel);
   GetCommunicationReward(RequestSettings->GetRewardLevel(_communicationCountinuationCount));
   IncreaseCommunicationContinuationCount();
+  ++_gratificationPoint;
   if (_isPlayingFirst && _firstReward == FirstReward::None) _firstReward = FirstReward::Due;
 }
 

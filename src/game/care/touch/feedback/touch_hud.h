@@ -24,6 +24,8 @@ class TouchCommunicationHUD final : public engine::Component {
   void CloseHUD();
   /// In handheld play the right hand stands for both.
   void SetHandheld(bool handheld);
+  /// The screen has no button to swap hand and brush, so the wish is only kept.
+  void SetVisibleExchangeButton(bool show) { _isShowExchangeButton = show; }
 
  private:
   void Update() override;
@@ -34,6 +36,8 @@ class TouchCommunicationHUD final : public engine::Component {
   engine::Ref<engine::Node> _leftHandObject, _rightHandObject;
   bool _isHandheld = false;
   bool _openUpdate = false;
+  bool _isShowFinishButton = true;
+  bool _isShowExchangeButton = true;
 };
 
 }  // namespace game
