@@ -98,6 +98,7 @@ void DressChangeFSM::OnChangedTargetId(int, int next_id, bool) {
 }
 
 void DressChangeFSM::OnChangeSelectTarget(int id, bool selected) {
+  if (!_parent._animals[_animalIndex]->Get<AnimalController>()) return;
   if (!selected) {
     Body().Buf2Tmp(_accessoryPos, _cs);
     DressChangeUtil::ClearAccesory(_parent._accesoryIdsList, _animalIndex, _accessoryPos);
