@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "drawing.h"
+
 #include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/graph_reader.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -44,6 +47,26 @@ void BlendTwoClipsAndPose(benchmark::State& state) {
   ShutDown();
 }
 BENCHMARK(BlendTwoClipsAndPose)->Unit(benchmark::kMicrosecond);
+
+/// The baked Shiba trotting: its two gaits blended on the base layer, and every other layer that it always plays.
+void PetTrotsAndPoses(benchmark::State& state) {
+  const auto shaders = bench::OpenBaked("pet_shaders"), motion = bench::OpenBaked("pet_motion"),
+             coat = bench::OpenBaked("dog/shiba_dif0000"), body = bench::OpenBaked("dog/dog_shiba");
+  const auto model = body->Load<Template>("Dog_Shiba");
+  if (!model) return state.SkipWithError(model.Message().c_str());
+  Node& pet = Instantiate(**model);
+  Animator& animator = *pet.Get<Animator>();
+  animator.SetFloat("Speed", 0.55f);
+  for (int frame = 0; frame < 60; ++frame) animator.Evaluate(Time::kFrameSeconds);
+  if (!animator.IsInState("WalkRun")) return state.SkipWithError("The pet does not trot");
+  const Ref<Node> paw = pet.Search("LeftFootMiddle1");
+  for ([[maybe_unused]] auto _ : state) {
+    animator.Evaluate(Time::kFrameSeconds);
+    benchmark::DoNotOptimize(paw->LocalToWorld());
+  }
+  ShutDown();
+}
+BENCHMARK(PetTrotsAndPoses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

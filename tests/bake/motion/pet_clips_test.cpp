@@ -1,6 +1,8 @@
 // Measures the baked clips as the real animator plays them on the real bodies.
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "engine/animation/animator.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -95,8 +97,12 @@ class PetClips : public testing::TestWithParam<std::pair<const char*, const char
   std::function<void()> eachFrame;
 };
 
-TEST_P(PetClips, EveryRowOfTheWalkTableCoversItsGroundOnPlantedPaws) {
+TEST_P(PetClips, EveryRowOfTheWalkTableCoversItsGroundOnPlantedPawsAboveTheFloor) {
   constexpr float kSeconds = 2;
+  const auto skin = pet->GetInChildren<engine::SkinnedMeshRenderer>();
+  float worstSpeedShare = 0;
+  float worstSlide = 0;
+  float deepest = 0;
   for (int row = 1; row < std::ssize(ShibaDogDatas::m_WalkData); ++row) {
     for (const float direction : {0.0f, 0.2f, -0.75f}) {
       SCOPED_TRACE(testing::Message() << "row " << row << ", direction " << direction);
@@ -105,14 +111,28 @@ TEST_P(PetClips, EveryRowOfTheWalkTableCoversItsGroundOnPlantedPaws) {
       animator->SetFloat("Direction", direction);
       Run(0.5f);
       ForgetPaws();
+      float depth = 0;
+      int frame = 0;
+      eachFrame = [&] {
+        if (++frame % 3 == 0) depth = std::max(depth, pet->Position().y - skin->WorldBounds().min.y);
+      };
       const Vec3 start = pet->Position();
       Run(kSeconds);
+      eachFrame = nullptr;
       EXPECT_LT(WorstSlide(), 0.01f);
+      EXPECT_LT(depth, 0.005f);
+      worstSlide = std::max(worstSlide, WorstSlide());
+      deepest = std::max(deepest, depth);
       if (direction != 0) continue;
       const float expected = ShibaDogDatas::m_WalkData[row].speed * size;
-      EXPECT_NEAR((pet->Position().z - start.z) / kSeconds, expected, expected * 0.02f);
+      const float speed = (pet->Position().z - start.z) / kSeconds;
+      EXPECT_NEAR(speed, expected, expected * 0.02f);
+      worstSpeedShare = std::max(worstSpeedShare, std::abs(speed / expected - 1));
     }
   }
+  RecordProperty("worst_speed_error_percent", testing::PrintToString(100 * worstSpeedShare));
+  RecordProperty("worst_slide_mm", testing::PrintToString(1000 * worstSlide));
+  RecordProperty("deepest_mm", testing::PrintToString(1000 * deepest));
 }
 
 TEST_P(PetClips, StopsGlideAndTurnsYawAsTheMovesExpect) {
@@ -138,6 +158,7 @@ TEST_P(PetClips, StopsGlideAndTurnsYawAsTheMovesExpect) {
 }
 
 TEST_P(PetClips, JumpsPeakWhereAndWhenTheTablesSay) {
+  float worstMiss = 0;
   const auto expectPeak = [&](const char* jump, const ShibaDogDatas::JumpData& row, float peak) {
     SCOPED_TRACE(testing::Message() << jump << " " << row.value);
     Restart();
@@ -149,9 +170,11 @@ TEST_P(PetClips, JumpsPeakWhereAndWhenTheTablesSay) {
     EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, peak, 0.02f);
     EXPECT_NEAR(pet->Position().z, row.range * size, 0.02f);
     EXPECT_NEAR(Nose().y, row.height * size, 0.02f);
+    worstMiss = std::max({worstMiss, std::abs(pet->Position().z - row.range * size), std::abs(Nose().y - row.height * size)});
   };
   expectPeak("JumpLow", ShibaDogDatas::m_PounceData.front(), 0.37f);
   for (const ShibaDogDatas::JumpData& row : ShibaDogDatas::m_JumpData) expectPeak("JumpHigh", row, 0.4f);
+  RecordProperty("worst_miss_mm", testing::PrintToString(1000 * worstMiss));
 }
 
 TEST_P(PetClips, TheMuzzleReachesToysAndDishes) {
@@ -215,6 +238,8 @@ TEST_P(PetClips, NothingSinksAndNoPawSlidesOnTheWayToAnyStateAndBack) {
   }
   for (const auto& [state, depth] : depths) EXPECT_LT(depth, 0.005f) << state;
   for (const auto& [state, slide] : slides) EXPECT_LT(slide, 0.01f) << state;
+  RecordProperty("deepest_mm", testing::PrintToString(1000 * std::ranges::max(depths | std::views::values)));
+  RecordProperty("worst_slide_mm", testing::PrintToString(1000 * std::ranges::max(slides | std::views::values)));
 }
 
 TEST_P(PetClips, AStrokingHandPushesNoPostureIntoTheFloor) {
@@ -222,6 +247,7 @@ TEST_P(PetClips, AStrokingHandPushesNoPostureIntoTheFloor) {
   const std::pair<const char*, float> touches[] = {{"TouchBodyLR", -1}, {"TouchBodyLR", 1},  {"TouchBodyFB", -1},
                                                    {"TouchBodyFB", 1},  {"TouchBodyUD", -1}, {"TouchBodyUD", 1},
                                                    {"LegUpLF", 1},      {"LegUpRB", 1},      {"TailGoodFeeling", 1}};
+  float deepest = 0;
   for (const std::string_view posture : {"Idle", "Standing", "Blend_Sit", "Blend_DownC", "Blend_Sleep", "LieFacedUp"}) {
     for (const auto& [parameter, value] : touches) {
       const bool liftsLegs = posture == "Idle" || posture == "Blend_Sit";
@@ -235,8 +261,10 @@ TEST_P(PetClips, AStrokingHandPushesNoPostureIntoTheFloor) {
         lowest = std::min(lowest, skin->WorldBounds().min.y);
       }
       EXPECT_GT(lowest, -0.005f) << posture << ", " << parameter << " " << value;
+      deepest = std::max(deepest, -lowest);
     }
   }
+  RecordProperty("deepest_mm", testing::PrintToString(1000 * deepest));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/type_name.h"
@@ -90,63 +91,64 @@ class PetMind : public PetTest {
   std::set<std::string> seen;
 };
 
-class PetLives : public PetMind, public testing::WithParamInterface<int> {};
-
-/// The whole cross product takes minutes. Run it with --gtest_also_run_disabled_tests after a change to gaits or
-/// tables.
-TEST_P(PetLives, DISABLED_EveryPersonalityAndMoodOverSeveralSeeds) {
-  constexpr int kSeeds = 3;
-  constexpr int kLives = kSeeds * kPersonalities * kMoods;
-  for (int life = 0; life < kLives; ++life) {
-    LiveAnHour(GetParam(), life / kMoods % kPersonalities, life % kMoods, GetParam() * kLives + life);
+/// Each breed lives an hour in every personality and mood, once for each seed. The suite runs one seed; set
+/// TRELLOWIN_PET_SEEDS to run more (the full check after a change to gaits or tables is 3).
+class PetLives : public PetMind, public testing::WithParamInterface<int> {
+ protected:
+  static int Seeds() {
+    const char* seeds = std::getenv("TRELLOWIN_PET_SEEDS");
+    return seeds ? std::max(1, std::atoi(seeds)) : 1;
   }
+
+  /// The move that each behaviour with a weight starts for this breed, found by having the stance choosers start it.
+  std::set<std::string> WeightedBehaviours(int breed) {
+    const Animal animal = AnimalUtils::GetAnimalType(breed);
+    FreeActionTables tables;
+    tables.ForEach([](const char* name, auto& table) {
+      table = AssetBundleLoader::LoadAsset<typename std::remove_cvref_t<decltype(table)>::element_type>(
+          FreeActionTables::kBundle, name);
+    });
+    Node& pet = MakePet(breed);
+    std::set<std::string> moves;
+    const auto startEach = [&](const auto& table, auto change, auto isChange) {
+      for (const FreeActionTableParam& row : table.Params()) {
+        using State = typename std::remove_cvref_t<decltype(table)>::State;
+        const std::optional<State> state = engine::ParseEnum<State>(row.type);
+        if (row.weight <= 0 || !state || !isChange(*state, animal)) continue;
+        std::string started;
+        change(&pet, *state, 1, 1, engine::Unowned([&](AnimalThinkStanceBase* move) {
+                 started = engine::TypeName(typeid(*move));
+               }));
+        EXPECT_TRUE(RunUntil([&] { return !started.empty(); }, 20)) << row.type;
+        moves.insert(started);
+      }
+    };
+    startEach(*tables.TableStandParam, &AnimalThinkStand::ChangeStandThinkAnimal, &AnimalThinkStand::IsChange);
+    startEach(*tables.TableAngerParam, &AnimalThinkStand::ChangeStandThinkAnimal, &AnimalThinkStand::IsChange);
+    startEach(*tables.TableSitParam, &AnimalThinkSit::ChangeSitThinkAnimal, &AnimalThinkSit::IsChange);
+    startEach(*tables.TableLieParam, &AnimalThinkLie::ChangeLieThinkAnimal, &AnimalThinkLie::IsChange);
+    startEach(*tables.TableSleepParam, &AnimalThinkSleep::ChangeSleepThinkAnimal, &AnimalThinkSleep::IsChange);
+    engine::DestroyImmediate(pet);
+    // What the mind does of itself: it answers calls and shows off after them (only dogs also seated), and a bad
+    // mood excites it.
+    moves.insert({"AnimalAttentionLocation", "AnimalFreeOneshotAction_Stand", "AnimalThinkStance_StandExcite"});
+    if (animal == Animal::Dog) moves.insert("AnimalFreeOneshotAction_Sit");
+    return moves;
+  }
+};
+
+TEST_P(PetLives, EveryPersonalityAndMoodOverSeveralSeedsWithoutFreezingCirclingOrLeavingTheFloor) {
+  const int breed = GetParam();
+  const std::set<std::string> weighted = WeightedBehaviours(breed);
+  const int lives = Seeds() * kPersonalities * kMoods;
+  for (int life = 0; life < lives; ++life) {
+    LiveAnHour(breed, life / kMoods % kPersonalities, life % kMoods, breed * 1000 + life);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf(weighted));
 }
 
 INSTANTIATE_TEST_SUITE_P(Breeds, PetLives, testing::Range(0, AnimalUtils::kBreedCount));
-
-TEST_F(PetMind, EveryBreedPersonalityAndMoodLivesOnTheFloorWithoutFreezingOrCircling) {
-  for (int life = 0; life < kPersonalities * kMoods; ++life) {
-    LiveAnHour(life % AnimalUtils::kBreedCount, life / kMoods, life % kMoods, life);
-  }
-  EXPECT_THAT(seen, testing::IsSupersetOf({"AnimalAttentionLocation",
-                                           "AnimalFreeOneshotAction_Stand",
-                                           "AnimalFreeOneshotAction_Sit",
-                                           "AnimalMoveTargetPosition_Meander",
-                                           "AnimalMoveTargetPosition_Straight",
-                                           "AnimalThinkStance_Stand",
-                                           "AnimalStand_SmellGround",
-                                           "AnimalStand_Stretch",
-                                           "AnimalStand_Shake",
-                                           "AnimalStand_Stamp",
-                                           "AnimalStand_Sneeze",
-                                           "AnimalStand_Touch",
-                                           "AnimalStand_SpinLeft",
-                                           "AnimalStand_SpinRight",
-                                           "AnimalStand_TiltHead",
-                                           "AnimalStand_VoiceTilt",
-                                           "AnimalStand_VoiceDown",
-                                           "AnimalThinkStance_StandExcite",
-                                           "AnimalAnger_Threat",
-                                           "AnimalAnger_Shout",
-                                           "AnimalThinkStance_Sit",
-                                           "AnimalSit_Beg",
-                                           "AnimalSit_Paw",
-                                           "AnimalSit_PawOther",
-                                           "AnimalSit_Lickbody",
-                                           "AnimalSit_LickHand",
-                                           "AnimalSit_Scratch",
-                                           "AnimalSit_Shout",
-                                           "AnimalSit_Yawn",
-                                           "AnimalSitside_Scratch",
-                                           "AnimalSitside_Grooming",
-                                           "AnimalThinkStance_Lie",
-                                           "AnimalLieSide_Lickbody",
-                                           "AnimalLieSide_Lickhand",
-                                           "AnimalLieSide_FacedUp",
-                                           "AnimalLieSide_FacedUpStretch",
-                                           "AnimalSleep_Side",
-                                           "AnimalSleep_Facedup"}));
-}
 
 TEST_F(PetMind, EveryOrderIsCarriedOutAndThenReleasesTheMind) {
   Node& pet = MakePet();
