@@ -8,6 +8,7 @@
 #include "game/foundation/overlays/loading.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/pet_fixture.h"
+#include "playtest/pictures.h"
 #include "support/interface.h"
 #include "support/played_profile.h"
 
@@ -52,6 +53,7 @@ class Feeding : public PetTest, public engine::Object {
   void Adopt(DogType breed) {
     engine::DestroyImmediate(_pet);
     UserData::Init();
+    _breed = breed;
     _record = support::AdoptPet("Mochi", breed);
     _record->data.full = 0.2f;
     _record->data.thrirsty = 1;
@@ -102,11 +104,18 @@ class Feeding : public PetTest, public engine::Object {
   bool IsHeadDown() const { return StateOf(*_pet).starts_with("Eat") || StateOf(*_pet) == "Drink"; }
 
   void ExpectKibbleInDish() const {
-  for (const auto& piece : Pieces()) {
-    const Vec3 at = Dish().InverseTransformPoint(piece->GetNode().Position());
-    EXPECT_LT(glm::length(engine::Flat(at)), kInnerRadius);
-    EXPECT_NEAR(at.y, 0.04f, 0.03f);
+    for (const auto& piece : Pieces()) {
+      const Vec3 at = Dish().InverseTransformPoint(piece->GetNode().Position());
+      EXPECT_LT(glm::length(engine::Flat(at)), kInnerRadius);
+      EXPECT_NEAR(at.y, 0.04f, 0.03f);
+    }
   }
+
+  /// With MEAL_SHOTS set to a folder, leaves a picture there for a person to judge.
+  void Keep(const engine::Image& picture, std::string_view name) {
+    const char* folder = std::getenv("MEAL_SHOTS");
+    if (!folder) return;
+    playtest::SavePicture(picture, engine::Format("{0}/{1}_{2}.png", folder, engine::EnumName(_breed), name));
   }
 
   /// Watches one round of the motion.
@@ -114,6 +123,7 @@ class Feeding : public PetTest, public engine::Object {
     ASSERT_TRUE(RunUntil([&] { return IsHeadDown(); }));
     float lowest = 1;
     for (int look = 0; look < 24; ++look, RunSeconds(0.1f)) {
+      if (look == 12) Keep(playtest::TakePicture(800), StateOf(*_pet));
       const Vec3 nose = Dish().InverseTransformPoint(Nose());
       EXPECT_LT(glm::length(engine::Flat(nose)), 0.7f * kInnerRadius);
       lowest = std::min(lowest, nose.y);
@@ -127,6 +137,7 @@ class Feeding : public PetTest, public engine::Object {
   engine::Ref<Node> _pet;
   std::shared_ptr<AnimalDataAccessor> _record;
   engine::Ref<EatFoodContainer> _mode;
+  DogType _breed = DogType::Shiba;
   std::size_t _noseVertex = 0;
   bool _wentShopping = false;
 };
@@ -140,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Dogs, FeedingEachBreed, testing::Range(0, static_cast<i
 
 TEST_P(FeedingEachBreed, KibbleStaysInTheDishAndTheMuzzleGoesIn) {
   Serve(kDryBeef);
+  if (std::getenv("MEAL_SHOTS")) Keep(playtest::TakeFilm(_player, 2, 8), "pour");
   ASSERT_TRUE(RunUntil([&] { return Pieces().size() == 60; }));
   RunSeconds(1);
   ExpectKibbleInDish();
