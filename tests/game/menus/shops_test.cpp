@@ -1,13 +1,18 @@
 #include <set>
 
+#include "engine/core/enum_names.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/sprite_image.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/master/master.h"
+#include "game/foundation/text/text_param.h"
 #include "game/home/home_stage.h"
 #include "game/menus/previews/shop_override_display.h"
 #include "game/menus/shops/shopping.h"
 #include "game/menus/windows/menu_window.h"
 #include "game/menus/windows/payment.h"
+#include "playtest/pictures.h"
 
 namespace game {
 namespace {
@@ -205,7 +210,16 @@ TEST_F(Shops, AnEmptyShelfAndAnUnknownItemLeaveTheShopUsable) {
   EXPECT_EQ(Owned(UserData::GetFoodDataList(), kUnknownId).count, 2);
 }
 
+// With SHOP_SHOTS set to a folder, it leaves two pictures of each item there, half a second apart, in the language of
+// SHOP_LANG (en or jp).
 TEST_F(Shops, EveryItemOnSaleHasItsIconAndItsOwnPreview) {
+  const char* folder = std::getenv("SHOP_SHOTS");
+  if (const char* lang = std::getenv("SHOP_LANG")) {
+    const auto language = engine::ParseEnum<TextData::Language>(lang).value_or(TextData::Language::en);
+    AssetBundleManager::SetActiveVariants({lang});
+    TextData::Init(language, *AssetBundleLoader::LoadAsset<TextParamSO>("text_param", "TextParam"));
+    Master::InitAll(language, {}, /*async=*/false);
+  }
   const std::tuple<const char*, const char*, int> shelves[] = {{"@MainMenu_FoodShop", nullptr, 40},
                                                                {"@MainMenu_ToyShop", nullptr, 11},
                                                                {"@MainMenu_ToyShop", "@Shop_DiscToys", 15},
@@ -216,11 +230,23 @@ TEST_F(Shops, EveryItemOnSaleHasItsIconAndItsOwnPreview) {
     const auto window = engine::Scenes::FindComponent<MenuWindow>();
     std::set<std::string> models;
     for (int i = 0; i < window->IconsCount(); ++i) {
+      if (folder && i > 0 && i % 8 == 0) {
+        // Two rows on, so that the icons of these are in view.
+        const engine::Vec2 list = window->GetNode().Search("List")->Position();
+        _player.Drag(list, list + engine::Vec2(0, 532), 1.5);
+        _player.Wait(1);
+      }
       window->ExecMove(i);
       _player.Wait(0.2);
       models.insert(Previewed());
       const auto icon = window->GetNode().Search(engine::Format("Item{0}", i))->Search("Icon");
       EXPECT_TRUE(icon->Get<engine::SpriteImage>()->sprite) << Previewed();
+      if (!folder) continue;
+      const std::string name = engine::Format("{0}/{1}_{2}{3}_{4}", folder, topButton ? topButton + 1 : shop + 10,
+                                              i < 10 ? "0" : "", i, Previewed());
+      playtest::SavePicture(playtest::TakePicture(960), name + "_a.png");
+      _player.Wait(0.5);
+      playtest::SavePicture(playtest::TakePicture(960), name + "_b.png");
     }
     models.erase("");
     EXPECT_EQ(models.size(), count) << shop;
