@@ -57,7 +57,7 @@ void MealController::Close() {
   MoveMainMenu(0);
   _menuWindow->OutFocus();
   ChangeFadeWindow(FadeAnimStates::FadeOut);
-  Audio::PlaySE(Audio::SystemSE().back);
+  Audio::PlaySE(Audio::SystemSE().cancel);
   HideAllWindow();
 }
 
