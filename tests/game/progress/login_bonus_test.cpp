@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/enum_names.h"
+#include "engine/ui/sprite.h"
+#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/master/master.h"
 #include "game/progress/login_bonus/daily_post.h"
 #include "game/progress/progress_stage.h"
@@ -72,6 +75,18 @@ TEST_F(LoginBonuses, GiftsRespectCapsAndUnknownOnesAreSkipped) {
 
   EXPECT_FALSE(GrantBonus({ItemType::Head, 9999, 1}));
   EXPECT_FALSE(GrantBonus({ItemType::Ticket, 3, 1}));
+}
+
+TEST_F(LoginBonuses, EveryGiftTheLettersCanBringHasItsPicture) {
+  std::vector<BonusParam> gifts;
+  for (const auto& [id, row] : Master::LoginBonus::Map()) gifts.push_back({row->type, row->itemId, row->count});
+  for (const ILoginBonusAnimalParam& row : GameParam::LoginBonusDogParam().Params()) gifts.push_back({row.type, row.itemId, row.count});
+  for (const BonusParam& gift : gifts) {
+    const auto picture = GrantBonus(gift);
+    ASSERT_TRUE(picture) << engine::EnumName(gift.itemType) << " " << gift.itemId;
+    if (picture->asset.empty()) continue;
+    EXPECT_TRUE(AssetBundleLoader::LoadAsset<engine::Sprite>(picture->bundle, picture->asset)) << picture->asset;
+  }
 }
 
 }  // namespace

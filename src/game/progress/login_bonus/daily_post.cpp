@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using IconName = std::optional<std::string>;
+using IconName = std::optional<BonusPicture>;
 
 /// False when the day has no fixed rewards.
 bool TakeFixedRewards(int loginDate, DailyPost& post) {
@@ -88,11 +88,11 @@ void DrawReward(int petLevel, DailyPost& post) {
 }
 
 template <class Record>
-std::string IconOf(const Record& record) {
+BonusPicture IconOf(const Record& record) {
   if constexpr (std::derived_from<Record, IMasterAccesoryParam>) {
-    return record.GetIconName();
+    return {"clothes_icons", record.GetIconName()};
   } else {
-    return record.GetIconSpriteName();
+    return {"icon_tex", record.GetIconSpriteName()};
   }
 }
 
@@ -120,11 +120,11 @@ IconName Grant(const BonusParam& reward) {
   switch (reward.itemType) {
     case ItemType::Point:
       UserData::GetUserData().AddPoint(reward.count);
-      return "";
+      return BonusPicture{};
     case ItemType::Ticket:
       if (reward.itemId < 0 || reward.itemId >= static_cast<int>(TicketType::Count)) return std::nullopt;
       UserData::GetUserData().AddTicket(static_cast<TicketType>(reward.itemId), reward.count);
-      return "";
+      return BonusPicture{};
     case ItemType::Food: return GrantItem<Master::Food>(reward, UserData::GetFoodDataList(), UserData::SetFoodData);
     case ItemType::Toy: return GrantItem<Master::ThrowToy>(reward, UserData::GetThrowToyDataList(), UserData::SetThrowToyData);
     case ItemType::Feather: return GrantItem<Master::Feather>(reward, UserData::GetFeatherDataList(), UserData::SetFeatherData);

@@ -28,8 +28,14 @@ struct DailyPost {
   std::optional<BonusParam> extra;  ///< For watching an advert.
 };
 
-/// Gives the reward to the player. Answers the name of its picture in "icon_tex", which is empty for points and
-/// tickets; or nothing, and a line in the log, for a reward that does not exist.
-std::optional<std::string> GrantBonus(const BonusParam& reward);
+/// Where a reward's picture lies: clothes in "clothes_icons", everything else in "icon_tex".
+struct BonusPicture {
+  std::string bundle;
+  std::string asset;  ///< Empty for points and tickets, which the letter draws itself.
+};
+
+/// Gives the reward to the player. Answers where its picture lies; or nothing, and a line in the log, for a reward that
+/// does not exist.
+std::optional<BonusPicture> GrantBonus(const BonusParam& reward);
 
 }  // namespace game

@@ -42,7 +42,7 @@ class LoginBonusFSM final : public FSM<LoginBonusStates> {
   void OnLoaded(std::shared_ptr<engine::Template> screen);
   void ShowLetter() const;
   void GrantAndShowRewards(MultiLoader& icons);
-  void ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const std::string& picture, MultiLoader& icons) const;
+  void ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const BonusPicture& picture, MultiLoader& icons) const;
   void ShowAmount(engine::SpriteImage& image, engine::Text& text, const BonusParam& reward) const;
   void Open();
   void OfferExtra();
@@ -94,7 +94,7 @@ void LoginBonusFSM::ShowLetter() const {
 void LoginBonusFSM::GrantAndShowRewards(MultiLoader& icons) {
   size_t shown = 0;
   for (const BonusParam& reward : _post.rewards) {
-    const std::optional<std::string> picture = GrantBonus(reward);
+    const std::optional<BonusPicture> picture = GrantBonus(reward);
     if (!picture || shown == _controlParam.positions.size()) continue;
 
     engine::Node& place = *_controlParam.positions[shown++];
@@ -103,14 +103,14 @@ void LoginBonusFSM::GrantAndShowRewards(MultiLoader& icons) {
   }
 }
 
-void LoginBonusFSM::ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const std::string& picture, MultiLoader& icons) const {
+void LoginBonusFSM::ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const BonusPicture& picture, MultiLoader& icons) const {
   icon.GetNode().SetActive(true);
   icon.itemGroup->SetActive(!IsCurrency(reward));
   icon.priceGroup->SetActive(IsCurrency(reward));
   if (IsCurrency(reward)) return ShowAmount(*icon.priceIcon, *icon.priceText, reward);
 
   icon.itemCount->SetText(engine::Format("x{0}", reward.count));
-  icons.Load<engine::Sprite>("icon_tex", picture, icon.Bind([&icon](std::shared_ptr<engine::Sprite> sprite) {
+  icons.Load<engine::Sprite>(picture.bundle, picture.asset, icon.Bind([&icon](std::shared_ptr<engine::Sprite> sprite) {
                                if (sprite) icon.itemIcon->sprite = sprite;
                              }));
 }
