@@ -116,9 +116,12 @@ void RoomFSM::OnFinishedLoginBonus() {
   AppSystem::RequestReview(Bind(&RoomFSM::ReturnToMenu));
 }
 
+/// What the activity earned is saved at once; the menu comes back only once every notice that waits has been read, so
+/// that it does not flash up under the first.
 void RoomFSM::ReturnToMenu() {
+  UserData::DoReserveAutoSave();
+  _initMenuWindow = true;
   SetNextState(States::Free);
-  _mainMenu->InitMenuWindow();
 }
 
 }  // namespace game
