@@ -13,6 +13,7 @@
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/moves/animal_attention_location.h"
 #include "game/pet/moves/simple_moves.h"
+#include "playtest/pictures.h"
 
 namespace game {
 namespace {
@@ -117,6 +118,39 @@ class EveryKind : public FurnitureTest, public testing::WithParamInterface<KindC
   }
 };
 
+/// With FURNITURE_SHOTS naming a folder, a film of each pet from the moment it first reaches the telling state.
+class Filming {
+ public:
+  Filming(const Interior_Base& furniture, const std::string& name) : _folder(std::getenv("FURNITURE_SHOTS")) {
+    if (!_folder) return;
+    _name = name;
+    const Vec3 place = furniture.GetNode().Position();
+    engine::Node& camera = engine::Camera::Main()->GetNode();
+    camera.SetPosition(place + Vec3(-1.3f, 0.8f, -0.7f));
+    camera.LookAt(place + Vec3(0, 0.35f, 0));
+  }
+
+  void Watch(bool isInTheState) {
+    constexpr int kPictures = 16;
+    constexpr double kStep = 0.2;
+    if (!_folder || _pictures.size() == kPictures || !(isInTheState || !_pictures.empty())) return;
+    if (engine::Time::Now() < _next) return;
+    _next = engine::Time::Now() + kStep;
+    _pictures.push_back(playtest::TakePicture(400));
+    if (_pictures.size() < kPictures) return;
+    const int width = _pictures.front().width, height = _pictures.front().height;
+    engine::Image film(width * 4, height * 4, {255, 255, 255, 255});
+    for (int i = 0; i < kPictures; ++i) film.Paste(_pictures[i], i % 4 * width, i / 4 * height);
+    playtest::SavePicture(film, engine::Format("{0}/{1}.png", _folder, _name));
+  }
+
+ private:
+  const char* _folder;
+  std::string _name;
+  std::vector<engine::Image> _pictures;
+  double _next = 0;
+};
+
 TEST_P(EveryKind, IsPlayedToItsEndAndLeft) {
   constexpr int kPlays = 6;  // Enough for both sides of every toss.
   const KindCase& expected = GetParam();
@@ -126,6 +160,7 @@ TEST_P(EveryKind, IsPlayedToItsEndAndLeft) {
   for (const int breed : Breeds()) {
     Node& pet = MakeQuietPet(breed);
     bool wasOnTheSpot = false;
+    Filming filming(furniture, engine::Format("{0}_{1}", expected.name, breed));
     for (int play = 0; play < kPlays; ++play) {
       SCOPED_TRACE(engine::Format("breed {0}, play {1}", breed, play));
       const Report left = Play(pet, furniture);
@@ -133,7 +168,9 @@ TEST_P(EveryKind, IsPlayedToItsEndAndLeft) {
       float lowest = 0;
       const auto watch = [&] {
         const Vec3 off = glm::abs(furniture.GetNode().InverseTransformPoint(pet.Position()) - expected.spot);
-        wasOnTheSpot |= StateOf(pet) == expected.state && glm::all(glm::lessThan(off, expected.tolerance));
+        const bool isInTheState = StateOf(pet) == expected.state;
+        wasOnTheSpot |= isInTheState && glm::all(glm::lessThan(off, expected.tolerance));
+        filming.Watch(isInTheState);
         lowest = std::min(lowest, pet.Position().y);
         return left.HasCome();
       };
@@ -164,21 +201,24 @@ TEST_P(EveryKind, IsLeftOnACallAtAnyMoment) {
 }
 
 TEST_P(EveryKind, MayGoWithItsSceneAtAnyMoment) {
-  Node& pet = MakeQuietPet(Breeds().front());
-  pet.KeepAcrossScenes();
-  for (const float moment : TellingMoments(pet)) {
-    for (const bool wasCalled : {false, true}) {
-      SCOPED_TRACE(engine::Format("after {0} s, called: {1}", moment, wasCalled));
-      const Ref<Interior_Base> furniture = Furnish();
-      Begin(pet, *furniture);
-      RunSeconds(moment);
-      // The manager waits for a leave that has begun, even when the change of scene then forces the idle.
-      if (wasCalled) AnimalMoveManager::GetMoveManager(pet).ChangeAnimalMove<AnimalMoveForceIdle>();
-      RunFrames(2);
-      engine::Scenes::Load("elsewhere", nullptr);
-      ASSERT_TRUE(RunUntil([&] { return !furniture; }));
-      ExpectFreeToWalk(pet);
+  for (const int breed : Breeds()) {
+    Node& pet = MakeQuietPet(breed);
+    pet.KeepAcrossScenes();
+    for (const float moment : TellingMoments(pet)) {
+      for (const bool wasCalled : {false, true}) {
+        SCOPED_TRACE(engine::Format("breed {0}, after {1} s, called: {2}", breed, moment, wasCalled));
+        const Ref<Interior_Base> furniture = Furnish();
+        Begin(pet, *furniture);
+        RunSeconds(moment);
+        // The manager waits for a leave that has begun, even when the change of scene then forces the idle.
+        if (wasCalled) AnimalMoveManager::GetMoveManager(pet).ChangeAnimalMove<AnimalMoveForceIdle>();
+        RunFrames(2);
+        engine::Scenes::Load("elsewhere", nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !furniture; }));
+        ExpectFreeToWalk(pet);
+      }
     }
+    engine::DestroyImmediate(pet);
   }
 }
 
