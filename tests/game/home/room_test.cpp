@@ -1,11 +1,17 @@
+#include <cstdlib>
+#include <set>
+
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/camera.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/content/master/master.h"
 #include "game/home/decor/interior_locator.h"
 #include "game/home/decor/room_change_util.h"
 #include "game/home/home_stage.h"
 #include "game/menus/main_menu/menu_controller.h"
+#include "playtest/pictures.h"
 
 namespace game {
 namespace {
@@ -147,6 +153,49 @@ TEST_F(Room, ACarpetFloorIsNamedSoForFootstepsUntilAHardOneReplacesIt) {
   lay(2);
   EXPECT_EQ(floor->GetNode().Name(), "floor");
   EXPECT_EQ(floor->Materials().front()->Name(), "Floor2");
+}
+
+// With PATTERN_SHOTS naming a folder, a picture of each room model in each of its patterns.
+TEST_F(Room, EachModelShowsEveryOneOfItsPatternsInAPictureOfItsOwn) {
+  const char* shots = std::getenv("PATTERN_SHOTS");
+  RoomDataAccessor& room = *UserData::GetUserData().GetActiveRoom();
+  for (int model = 1; model <= 4; ++model) {
+    SCOPED_TRACE(engine::Format("model {0}", model));
+    for (const auto& [id, theme] : Master::RoomTheme::Map()) {
+      if (theme->roomId == model && theme->grade == 0) room.roomDataId = id;
+    }
+    room.SetDefaultRoomPatternIds();
+    EnterRoom();
+    const RoomChangeTarget& surfaces = *engine::Scenes::FindComponent<RoomChangeTarget>();
+    const RoomChangeTarget::Renderers* renderers[] = {&surfaces._carpetRenderers, &surfaces._floorRenderers,
+                                                      &surfaces._wallRenderers};
+    if (shots) {
+      // From the door, over the rug and the floor to the far wall.
+      engine::Scenes::FindComponent<AnimalCameraController>()->SetEnabled(false);
+      engine::Node& camera = engine::Camera::Main()->GetNode();
+      camera.SetParent(nullptr);
+      camera.SetPosition({1.2f, 1.7f, 2.8f});
+      camera.LookAt({-0.3f, 0.5f, -3.5f});
+    }
+    std::set<const engine::Texture*> pictures;
+    int count = 0;
+    for (const auto& [id, pattern] : Master::RoomPattern::Map()) {
+      if (pattern->roomId != model) continue;
+      ++count;
+      const int slot = static_cast<int>(pattern->type);
+      RoomChangeUtil().ChangePattern(static_cast<RoomChangeUtil::Target>(slot), id);
+      const engine::Material& shown = *renderers[slot]->front()->Materials().front();
+      EXPECT_TRUE(shown.Name().ends_with(std::to_string(pattern->color)) || shown.Name().ends_with("_carpet"))
+          << shown.Name() << " for " << id;
+      ASSERT_TRUE(shown.GetTexture()) << id;
+      pictures.insert(shown.GetTexture().get());
+      if (!shots) continue;
+      _player.Wait(0.1);
+      playtest::SavePicture(playtest::TakePicture(640), engine::Format("{0}/pattern_{1:d2}.png", shots, id));
+    }
+    EXPECT_EQ(count, 12);
+    EXPECT_EQ(pictures.size(), 12u);
+  }
 }
 
 }  // namespace
