@@ -19,12 +19,26 @@ TEST(Script, ReadsTargetsDefaultsAndBlocks) {
 }
 
 TEST(Script, NamesTheLineThatItCannotRead) {
-  for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap Decide", "tap \"open", "clock 9",
-                                 "repeat 2", "end", "else", "include absent.txt"}) {
+  for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap Decide", "tap \"open",
+                                 "clock 9", "repeat 2", "end", "else", "include absent.txt", "changed /Points"}) {
     const auto script = ParseScript("# A journey\n" + line, "a");
     ASSERT_FALSE(script) << line;
     EXPECT_THAT(script.Message(), testing::StartsWith("a:2: " + line));
   }
+}
+
+TEST(Script, AChangeIsMeasuredFromTheLastNoteOfItsTarget) {
+  const auto script =
+      ParseScript("note /Points\nnote /Tickets\nnote /Points\nchanged no /Points\nchanged /Tickets 2\n", "a");
+  ASSERT_TRUE(script) << script.Message();
+  EXPECT_EQ((*script)[3].partner, 2u);
+  EXPECT_TRUE((*script)[3].negated);
+  EXPECT_EQ((*script)[4].partner, 1u);
+  EXPECT_EQ((*script)[4].numbers[0], 2);
+
+  const auto unnoted = ParseScript("note /Tickets\nchanged /Points\n", "a");
+  ASSERT_FALSE(unnoted);
+  EXPECT_THAT(unnoted.Message(), testing::StartsWith("a:2: changed /Points"));
 }
 
 TEST(Script, ATextIdMatchesItsTextWithThePlaceholdersFilled) {

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "app/game.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/platform/application.h"
@@ -107,6 +109,12 @@ std::size_t Run::Follow(std::size_t index) {
       const Command opening = _script[step.partner].command;
       return opening == Command::Repeat || opening == Command::While ? step.partner : index + 1;
     }
+    case Command::Note:
+      counter = NumberShown(step.targets[0]);
+      return index + 1;
+    case Command::Changed:
+      ExpectChange(step, _progress.CounterOf(step.partner));
+      return index + 1;
     case Command::Monkey:
       PlayMonkey(counter, step.numbers[0] * kSecondsPerMinute);
       if (Application::QuitRequested()) return index;
@@ -183,6 +191,36 @@ void Run::Perform(const Step& step) {
       return ExpectWritten(step.text);
     default:
       return;
+  }
+}
+
+double Run::NumberShown(const Target& target) {
+  const std::vector<Sighting> seen = Find(target);
+  if (seen.empty()) throw Failure(Format("{0} is not on the screen", target.Describe()));
+  std::string digits;
+  for (const char character : seen.front().text) {
+    if (std::isdigit(static_cast<unsigned char>(character)) || (character == '-' && digits.empty()))
+      digits += character;
+  }
+  const std::optional<double> number = engine::ParseNumber(digits);
+  if (!number) throw Failure(Format("{0} shows no number: \"{1}\"", target.Describe(), seen.front().text));
+  return *number;
+}
+
+void Run::ExpectChange(const Step& step, double noted) {
+  constexpr double kLookSeconds = 0.1;
+  const Target& target = step.targets[0];
+  const auto noteOf = [&] {
+    return Format("{0} was noted as {1}", target.Describe(), static_cast<std::int64_t>(noted));
+  };
+  if (step.negated) {
+    const double now = NumberShown(target);
+    if (now != noted) throw Failure(Format("{0}, and shows {1}", noteOf(), static_cast<std::int64_t>(now)));
+    return;
+  }
+  for (double waited = 0; NumberShown(target) == noted; waited += kLookSeconds) {
+    if (waited >= step.numbers[0]) throw Failure(Format("{0}, and shows it still", noteOf()));
+    _player.Wait(kLookSeconds);
   }
 }
 

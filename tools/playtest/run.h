@@ -36,6 +36,9 @@ class Run {
   std::size_t Loop(std::size_t index, bool again);
   void Perform(const Step& step);
   void PlayMonkey(double& secondsPlayed, double seconds);
+  /// The number in what the target says; a failure when it shows none.
+  static double NumberShown(const Target& target);
+  void ExpectChange(const Step& step, double noted);
   bool Holds(const Step& step) const { return _player.Sees(step.targets[0]) != step.negated; }
   void AnnounceErrors(std::size_t end);
   void Save(const engine::Image& picture, const std::string& name) const;

@@ -86,6 +86,18 @@ class View {
     return nodes;
   }
 
+  /// What the legible texts inside it say.
+  std::string WordsWithin(const Node& node) const {
+    std::string words;
+    for (const Element& element : _elements) {
+      Text* text = dynamic_cast<Text*>(element.graphic);
+      if (text && element.alpha * text->color.a >= kLegibleAlpha && NodeOf(element).IsWithin(node)) {
+        words += " " + text->GetText();
+      }
+    }
+    return OneLine(words);
+  }
+
  private:
   /// `depth` is the place of the node's lowest element in the order of drawing.
   std::optional<Sighting> Sight(Node& node, const Rect& box, std::size_t depth) const {
@@ -154,9 +166,10 @@ std::vector<Sighting> FindByPath(const View& view, std::string_view ending) {
   std::vector<Sighting> sightings;
   for (Node* node : nodes) {
     const bool isInterface = node->GetInParents<Canvas>() || node->GetInChildren<Canvas>();
-    if (const auto sighting = isInterface ? view.SightElement(*node) : view.SightInScene(*node)) {
-      sightings.push_back(*sighting);
-    }
+    std::optional<Sighting> sighting = isInterface ? view.SightElement(*node) : view.SightInScene(*node);
+    if (!sighting) continue;
+    if (isInterface && sighting->text.empty()) sighting->text = view.WordsWithin(*node);
+    sightings.push_back(*sighting);
   }
   return sightings;
 }

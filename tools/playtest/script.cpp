@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 #include <span>
 #include <sstream>
@@ -48,6 +49,8 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Shot, "shot NAME"},
     {Command::Film, "film NAME SECONDS=2 PICTURES=8"},
     {Command::Echo, "echo TEXT"},
+    {Command::Note, "note TARGET"},
+    {Command::Changed, "changed [no] TARGET SECONDS=1"},
     {Command::Clock, "clock SHIFT"},
     {Command::Restart, "restart"},
     {Command::Spoil, "spoil NAME"},
@@ -200,6 +203,21 @@ Result<> PairBlocks(Script& script) {
   return {};
 }
 
+/// Gives each `changed` the last `note` of the same target before it.
+Result<> PairNotes(Script& script) {
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i].command != Command::Changed) continue;
+    const std::string target = script[i].targets[0].Describe();
+    std::optional<std::size_t> note;
+    for (std::size_t j = i; j-- > 0 && !note;) {
+      if (script[j].command == Command::Note && script[j].targets[0].Describe() == target) note = j;
+    }
+    if (!note) return Error{Format("{0}: no 'note' of that target comes before it", script[i].source)};
+    script[i].partner = *note;
+  }
+  return {};
+}
+
 }  // namespace
 
 Result<Script> ReadScript(const std::string& path) {
@@ -212,6 +230,7 @@ Result<Script> ParseScript(std::string_view text, const std::string& path) {
   Script script;
   if (const Result<> read = AppendSteps(text, path, 0, script); !read) return read.Failure();
   if (const Result<> paired = PairBlocks(script); !paired) return paired.Failure();
+  if (const Result<> paired = PairNotes(script); !paired) return paired.Failure();
   return script;
 }
 

@@ -12,7 +12,7 @@ namespace playtest {
 enum class Command {
   Wait, Until, Expect, Allow,
   Tap, Hold, Drag, Stroke, Circle, Press, Move, Release, Pinch, Type, Erase, Enter, Back,
-  Screen, Shot, Film, Echo,
+  Screen, Shot, Film, Echo, Note, Changed,
   Clock, Restart, Spoil, Written, Monkey,
   Repeat, While, If, Else, End,
 };
@@ -24,8 +24,10 @@ struct Step {
   std::vector<Target> targets;
   std::vector<double> numbers;  ///< With defaults filled in; durations are in seconds.
   std::string text;
-  std::size_t partner = 0;  ///< From a block's opening to its `else` or `end`, and from `end` back to the opening.
-  std::string source;       ///< "file:line: the line", for messages.
+  /// From a block's opening to its `else` or `end`, from `end` back to the opening, and from `changed` to the
+  /// `note` that it compares with.
+  std::size_t partner = 0;
+  std::string source;  ///< "file:line: the line", for messages.
 };
 
 /// A whole script with its includes in place. It is read before the game starts, so a slip costs no run.
