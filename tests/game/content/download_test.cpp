@@ -282,10 +282,22 @@ TEST_F(Download, ABadServerFileShowsItsCodeAndIsAskedForAgain) {
 }
 
 TEST_F(Download, ABadBundleIsNeverStoredAndIsAskedForAgain) {
-  const std::tuple<const char*, int, const char*> cases[] = {{"", 404, "12-0404"}, {"ba", 200, "13-0001"}, {"bell", 200, "13-0002"}};
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"", 404, "12-0404"}, {"ba", 200, "13-0001"}, {"bell", 200, "13-0002"}, {"ba", 0, "11-0001"}};
   for (const auto& [body, status, code] : cases) {
     Paths::DeleteAllCache();
     server.Replace("ball", body, status);
+    if (status == 0) {
+      // Instead of an answer, a connection that breaks after half of the file.
+      server.Misbehave([body](const std::string& file, httplib::Response& response) {
+        if (file != "ball") return false;
+        response.set_content_provider(4, "application/octet-stream", [body](size_t, size_t, httplib::DataSink& sink) {
+          sink.write(body, 2);
+          return false;
+        });
+        return true;
+      });
+    }
     Launch();
     player.Tap("@OK");
     ExpectErrorUntilMended(code, [&] {
