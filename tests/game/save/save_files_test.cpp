@@ -138,7 +138,9 @@ TEST_F(SaveFiles, ValuesThatTheGameCannotHaveWrittenAreRefused) {
       {"sex", [&] { pet().sex = static_cast<Sex>(-1); }},
       {"character", [&] { pet().character = static_cast<AnimalCharacter>(3); }},
       {"mood", [&] { pet().mood = AnimalMood::Count; }},
-      {"level", [&] { pet().lv = 0; }}};
+      {"level", [&] { pet().lv = 0; }},
+      {"experience", [&] { pet().exp = -1; }},
+      {"day's experience", [&] { pet().expLimit = SaveLimits::PET_EXP_MAX + 1; }}};
   for (const auto& [what, spoil] : spoilers) {
     UserData::Init();
     support::AdoptPet("Mochi");

@@ -10,6 +10,7 @@
 #include "game/content/content_player.h"
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
+#include "game/save/records/save_limits.h"
 
 namespace bake {
 namespace {
@@ -36,6 +37,8 @@ class DesignAudit : public TableAudit {
   void CheckLevels() {
     const auto levels = _content.Load<LevelTableParamSO>("level_table_param", "LevelTableParam");
     Require(count(levels->exp, 0) == 1 && levels->exp.back() == 0, "LevelTableParam: exp must have one 0, at its end");
+    Require(std::ranges::all_of(levels->exp, [](int exp) { return exp >= 0 && exp <= SaveLimits::PET_EXP_MAX; }),
+            "LevelTableParam: a save holds no exp above {0}", SaveLimits::PET_EXP_MAX);
 
     int rooms = 0;
     PlayerPointParam previous{.exp = -1};
@@ -57,6 +60,8 @@ class DesignAudit : public TableAudit {
     const auto care = _content.Load<AnimalControlParamSO>("animal_control_param", "AnimalControlParam");
     const auto moods = static_cast<size_t>(AnimalMood::Count);
     Require(care->moodReductTouchHate < 0, "AnimalControlParam: moodReductTouchHate must be negative");
+    Require(care->expLimitPerDay >= 0 && care->expLimitPerDay <= SaveLimits::PET_EXP_MAX,
+            "AnimalControlParam: a save holds no expLimit above {0}", SaveLimits::PET_EXP_MAX);
     Require(care->moodMaxValues.size() == moods && care->moodMinValues.size() == moods &&
                 std::ranges::min(care->moodMaxValues) > 0 && std::ranges::max(care->moodMinValues) < 0,
             "AnimalControlParam: moodMaxValues needs five positive entries and moodMinValues five negative ones");

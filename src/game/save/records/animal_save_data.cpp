@@ -5,6 +5,7 @@
 
 #include "game/content/params/game_param.h"
 #include "game/foundation/util/app_utils.h"
+#include "game/save/records/save_limits.h"
 #include "game/save/stream/value_checks.h"
 
 namespace game {
@@ -79,6 +80,8 @@ void AnimalSaveData::Validate() const {
   RequireRange(character, AnimalCharacter::Fine, AnimalCharacter::Honest, "A pet's character");
   RequireRange(mood, AnimalMood::Min, AnimalMood::Max, "A pet's mood");
   RequireRange(lv, 1, std::numeric_limits<int>::max(), "A pet's lv");
+  RequireRange(exp, 0, SaveLimits::PET_EXP_MAX, "A pet's exp");
+  RequireRange(expLimit, 0, SaveLimits::PET_EXP_MAX, "A pet's expLimit");
 }
 
 }  // namespace game

@@ -37,6 +37,8 @@ struct SaveLimits {
   static constexpr int TICKET_MAX_CNT = 999;
   static constexpr int POINT_MAX_CNT = 9'999'999;
   static constexpr int PLAYER_POINT_MAX_CNT = 1900;
+  /// More than a pet can hold towards its next level, or gain in a day: the baker holds the tables to it.
+  static constexpr int PET_EXP_MAX = 1'000'000;
 };
 
 /// `value + add`, but no more than `cap`. The sum cannot overflow.
