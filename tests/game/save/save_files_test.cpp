@@ -182,7 +182,7 @@ TEST_F(SaveFiles, MutatedBodyIsRefusedOrSafeToPlay) {
   support::PlayProfile();
   const Bytes body = SavedBody();
   for (std::size_t offset = 0; offset + 4 <= body.size(); ++offset) {
-    for (const std::int32_t word : {-1, INT32_MAX, 0x15555556}) {
+    for (const std::int32_t word : {-1, INT32_MIN, INT32_MAX, 0x15555556}) {
       Bytes mutated = body;
       PutValue(mutated, offset, word);
       ASSERT_NE(LoadWithMain(mutated), Source::None) << word << " at " << offset;
