@@ -118,7 +118,7 @@ class EveryKind : public FurnitureTest, public testing::WithParamInterface<KindC
   }
 };
 
-/// With FURNITURE_SHOTS naming a folder, a film of each pet from the moment it first reaches the telling state.
+/// With FURNITURE_SHOTS naming a folder, a film of each pet from when it is first seen in the telling state nearby.
 class Filming {
  public:
   Filming(const Interior_Base& furniture, const std::string& name) : _folder(std::getenv("FURNITURE_SHOTS")) {
@@ -170,7 +170,7 @@ TEST_P(EveryKind, IsPlayedToItsEndAndLeft) {
         const Vec3 off = glm::abs(furniture.GetNode().InverseTransformPoint(pet.Position()) - expected.spot);
         const bool isInTheState = StateOf(pet) == expected.state;
         wasOnTheSpot |= isInTheState && glm::all(glm::lessThan(off, expected.tolerance));
-        filming.Watch(isInTheState);
+        filming.Watch(isInTheState && glm::length(off) < 1);
         lowest = std::min(lowest, pet.Position().y);
         return left.HasCome();
       };
