@@ -130,6 +130,32 @@ TEST_F(Fitting, QuickTapsInTheShopLeaveOnlyTheLastColourOn) {
   EXPECT_EQ(Shown(Body(), Dress, true), "") << "a new design starts bare";
 }
 
+TEST_F(Fitting, ASoldOutItemOnlyTellsSoAndTheBackKeyThenFollowsTheButtonsOutOfTheShop) {
+  AccesorySaveData bought = *std::ranges::find(UserData::GetDressDataList(), 0, &AccesorySaveData::id);
+  bought.count = 1;
+  UserData::SetDressData(bought);
+  Enter();
+  Open("@MainMenu_Top2", "@MainMenu_ClothesShop");
+  _player.Until("@MenuWindow_Decide_ShopClothes");
+  _player.Tap("@MenuWindow_Decide_ShopClothes");
+  _player.Until({playtest::Target::Kind::Path, kColours + std::string("0")});
+  _player.Tap("/Colors/Sheet/Body/Buttons/Decide");
+  _player.Until("@Shop_Dialog_AmountMax", 5);
+  EXPECT_FALSE(_player.Sees("@Buy_Button"));
+  _player.Tap("@Dialog_OK");
+  _player.Wait(0.5);
+
+  // Out by the buttons, then the key: it leaves from where the buttons left off.
+  _player.Tap("/Colors/Sheet/Body/Buttons/Back");
+  _player.Until("@MenuWindow_Decide_ShopClothes");
+  _player.Back();
+  _player.Until("@MainMenu_Top0");
+  _player.Back();
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("@MainMenu_Top0")) << "the closed shop answers no key";
+  EXPECT_EQ(Mochi().accesories[static_cast<int>(Dress)], kNothing);
+}
+
 TEST_F(Fitting, TheHotelShowsThePetInAllThatItWears) {
   const AccesoryIds outfit{0, 3, 0, 3, 0, 1};  // By slot: back, neck, glasses, head, skirt, top.
   Mochi().accesories = outfit;
