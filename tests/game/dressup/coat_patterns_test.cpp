@@ -82,6 +82,8 @@ TEST_F(CoatPatterns, ABackKeyUndoesALookAndADamagedSaveOpensOnTheFirstTiles) {
   EXPECT_EQ(Saved().ColorIndex, 0);
   EXPECT_EQ((engine::Vec3{Saved().Color_R, Saved().Color_G, Saved().Color_B}), (engine::Vec3{1, 0, 0}));
   _player.Back();
+  _player.Wait(2);
+  if (_player.Sees("@Dialog_OK")) _player.Tap("@Dialog_OK");  // The first pattern earns an award.
   _player.Until("@MainMenu_Top0");
 }
 
