@@ -20,26 +20,32 @@ class PetAnimation : public PetTest {
 };
 
 TEST_F(PetAnimation, EveryActionFinishesOnceFromEveryPostureAndLetsThePetStandAgain) {
-  for (const char* posture : {"Idle", "IdleExcite_Idle", "Standing", "Blend_Sit", "SitSide_Idle", "DownA",
-                              "Blend_DownC", "DownSideA_Idle", "Blend_Sleep", "LieFacedUp"}) {
-    for (const PetCall& action : kPetVocabulary) {
-      SCOPED_TRACE(engine::Format("{0} from {1}", action.call, posture));
-      animator.Play(posture);
-      RunFrames(1);
-      const auto reports = std::make_shared<int>(0);
-      action.request(driver, Unowned([reports] { ++*reports; }));
-      const std::string_view trigger = driver.ReservedTrigger();
-      std::set<std::string_view> visited;
-      ASSERT_TRUE(RunUntil([&] { return visited.insert(StateOf(pet)), *reports > 0; }, 15));
-      if (!trigger.empty() && trigger != "Slide") {
-        const auto& plays = FindPetAction(trigger).plays;
-        const auto isVisited = [&](std::string_view state) { return visited.contains(state); };
-        EXPECT_TRUE(plays.empty() || std::ranges::any_of(plays, isVisited)) << "it was skipped";
+  for (int breed = 0; breed < AnimalUtils::kBreedCount; ++breed) {
+    engine::Node& body = breed == 0 ? pet : MakePet(breed);
+    engine::Animator& itsAnimator = *body.Get<engine::Animator>();
+    AnimalAnimationCommon& itsDriver = breed == 0 ? driver : body.Add<AnimalAnimationCommon>();
+    for (const char* posture : {"Idle", "IdleExcite_Idle", "Standing", "Blend_Sit", "SitSide_Idle", "DownA",
+                                "Blend_DownC", "DownSideA_Idle", "Blend_Sleep", "LieFacedUp"}) {
+      for (const PetCall& action : kPetVocabulary) {
+        SCOPED_TRACE(engine::Format("{0} from {1}, breed {2}", action.call, posture, breed));
+        itsAnimator.Play(posture);
+        RunFrames(1);
+        const auto reports = std::make_shared<int>(0);
+        action.request(itsDriver, Unowned([reports] { ++*reports; }));
+        const std::string_view trigger = itsDriver.ReservedTrigger();
+        std::set<std::string_view> visited;
+        ASSERT_TRUE(RunUntil([&] { return visited.insert(StateOf(body)), *reports > 0; }, 15));
+        if (!trigger.empty() && trigger != "Slide") {
+          const auto& plays = FindPetAction(trigger).plays;
+          const auto isVisited = [&](std::string_view state) { return visited.contains(state); };
+          EXPECT_TRUE(plays.empty() || std::ranges::any_of(plays, isVisited)) << "it was skipped";
+        }
+        EXPECT_FALSE(itsAnimator.GetBool(trigger)) << "it would play again";
+        ASSERT_TRUE(Await(itsDriver.OnIdle(), 15));
+        EXPECT_EQ(*reports, 1);
       }
-      EXPECT_FALSE(animator.GetBool(trigger)) << "it would play again";
-      ASSERT_TRUE(Await(driver.OnIdle(), 15));
-      EXPECT_EQ(*reports, 1);
     }
+    engine::DestroyImmediate(body);
   }
 }
 

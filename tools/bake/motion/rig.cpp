@@ -191,13 +191,17 @@ class Rig::Solver {
     const float roll = glm::degrees(std::atan2(flank.y, flank.x));
     const Quat upright = Turn(0, 0, -roll * Ramp(165, 90, std::abs(roll)));
 
-    // A low tail is laid out behind a pet that sits down.
+    // A low tail is laid out behind a pet that sits down, and one that lies on its side lays a raised or curled tail
+    // along the floor.
     constexpr float kLowestDegrees = -14;
+    constexpr float kLyingDegrees = 6;
     const Vec3 pointing = _figure.Rotation(Bone::Hips) * upright * Turn(_pose[Control::TailLift]) * direction;
     const float seated = Ramp(0.2f, 1, _pose[Control::CrouchHind]) * Ramp(130, 90, std::abs(roll));
-    const float lift =
-        _pose[Control::TailLift] +
-        seated * std::max(kLowestDegrees - glm::degrees(std::atan2(pointing.y, std::abs(pointing.z))), 0.0f);
+    const float lying = Ramp(40, 70, std::abs(roll)) * Ramp(150, 120, std::abs(roll));
+    const float behind = glm::degrees(std::atan2(pointing.y, std::abs(pointing.z)));
+    const float rise = glm::degrees(std::atan2(pointing.y, glm::length(glm::vec2(pointing.x, pointing.z))));
+    const float lift = _pose[Control::TailLift] + seated * std::max(kLowestDegrees - behind, 0.0f) +
+                       lying * std::min(kLyingDegrees - rise, 0.0f);
 
     constexpr std::array kWagShares{0.6f, 0.25f, 0.15f, 0.1f, 0.05f, 0.0f};
     constexpr std::array kSwingShares{0.3f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f};
