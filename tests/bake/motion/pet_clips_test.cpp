@@ -87,6 +87,27 @@ class PetClips : public testing::TestWithParam<std::pair<const char*, const char
   }
 
   float WorstSlide() const { return std::ranges::max(paws, {}, &PawWatch::slide).slide; }
+
+  /// From now on notes, for each state and each transition, how deep the skin goes and how far a planted paw slides.
+  void WatchTheFloor() {
+    const auto skin = pet->GetInChildren<engine::SkinnedMeshRenderer>();
+    eachFrame = [this, skin, frame = 0]() mutable {
+      std::string state(animator->GetCurrentStateInfo().name);
+      // The slide has its own slopes, and there and in the earth the paws are meant to slip.
+      if (state.starts_with("Slide") || state.find("Dig") != std::string::npos) ForgetPaws();
+      if (state.starts_with("Slide")) return;
+      if (animator->IsInTransition()) state += " > " + std::string(animator->GetNextStateInfo().name);
+      for (PawWatch& watch : paws) slides[state] = std::max(slides[state], std::exchange(watch.slide, 0.0f));
+      if (++frame % 5 == 0) depths[state] = std::max(depths[state], pet->Position().y - skin->WorldBounds().min.y);
+    };
+  }
+
+  void ExpectEverythingStayedOnTheFloor() {
+    for (const auto& [state, depth] : depths) EXPECT_LT(depth, 0.005f) << state;
+    for (const auto& [state, slide] : slides) EXPECT_LT(slide, 0.01f) << state;
+    RecordProperty("deepest_mm", testing::PrintToString(1000 * std::ranges::max(depths | std::views::values)));
+    RecordProperty("worst_slide_mm", testing::PrintToString(1000 * std::ranges::max(slides | std::views::values)));
+  }
   Vec3 Nose() const { return pet->Search("Nose")->Position(); }
 
   const support::BakedContent content;
@@ -95,6 +116,8 @@ class PetClips : public testing::TestWithParam<std::pair<const char*, const char
   float size = 1;
   std::vector<PawWatch> paws;
   std::function<void()> eachFrame;
+  std::map<std::string, float> depths;
+  std::map<std::string, float> slides;
 };
 
 TEST_P(PetClips, EveryRowOfTheWalkTableCoversItsGroundOnPlantedPawsAboveTheFloor) {
@@ -215,19 +238,7 @@ TEST_P(PetClips, FurnitureIsReachedWhateverTheSize) {
 }
 
 TEST_P(PetClips, NothingSinksAndNoPawSlidesOnTheWayToAnyStateAndBack) {
-  const auto skin = pet->GetInChildren<engine::SkinnedMeshRenderer>();
-  std::map<std::string, float> depths;
-  std::map<std::string, float> slides;
-  int frame = 0;
-  eachFrame = [&] {
-    std::string state(animator->GetCurrentStateInfo().name);
-    // The slide has its own slopes, and there and in the earth the paws are meant to slip.
-    if (state.starts_with("Slide") || state.find("Dig") != std::string::npos) ForgetPaws();
-    if (state.starts_with("Slide")) return;
-    if (animator->IsInTransition()) state += " > " + std::string(animator->GetNextStateInfo().name);
-    for (PawWatch& watch : paws) slides[state] = std::max(slides[state], std::exchange(watch.slide, 0.0f));
-    if (++frame % 5 == 0) depths[state] = std::max(depths[state], pet->Position().y - skin->WorldBounds().min.y);
-  };
+  WatchTheFloor();
   for (const game::PetAction& action : game::PetActions()) {
     if (std::string_view(action.layer) != game::PetAction::kBaseLayer) continue;
     Restart();
@@ -236,10 +247,25 @@ TEST_P(PetClips, NothingSinksAndNoPawSlidesOnTheWayToAnyStateAndBack) {
     Run(1.3f);
     Request("ToIdle", {"Idle"});
   }
-  for (const auto& [state, depth] : depths) EXPECT_LT(depth, 0.005f) << state;
-  for (const auto& [state, slide] : slides) EXPECT_LT(slide, 0.01f) << state;
-  RecordProperty("deepest_mm", testing::PrintToString(1000 * std::ranges::max(depths | std::views::values)));
-  RecordProperty("worst_slide_mm", testing::PrintToString(1000 * std::ranges::max(slides | std::views::values)));
+  ExpectEverythingStayedOnTheFloor();
+}
+
+TEST_P(PetClips, NothingSinksAndNoPawSlidesFromAnyPostureToAnyOther) {
+  constexpr std::string_view kPostures[] = {"ToIdle",  "ToIdleExcite", "ToStanding", "ToSit",       "ToSitSide",
+                                            "ToDownA", "ToDownB",      "ToDownC",    "ToDownSideA", "ToSleep",
+                                            "ToLieFacedUp"};
+  WatchTheFloor();
+  for (const std::string_view from : kPostures) {
+    for (const std::string_view to : kPostures) {
+      if (from == to) continue;
+      Restart();
+      Request(from, game::FindPetAction(from).states);
+      Run(0.5f);
+      Request(to, game::FindPetAction(to).states);
+      Run(0.5f);
+    }
+  }
+  ExpectEverythingStayedOnTheFloor();
 }
 
 TEST_P(PetClips, AStrokingHandPushesNoPostureIntoTheFloor) {
