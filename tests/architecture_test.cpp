@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
@@ -50,25 +54,67 @@ std::string_view FloorOf(std::string_view path) {
   return {};
 }
 
+/// The header that a line includes, however it is spaced, or nothing.
+std::optional<std::string_view> IncludedBy(std::string_view line) {
+  const auto skipSpaces = [&line] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
+  skipSpaces();
+  if (!line.starts_with('#')) return std::nullopt;
+  line.remove_prefix(1);
+  skipSpaces();
+  if (!line.starts_with("include")) return std::nullopt;
+  line.remove_prefix(std::string_view("include").size());
+  skipSpaces();
+  if (line.empty() || (line[0] != '<' && line[0] != '"')) return std::nullopt;
+  const size_t end = line.find_first_of(">\"", 1);
+  return line.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1);
+}
+
+/// One line for each include of a source, at that path under src/, that points up, sideways or outside the floors.
+std::vector<std::string> FloorProblems(std::string_view path, std::string_view text) {
+  const std::string_view own = FloorOf(path);
+  if (own.empty()) return {std::string(path) + " lies on no floor"};
+  std::vector<std::string> problems;
+  for (const std::string_view line : engine::Split(text, '\n')) {
+    const std::optional<std::string_view> header = IncludedBy(line);
+    if (!header) continue;
+    const std::string_view other = FloorOf(*header);
+    const bool hidden = own.starts_with("game/") && std::ranges::any_of(kHiddenLibraries, [&](std::string_view library) {
+                          return header->starts_with(library);
+                        });
+    if ((!other.empty() && other != own && kRanks.at(other) >= kRanks.at(own)) || header->starts_with("..") || hidden) {
+      problems.push_back(std::string(path) + ": " + std::string(line));
+    }
+  }
+  return problems;
+}
+
 TEST(Architecture, IncludesPointDown) {
   const std::string sources = engine::files::ProgramFolder() + "/../../../src/";
   const std::vector<std::string> paths = engine::files::List(sources);
-  ASSERT_FALSE(paths.empty());
+  ASSERT_GT(paths.size(), 100u);
   for (const std::string& path : paths) {
-    const std::string_view own = FloorOf(path);
-    ASSERT_FALSE(own.empty()) << path << " lies on no floor";
-    const std::string text = *engine::files::ReadText(sources + path);
-    for (std::string_view line : engine::Split(text, '\n')) {
-      if (!line.starts_with("#include ")) continue;
-      const std::string_view header = line.substr(std::string_view("#include <").size());
-      const std::string_view other = FloorOf(header);
-      EXPECT_TRUE(other.empty() || other == own || kRanks.at(other) < kRanks.at(own)) << path << ": " << line;
-      EXPECT_FALSE(header.starts_with("..")) << path << ": " << line;
-      for (const std::string_view library : kHiddenLibraries) {
-        EXPECT_FALSE(own.starts_with("game/") && header.starts_with(library)) << path << ": " << line;
-      }
-    }
+    for (const std::string& problem : FloorProblems(path, *engine::files::ReadText(sources + path))) ADD_FAILURE() << problem;
   }
+}
+
+TEST(Architecture, RefusesAnIncludeThatPointsUpSidewaysOrPastTheEngine) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"game/foundation/sound/audio.cpp", "#include \"game/pet/body/animal.h\""},
+      {"game/care/meal/eat.cpp", "#include \"game/play/disc.h\""},
+      {"engine/core/math.cpp", "  #  include <engine/scene/node.h>"},
+      {"game/pet/body/animal.cpp", "#include <SDL.h>"},
+      {"game/pet/body/animal.cpp", "#include \"../save/record.h\""},
+      {"app/boot.cpp", "#include \"bake/pipeline/bake.h\""},
+      {"tools/bake/main.cpp", "#include <cstdio>"},
+  };
+  for (const auto& [path, line] : refused) EXPECT_EQ(FloorProblems(path, line).size(), 1u) << path << ": " << line;
+
+  const std::pair<const char*, const char*> allowed[] = {
+      {"game/pet/body/animal.cpp", "#include \"game/foundation/flow/fsm.h\"\n#include <glm/glm.hpp>"},
+      {"game/pet/body/animal.cpp", "#include \"game/pet/moves/walk.h\"\n// #include \"game/home/room.h\""},
+      {"engine/render/mesh.cpp", "#include <GLES3/gl3.h>\n#include \"engine/assets/mesh_data.h\""},
+  };
+  for (const auto& [path, text] : allowed) EXPECT_TRUE(FloorProblems(path, text).empty()) << path << ": " << text;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/date_time.h"
 #include "engine/core/fields.h"
+#include "engine/core/random.h"
 #include "engine/core/signal.h"
 
 namespace engine {
@@ -25,6 +28,26 @@ TEST(Math, RotationsFollowTheLeftHandedRules) {
   EXPECT_EQ(LookRotation({}), Quat());
   EXPECT_EQ(Normalized(Vec3(1e-6f)), Vec3(0));
   EXPECT_EQ(RoundToInt(2.5f), 2);
+}
+
+TEST(Random, WholeDrawsStayBelowTheTopSoThatTheyCanIndex) {
+  RandomStream stream(7);
+  const std::pair<int, int> ranges[] = {{0, 1}, {0, 3}, {-2, 2}, {INT32_MIN, INT32_MAX}};
+  for (const auto& [min, max] : ranges) {
+    std::set<int> seen;
+    for (int draw = 0; draw < 2000; ++draw) seen.insert(stream.Range(min, max));
+    EXPECT_GE(*seen.begin(), min);
+    EXPECT_LT(*seen.rbegin(), max);
+    if (max - static_cast<std::int64_t>(min) < 10) {
+      EXPECT_EQ(std::ssize(seen), max - min) << min << ".." << max;
+    }
+  }
+  EXPECT_EQ(stream.Range(4, 4), 4);
+  EXPECT_EQ(stream.Range(4, 1), 4);
+  for (int draw = 0; draw < 2000; ++draw) {
+    const float value = stream.Range(-1.0f, 1.0f);
+    ASSERT_TRUE(value >= -1 && value <= 1) << value;
+  }
 }
 
 TEST(DateTime, ParsesOnlyRealMoments) {

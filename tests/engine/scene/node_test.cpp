@@ -68,6 +68,24 @@ TEST(Node, ADestroyHookMayRescueCreateAndDestroyAmongTheDying) {
   EXPECT_THAT(Scenes::Roots(), testing::ElementsAre(camera.Get()));
 }
 
+struct Stopwatch final : Component {
+  void Update() override { seen.push_back(Time::Now()); }
+  void LateUpdate() override { seen.push_back(Time::Now()); }
+  std::vector<double> seen;
+};
+
+TEST(Frame, TimeStandsStillWithinAFrameAndAHitchCountsAsATenthOfASecond) {
+  Stopwatch& watch = Node::Create("watch").Add<Stopwatch>();
+  RunFrames(1);
+  const double before = Time::Now();
+  StepFrame(5);
+  EXPECT_FLOAT_EQ(Time::Delta(), Time::kLongestFrame);
+  ASSERT_EQ(watch.seen.size(), 4u);
+  EXPECT_EQ(watch.seen[2], watch.seen[3]);
+  EXPECT_NEAR(watch.seen[3] - before, Time::kLongestFrame, 1e-6);
+  DestroyImmediate(watch.GetNode());
+}
+
 TEST(Node, KeepsItsPlaceInTheWorldWhenItGetsAnotherParent) {
   Node& parent = Node::Create("parent");
   parent.SetLocalPose({1, 0, 0}, Euler(0, 90, 0), Vec3(2));
@@ -78,6 +96,29 @@ TEST(Node, KeepsItsPlaceInTheWorldWhenItGetsAnotherParent) {
   parent.SetLocalRotation({});
   EXPECT_LT(glm::distance(child.Position(), Vec3(1, 0, 2)), 1e-5f);
   EXPECT_EQ(child.WorldScale(), Vec3(1));
+}
+
+struct Puppy final : Witness {};
+
+TEST(Node, SearchesMatchBaseTypesGoDepthFirstAndSkipInactiveUnlessAsked) {
+  Node& root = Node::Create("root");
+  Node& asleep = Node::Create("asleep", &root);
+  asleep.SetActive(false);
+  const Ref<Witness> hidden = Node::Create("hidden", &asleep).Add<Witness>();
+  Node& branch = Node::Create("branch", &root);
+  const Ref<Witness> deep = Node::Create("deep", &branch).Add<Puppy>();
+  const Ref<Witness> shallow = Node::Create("shallow", &root).Add<Witness>();
+
+  EXPECT_EQ(root.GetInChildren<Witness>(), deep);
+  EXPECT_EQ(root.GetInChildren<Witness>(Inactive::Include), hidden);
+  EXPECT_EQ(root.GetInChildren<Puppy>(), deep);
+  EXPECT_THAT(root.GetAllInChildren<Witness>(), testing::ElementsAre(deep, shallow));
+  EXPECT_THAT(root.GetAllInChildren<Witness>(Inactive::Include), testing::ElementsAre(hidden, deep, shallow));
+  EXPECT_EQ(Scenes::FindComponent<Witness>(), deep);
+  EXPECT_FALSE(Scenes::Find("root/asleep"));
+  EXPECT_EQ(root.FindChild("asleep/hidden").Get(), &hidden->GetNode());
+  DestroyImmediate(root);
+  TakeTrace();
 }
 
 TEST(Template, CopiesPointAtThemselvesAndOutliveTheirBundle) {

@@ -98,11 +98,14 @@ TEST(Flow, AStepAndANotificationAllocateNothing) {
   EXPECT_EQ(trace, "<s><ooy");
 }
 
-TEST(AndroidBackKey, APressRunsEveryHandlerThatItBeganWith) {
+TEST(AndroidBackKey, APressRunsEveryHandlerThatItBeganWithWhoseOwnerLives) {
   AndroidBackKey::Init();
   Ear a('a'), b('b');
   AndroidBackKey::Add(a.Bind([&] { AndroidBackKey::Remove(b.Bind(&Ear::Hear)); }));
   for (Ear* ear : {&a, &b, &a}) AndroidBackKey::Add(ear->Bind(&Ear::Hear));
+  auto doomed = std::make_unique<Ear>('d');
+  AndroidBackKey::Add(a.Bind([&] { doomed.reset(); }));
+  AndroidBackKey::Add(doomed->Bind(&Ear::Hear));
   playtest::Player player;
   player.Back();
   player.Back();
