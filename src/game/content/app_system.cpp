@@ -5,6 +5,7 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/scenes/scene_management.h"
+#include "game/foundation/debug/fps_viewer.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/util/store_page.h"
@@ -17,6 +18,7 @@ void AppSystem::Initialize() {
   AssetBundleManager::SetActiveVariants({LanguageName()});
   SceneManagement::Init();
   AndroidBackKey::Init();
+  fpsViewer::Instance();  // Measures from the first frame on, so that no scene reads a meter that has only just begun.
 }
 
 TextData::Language AppSystem::GetSystemLanguage() {

@@ -47,11 +47,15 @@ TEST_F(Popups, EachOpensAndClosesByItsButtonAndByTheBackKey) {
     const char* button;  ///< None when only its request and the back key close it.
     const char* byTap;
     const char* byBack;
+    const char* shows = "Woof";
   };
   const Case cases[] = {
-      {Event::UI_DispPopUpDialog, "@Dialog_OK", ".", "."},     {Event::UI_DispStartDialog, "@Dialog_OK", ".", "."},
-      {Event::UI_DispGetTreasure, "@Dialog_OK", ".", "."},     {Event::UI_DispYesNoDialog, "@Reward_Yes", "y", "n"},
-      {Event::UI_DispYesNoDialog, "@Reward_No", "n", "n"},     {Event::UI_DispLoadingDialog, nullptr, ".", "."},
+      {Event::UI_DispPopUpDialog, "@Dialog_OK", ".", "."},
+      {Event::UI_DispStartDialog, "@Dialog_OK", ".", ".", "@Walk_StartDialog"},
+      {Event::UI_DispGetTreasure, "@Dialog_OK", ".", ".", "@Dialog_GetTreasure"},
+      {Event::UI_DispYesNoDialog, "@Reward_Yes", "y", "n"},
+      {Event::UI_DispYesNoDialog, "@Reward_No", "n", "n"},
+      {Event::UI_DispLoadingDialog, nullptr, ".", "."},
       {Event::UI_DispInformation, "/Balloon/Close", ".", "."},
   };
   for (const Case& popup : cases) {
@@ -59,10 +63,11 @@ TEST_F(Popups, EachOpensAndClosesByItsButtonAndByTheBackKey) {
     for (const bool byTap : {true, false}) {
       EventNotifier::Notify(popup.open, "Woof");
       EXPECT_EQ(Answers(), "");
+      EXPECT_TRUE(player.Sees(popup.shows));
       if (!byTap) player.Back();
       if (byTap) popup.button ? player.Tap(popup.button) : EventNotifier::Notify(Event::UI_HideLoadingDialog);
       EXPECT_EQ(Answers(), byTap ? popup.byTap : popup.byBack);
-      EXPECT_FALSE(player.Sees("Woof"));
+      EXPECT_FALSE(player.Sees(popup.shows));
       EventNotifier::Notify(Event::UI_HideInformation);
       Answers();
     }
