@@ -55,9 +55,11 @@ class Mp4Writer::Codecs {
   Codecs(const std::string& path, const VideoFormat& format) : _path(path), _format(format) {
     av_log_set_level(AV_LOG_FATAL);
     outcome = files::CreateFolder(std::string(files::FolderOf(path)));
+    if (!outcome) return;
     AVFormatContext* file = nullptr;
-    if (!Check(avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr), "begin")) return;
+    const int begun = avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr);
     _file.reset(file);
+    if (!Check(begun, "begin")) return;
     if (!OpenPicture() || !OpenSound()) return;
     if (!Check(avio_open(&file->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE), "create")) return;
     Check(avformat_write_header(file, nullptr), "write");
