@@ -13,9 +13,17 @@
 #include "engine/ui/text.h"
 
 namespace engine {
+namespace {
+
+float realFrameSeconds = Time::kFrameSeconds;
+
+}  // namespace
+
+float RealFrameSeconds() { return realFrameSeconds; }
 
 void StepFrame(float elapsed) {
   World& world = World::Get();
+  realFrameSeconds = elapsed;
   Time::BeginFrame(elapsed);
   WallClock::Advance(elapsed);
 

@@ -9,6 +9,9 @@ class RenderTexture;
 /// Advances the whole world by one frame, without drawing it. `elapsed` is real time in seconds.
 void StepFrame(float elapsed = Time::kFrameSeconds);
 
+/// The `elapsed` of the frame under way, unclamped, unlike `Time::UnscaledDelta`: what a meter of the frame rate needs.
+float RealFrameSeconds();
+
 /// Draws the world as it stands: the cameras, and the interface over them.
 void DrawFrame(RenderTexture& screen);
 

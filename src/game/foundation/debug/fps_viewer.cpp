@@ -1,5 +1,6 @@
 #include "game/foundation/debug/fps_viewer.h"
 
+#include "engine/runtime/frame_loop.h"
 #include "game/foundation/debug/debug_panel.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void fpsViewer::Update() {
   constexpr float kWindowSeconds = 0.5f;
   if (_panel->IsShown()) Draw();
   ++_frames;
-  _elapsed += engine::Time::UnscaledDelta();
+  _elapsed += engine::RealFrameSeconds();  // Unclamped: a slow machine must read as slow.
   if (_elapsed < kWindowSeconds) return;
 
   prewfps = std::exchange(fps, static_cast<float>(_frames) / _elapsed);
