@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/data_asset.h"
 #include "engine/scene/scenes.h"
 #include "support/frames.h"
 #include "support/text_bundle.h"
@@ -137,6 +138,33 @@ TEST(Template, CopiesPointAtThemselvesAndOutliveTheirBundle) {
   EXPECT_EQ(first.Get<Witness>()->partner, first.Child(0).Get<Witness>());
   EXPECT_EQ(second.Get<Witness>()->partner->partner, second.Get<Witness>());
   EXPECT_EQ(second.Get<Witness>()->spare->Name(), "Spare");
+}
+
+/// Counts how often it is told that it has loaded, as the sound settings register themselves then.
+struct Tally final : DataAsset {
+  void Declare(Fields& fields) override { fields("value", value); }
+  void OnLoaded() override { ++loads; }
+  int value = 0;
+  int loads = 0;
+};
+ENGINE_DATA_ASSET(Tally);
+
+struct TallyHolder final : Component {
+  void Declare(Fields& fields) override { fields("tally", tally); }
+  std::shared_ptr<Tally> tally;
+};
+ENGINE_COMPONENT(TallyHolder);
+
+TEST(Template, ADataAssetThatItNamesIsToldOnceThatItHasLoaded) {
+  const auto bundle = support::TextBundle("b", {{"Count.data.json", R"({"type": "Tally", "value": 3})"},
+                                                {"T.template.json", R"({"TallyHolder": {"tally": "Count"}})"}});
+  const std::shared_ptr<Template> holder = *bundle.Load<Template>("T");
+  const std::shared_ptr<Tally> tally = Instantiate(*holder).Get<TallyHolder>()->tally;
+  ASSERT_TRUE(tally);
+  EXPECT_EQ(tally->value, 3);
+  EXPECT_EQ(tally->loads, 1);
+  EXPECT_EQ(*bundle.Load<Tally>("Count"), tally);
+  EXPECT_EQ(tally->loads, 1);
 }
 
 TEST(Template, IsRefusedByFileAndField) {
