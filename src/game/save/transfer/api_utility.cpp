@@ -9,14 +9,6 @@ namespace {
 constexpr int kTimeoutSeconds = 300;
 constexpr float kBackstopSeconds = kTimeoutSeconds * 1.2f;  // In case the transport does not keep its own limit.
 
-engine::Result<engine::Json> ParseReply(engine::ByteView bytes) {
-  // The parser's own message may quote the body, and a cut-off body can hold a transfer code and a whole save.
-  engine::Result<engine::Json> reply = engine::Json::Parse(engine::AsText(bytes));
-  if (!reply || !reply->IsObject()) return engine::Error{"The reply is not a JSON object"};
-  if (reply->Has("error_code") && !(*reply)["error_code"].IsNumber()) return engine::Error{"error_code is no number"};
-  return reply;
-}
-
 }  // namespace
 
 engine::Routine ApiUtility::Exchange(std::string url, Form form, ResponseBase* outcome, engine::Json* body) {
@@ -41,6 +33,14 @@ engine::Routine ApiUtility::Exchange(std::string url, Form form, ResponseBase* o
     engine::LogError("size:{0}", request.Body().size());
     *outcome = {ResultCategory::Application, SaveDataMigration::ErrorCode::ERROR_CLIENT_ERROR, ""};
   }
+}
+
+engine::Result<engine::Json> ApiUtility::ParseReply(engine::ByteView bytes) {
+  // The parser's own message may quote the body, and a cut-off body can hold a transfer code and a whole save.
+  engine::Result<engine::Json> reply = engine::Json::Parse(engine::AsText(bytes));
+  if (!reply || !reply->IsObject()) return engine::Error{"The reply is not a JSON object"};
+  if (reply->Has("error_code") && !(*reply)["error_code"].IsNumber()) return engine::Error{"error_code is no number"};
+  return reply;
 }
 
 std::int64_t ApiUtility::ReadInt64(const engine::Json& number) {

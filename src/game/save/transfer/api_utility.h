@@ -36,6 +36,8 @@ class ApiUtility {
 
   /// A whole number of a reply; 0 when it is absent.
   static std::int64_t ReadInt64(const engine::Json& number);
+  /// The body of a reply, which is refused unless it is an object whose error code, if any, is a number.
+  static engine::Result<engine::Json> ParseReply(engine::ByteView bytes);
 
  private:
   static engine::Routine Exchange(std::string url, Form form, ResponseBase* outcome, engine::Json* body);

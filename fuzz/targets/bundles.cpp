@@ -1,0 +1,80 @@
+// Bundles as they arrive from the content server, and every kind of file that the game reads out of them.
+
+#include "engine/assets/asset.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/bundle_archive.h"
+#include "engine/runtime/frame_loop.h"
+#include "target.h"
+
+namespace fuzz {
+namespace {
+
+/// Small bundles of every kind: tables, screens, scenes, materials, models, motion, pictures, sounds and shaders.
+constexpr std::string_view kSeedBundles[] = {
+    "ui_money_all", "daylight", "scene_room01a_dusk", "acc_glasses_shades", "mt_acc_glasses_shades_003",
+    "login_bonus_cm_param", "walkwaypurposeparam", "spawn_points", "tutorial_feather1", "built_in_overlays",
+    "toy_disc_lv90_004", "preload_shaders", "settings_prefab", "interior_camera", "built_in_sounds"};
+
+/// Loads everything that the bundle holds, as the game would when something asks for it.
+void LoadAll(const engine::AssetBundle& bundle) {
+  for (const engine::AssetKind* kind : engine::AssetKinds()) {
+    for (const std::string& name : bundle.AssetNames(kind->suffix)) std::ignore = bundle.Load(name, *kind);
+  }
+}
+
+void ReadBundle(engine::ByteView input) {
+  if (const auto bundle = engine::AssetBundle::Open(input)) LoadAll(**bundle);
+  engine::StepFrame();  // Lets what was loaded go.
+}
+
+/// The first byte picks the kind of file, and the rest is the file.
+void ReadAsset(engine::ByteView input) {
+  if (input.empty()) return;
+  const auto kinds = engine::AssetKinds();
+  const engine::AssetKind& kind = *kinds[input[0] % kinds.size()];
+  engine::BundleContents contents{.name = "fuzzed"};
+  contents.files["Fuzzed" + std::string(kind.suffix)] = std::make_shared<engine::Bytes>(input.begin() + 1, input.end());
+  const engine::AssetBundle bundle(std::move(contents));
+  std::ignore = bundle.Load("Fuzzed", kind);
+  engine::StepFrame();
+}
+
+std::vector<engine::Bytes> Bundles() {
+  std::vector<engine::Bytes> seeds;
+  for (const std::string_view name : kSeedBundles) seeds.push_back(BuiltFile("bundles/" + std::string(name)));
+  return seeds;
+}
+
+/// The smallest two files of each kind in the seed bundles.
+std::vector<engine::Bytes> Assets() {
+  const auto kinds = engine::AssetKinds();
+  std::vector<std::vector<engine::Bytes>> byKind(kinds.size());
+  for (const engine::Bytes& archive : Bundles()) {
+    const engine::BundleContents contents = *engine::UnpackBundle(archive);
+    for (const auto& [fileName, file] : contents.files) {
+      // The longest suffix wins, so a motion file is not taken for a model.
+      std::size_t best = kinds.size();
+      for (std::size_t index = 0; index < kinds.size(); ++index) {
+        if (fileName.ends_with(kinds[index]->suffix) &&
+            (best == kinds.size() || kinds[index]->suffix.size() > kinds[best]->suffix.size())) {
+          best = index;
+        }
+      }
+      if (best == kinds.size()) continue;
+      engine::Bytes seed{static_cast<std::uint8_t>(best)};
+      seed.insert(seed.end(), file->begin(), file->end());
+      byKind[best].push_back(std::move(seed));
+    }
+  }
+  std::vector<engine::Bytes> seeds;
+  for (std::vector<engine::Bytes>& files : byKind) {
+    std::ranges::sort(files, {}, &engine::Bytes::size);
+    for (std::size_t index = 0; index < std::min<std::size_t>(2, files.size()); ++index) seeds.push_back(files[index]);
+  }
+  return seeds;
+}
+
+const bool registered = RegisterTarget({"bundle", ReadBundle, Bundles}) && RegisterTarget({"bundle_asset", ReadAsset, Assets});
+
+}  // namespace
+}  // namespace fuzz
