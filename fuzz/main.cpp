@@ -223,7 +223,7 @@ int Fuzz(const Target& target, const Options& options) {
   fprintf(stderr, "%s: %zu inputs to start from reach %zu edges\n", target.name.data(), corpus.size(), runner.Edges());
 
   Mutator mutator(options.seed);
-  const Clock::time_point start = Clock::now(), end = start + std::chrono::duration<double>(options.seconds);
+  const Clock::time_point start = Clock::now(), end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
   Clock::time_point nextReport = start;
   std::size_t sinceNew = 0;
   for (std::uint64_t round = 0; Clock::now() < end; ++round) {
