@@ -80,15 +80,26 @@ engine::Routine MenuRecording::LoadRoutine() {
 
   const engine::Ref<engine::Camera> mainCamera = engine::Camera::Main();
   if (!loaded->camera || !loaded->logo || !loaded->saveWindow || !mainCamera) co_return;
-  _recordingCamera = Instantiate(*loaded->camera, &mainCamera->GetNode()).Get<RecordingController>();
-  _recordingCamera->RecordingGage = _recordingGageImage;
-  _recordingLogo = Instantiate(*loaded->logo).Get<RecordingUI>();
+  engine::Node& cameraNode = Instantiate(*loaded->camera, &mainCamera->GetNode());
+  engine::Node& logoNode = Instantiate(*loaded->logo);
   _saveWindow = Instantiate(*loaded->saveWindow).Get<ARSaveWindow>();
+  // Without a prompt every capture is discarded, but the camera mode still works.
+  if (!_saveWindow) engine::LogWarning("Paid_Add of the bundle paid_add has no save window");
+  const engine::Ref<engine::Camera> lens = cameraNode.Get<engine::Camera>();
+  const engine::Ref<RecordingUI> logo = logoNode.Get<RecordingUI>();
+  if (!lens || !cameraNode.Get<RecordingController>() || !logo) {
+    engine::LogWarning("RecordingCamera or RecordingLogo of the bundle {0} cannot record", kRecordingBundle);
+    engine::Destroy(cameraNode);
+    engine::Destroy(logoNode);
+    co_return;
+  }
+  _recordingCamera = cameraNode.Get<RecordingController>();
+  _recordingCamera->RecordingGage = _recordingGageImage;
+  _recordingLogo = logo;
 
-  engine::Camera& lens = *_recordingCamera->GetNode().Get<engine::Camera>();
-  lens.fieldOfView = mainCamera->fieldOfView;
-  lens.background = mainCamera->background;
-  _recordingLogo->ShowIn(lens);
+  lens->fieldOfView = mainCamera->fieldOfView;
+  lens->background = mainCamera->background;
+  _recordingLogo->ShowIn(*lens);
 }
 
 void MenuRecording::DestroyRecording() {
