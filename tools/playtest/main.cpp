@@ -1,13 +1,24 @@
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/command_line.h"
 #include "engine/core/strings.h"
+#include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "playtest/run.h"
 
 namespace {
+
+/// For the test that one seed gives one run: the worker threads start late and the disk is nearly full, as on a busy
+/// machine.
+void ActAsIfBusy() {
+  if (std::getenv("PLAYTEST_AS_IF_BUSY") == nullptr) return;
+  engine::BackgroundTask::SetLongestDelay(std::chrono::milliseconds(30));
+  engine::files::PretendFreeStorage(std::uint64_t{300} << 20);
+}
 
 int Refuse(const std::string& reason) {
   std::fprintf(stderr, "playtest: %s\n", reason.c_str());
@@ -48,6 +59,7 @@ int main(int argc, char** argv) {
     dataFolder = std::filesystem::temp_directory_path(error) / "trellowin-XXXXXX";
     if (error || !mkdtemp(dataFolder.data())) return Refuse("cannot make a temporary folder; name one with --data-dir");
   }
+  ActAsIfBusy();
   const int exitCode = playtest::PlayScript(*script, settings, *clock);
   if (isTemporary) std::ignore = engine::files::Remove(dataFolder);
   return exitCode;

@@ -29,6 +29,8 @@ using engine::Application;
 using engine::Format;
 
 constexpr int kPictureHeight = 1280;
+/// The room that a script's phone has, whatever this machine's disk holds, so that a full disk changes no run.
+constexpr std::uint64_t kFreeStorage = std::uint64_t{32} << 30;
 constexpr double kSecondsPerMinute = 60;
 
 const char* SourceAt(const Script& script, std::size_t step) {
@@ -62,6 +64,7 @@ Run::Outcome Run::Play() {
   engine::BackgroundTask::SetLockstep(true);
   engine::Random::Seed(_settings.seed + _progress->runs++);
   engine::WallClock::Set(_progress->clock);
+  engine::files::PretendFreeStorage(kFreeStorage);
   AnnounceErrors(_progress->step);
 
   engine::Result<std::unique_ptr<app::Game>> game = app::Game::Start(_settings.game);

@@ -1,11 +1,24 @@
 #include "engine/platform/background_task.h"
 
+#include <random>
+
 #include "engine/core/time.h"
 
 namespace engine {
+namespace {
+
+/// Its own draws, so that the game's stream never sees it.
+std::chrono::milliseconds DelayUpTo(std::chrono::milliseconds longest) {
+  static std::atomic<unsigned> tasks = 0;
+  std::minstd_rand draws(++tasks);
+  return std::chrono::milliseconds(std::uniform_int_distribution<long>(0, longest.count())(draws));
+}
+
+}  // namespace
 
 BackgroundTask::BackgroundTask(std::function<void()> work)
-    : _startFrame(Time::Frame()), _thread([this, work = std::move(work)] {
+    : _startFrame(Time::Frame()), _thread([this, work = std::move(work), delay = DelayUpTo(_longestDelay)] {
+        std::this_thread::sleep_for(delay);
         work();
         _finished = true;
       }) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <thread>
@@ -22,8 +23,12 @@ class BackgroundTask {
   static void SetLockstep(bool on) { _lockstep = on; }
   static bool IsLockstep() { return _lockstep; }
 
+  /// For tests of that promise: each task starts up to this late, as on a busy machine.
+  static void SetLongestDelay(std::chrono::milliseconds delay) { _longestDelay = delay; }
+
  private:
   static inline bool _lockstep = false;
+  static inline std::chrono::milliseconds _longestDelay{0};
 
   std::int64_t _startFrame;
   std::atomic<bool> _finished = false;
