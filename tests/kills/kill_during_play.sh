@@ -24,12 +24,12 @@ fail() {
   exit 1
 }
 
-"$playtest" --seed "$seed" --data-dir "$data" --clock "$(day 0)" "$here/../journeys/first_day.play" >"$work/setup.log" 2>&1 ||
+"$playtest" --shots "$work/shots" --seed "$seed" --data-dir "$data" --clock "$(day 0)" "$here/../journeys/first_day.play" >"$work/setup.log" 2>&1 ||
   fail 0 "the first day did not finish" setup.log
 
 level=1
 for ((k = 1; k <= kills; k++)); do
-  setsid "$playtest" --seed $((seed * 1000 + k)) --data-dir "$data" --clock "$(day $((2 * k - 1)))" "$here/play.play" \
+  setsid "$playtest" --shots "$work/shots" --seed $((seed * 1000 + k)) --data-dir "$data" --clock "$(day $((2 * k - 1)))" "$here/play.play" \
     >"$work/play.log" 2>&1 &
   pid=$!
   # Anywhere from the launch to a few days of care into the run.
@@ -41,7 +41,7 @@ for ((k = 1; k <= kills; k++)); do
   wait "$pid" 2>/dev/null || true
   pid=
 
-  "$playtest" --seed "$k" --data-dir "$data" --clock "$(day $((2 * k)))" "$here/reopen.play" >"$work/reopen.log" 2>&1 ||
+  "$playtest" --shots "$work/shots" --seed "$k" --data-dir "$data" --clock "$(day $((2 * k)))" "$here/reopen.play" >"$work/reopen.log" 2>&1 ||
     fail "$k" "the save did not open after the kill" reopen.log
   now=$(awk -F'"' '/"Lv"/ { getline; print $2; exit }' "$work/reopen.log")
   [[ $now =~ ^[0-9]+$ ]] || fail "$k" "the room shows no level" reopen.log
