@@ -16,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 RANDOM=$seed
 data=$work/data
-day() { date -u -d "2027-01-10 09:00 +$1 days" +%Y-%m-%dT%H:%M; }
+day() { date -u -d "@$((1799571600 + $1 * 86400))" +%Y-%m-%dT%H:%M; }  # From 2027-01-10 09:00 on.
 
 fail() {
   echo "kill $1: $2"
