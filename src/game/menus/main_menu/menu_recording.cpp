@@ -139,8 +139,9 @@ void MenuRecording::changeRecordingSize(int type) {
 
 void MenuRecording::takePhoto() {
   if (_isRecording || !_recordingCamera || !NativeUtility::CheckStorageSize(/*showDialog=*/true)) return;
+  // The answer may come after the camera mode has been left.
   AskForAlbum(_recordingCamera->Bind([this] {
-    if (_recordingCamera->StartPhoto(Bind(&MenuRecording::openPopup))) Audio::PlaySE(Audio::SystemSE().snd_se_0026);
+    if (_recordingCamera && _recordingCamera->StartPhoto(Bind(&MenuRecording::openPopup))) Audio::PlaySE(Audio::SystemSE().snd_se_0026);
   }));
 }
 
@@ -153,7 +154,7 @@ void MenuRecording::startRecording() {
     openPopup(success, std::move(saveDecision));
   });
   AskForAlbum(_recordingCamera->Bind([this, onFinished] {
-    if (!_recordingCamera->StartCamera(onFinished)) return;
+    if (!_recordingCamera || !_recordingCamera->StartCamera(onFinished)) return;
     Audio::PlaySE(Audio::SystemSE().snd_se_0036);
     showRecording(true);
   }));
