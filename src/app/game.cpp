@@ -36,11 +36,11 @@ Result<> PrepareDataFolder(const Settings& settings) {
 
 Result<> InstallFont() {
   const Result<engine::Bytes> archive = engine::files::Read(
-      Format("{0}/AssetBundles/{1}/built_in_fonts", Folders::Packaged, game::AssetBundleManager::kPlatformName));
+      Format("{0}/AssetBundles/{1}/font", Folders::Packaged, game::AssetBundleManager::kPlatformName));
   if (!archive) return Error{Format("The packaged content is missing ({0}). ./play bakes it.", archive.Message())};
   const auto bundle = engine::AssetBundle::Open(*archive);
   if (!bundle) return Error{Format("The packaged fonts are damaged ({0}). ./play bakes them anew.", bundle.Message())};
-  const auto font = (*bundle)->Load<engine::Font>("Main");
+  const auto font = (*bundle)->Load<engine::Font>("MainFont");
   if (!font) return font.Failure();
   engine::Text::SetFont(*font);
   return {};

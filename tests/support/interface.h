@@ -19,7 +19,7 @@ class InterfaceStage {
  public:
   InterfaceStage() {
     Open("kit");
-    engine::Text::SetFont(*Open("built_in_fonts").Load<engine::Font>("Main"));
+    engine::Text::SetFont(*Open("font").Load<engine::Font>("MainFont"));
   }
   ~InterfaceStage() { engine::ShutDown(); }
 

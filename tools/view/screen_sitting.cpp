@@ -41,7 +41,7 @@ void SetActive(Node& node, const std::vector<std::string>& names, bool active) {
 }  // namespace
 
 void PrepareInterface(std::span<const std::shared_ptr<AssetBundle>> bundles, const Options& options) {
-  Text::SetFont(Load<Font>("built_in_fonts:Main"));
+  Text::SetFont(Load<Font>("font:MainFont"));
   game::TextParamSO texts;
   for (const auto& bundle : bundles) {
     if (!bundle->File("TextParam.data.json")) continue;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/permissions.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/sprite.h"
 #include "game/content/app_system.h"
 #include "game/content/bundles/multi_loader.h"
@@ -35,9 +36,14 @@ void LoadParameterTables(Action onLoaded, bool async) {
                         async);
 }
 
-/// Opens for good the bundle that nearly every screen draws from. Nobody waits for it.
+/// Opens for good the bundles that nearly every screen draws from: the font, the icons and the music settings.
+/// Nobody waits for them.
 void WarmUp(Action done) {
+  AssetBundleLoader::LoadAssetAsync<engine::Font>("font", "MainFont", {}, /*keep_bundle_data=*/true);
   AssetBundleLoader::LoadAssetAsync<engine::Sprite>("icon_tex", "in_bed01", {}, /*keep_bundle_data=*/true);
+  engine::LogInfo("--- start Load");
+  AssetBundleLoader::LoadAssetAsync<BGMSettingSO>("bgm_setting", "BGMSetting", {}, /*keep_bundle_data=*/true);
+  engine::LogInfo("--- end   Load");
   done();
 }
 

@@ -47,7 +47,7 @@ class FreshInstall : public testing::Test {
   FreshInstall() {
     files::PretendFreeStorage(std::uint64_t{8} << 30);
     AssetBundleLoader::Init();
-    engine::Text::SetFont(AssetBundleLoader::LoadAsset<engine::Font>("built_in_fonts", "Main"));
+    engine::Text::SetFont(AssetBundleLoader::LoadAsset<engine::Font>("font", "MainFont"));
     TextData::Init(TextData::Language::en, *AssetBundleLoader::LoadAsset<TextParamSO>("built_in_text_param", "TextParam"));
   }
 

@@ -31,7 +31,7 @@ void ListMissing(const Json& node, engine::Typeface& face, const std::string& wh
 
 // A character that no face of the font has is drawn as an empty box.
 BAKE_CHECK(Glyphs) {
-  const auto font = content.Load<engine::Font>("built_in_fonts", "Main");
+  const auto font = content.Load<engine::Font>("font", "MainFont");
   std::set<std::string> missing;
   for (const auto& [bundle, files] : content.Files().Bundles()) {
     for (const auto& [name, file] : files) {
