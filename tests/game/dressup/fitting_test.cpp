@@ -36,13 +36,7 @@ std::string MaterialOf(int id) {
 class Fitting : public HomeStage {
  protected:
   Fitting() {
-    const auto pet = UserData::GetUserData().AnimalDatas().front();
-    for (int day = 0; day < 30; ++day) {
-      pet->ResetExpLimit();
-      pet->AddExp(700);
-    }
-    User().contentReleaseNotifyFlag = User().contentReleaseFlag;
-    User().eventFlags |= EventFlags::TutorialFirstShop;
+    OpenEveryShop();
   }
 
   void Enter() {

@@ -32,6 +32,17 @@ class HomeStage : public ProgressStage {
 
   static AnimalSaveData& Mochi() { return UserData::GetUserData().AnimalDatas().front()->data; }
 
+  /// Raises Mochi through a month of daily experience, so that every shelf of every shop is open and announced.
+  void OpenEveryShop() {
+    const auto pet = UserData::GetUserData().AnimalDatas().front();
+    for (int day = 0; day < 30; ++day) {
+      pet->ResetExpLimit();
+      pet->AddExp(700);
+    }
+    User().contentReleaseNotifyFlag = User().contentReleaseFlag;
+    User().eventFlags |= EventFlags::TutorialFirstShop;
+  }
+
   /// `first` is what the room is expected to show.
   void EnterRoom(const playtest::Target& first = "@MainMenu_Top0") {
     SceneManagement::LoadRoomScene({});

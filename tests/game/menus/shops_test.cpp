@@ -23,13 +23,7 @@ constexpr int kHouse = static_cast<int>(TicketType::House);
 class Shops : public HomeStage {
  protected:
   Shops() {
-    const auto pet = UserData::GetUserData().AnimalDatas().front();
-    for (int day = 0; day < 30; ++day) {
-      pet->ResetExpLimit();
-      pet->AddExp(700);
-    }
-    User().contentReleaseNotifyFlag = User().contentReleaseFlag;
-    User().eventFlags |= EventFlags::TutorialFirstShop;
+    OpenEveryShop();
 
     SceneManagement::LoadRoomScene({});
     for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top2"); ++second) {
