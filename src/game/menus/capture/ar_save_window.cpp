@@ -1,6 +1,6 @@
 #include "game/menus/capture/ar_save_window.h"
 
-#include "game/foundation/screen/animation_util.h"
+#include "engine/scene/node.h"
 #include "game/foundation/sound/audio.h"
 
 namespace game {
@@ -37,10 +37,17 @@ void ARSaveSelectionPopup::ClosePopup(ESelection selection) {
   StartRoutine(NotifyRoutine(selection));
 }
 
+// The prompt starts each fade-in from its first frame; the shared dimmed screen fades on from where it is.
 void ARSaveSelectionPopup::Fade(bool shown) {
-  const FadeAnimStates state = shown ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut;
-  AnimationUtil::ChangeFadeAnim(GetNode(), state);
-  AnimationUtil::ChangeFadeAnim(BgAnimator, state);
+  const char* const from = shown ? "FadeOut" : "FadeIn";
+  const char* const to = shown ? "FadeIn" : "FadeOut";
+  const auto fade = [&](engine::Animator& animator, bool restart) {
+    animator.ResetTrigger(from);
+    if (restart) animator.SetTrigger("Init");
+    animator.SetTrigger(to);
+  };
+  if (const auto own = GetNode().Get<engine::Animator>()) fade(*own, shown);
+  if (BgAnimator) fade(*BgAnimator, false);
 }
 
 engine::Routine ARSaveSelectionPopup::NotifyRoutine(ESelection selection) {
@@ -52,6 +59,11 @@ engine::Routine ARSaveSelectionPopup::NotifyRoutine(ESelection selection) {
 void ARSaveWindow::Declare(engine::Fields& fields) {
   fields.Required("popup", _popup);
   fields("bgAnimator", _bgAnimator);
+}
+
+void ARSaveWindow::OnCreate() {
+  if (_bgAnimator) _bgAnimator->SetTrigger("Init");
+  _popup->BgAnimator = _bgAnimator;
 }
 
 void ARSaveWindow::OpenWindow(engine::Callback<void(bool)> onAnswer) {

@@ -43,7 +43,7 @@ class ARSaveWindow final : public engine::Component {
   void OpenWindow(engine::Callback<void(bool)> onAnswer);
 
  private:
-  void OnCreate() override { _popup->BgAnimator = _bgAnimator; }
+  void OnCreate() override;
 
   engine::Ref<ARSaveSelectionPopup> _popup;
   engine::Ref<engine::Animator> _bgAnimator;
