@@ -180,13 +180,13 @@ TEST_F(PlayerRules, WhatEveryoneOwnsIsAddedOnceAndNeverRefilled) {
 TEST_F(PlayerRules, TutorialReplaysByTheSetting) {
   int& replay = SystemData::GetSystemSaveData().data._tutorialSetting;
   User().tutorialFlags = TutorialType::ARPet2;  // Seen in an earlier run.
-  replay = SystemSaveData::kReplayNever;
+  replay = static_cast<int>(TutorialSetting::OnlyOnce);
   EXPECT_FALSE(UserData::PlayTutorial(TutorialType::ARPet2));
   EXPECT_TRUE(UserData::PlayTutorial(TutorialType::ARPet)) << "one never seen always plays";
-  replay = SystemSaveData::kReplayOncePerRun;
+  replay = static_cast<int>(TutorialSetting::EveryPlay);
   EXPECT_TRUE(UserData::PlayTutorial(TutorialType::ARPet2));
   EXPECT_FALSE(UserData::PlayTutorial(TutorialType::ARPet2));
-  replay = SystemSaveData::kReplayAlways;
+  replay = static_cast<int>(TutorialSetting::Always);
   EXPECT_TRUE(UserData::PlayTutorial(TutorialType::ARPet2));
 }
 

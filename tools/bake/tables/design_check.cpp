@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "bake/pipeline/checks.h"
 #include "bake/tables/table_audit.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/strings.h"
 #include "game/content/content_player.h"
 #include "game/content/master/master.h"
@@ -51,9 +53,12 @@ class DesignAudit : public TableAudit {
     }
     Require(rooms == kFurtherRooms, "PlayerPointParam: room must add up to {0}", kFurtherRooms);
 
+    std::vector<int> shownOnPage(engine::Enumerators<AchievementPage>().size());
     for (const auto& achievement : Master<AchievementParam>("AchievementParam")) {
       Require(achievement.id < kAchievementBits, "AchievementParam, id {0}: a save has no bit for it", achievement.id);
+      if (achievement.pos >= 0 && achievement.targetAnimal != Animal::Cat) ++shownOnPage.at(static_cast<size_t>(achievement.page));
     }
+    Require(std::ranges::min(shownOnPage) > 0, "AchievementParam: every page of the book needs an achievement to show");
   }
 
   void CheckCare() {

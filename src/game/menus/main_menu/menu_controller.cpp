@@ -125,7 +125,7 @@ engine::Routine MenuController::FadeMyHome(engine::Action onFaded) {
   for (const auto& window : _windowController)
     AnimationUtil::ChangeFadeAnim(window->GetNode(), FadeAnimStates::FadeOut);
   FadeOthers(false);
-  AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::FadeOut);
+  if (IsShown(*_rewardObj)) AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::FadeOut);
 
   co_await engine::Until([this] { return !IsShown(*_parentParent); });
   onFaded ? onFaded() : PostCommand();

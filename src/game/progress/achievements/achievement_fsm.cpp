@@ -27,6 +27,7 @@ void AchievementFSM::OnLoaded(std::shared_ptr<engine::Template> screen) {
   SEAudioSource->group = &Audio::Mixer().se;
   AnimationUtil::ChangeFadeAnim(_controlParam->window, FadeAnimStates::Init);
   AnimationUtil::ChangeFadeAnim(_controlParam->window, FadeAnimStates::FadeIn);
+  for (const auto& tab : _controlParam->tabIcons) tab->SetBool("Tab_Active", false);
 
   SetPage(0);
   for (int page = 0; page < std::ssize(_masterData); ++page) RefreshTabMark(page);

@@ -4,14 +4,12 @@
 
 namespace game {
 
+/// How often a tutorial that has been seen is shown again: never, once in each run of the game, or every time.
+enum class TutorialSetting : int { OnlyOnce, EveryPlay, Always };
+
 /// The settings of this device.
 struct SystemSaveData : FixedImage<SystemSaveData> {
   static constexpr int MAX_VOLUME_VALUE = 10;
-
-  // The values of `_tutorialSetting`: how often a tutorial that has been seen is shown again.
-  static constexpr int kReplayNever = 0;
-  static constexpr int kReplayOncePerRun = 1;
-  static constexpr int kReplayAlways = 2;
 
   int _seVolume = MAX_VOLUME_VALUE;
   int _bgmVolume = MAX_VOLUME_VALUE;
@@ -20,7 +18,7 @@ struct SystemSaveData : FixedImage<SystemSaveData> {
   int _qualityValue = 7;           ///< One of the engine's quality levels.
   int _termsOfServiceVersion = 0;  ///< The version that the player accepted.
   int _privacyPolicyVersion = 0;   ///< The version that the player accepted.
-  int _tutorialSetting = kReplayOncePerRun;
+  int _tutorialSetting = static_cast<int>(TutorialSetting::EveryPlay);  ///< A `TutorialSetting`.
   float _voiceNoiseAdjust = -1.0f;  ///< The microphone's noise threshold; -1 until it has been set.
 
   SystemSaveData Clone() const { return *this; }

@@ -22,7 +22,7 @@ SystemSaveData WithinRange(SystemSaveData stored) {
   mend(&SystemSaveData::_voiceVolume, SystemSaveData::MAX_VOLUME_VALUE);
   mend(&SystemSaveData::_resolutionValue, static_cast<int>(ResolutionSettings::ResolutionValue.size()) - 1);
   mend(&SystemSaveData::_qualityValue, static_cast<int>(engine::QualitySettings::Levels().size()) - 1);
-  mend(&SystemSaveData::_tutorialSetting, SystemSaveData::kReplayAlways);
+  mend(&SystemSaveData::_tutorialSetting, static_cast<int>(TutorialSetting::Always));
   return stored;
 }
 

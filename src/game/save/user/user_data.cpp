@@ -59,9 +59,9 @@ void UserData::DoAutoSave() {
 bool UserData::PlayTutorial(TutorialType type) {
   TutorialType& everShown = userInfo.data.tutorialFlags;
   if (engine::HasAll(everShown, type)) {
-    const int replay = SystemData::GetSystemSaveData().data._tutorialSetting;
-    if (replay == SystemSaveData::kReplayNever) return false;
-    if (engine::HasAll(_tutorialFlags, type)) return replay == SystemSaveData::kReplayAlways;
+    const auto replay = static_cast<TutorialSetting>(SystemData::GetSystemSaveData().data._tutorialSetting);
+    if (replay == TutorialSetting::OnlyOnce) return false;
+    if (engine::HasAll(_tutorialFlags, type)) return replay == TutorialSetting::Always;
   }
   everShown |= type;
   _tutorialFlags |= type;
