@@ -204,6 +204,36 @@ TEST_F(Shops, AnEmptyShelfAndAnUnknownItemLeaveTheShopUsable) {
   EXPECT_EQ(Owned(UserData::GetFoodDataList(), kUnknownId).count, 2);
 }
 
+TEST_F(Shops, EveryBallAndBoneRestsOnTheCounter) {
+  constexpr float kCounter = -20;  // Where the preview's anchors put the top of the counter, well below the room.
+  EnterShop("@MainMenu_ToyShop");
+  const auto window = engine::Scenes::FindComponent<MenuWindow>();
+  for (int i = 0; i < window->IconsCount(); ++i) {
+    window->ExecMove(i);
+    _player.Wait(0.2);
+    const engine::Bounds toy = engine::BoundsOfRenderers(*engine::Scenes::Find("ShopDisplayObjectParent"));
+    EXPECT_NEAR(toy.min.y, kCounter, 0.003) << Previewed();
+  }
+}
+
+TEST_F(Shops, TheCloserLookKeepsTheGoodsOnTheShelfInView) {
+  for (const char* shop : {"@MainMenu_FoodShop", "@MainMenu_ToyShop", "@MainMenu_InteriorShop"}) {
+    SCOPED_TRACE(shop);
+    EnterShop(shop);
+    Step("@Window_Preview");
+    _player.Wait(1);
+    const engine::Node& goods = *engine::Scenes::Find("Goods");
+    ASSERT_GT(goods.ChildCount(), 0);
+    for (int i = 0; i < goods.ChildCount(); ++i) {
+      const engine::Rect place = goods.Child(i).Get<engine::RectTransform>()->ScreenRect();
+      EXPECT_GE(place.min.x, 0);
+      EXPECT_LE(place.max.x, 1080);
+    }
+    Back();
+    Back();
+  }
+}
+
 // With SHOP_SHOTS set to a folder, it leaves two pictures of each item there, half a second apart, in the language of
 // SHOP_LANG (en or jp).
 TEST_F(Shops, EveryItemOnSaleHasItsIconAndItsOwnPreview) {
