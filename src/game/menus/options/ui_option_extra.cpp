@@ -10,6 +10,7 @@
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
+#include "game/menus/windows/button_wiring.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,8 @@ void UIOptionExtra::Declare(engine::Fields& fields) {
 
 void UIOptionExtra::Start() {
   for (std::size_t i = 0; i < _cashClearTexts.size(); ++i) _cashClearTexts[i]->SetTextId(CASH_CLEAR_TEXT_DATA_ID.at(i));
-  for (const auto& button : _decideButtons) button->onClick.Add(Bind(&UIOptionExtra::OnDecideButton));
-  for (const auto& button : _backButtons) button->onClick.Add(Bind(&UIOptionExtra::OnBackButton));
+  for (const auto& button : _decideButtons) ReplaceClick(button, Bind(&UIOptionExtra::OnDecideButton));
+  for (const auto& button : _backButtons) ReplaceClick(button, Bind(&UIOptionExtra::OnBackButton));
   AndroidBackKey::Add(Bind(&UIOptionExtra::OnBackButton));
   AnimationUtil::ChangeWindowAnim(_topGroup, true);
 }
