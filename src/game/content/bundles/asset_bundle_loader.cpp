@@ -5,6 +5,7 @@
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/download/catalog.h"
 #include "game/content/download/content_paths.h"
+#include "game/foundation/util/app_utils.h"
 
 namespace game {
 namespace {
@@ -17,8 +18,10 @@ class Courier final : public engine::Component {
     co_await engine::Until(AssetBundleManager::IsLoadedManifest);
     const auto operation = AssetBundleManager::LoadAssetAsync(bundle, asset, *kind);
     co_await engine::Until([&] { return operation->IsDone(); });
-    _arrivals.push_back({callback, operation->GetAsset()});
-    if (!keep) AssetBundleManager::UnloadAssetBundle(bundle);
+    _arrivals.push_back({bundle, callback, operation->GetAsset()});
+    if (keep) co_return;
+    AppUtils::BundleLog("Call Unload Asset " + bundle);
+    AssetBundleManager::UnloadAssetBundle(bundle);
   }
 
   engine::Routine SceneRoutine(std::string bundle, std::string scene, bool additive,
@@ -30,12 +33,16 @@ class Courier final : public engine::Component {
 
  private:
   struct Arrival {
+    std::string bundle;
     AssetCallback<engine::Asset> callback;
     std::shared_ptr<engine::Asset> asset;
   };
 
   void Update() override {
-    for (const Arrival& arrival : std::exchange(_arrivals, {})) arrival.callback(arrival.asset);
+    for (const Arrival& arrival : std::exchange(_arrivals, {})) {
+      AppUtils::BundleLog("OnLoad Asset " + arrival.bundle);
+      arrival.callback(arrival.asset);
+    }
   }
 
   std::vector<Arrival> _arrivals;
