@@ -38,6 +38,22 @@ class Errand final : public AnimalMoveCommon {
   }
 };
 
+// A braking is also simulated at the rate that the meter reads, which a hitch brings down to one frame a second.
+TEST(AnimalMoveCommon, AnEasingStepNeverPassesItsTargetHoweverLongTheFrame) {
+  const struct {
+    float origin, target, seconds, step;
+  } cases[] = {{0, 1, 1 / 60.0f, 0.125f},  // A quarter of the gap that one step may take.
+               {0, 1, 0.1f, 0.5f},
+               {0, 1, 0.8f, 0.5f},
+               {1, 0.2f, 0.2f, -0.5f},
+               {0.3f, 0, 0.5f, -0.3f},
+               {0.2f, 0.205f, 1 / 60.0f, 0.005f}};  // Too little to ease.
+  for (const auto& each : cases) {
+    EXPECT_NEAR(AnimalMoveCommon::SmoothValue(each.origin, each.target, 0.5f, 15, each.seconds), each.step, 1e-6f)
+        << each.origin << " to " << each.target << " in " << each.seconds << " s";
+  }
+}
+
 TEST(ShibaDogDatas, ASpeedPicksItsGaitAndMakesUpTheRestWithPlaySpeed) {
   const struct {
     float mps, size;

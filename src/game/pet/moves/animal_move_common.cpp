@@ -120,11 +120,14 @@ Routine AnimalMoveCommon::OnAroundTarget(Vec3 targetPos, Vec3 stepPos, float mov
     const float arcLeft = engine::Angle(toPet, toGoal);
     const float lead = std::min(arcLeft, kLeadDegrees) * engine::Sign(glm::cross(toPet, toGoal).y);
     const Vec3 ahead = stepPos + engine::Euler(0, lead, 0) * engine::Normalized(toPet) * glm::length(toGoal);
-    const TargetParameter to = SteerToward(ahead);
+    const TargetParameter to = ToTargetParameter(ahead);
     if (arcLeft < toleranceAngle || to.range <= EstimateStopRange() + toleranceRange) {
+      // A leg ends with the turn of the frame before; the next leg steers from the next frame.
       const Vec3 next = arrivalNotify ? arrivalNotify(ahead) : ahead;
       if (IsSamePoint(next, ahead)) co_return;
       toGoal = engine::Flat(next - stepPos);
+    } else {
+      SetTargetDirection(to.angle, to.IsLeft());
     }
     co_await NextFrame();
   }
