@@ -193,7 +193,8 @@ TEST_P(PetClips, JumpsPeakWhereAndWhenTheTablesSay) {
     EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, peak, 0.02f);
     EXPECT_NEAR(pet->Position().z, row.range * size, 0.02f);
     EXPECT_NEAR(Nose().y, row.height * size, 0.02f);
-    worstMiss = std::max({worstMiss, std::abs(pet->Position().z - row.range * size), std::abs(Nose().y - row.height * size)});
+    worstMiss =
+        std::max({worstMiss, std::abs(pet->Position().z - row.range * size), std::abs(Nose().y - row.height * size)});
   };
   expectPeak("JumpLow", ShibaDogDatas::m_PounceData.front(), 0.37f);
   for (const ShibaDogDatas::JumpData& row : ShibaDogDatas::m_JumpData) expectPeak("JumpHigh", row, 0.4f);
@@ -251,9 +252,9 @@ TEST_P(PetClips, NothingSinksAndNoPawSlidesOnTheWayToAnyStateAndBack) {
 }
 
 TEST_P(PetClips, NothingSinksAndNoPawSlidesFromAnyPostureToAnyOther) {
-  constexpr std::string_view kPostures[] = {"ToIdle",  "ToIdleExcite", "ToStanding", "ToSit",       "ToSitSide",
-                                            "ToDownA", "ToDownB",      "ToDownC",    "ToDownSideA", "ToSleep",
-                                            "ToLieFacedUp"};
+  constexpr std::string_view kPostures[] = {"ToIdle",      "ToIdleExcite", "ToStanding",  "ToSit",
+                                            "ToSitSide",   "ToDownA",      "ToDownB",     "ToDownC",
+                                            "ToDownSideA", "ToSleep",      "ToLieFacedUp"};
   WatchTheFloor();
   for (const std::string_view from : kPostures) {
     for (const std::string_view to : kPostures) {
@@ -291,6 +292,22 @@ TEST_P(PetClips, AStrokingHandPushesNoPostureIntoTheFloor) {
     }
   }
   RecordProperty("deepest_mm", testing::PrintToString(1000 * deepest));
+}
+
+TEST_P(PetClips, ALyingPetRestsATailThatTrailsBehindItOnTheFloor) {
+  // A tail that curls up over the back may stay there; one that streams out behind lies down with the pet.
+  Restart();
+  Run(0.5f);
+  const Vec3 out = pet->Search("Tail6")->Position() - pet->Search("Tail1")->Position();
+  if (-out.z < 0.35f * glm::length(out) || glm::length(out) < 0.08f * size) GTEST_SKIP() << "Its tail does not trail";
+  for (const std::string_view trigger : {"ToDownA", "ToDownB", "ToDownC", "ToDownSideA", "ToSleep"}) {
+    Restart();
+    Request(trigger, game::FindPetAction(trigger).states);
+    Run(2);
+    for (int bone = 3; bone <= 6; ++bone) {
+      EXPECT_LT(pet->Search(engine::Format("Tail{0}", bone))->Position().y, 0.08f * size) << trigger << ", " << bone;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

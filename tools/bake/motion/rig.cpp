@@ -200,16 +200,73 @@ class Rig::Solver {
     const float lying = Ramp(40, 70, std::abs(roll)) * Ramp(150, 120, std::abs(roll));
     const float behind = glm::degrees(std::atan2(pointing.y, std::abs(pointing.z)));
     const float rise = glm::degrees(std::atan2(pointing.y, glm::length(glm::vec2(pointing.x, pointing.z))));
-    const float lift = _pose[Control::TailLift] + seated * std::max(kLowestDegrees - behind, 0.0f) +
-                       lying * std::min(kLyingDegrees - rise, 0.0f);
+    // A tail that trails behind rests on the floor when the pet lies down, and what curled it upwards curls it round
+    // the body instead. A tail that curls over the back stays there while the pet lies on its belly.
+    constexpr float kSteepestLaid = -50;
+    constexpr float kRoundTheBody = 40;
+    constexpr float kCurlRound = 1.3f;
+    const Vec3 forward = _figure.Rotation(Bone::Hips) * kAxisZ;
+    const float level = Ramp(35, 20, std::abs(glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)))));
+    const float bellyDown = Ramp(0.6f, 0.9f, std::min(_pose[Control::CrouchFore], _pose[Control::CrouchHind])) * level *
+                            Ramp(150, 120, std::abs(roll));
+    const float laid = _rig._tailTrails * std::max(bellyDown, lying);
+    // Pointing back and down from the rump, never forward under the belly.
+    const float descent = glm::degrees(std::atan2(pointing.y, -glm::dot(pointing, forward)));
+    const float lift =
+        _pose[Control::TailLift] +
+        (1 - laid) * (seated * std::max(kLowestDegrees - behind, 0.0f) + lying * std::min(kLyingDegrees - rise, 0.0f)) +
+        laid * (std::clamp(descent, kSteepestLaid, kLyingDegrees) - descent);
+    // A pose that drapes the tail has laid the legs out on that side, so it goes round on the other.
+    const float drapeSide = 1 - 2 * Ramp(0, 8, _pose[Control::TailDrape]);
+    const float round = laid * _rig._tailSlender * drapeSide;
+    const Vec3 resting = glm::cross(direction, kAxisX) * glm::radians(round * kRoundTheBody);
 
     constexpr std::array kWagShares{0.6f, 0.25f, 0.15f, 0.1f, 0.05f, 0.0f};
     constexpr std::array kSwingShares{0.3f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f};
     for (int i = 0; i < kTailBones; ++i) {
-      const Quat bend = Turn(i == 0 ? lift : _pose[Control::TailCurl] / (kTailBones - 1));
-      const Quat raise = i == 0 ? Swung(toHips * _corrections.tailRaise) * upright : Quat();
-      Attach(Bone::Tail1 + i, raise * Swung(swing * kSwingShares[i]) * bend * Swung(wag * kWagShares[i]));
+      const Bone bone = Bone::Tail1 + i;
+      const float curled = i == 0 ? 0 : RestCurl(bone);
+      const Vec3 onward = _rest.LocalPosition(i + 1 < kTailBones ? bone + 1 : bone);
+      const Vec3 sideways = glm::normalize(glm::cross(onward, kAxisX)) * glm::radians(round * kCurlRound * curled);
+      const Quat bend =
+          Turn(i == 0 ? lift : _pose[Control::TailCurl] / (kTailBones - 1) - laid * curled) * Swung(sideways);
+      Attach(bone, (i == 0 ? upright : Quat()) * Swung(swing * kSwingShares[i]) * bend *
+                       Swung(wag * kWagShares[i] + (i == 0 ? resting : Vec3(0))));
+      if (laid > 0 && i + 1 < kTailBones) LayAlongTheFloor(bone, laid);
     }
+
+    // What the floor guard asks for turns the whole tail about its root, after it has been laid down.
+    const Quat raise = Swung(_corrections.tailRaise);
+    const Vec3 root = _figure.At(Bone::Tail1);
+    for (int i = 0; i < kTailBones; ++i) {
+      const Bone bone = Bone::Tail1 + i;
+      _figure.At(bone) = root + raise * (_figure.At(bone) - root);
+      _figure.Rotation(bone) = raise * _figure.Rotation(bone);
+    }
+  }
+
+  /// Degrees by which the breed's tail bends up at this joint.
+  float RestCurl(Bone bone) const {
+    const auto rise = [&](Bone from) {
+      const Vec3 segment = _rest.At(from + 1) - _rest.At(from);
+      return glm::degrees(std::atan2(segment.y, -segment.z));
+    };
+    return bone + 1 >= Bone::Tail1 + kTailBones ? RestCurl(bone + -1) : rise(bone) - rise(bone + -1);
+  }
+
+  /// Turns a bone of the tail so that it leads down to the floor, or on along it.
+  void LayAlongTheFloor(Bone bone, float laid) {
+    constexpr float kSteepestDescent = 55;
+    constexpr float kAboveTheFloor = 0.002f;
+    const Vec3 segment = _figure.Rotation(bone) * _rest.LocalPosition(bone + 1);
+    const float length = glm::length(segment);
+    const float from = _figure.At(bone).y;
+    const float floor = _rig._tailRadius + kAboveTheFloor;
+    const float to = std::max(floor, from - length * std::sin(glm::radians(kSteepestDescent)));
+    const float change = std::asin(std::clamp((to - from) / length, -1.0f, 1.0f)) - std::asin(segment.y / length);
+    const Vec3 across = glm::cross(segment, kAxisY);
+    if (glm::dot(across, across) < 1e-12f) return;
+    _figure.Rotation(bone) = glm::angleAxis(change * laid, glm::normalize(across)) * _figure.Rotation(bone);
   }
 
   void PoseLeg(Leg leg) {
@@ -296,6 +353,24 @@ Rig::Rig(const Skeleton& skeleton, const CoarseSkin& skin)
     float& clearance = at.z > skeleton.At(Bone::Spine1).z ? _foreClearance : _hindClearance;
     clearance = std::min(clearance, at.y);
   }
+
+  float along = 0;
+  float behind = 0;
+  for (int i = 0; i + 1 < kTailBones; ++i) {
+    const Vec3 segment = skeleton.At(Bone::Tail1 + (i + 1)) - skeleton.At(Bone::Tail1 + i);
+    along += glm::length(segment);
+    behind -= segment.z;
+  }
+  _tailTrails = Ramp(0.1f, 0.25f, behind / std::max(along, 1e-6f));
+  for (const SkinPoint& point : skin.points) {
+    const Bone bone = point.binding.bones[0];
+    if (bone <= Bone::Tail1 || bone >= Bone::Tail6) continue;
+    const Vec3 start = skeleton.At(bone);
+    const Vec3 segment = skeleton.At(bone + 1) - start;
+    const float t = std::clamp(glm::dot(point.position - start, segment) / glm::dot(segment, segment), 0.0f, 1.0f);
+    _tailRadius = std::max(_tailRadius, glm::distance(point.position, start + segment * t));
+  }
+  _tailSlender = Ramp(7.5f, 10.5f, along / std::max(_tailRadius, 1e-6f));
 }
 
 Figure Rig::Solve(const Controls& pose, const Corrections& corrections) const {

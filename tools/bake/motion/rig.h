@@ -57,6 +57,10 @@ class Rig {
   float _unit;               ///< Metres in one of the scripts' centimetres: more for longer legs.
   float _foreClearance = 1;  ///< Height of the chest's underside, by which a full crouch lowers it.
   float _hindClearance = 1;
+  /// 1 for a tail that trails behind the pet, 0 for one that curls up over its back.
+  float _tailTrails = 0;
+  float _tailRadius = 0;   ///< How far the skin stands from the middle of the tail.
+  float _tailSlender = 0;  ///< 1 for a tail long and thin enough to curl round the body.
 };
 
 }  // namespace bake
