@@ -84,10 +84,10 @@ Routine AnimalFreeOneshotAction_IdleExcite::PlayAction(int index) {
   constexpr Spread kLeadInSeconds{1, 2};
   constexpr Spread kGapSeconds{0.2f, 0.3f};
   constexpr int kFewestBarks = 3;
-  constexpr int kMostBarks = 7;
+  constexpr int kTooManyBarks = 7;
   if (static_cast<ActionType>(index) != ActionType::SHOUT) co_return;
   co_await Seconds(kLeadInSeconds.Draw());
-  for (int barks = engine::Random::Range(kFewestBarks, kMostBarks + 1); barks > 0 && !_leaveAction; --barks) {
+  for (int barks = engine::Random::Range(kFewestBarks, kTooManyBarks); barks > 0 && !_leaveAction; --barks) {
     co_await _animalAnimation->OnShout(false, 0);
     co_await Seconds(kGapSeconds.Draw());
     co_await NextFrame();
