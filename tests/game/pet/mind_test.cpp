@@ -116,9 +116,8 @@ class PetLives : public PetMind, public testing::WithParamInterface<int> {
         const std::optional<State> state = engine::ParseEnum<State>(row.type);
         if (row.weight <= 0 || !state || !isChange(*state, animal)) continue;
         std::string started;
-        change(&pet, *state, 1, 1, engine::Unowned([&](AnimalThinkStanceBase* move) {
-                 started = engine::TypeName(typeid(*move));
-               }));
+        change(&pet, *state, 1, 1,
+               engine::Unowned([&](AnimalThinkStanceBase* move) { started = engine::TypeName(typeid(*move)); }));
         EXPECT_TRUE(RunUntil([&] { return !started.empty(); }, 20)) << row.type;
         moves.insert(started);
       }
@@ -266,6 +265,64 @@ TEST_F(PetMind, FurnitureIsPlayedWithUnlessItIsBeingArrangedAndDrawingItTwiceDoe
   pet.Get<AnimalController>()->IsArrangingInterior = false;
   Live(pet, 20);
   EXPECT_GT(toy.plays, 3);
+}
+
+TEST_F(PetMind, TheNextBehaviourGoesOnFromThePoseOnlyWhenItSharesIt) {
+  using Start = std::function<void(Node&, StanceNotify)>;
+  const auto stand = [](AnimalThinkStand::ThinkState state) -> Start {
+    return
+        [=](Node& pet, StanceNotify notify) { AnimalThinkStand::ChangeStandThinkAnimal(&pet, state, 1, 0.2f, notify); };
+  };
+  const auto sit = [](AnimalThinkSit::ThinkState state) -> Start {
+    return [=](Node& pet, StanceNotify notify) { AnimalThinkSit::ChangeSitThinkAnimal(&pet, state, 1, 0.2f, notify); };
+  };
+  const auto lie = [](AnimalThinkLie::ThinkState state) -> Start {
+    return [=](Node& pet, StanceNotify notify) { AnimalThinkLie::ChangeLieThinkAnimal(&pet, state, 1, 0.2f, notify); };
+  };
+  const auto sleep = [](AnimalThinkSleep::ThinkState state) -> Start {
+    return
+        [=](Node& pet, StanceNotify notify) { AnimalThinkSleep::ChangeSleepThinkAnimal(&pet, state, 1, 0.2f, notify); };
+  };
+  using enum AnimalThinkStand::ThinkState;
+  using enum AnimalThinkSit::ThinkState;
+  using enum AnimalThinkLie::ThinkState;
+  const struct {
+    const char* name;
+    Start first;
+    Start next;
+    bool standsUp;
+  } cases[] = {
+      {"a scratch after a sit", sit(Sit_Idle), sit(Sit_Scratch), false},
+      {"a beg after a sit", sit(Sit_Idle), sit(Sit_Beg), true},
+      {"a sit after a beg", sit(Sit_Beg), sit(Sit_Idle), false},
+      {"a sit after a side sit", sit(Sitside_Grooming), sit(Sit_Idle), false},
+      {"a paw after a side sit", sit(Sitside_Scratch), sit(Sit_Paw), false},
+      {"a yawn after a side sit", sit(Sitside_Scratch), sit(Sit_Yawn), true},
+      {"a stand after a growl", stand(Anger_Threat), stand(Stand_Idle), false},
+      {"a shake after a growl", stand(Anger_Shout), stand(Stand_Shake), true},
+      {"lying after lying on the side", lie(Lieside_FacedUp), lie(Lie_Idle), false},
+      {"lying on the side after lying", lie(Lie_Idle), lie(Lieside_Lickhand), true},
+      {"a nap after a nap", sleep(AnimalThinkSleep::ThinkState::Sleep_Side),
+       sleep(AnimalThinkSleep::ThinkState::Sleep_Side), true},
+  };
+  for (const auto& [name, first, next, standsUp] : cases) {
+    Node& pet = MakePet();
+    const auto runToItsEnd = [&](const Start& start) {
+      const Report finished;
+      start(pet, engine::Unowned([&](AnimalThinkStanceBase* move) { move->RegisterThinkFinish(finished.Sender()); }));
+      bool stoodUp = false;
+      const bool ended = RunUntil(
+          [&] {
+            stoodUp = stoodUp || StateOf(pet) == "Idle";
+            return finished.HasCome();
+          },
+          90);
+      return ended ? std::optional(stoodUp) : std::nullopt;
+    };
+    ASSERT_TRUE(runToItsEnd(first)) << name;
+    EXPECT_EQ(runToItsEnd(next), std::optional(standsUp)) << name;
+    engine::DestroyImmediate(pet);
+  }
 }
 
 TEST(FreeActionTables, UnknownNamesAreNeverDrawnAndAnEmptyTableFallsBack) {
