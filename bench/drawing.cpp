@@ -1,5 +1,6 @@
 #include "drawing.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/platform/files.h"
@@ -10,6 +11,11 @@ namespace bench {
 namespace {
 
 using namespace engine;
+
+void FullScreenQuad(benchmark::State& state) { MeasureDrawing(state, DrawQuad); }
+BENCHMARK(FullScreenQuad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
 
 void DrawQuad(RenderTexture& screen) {
   static const Texture picture(Image(1024, 1024, {200, 150, 100, 255}));
@@ -24,14 +30,10 @@ double SecondsToDraw(const std::function<void(RenderTexture&)>& draw, RenderText
 }
 
 double Median(std::vector<double> values) {
-  std::ranges::sort(values);
+  if (values.empty()) return 0;
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
   return values[values.size() / 2];
 }
-
-void FullScreenQuad(benchmark::State& state) { MeasureDrawing(state, DrawQuad); }
-BENCHMARK(FullScreenQuad)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-}  // namespace
 
 std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& name) {
   return *engine::AssetBundle::Open(*engine::files::Read(engine::files::ProgramFolder() + "/../bundles/" + name));

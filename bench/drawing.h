@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/render/render_texture.h"
@@ -11,6 +12,14 @@ namespace bench {
 
 /// A bundle as the last bake left it.
 std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& name);
+
+/// One full-screen textured quad: the unit in which drawing is measured.
+void DrawQuad(engine::RenderTexture& screen);
+
+/// Until the driver has finished.
+double SecondsToDraw(const std::function<void(engine::RenderTexture&)>& draw, engine::RenderTexture& screen);
+
+double Median(std::vector<double> values);
 
 /// Times `draw` onto a screen of 540 x 960, until the driver has finished. The counter "quads" gives the median frame
 /// as a multiple of one full-screen textured quad, which says much the same on any machine.

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
       {"--seed", "One seed gives one run", &seedText},
       {"--clock", "The local time at the start", &clockText},
       {"--shots", "The folder for pictures", &settings.shotsFolder},
+      {"--saves", "A folder for a record of the saves that begin and finish, and of what loads", &settings.savesFolder},
       {"script", "The script, or - for standard input; docs/playtest.md lists the commands", &scriptPath},
   };
   if (const auto exitCode = app::ReadCommandLine(argc, argv, "Plays Trellowin from a script.", settings.game, options)) {

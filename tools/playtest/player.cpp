@@ -27,7 +27,11 @@ std::int64_t FramesIn(double seconds) { return std::llround(seconds / engine::Ti
 }  // namespace
 
 void Player::Step() {
-  engine::StepFrame();
+  if (_frame) {
+    _frame();
+  } else {
+    engine::StepFrame();
+  }
   if (_afterFrame) _afterFrame();
 }
 

@@ -24,8 +24,10 @@ struct Failure : std::runtime_error {
 /// What cannot be done throws a `Failure`.
 class Player {
  public:
-  /// `afterFrame` may throw, to end whatever is under way.
-  explicit Player(std::function<void()> afterFrame = {}) : _afterFrame(std::move(afterFrame)) {}
+  /// `afterFrame` may throw, to end whatever is under way. `frame` steps the world by one frame; by default it only
+  /// steps, but it may also draw, or time what it does.
+  explicit Player(std::function<void()> afterFrame = {}, std::function<void()> frame = {})
+      : _afterFrame(std::move(afterFrame)), _frame(std::move(frame)) {}
 
   void Wait(double seconds);
   bool Sees(const Target& target) const;
@@ -63,6 +65,7 @@ class Player {
   void Trace(double seconds, const std::function<engine::Vec2(float)>& path);
 
   std::function<void()> _afterFrame;
+  std::function<void()> _frame;
   engine::Vec2 _finger;
   bool _isPressing = false;
 };

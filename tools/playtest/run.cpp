@@ -20,6 +20,7 @@
 #include "engine/platform/screen.h"
 #include "playtest/monkey.h"
 #include "playtest/pictures.h"
+#include "playtest/save_report.h"
 #include "playtest/screen_reader.h"
 
 namespace playtest {
@@ -56,16 +57,17 @@ void Spoil(const std::string& name) {
 }  // namespace
 
 Run::Run(const Script& script, const RunSettings& settings, Progress& progress)
-    : _script(script), _settings(settings), _progress(progress), _player([this] { _errors.Check(); }) {}
+    : _script(script), _settings(settings), _progress(progress), _player([this] { _errors.Check(); }, settings.frame) {}
 
 Run::Outcome Run::Play() {
   const int height = _settings.game.windowHeight > 0 ? _settings.game.windowHeight : kPictureHeight;
   engine::Screen::SetPixelSize(height * engine::Screen::kWidth / engine::Screen::kHeight, height);
-  engine::BackgroundTask::SetLockstep(true);
+  engine::BackgroundTask::SetLockstep(_settings.lockstep);
   engine::Random::Seed(_settings.seed + _progress->runs++);
   engine::WallClock::Set(_progress->clock);
   engine::files::PretendFreeStorage(kFreeStorage);
   AnnounceErrors(_progress->step);
+  if (!_settings.savesFolder.empty()) ReportSaves(_settings.savesFolder);
 
   engine::Result<std::unique_ptr<app::Game>> game = app::Game::Start(_settings.game);
   if (!game) {
@@ -184,6 +186,7 @@ void Run::Perform(const Step& step) {
     case Command::Film:
       return Save(TakeFilm(_player, numbers[0], static_cast<int>(numbers[1])), step.text);
     case Command::Echo:
+      if (_settings.onEcho) return _settings.onEcho(_player, step.text);
       std::puts(step.text.c_str());
       return;
     case Command::Clock:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/settings.h"
@@ -16,6 +17,14 @@ struct RunSettings {
   app::Settings game;
   std::uint64_t seed = 1;
   std::string shotsFolder = ".";
+  std::string savesFolder;  ///< For `ReportSaves`; empty for no record.
+  /// Work on other threads takes exactly one frame, so that one seed gives one run. Off, it runs beside the frames as
+  /// in the game, which a program that times the frames needs.
+  bool lockstep = true;
+  /// Steps one frame in place of the usual step, for a program that measures the game as it plays.
+  std::function<void()> frame;
+  /// Hears what the script echoes, in place of the output: a measuring program marks the places of a script so.
+  std::function<void(Player&, const std::string& words)> onEcho;
 };
 
 /// One life of the game: it starts, follows the script from where that stands, and quits.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/bytes.h"
 #include "engine/core/signal.h"
 #include "game/content/pet_kinds.h"
 #include "game/save/records/ticket_type.h"
@@ -27,6 +28,13 @@ struct SaveListener {
   static inline engine::Signal<int /*lv*/> onLevelReached;
   static inline engine::Signal<std::uint32_t /*gain*/> onPointsObtained;
   static inline engine::Signal<TicketType, std::uint32_t /*gain*/> onTicketsObtained;
+  // For a program that checks what a hard stop costs. Each save of the player's file is numbered as it is handed to the
+  // worker, with the body that it writes; it is finished once the file and its mirror are both on disk. A launch tells
+  // the body of what it has read, written out anew from the records.
+  static inline std::function<void(int /*number*/, engine::ByteView /*body*/)> onUserSaveBegun;
+  static inline std::function<void(int /*number*/)> onUserSaveFinished;
+  static inline std::function<void(engine::ByteView /*body*/)> onUserDataLoaded;
+
   /// After every attempt to write a save file. It runs on the worker's thread, so set it before `SaveData::Init`.
   static inline std::function<void()> onFileWritten;
 };

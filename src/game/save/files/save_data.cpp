@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/save/files/save_body.h"
 #include "game/save/files/save_jobs.h"
+#include "game/save/save_listener.h"
 #include "game/save/user/user_data.h"
 #include "game/save/voice/voice_data.h"
 
@@ -89,9 +90,22 @@ void SaveData::Enqueue(OnDone onDone, Args... arguments) {
   }
 }
 
+std::vector<engine::Bytes> SaveData::UserBlocks() {
+  return {UserData::extraData.GetBytes(), UserData::userInfo.GetBytes(), UserData::analyticsData.GetBytes(),
+          UserData::reservedBlock.GetBytes()};
+}
+
 void SaveData::SaveUserDataAsync(OnDone onSaved) {
-  Blocks blocks = {UserData::extraData.GetBytes(), UserData::userInfo.GetBytes(), UserData::analyticsData.GetBytes(),
-                   UserData::reservedBlock.GetBytes()};
+  Blocks blocks = UserBlocks();
+  if (SaveListener::onUserSaveBegun) {
+    static int saves = 0;
+    const int number = ++saves;
+    SaveListener::onUserSaveBegun(number, SaveBody::Join(blocks));
+    onSaved = engine::Unowned([number, onSaved](bool saved) {
+      if (saved && SaveListener::onUserSaveFinished) SaveListener::onUserSaveFinished(number);
+      onSaved(saved);
+    });
+  }
   Enqueue<SaveDataWriter>(std::move(onSaved), std::move(blocks), GetUserDataFilePath(), GetUserDataMirrorFilePath());
 }
 
@@ -117,7 +131,10 @@ void SaveData::LoadUserDataAsync(ValidateFunc validateFunc, OnUserDataLoaded onL
 
 void SaveData::LoadUserDataFrom(Source source, ValidateFunc validateFunc, OnUserDataLoaded onLoaded) {
   const auto acceptOrTryNext = [source, validateFunc, onLoaded](bool loaded) {
-    if (loaded && (!validateFunc || validateFunc(source))) return onLoaded(true, source);
+    if (loaded && (!validateFunc || validateFunc(source))) {
+      if (SaveListener::onUserDataLoaded) SaveListener::onUserDataLoaded(SaveBody::Join(UserBlocks()));
+      return onLoaded(true, source);
+    }
     if (loaded) UserData::Init();  // Nothing of a refused file stays.
     engine::LogWarning("LoadUserDataAsync : {0} {1}", engine::EnumName(source),
                        loaded ? "VALIDATION ERROR" : "LOAD FAILED");

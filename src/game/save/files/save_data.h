@@ -81,6 +81,8 @@ class SaveData {
   friend class VoiceData;
 
   static std::string PathOf(std::string_view fileName);
+  /// What the player's file holds, in its order.
+  static std::vector<engine::Bytes> UserBlocks();
   template <class Job, class... Args>
   static void Enqueue(OnDone onDone, Args... arguments);
   static void LoadUserDataFrom(UserDataLoadSource source, ValidateFunc validateFunc, OnUserDataLoaded onLoaded);

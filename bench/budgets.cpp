@@ -1,0 +1,335 @@
+#include "budgets.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "allocations.h"
+#include "drawing.h"
+#include "engine/platform/background_task.h"
+#include "engine/platform/files.h"
+#include "engine/render/frame.h"
+#include "engine/render/graphics_context.h"
+#include "engine/runtime/frame_loop.h"
+#include "playtest/run.h"
+#include "playtest/screen_reader.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using playtest::Player;
+
+constexpr int kWidth = 540, kHeight = 960;
+/// Frames that each scene is drawn for; the median counts.
+constexpr int kDrawnFrames = 120;
+/// Ten seconds of the room without drawing.
+constexpr int kStepOnlyFrames = 600;
+/// While memory is measured, one frame in this many is drawn, so that all that the screen shows for a moment is
+/// uploaded, as it is in the game.
+constexpr int kFramesPerDrawing = 10;
+/// The day on which the home is made, and the day after it is ready.
+constexpr const char* kFirstMorning = "2027-01-10T09:00";
+constexpr const char* kAfterAFortnight = "2027-01-24T13:00";
+/// What covers the screen while a scene loads, while the room changes over, and while content downloads.
+constexpr const char* kLoadingScreens[] = {"/Cover/Cream", "/Wipe/Cream", "/Progress/Bar", "/Fade/Trot"};
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::string ScriptPath(const std::string& name) { return std::string(BENCH_SCENES) + "/" + name + ".play"; }
+
+/// One line of the table: what, the figure, its budget, and whether it holds.
+void Report(const char* what, const std::string& figure, const std::string& budget, bool holds,
+            const std::string& detail = "") {
+  std::printf("  %-44s %12s   %-10s %-6s %s\n", what, figure.c_str(), budget.c_str(), holds ? "ok" : "OVER",
+              detail.c_str());
+  std::fflush(stdout);
+}
+
+std::string Figure(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+/// The screen of the game's own size, made once the child that draws has its context.
+engine::RenderTexture& Screen() {
+  static engine::RenderTexture* screen = [] {
+    if (const engine::Result<> opened = engine::OpenGraphics(); !opened) {
+      std::fprintf(stderr, "bench: %s\n", opened.Message().c_str());
+      std::exit(EXIT_FAILURE);
+    }
+    return new engine::RenderTexture(kWidth, kHeight);
+  }();
+  return *screen;
+}
+
+void StepAndDraw() {
+  engine::StepFrame();
+  engine::DrawFrame(Screen());
+  engine::FinishDrawing();
+}
+
+bool UnderLoadingScreen() {
+  for (const char* cover : kLoadingScreens) {
+    if (!playtest::Find(*playtest::Target::Parse(cover)).empty()) return true;
+  }
+  return false;
+}
+
+/// What the screen says, shortly, to say where a frame was.
+std::string WhatIsShown() {
+  std::string words;
+  for (const playtest::Sighting& text : playtest::VisibleTexts()) {
+    if (words.size() > 60) break;
+    words += (words.empty() ? "" : " | ") + text.text;
+  }
+  return words;
+}
+
+std::uint64_t ReadStatus(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::strtoull(line.c_str() + std::strlen(field), nullptr, 10) << 10;
+  }
+  return 0;
+}
+
+double Megabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+std::uint64_t FolderSize(const std::string& folder) {
+  std::uint64_t bytes = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  return bytes;
+}
+
+/// Plays a script in the game's own processes; the hooks run in them.
+bool Play(const std::string& script, const std::string& dataFolder, const char* clock, playtest::RunSettings settings) {
+  const engine::Result<playtest::Script> read = playtest::ReadScript(ScriptPath(script));
+  if (!read) {
+    std::fprintf(stderr, "bench: %s\n", read.Message().c_str());
+    return false;
+  }
+  settings.game.dataFolder = dataFolder;
+  settings.game.language = "en";
+  settings.game.windowHeight = kHeight;
+  settings.shotsFolder = dataFolder + "/..";
+  const int exitCode = playtest::PlayScript(*read, settings, *engine::DateTime::Parse(clock));
+  if (exitCode != 0)
+    std::printf("  %-44s the script failed; %s/failure.png shows where\n", script.c_str(),
+                settings.shotsFolder.c_str());
+  return exitCode == 0;
+}
+
+// The scenes, each drawn for a while as it plays.
+
+void MeasureDrawing(const char* what, double budget) {
+  engine::BackgroundTask::SetLockstep(false);  // The script has arrived; from here on the frames take their real time.
+  Screen();
+  for (int frame = 0; frame < 10; ++frame) StepAndDraw();  // Shaders compile and textures upload.
+  std::vector<double> quads, frames, scenes;
+  for (int frame = 0; frame < kDrawnFrames; ++frame) {
+    quads.push_back(SecondsToDraw(DrawQuad, Screen()));
+    engine::StepFrame();
+    frames.push_back(SecondsToDraw(engine::DrawFrame, Screen()));
+    scenes.push_back(SecondsToDraw(engine::DrawCameras, Screen()));  // What of it is the 3D scene.
+  }
+  const double quad = Median(quads), drawing = Median(frames);
+  Report(what, Figure("%.1f quads", drawing / quad), Figure("%.0f", budget), drawing / quad <= budget,
+         Figure("%.1f ms a frame", drawing * 1e3) + Figure(" (the 3D scene %.1f)", Median(scenes) * 1e3) +
+             Figure(", a quad %.2f ms", quad * 1e3));
+}
+
+void MeasureRoomWithoutDrawing() {
+  std::vector<double> allocations;
+  const auto start = Clock::now();
+  for (int frame = 0; frame < kStepOnlyFrames; ++frame) {
+    const std::uint64_t before = AllocationsOnThisThread();
+    engine::StepFrame();
+    allocations.push_back(static_cast<double>(AllocationsOnThisThread() - before));
+  }
+  const double speed = kStepOnlyFrames * engine::Time::kFrameSeconds / SecondsSince(start);
+  const auto allocating = std::ranges::count_if(allocations, [](double count) { return count > 0; });
+  Report("room without drawing, against real time", Figure("%.0f x", speed), ">= 50 x", speed >= 50,
+         Figure("%.2f ms a frame", 1e3 * engine::Time::kFrameSeconds / speed));
+  const double median = Median(allocations);
+  Report("room's median frame, heap allocations", Figure("%.0f", median), "0", median == 0,
+         Figure("%.0f of ", static_cast<double>(allocating)) + Figure("%.0f frames allocate", kStepOnlyFrames));
+}
+
+// The first day, every frame drawn.
+
+struct FrameLog {
+  std::vector<double> uncovered;
+  int covered = 0;
+  int beforeFirstScreen = 0;  ///< The launch, which has a budget of its own.
+  double worst = 0;
+  std::string worstPlace;
+  Clock::time_point start;
+};
+FrameLog firstDay;
+
+void StepDrawAndLog() {
+  const auto start = Clock::now();
+  if (firstDay.uncovered.empty() && firstDay.covered == 0 && firstDay.beforeFirstScreen == 0) firstDay.start = start;
+  StepAndDraw();
+  const double seconds = SecondsSince(start);
+  if (firstDay.uncovered.empty() && playtest::VisibleTexts().empty()) {
+    ++firstDay.beforeFirstScreen;
+    return;
+  }
+  if (UnderLoadingScreen()) {
+    ++firstDay.covered;
+    return;
+  }
+  firstDay.uncovered.push_back(seconds);
+  if (seconds > firstDay.worst) {
+    firstDay.worst = seconds;
+    firstDay.worstPlace = Figure("at %.0f s: ", SecondsSince(firstDay.start)) + WhatIsShown();
+  }
+}
+
+void ReportFirstDay() {
+  const double median = Median(firstDay.uncovered);
+  Report("first day, worst frame against the median", Figure("%.1f x", firstDay.worst / median), "<= 4",
+         firstDay.worst <= 4 * median,
+         Figure("%.0f ms", firstDay.worst * 1e3) + Figure(" against %.1f ms", median * 1e3) +
+             Figure(" over %.0f frames", static_cast<double>(firstDay.uncovered.size())) +
+             Figure(" (%.0f under loading screens,", firstDay.covered) +
+             Figure(" %.0f before the first screen), ", firstDay.beforeFirstScreen) + firstDay.worstPlace);
+}
+
+// From the launch to the first logo, in a process of its own.
+
+Clock::time_point firstLogo;
+
+void StepDrawAndLookForTheLogo() {
+  StepAndDraw();
+  if (firstLogo == Clock::time_point() && !playtest::Find(*playtest::Target::Parse("/Makers")).empty()) {
+    firstLogo = Clock::now();
+  }
+}
+
+void TimeLaunch(const std::string& program, const std::string& dataFolder, const char* what) {
+  const auto start = Clock::now();
+  const std::string since = std::to_string(start.time_since_epoch().count());
+  const pid_t child = fork();
+  if (child == 0) {
+    execl(program.c_str(), program.c_str(), "--launch", since.c_str(), dataFolder.c_str(), what, nullptr);
+    std::_Exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+// Memory, over changes between the room, the kennel and the shops.
+
+std::uint64_t residentBefore = 0;
+int frameCount = 0;
+
+void StepAndSometimesDraw() {
+  if (++frameCount % kFramesPerDrawing == 0) {
+    StepAndDraw();
+  } else {
+    engine::StepFrame();
+  }
+}
+
+void MeasureMemory(const std::string& mark) {
+  const std::uint64_t resident = ReadStatus("VmRSS:");
+  if (mark == "before") {
+    residentBefore = resident;
+    return;
+  }
+  const double growth = 100.0 * (static_cast<double>(resident) / static_cast<double>(residentBefore) - 1);
+  const std::uint64_t peak = ReadStatus("VmHWM:");
+  Report("resident memory, highest", Figure("%.0f MB", Megabytes(peak)), "< 400 MB", Megabytes(peak) < 400,
+         Figure("%.0f MB", Megabytes(residentBefore)) +
+             Figure(" in the room before the changes, %.0f MB after", Megabytes(resident)));
+  Report("its growth over 100 changes of scene", Figure("%.1f %%", growth), "< 5 %", growth < 5);
+}
+
+/// Other programs on the machine slow the software renderer down, and a quad less than a scene.
+void PrintLoad() {
+  double load[3] = {};
+  if (getloadavg(load, 3) == 3) std::printf("  (the machine's load: %.1f over the last minute)\n", load[0]);
+}
+
+}  // namespace
+
+int ProbeLaunch(const char* since, const std::string& dataFolder, const std::string& what) {
+  const Clock::time_point start{Clock::duration(std::strtoll(since, nullptr, 10))};
+  playtest::RunSettings settings;
+  settings.lockstep = false;
+  settings.frame = StepDrawAndLookForTheLogo;
+  settings.onEcho = [&](Player&, const std::string&) {
+    const double seconds = std::chrono::duration<double>(firstLogo - start).count();
+    Report(what.c_str(), Figure("%.2f s", seconds), "< 2 s", seconds < 2);
+  };
+  return Play("launch", dataFolder, kAfterAFortnight, settings) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void RunBudgets(const std::string& program, const std::string& madeHome) {
+  std::string root = "/tmp/trellowin-budgets-XXXXXX";
+  if (!mkdtemp(root.data())) return;
+  const std::string home = madeHome.empty() ? root + "/home" : madeHome;
+  const std::string bundles = engine::files::ProgramFolder() + "/../bundles";
+  const auto copyOfHome = [&](const std::string& name) {
+    std::filesystem::copy(home, root + "/" + name, std::filesystem::copy_options::recursive);
+    return root + "/" + name;
+  };
+  std::printf("Budgets: drawn at %d x %d with the default settings, in full-screen textured quads drawn beside them\n",
+              kWidth, kHeight);
+  PrintLoad();
+  const double baked = Megabytes(FolderSize(bundles));
+  Report("baked content", Figure("%.0f MB", baked), "< 150 MB", baked < 150,
+         Figure("of which %.0f MB packaged", Megabytes(FolderSize(bundles + "/../packaged"))));
+
+  if (!engine::files::Exists(home + "/SaveData/0.save")) {
+    const auto made = Clock::now();
+    if (!Play("home", home, kFirstMorning, {})) return;
+    std::printf("  (a fortnight's home, with a slide and a dressed puppy, was played in %.0f s)\n", SecondsSince(made));
+  }
+
+  TimeLaunch(program, copyOfHome("launch"), "launch to the first logo");
+
+  playtest::RunSettings firstDaySettings{.lockstep = false, .frame = StepDrawAndLog};
+  firstDaySettings.onEcho = [](Player&, const std::string&) { ReportFirstDay(); };
+  Play("first_day", root + "/first_day", kFirstMorning, firstDaySettings);
+
+  struct Scene {
+    const char* script;
+    const char* what;
+    double budget;
+  };
+  for (const Scene& scene : {Scene{"room", "furnished room, dressed puppy, the menu", 14},
+                             Scene{"touch", "stroking close-up", 20}, Scene{"kennel", "kennel", 20},
+                             Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20}}) {
+    playtest::RunSettings settings;
+    settings.onEcho = [&](Player&, const std::string&) {
+      MeasureDrawing(scene.what, scene.budget);
+      if (std::string_view(scene.script) == "room") MeasureRoomWithoutDrawing();
+    };
+    Play(scene.script, copyOfHome(scene.script), kAfterAFortnight, settings);
+  }
+
+  playtest::RunSettings memory{.frame = StepAndSometimesDraw};
+  memory.onEcho = [](Player&, const std::string& mark) { MeasureMemory(mark); };
+  Play("memory", copyOfHome("memory"), kAfterAFortnight, memory);
+
+  PrintLoad();
+  std::ignore = engine::files::Remove(root);
+}
+
+}  // namespace bench
