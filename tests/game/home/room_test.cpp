@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/content/master/master.h"
@@ -106,6 +108,21 @@ TEST_F(Room, TheBackKeyAsksEveryTimeAndNotOnceTheRoomIsLeft) {
   _player.Until("@Kennel_Adopt");
   _player.Back();
   _player.Until("@KennelReturnHomeConfirm", 2);
+}
+
+TEST_F(Room, AtNightTheRoomIsDarkAndItsLampsAreWarm) {
+  const auto lightAt = [this](const char* time) {
+    engine::WallClock::Set(*engine::DateTime::Parse(std::string("2027-01-10T") + time));
+    EnterRoom();
+    return engine::Lighting::Current(engine::Quat(1, 0, 0, 0));
+  };
+  const engine::LightRig noon = lightAt("13:00");
+  const engine::LightRig night = lightAt("22:00");
+  // What a typical surface shows, as a share of what it shows at noon.
+  const engine::Vec3 share = night.Tint() / noon.Tint();
+  EXPECT_LT(std::max({share.r, share.g, share.b}), 0.7f);
+  EXPECT_GT(night.key.r, 2 * night.key.b) << "lamplight is warm";
+  EXPECT_GT(night.sky.b, night.sky.r) << "the shadows keep the blue of the night";
 }
 
 TEST_F(Room, KeepsItsPetForTheNextVisit) {
