@@ -94,8 +94,12 @@ void ClothScreen::OnSubBackButton() {
   if (_state == State::SubWindow) ReturnToDesigns();
 }
 
-void ClothScreen::ReturnToDesigns() {
-  _subWindow->ExecCancle();
+void ClothScreen::ReturnToDesigns(bool quietly) {
+  if (quietly) {
+    _layeredWindow->OnChangeLayer(static_cast<int>(Layer::SelectGroup));
+  } else {
+    _subWindow->ExecCancle();
+  }
   _subWindow->PressBButton = false;
   ChangeState(State::Window);
   AnimationUtil::ChangeFadeAnim(*_buttonsParent, FadeAnimStates::FadeIn);

@@ -34,8 +34,9 @@ class ClothScreen : public ClothBrowser, public virtual MenuListeners {
   void ChangeState(State state);
   /// For while a popup has the key.
   void ReleaseBackKey();
-  /// From the colours back to the designs.
-  void ReturnToDesigns();
+  /// From the colours back to the designs: with the sound of going back, or `quietly` after a decision, which has a
+  /// sound of its own.
+  void ReturnToDesigns(bool quietly = false);
   /// Fades everything out, and posts `closed` once that has begun.
   engine::Routine FinishModeRoutine(Event closed);
 

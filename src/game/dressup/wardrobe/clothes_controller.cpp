@@ -70,7 +70,7 @@ void ClothesController::OnChangedTargetIdBase(int prevId, int targetId, bool isN
 }
 
 void ClothesController::subDecideAction() {
-  if (_subWindow->ExecDecide()) ReturnToDesigns();
+  if (_subWindow->ExecDecide()) ReturnToDesigns(/*quietly=*/true);
   _subWindow->PressAButton = false;
 }
 
