@@ -56,6 +56,15 @@ TEST_F(SaveFiles, NewPlayersFileHasItsFixedLayout) {
   EXPECT_EQ(ValueAt<int>(body, 681), 8);
   EXPECT_EQ(*files::Read(Mirror()), *files::Read(Main()));
   EXPECT_EQ(files::Read(SaveData::GetSystemDataFilePath())->size(), 64u);
+
+  // The settings: header, then one block of nine words.
+  const Bytes settings = ReadPlain(SaveData::GetSystemDataFilePath());
+  ASSERT_EQ(settings.size(), 48u);
+  EXPECT_EQ(ValueAt<int>(settings, 8), 36);
+  EXPECT_EQ(ValueAt<int>(settings, 12 + 12), 2) << "resolution step";
+  EXPECT_EQ(ValueAt<int>(settings, 12 + 16), 7) << "quality";
+  EXPECT_EQ(ValueAt<int>(settings, 12 + 28), 1) << "tutorial replay";
+  EXPECT_EQ(ValueAt<float>(settings, 12 + 32), -1.0f) << "voice noise";
 }
 
 TEST_F(SaveFiles, PetImageHasItsFixedLayoutAndCutsNamesBetweenCharacters) {
