@@ -133,6 +133,13 @@ TEST_F(PetMoves, APetStandsUpForANormalChangeAndIsCutToIdleByAForcedOneOrANewSce
     ASSERT_TRUE(RunUntil([&] { return StateOf(pet) == "Blend_Sit"; }));
   };
 
+  // A forced change that has nothing to cut leaves its force to the change after it.
+  moves.ChangeAnimalMoveForce<AnimalThinkStance_Sit>();
+  ASSERT_TRUE(RunUntil([&] { return StateOf(pet) == "Blend_Sit"; }));
+  moves.ChangeAnimalMove<AnimalMoveIdle>();
+  RunFrames(2);
+  EXPECT_EQ(StateOf(pet), "Idle");
+
   sitDown();
   moves.ChangeAnimalMove<AnimalMoveIdle>();
   RunFrames(5);
