@@ -99,6 +99,12 @@ TEST_F(PetStatus, MoodStepsAtItsBorders) {
     _pet.AddMoodValue(test.add);
     EXPECT_EQ(Mood(), test.expected) << static_cast<int>(test.mood) << " at " << test.value << " + " << test.add;
   }
+
+  // The table holds the loss of a hated touch as it is to be added.
+  _tuning.moodReductTouchHate = -20;
+  SetMood(Normal, 10);
+  _pet.TouchHatePosition();
+  EXPECT_EQ(Mood(), std::pair(Normal, -10.0f));
 }
 
 TEST_F(PetStatus, OnlyALongAbsenceMakesAPetVeryBadAndOnlyATouchMendsIt) {
