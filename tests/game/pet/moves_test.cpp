@@ -160,6 +160,22 @@ TEST_F(PetMoves, APetStandsUpForANormalChangeAndIsCutToIdleByAForcedOneOrANewSce
   EXPECT_EQ(StateOf(pet), "Idle");
 }
 
+// The walk's blend takes "Direction" only as far as it reaches; a left turn asks for twice as much.
+TEST_F(PetMoves, AWalkingPetAsksTwiceAsMuchOfALeftTurnAsOfARightOne) {
+  engine::Node& pet = MakePet();
+  AnimalMoveManager& moves = AnimalMoveManager::GetMoveManager(pet);
+  moves.ChangeAnimalMove<AnimalMoveIdle>();
+  ASSERT_TRUE(RunUntil([&] { return moves.GetCurrentMove<AnimalMoveIdle>(); }));
+  AnimalMoveIdle& move = *moves.GetCurrentMove<AnimalMoveIdle>();
+  RunFrames(2);
+  move.SetSpeedAtMps(0.8f);
+  for (const auto& [turn, direction] : {std::pair(-1.0f, -2.0f), {0.25f, 0.5f}, {1, 1}}) {
+    move.SetTargetDirectionDirect(turn, 1);
+    RunSeconds(3);
+    EXPECT_NEAR(pet.Get<engine::Animator>()->GetFloat("Direction"), direction, 0.01f) << turn;
+  }
+}
+
 TEST_F(PetMoves, AnAttentivePetTurnsOnlyForWhatItsNeckCannotFollow) {
   engine::Node& pet = MakePet();
   engine::Node& player = engine::Node::Create("Player");
