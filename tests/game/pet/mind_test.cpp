@@ -325,6 +325,30 @@ TEST_F(PetMind, TheNextBehaviourGoesOnFromThePoseOnlyWhenItSharesIt) {
   }
 }
 
+TEST_F(PetMind, APetOnItsBackWrigglesWithinReachThenLiesStraightAndShutsItsEyes) {
+  Node& pet = MakePet();
+  const engine::Animator& animator = *pet.Get<engine::Animator>();
+  const Report finished;
+  AnimalThinkSleep::ChangeSleepThinkAnimal(
+      &pet, AnimalThinkSleep::ThinkState::Sleep_Facedup, 1, 0.5f,
+      engine::Unowned([&](AnimalThinkStanceBase* move) { move->RegisterThinkFinish(finished.Sender()); }));
+  float widest = 0;
+  const bool slept = RunUntil(
+      [&] {
+        for (const char* sway : {"TouchBodyLR", "TouchBodyFB"}) {
+          widest = std::max(widest, std::abs(animator.GetFloat(sway)));
+        }
+        return finished.HasCome();
+      },
+      45);
+  ASSERT_TRUE(slept);
+  EXPECT_GT(widest, 0.9f);
+  EXPECT_LE(widest, 1);
+  for (const char* sway : {"TouchBodyLR", "TouchBodyFB", "TouchBodyUD"}) EXPECT_EQ(animator.GetFloat(sway), 0) << sway;
+  EXPECT_TRUE(animator.IsInState("LieFacedUp_Sleep"));
+  EXPECT_TRUE(animator.IsInState("EyeClose", animator.GetLayerIndex(PetAction::kEyeLayer)));
+}
+
 TEST(FreeActionTables, UnknownNamesAreNeverDrawnAndAnEmptyTableFallsBack) {
   FreeActionTable_LieParamSO table;
   int count = 9;
