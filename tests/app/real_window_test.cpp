@@ -37,7 +37,8 @@ struct Placement {
   float Share(const Image& picture, Area area, bool (*test)(Pixel)) const {
     int count = 0, matches = 0;
     for (int py = ToY(area.top); py < ToY(area.top + area.height); ++py) {
-      for (int px = ToX(area.left); px < ToX(area.left + area.width); ++px, ++count) matches += test(picture.At(px, py));
+      for (int px = ToX(area.left); px < ToX(area.left + area.width); ++px, ++count)
+        matches += test(picture.At(px, py));
     }
     return count ? static_cast<float>(matches) / count : 0;
   }
@@ -155,7 +156,8 @@ class RealWindow : public testing::TestWithParam<const char*> {
 };
 
 // The real program in a real window: the first run's buttons are pressed by the display's own mouse, the title
-// shows the baked puppies under its pulsing button, and the window letter-boxes a wide shape and rests while hidden.
+// shows the baked puppies alive under its pulsing button, and the window letter-boxes a wide shape and rests while
+// hidden.
 TEST_P(RealWindow, AMouseClickGoesFromTheFirstQuestionToTheTitleOverTheKennel) {
   ASSERT_TRUE(_display.IsOpen()) << "Xvfb did not start";
   StartGame();
@@ -175,18 +177,24 @@ TEST_P(RealWindow, AMouseClickGoesFromTheFirstQuestionToTheTitleOverTheKennel) {
   ASSERT_TRUE(title) << "no title; see " << _shots;
   Keep(*title, "title");
   EXPECT_LT(_window.Share(*title, kPuppies, IsBlack), 0.01f);
-  float pulse = 0;
-  for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end && pulse <= 0.01f;) {
+  // The puppies are alive: within a few seconds they look round, blink and wag, so much of their area changes.
+  float pulse = 0, motion = 0;
+  for (const auto end = Clock::now() + std::chrono::seconds(6);
+       Clock::now() < end && (pulse <= 0.01f || motion <= 0.05f);) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    pulse = std::max(pulse, _window.ChangedShare(*title, _display.Capture(), kStartButton));
+    const Image now = _display.Capture();
+    pulse = std::max(pulse, _window.ChangedShare(*title, now, kStartButton));
+    motion = std::max(motion, _window.ChangedShare(*title, now, kPuppies));
   }
   EXPECT_GT(pulse, 0.01f) << "the start button does not pulse";
+  EXPECT_GT(motion, 0.05f) << "the puppies hold one pose";
 
   // Wide, the picture keeps its shape between black bars; hidden, the game draws nothing and so all but rests.
   _display.Xdotool("windowsize --sync " + _windowId + " 900 500");
   ASSERT_TRUE(MeasureWindow());
   const std::optional<Image> wide = AwaitSteady([&](const Image& now) {
-    const Area leftBar{0, 0, kScreenWidth / 10, kScreenHeight}, middle{kScreenWidth * 2 / 5, 0, kScreenWidth / 5, kScreenHeight};
+    const Area leftBar{0, 0, kScreenWidth / 10, kScreenHeight},
+        middle{kScreenWidth * 2 / 5, 0, kScreenWidth / 5, kScreenHeight};
     return _window.Share(now, leftBar, IsBlack) > 0.99f && _window.Share(now, middle, IsBlack) < 0.5f;
   });
   ASSERT_TRUE(wide) << "not letter-boxed";

@@ -88,7 +88,15 @@ void KennelFSM::FinishSceneLoading() {
   if (!std::exchange(_finishSceneLoading, true)) EventNotifier::Notify(Event::Scene_OnFinishedLoading);
 }
 
-void KennelFSM::InitTitleLogo() { FadeIn(_controlParam->firstTitleMask); }
+void KennelFSM::InitTitleLogo() {
+  FadeIn(_controlParam->firstTitleMask);
+  _controlParam->titlePuppies->Show();
+}
+
+void KennelFSM::LiftTitleMask() {
+  FadeOut(_controlParam->firstTitleMask);
+  _controlParam->titlePuppies->Hide();
+}
 
 void KennelFSM::ExecTitleLogo() {
   if (_finishTitle) SetNextState(States::Tutorial);
@@ -117,14 +125,14 @@ void KennelFSM::OnLoadedKennel() {
   if (HasGachaItemsLeft()) return SetNextState(States::GachaAnimation);
   SetNextState(States::Detail);
   FadeIn(_controlParam->rootGroup2);
-  if (_fromTitle) FadeOut(_controlParam->firstTitleMask);
+  if (_fromTitle) LiftTitleMask();
 }
 
 void KennelFSM::InitGachaAnimation() {
   UIKennelGachaAnimation& arrival = *_controlParam->gachaAnimation;
   arrival.RegisterLoadingOffEvent(Bind([this] {
     FadeOut(_controlParam->fadePlate);
-    FadeOut(_controlParam->firstTitleMask);
+    LiftTitleMask();
     FinishSceneLoading();
   }));
   arrival.RegisterInformationOnEvent(Bind([this] {

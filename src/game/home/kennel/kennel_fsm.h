@@ -103,6 +103,8 @@ class KennelFSM final : public FSM<KennelStates> {
   void FinishSceneLoading();
   void InitTitleLogo();
   void ExecTitleLogo();
+  /// Fades out the lawn of the first title, and lets its puppies go.
+  void LiftTitleMask();
   void InitTutorial();
   void InitLoadingKennel();
   void OnLoadedKennel();

@@ -65,6 +65,7 @@ void KennelControlParam::Declare(engine::Fields& fields) {
   fields.Required("gachaMessage", gachaMessage);
   fields.Required("gachaMessageText", gachaMessageText);
   fields.Required("firstTitleMask", firstTitleMask);
+  fields.Required("titlePuppies", titlePuppies);
   fields.Required("roomSelector", roomSelector);
   fields.Required("roomSelectorTitleText", roomSelectorTitleText);
   fields.Required("roomSelectorDescriptionText", roomSelectorDescriptionText);

@@ -10,6 +10,7 @@
 #include "game/foundation/screen/animation_util.h"
 #include "game/home/kennel/windows/arrival_animation.h"
 #include "game/home/kennel/windows/selector_buttons.h"
+#include "game/home/kennel/windows/title_puppies.h"
 
 namespace game {
 
@@ -62,7 +63,8 @@ struct KennelControlParam {
   engine::Ref<UIKennelGachaAnimation> gachaAnimation;
   Group gachaMessage;
   Label gachaMessageText;
-  Group firstTitleMask;  ///< Keeps the first puppies a surprise while the title is up.
+  Group firstTitleMask;                    ///< Keeps the first puppies a surprise while the title is up.
+  engine::Ref<TitlePuppies> titlePuppies;  ///< On the mask.
 
   // The adoption.
   Group roomSelector;
