@@ -22,7 +22,9 @@ void FosterParentUI::AskTwice(engine::Action lose) {
   const Pet pet = RequirePet();
   if (!pet) return;
   Ask(TextData::Format("FosterParent_Dialog_toLose", pet->data.name),
-      Bind([this, pet, lose] { Ask(TextData::Format("FosterParent_Dialog_toLast", pet->data.name), lose); }));
+      Bind([this, pet, lose] {
+        Ask(TextData::Format("FosterParent_Dialog_toLast", pet->data.name), lose, /*afterYes=*/true);
+      }));
 }
 
 void FosterParentUI::loseMyHome() {

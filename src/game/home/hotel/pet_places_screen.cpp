@@ -257,8 +257,8 @@ PetPlacesScreen::Pet PetPlacesScreen::RequirePet() {
   return pet;
 }
 
-void PetPlacesScreen::Ask(const std::string& question, engine::Action onYes) {
-  Audio::PlaySE(Audio::SystemSE().decide);
+void PetPlacesScreen::Ask(const std::string& question, engine::Action onYes, bool afterYes) {
+  if (!afterYes) Audio::PlaySE(Audio::SystemSE().decide);
   AskYesNo(question, Bind([this, onYes](bool yes) {
              Audio::PlaySE(yes ? Audio::SystemSE().decide : Audio::SystemSE().cancel);
              yes ? onYes() : SetState(state::pick);

@@ -51,8 +51,8 @@ class PetPlacesScreen : public engine::Component {
   int Cursor() const { return _pick.cursor; }
   /// Refuses the place when it is empty, and then gives null.
   Pet RequirePet();
-  /// No returns to the pick.
-  void Ask(const std::string& question, engine::Action onYes);
+  /// No returns to the pick. `afterYes` marks a question that follows a yes, whose sound has been played.
+  void Ask(const std::string& question, engine::Action onYes, bool afterYes = false);
   void PickAfterNotice(std::string_view noticeId, Pick pick);
 
   void OpenPick(Pick pick);
