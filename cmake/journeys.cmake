@@ -24,6 +24,8 @@ foreach(language en jp)
     get_filename_component(name ${script} NAME_WE)
     add_journey(${name} ${language} ${script} ${${name}_options})
   endforeach()
+  # A month of play takes minutes: the quick suite leaves it to ./test.
+  set_tests_properties(journey.first_month.${language} PROPERTIES LABELS "journey;month")
 
   set_tests_properties(journey.empty_home.${language} PROPERTIES FIXTURES_SETUP empty_home.${language})
   set_tests_properties(journey.first_day.${language} PROPERTIES FIXTURES_REQUIRED empty_home.${language}
