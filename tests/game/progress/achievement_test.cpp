@@ -59,6 +59,9 @@ TEST_F(AchievementBook, TheAdvertEarnsPointsAndThenSleepsForEightHours) {
   Open(40, 40);
   _player.Tap("@PlayerPoint_Get");
   _player.Tap("@Reward_Yes");
+  _player.Until("@Advert_Skip");
+  _player.Wait(0.5);
+  EXPECT_FALSE(_player.Sees("@AchievementTab_Care")) << "an advert takes the whole screen";
   _player.Until("07:59:59");
   _player.Wait(3);
   EXPECT_EQ(User().playerExp, 90);
