@@ -349,6 +349,30 @@ TEST_F(PetMind, APetOnItsBackWrigglesWithinReachThenLiesStraightAndShutsItsEyes)
   EXPECT_TRUE(animator.IsInState("EyeClose", animator.GetLayerIndex(PetAction::kEyeLayer)));
 }
 
+TEST_F(PetMind, ASearchSniffsEveryFewSecondsOfWalkingAndTheStopsAddToItsTime) {
+  Node& pet = MakePet();
+  const engine::Animator& animator = *pet.Get<engine::Animator>();
+  const Report finished;
+  AnimalThinkStand::ChangeStandThinkAnimal(
+      &pet, AnimalThinkStand::ThinkState::MoveSearch_Standard, 3, 4,
+      engine::Unowned([&](AnimalThinkStanceBase* move) { move->RegisterThinkFinish(finished.Sender()); }));
+  const double start = Time::Now();
+  int sniffs = 0;
+  bool isSniffing = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        sniffs += !std::exchange(isSniffing, animator.IsInState("Smell")) && isSniffing;
+        return finished.HasCome();
+      },
+      60));
+  // Three counts of four seconds walk for twelve, with a stop after each four; a stop lasts 2.5 to 3.5 seconds and
+  // the time that it takes to brake and stand again.
+  const double took = Time::Now() - start;
+  EXPECT_GE(sniffs, 2);
+  EXPECT_GT(took, 12 + 2.5 * sniffs);
+  EXPECT_LT(took, 12 + 5.5 * sniffs + 1.5);
+}
+
 TEST(FreeActionTables, UnknownNamesAreNeverDrawnAndAnEmptyTableFallsBack) {
   FreeActionTable_LieParamSO table;
   int count = 9;
