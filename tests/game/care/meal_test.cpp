@@ -4,10 +4,12 @@
 #include "game/care/water/water_refill_bowl.h"
 #include "game/care/water/water_refill_container.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/master/master.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/pet_fixture.h"
+#include "game/save/save_fixture.h"
 #include "playtest/pictures.h"
 #include "support/interface.h"
 #include "support/played_profile.h"
@@ -278,6 +280,21 @@ TEST_F(Feeding, TabsListWhatIsInStockByIngredient) {
   Dismiss("@Meal_DialogResult01");
   EXPECT_EQ(Stock(kWetChicken), 1);
   EXPECT_EQ(Stock(kNotInTheTable), 3);
+}
+
+// A food that no shop sells has a stock of its own, beside which a release may have left a record of none.
+TEST_F(Feeding, AFoodThatNoShopSellsIsTakenFromItsOwnStock) {
+  PaymantType& payType = Editable(*Master::Food::GetParam(kDryBeef)).payType;
+  const PaymantType sold = std::exchange(payType, PaymantType::Special);
+  UserData::SetSpecialFoodData({kDryBeef, 3});
+  UserData::SetFoodData({kDryBeef, 0});
+  Begin();
+  _player.Until("/Items/Item0");
+  _player.Tap("@Window_Decide");
+  Dismiss("@Meal_DialogResult01");
+  EXPECT_EQ(std::ranges::find(UserData::GetSpecialFoodDataList(), kDryBeef, &FoodSaveData::id)->count, 2);
+  EXPECT_EQ(Stock(kDryBeef), 0);
+  payType = sold;
 }
 
 TEST_F(Feeding, AnEmptyCupboardOffersTheShop) {
