@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include "engine/core/format.h"
+#include "engine/platform/media_volume.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/frame_loop.h"
 #include "playtest/screen_reader.h"
@@ -165,6 +166,12 @@ void Player::PressKey(engine::Key key) {
   Input::PostKey(key, true);
   Step();
   Input::PostKey(key, false);
+  Step();
+}
+
+void Player::PressVolume(bool up) {
+  engine::MediaVolume::Press(up);
+  Step();
   Step();
 }
 

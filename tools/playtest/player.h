@@ -53,6 +53,8 @@ class Player {
   void Type(std::string_view text);
   void PressKey(engine::Key key);
   void Back() { PressKey(engine::Key::Back); }
+  /// One of the phone's volume keys.
+  void PressVolume(bool up);
 
  private:
   static constexpr double kTapSeconds = 0.05;

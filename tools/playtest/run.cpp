@@ -178,6 +178,9 @@ void Run::Perform(const Step& step) {
       return _player.PressKey(engine::Key::Enter);
     case Command::Back:
       return _player.Back();
+    case Command::Volume:
+      if (step.text != "up" && step.text != "down") throw Failure("volume goes up or down");
+      return _player.PressVolume(step.text == "up");
     case Command::Screen:
       std::fputs(DescribeScreen().c_str(), stdout);
       return;

@@ -45,6 +45,7 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Erase, "erase CHARACTERS=1"},
     {Command::Enter, "enter"},
     {Command::Back, "back"},
+    {Command::Volume, "volume NAME"},
     {Command::Screen, "screen"},
     {Command::Shot, "shot NAME"},
     {Command::Film, "film NAME SECONDS=2 PICTURES=8"},

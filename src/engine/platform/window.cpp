@@ -8,6 +8,7 @@
 
 #include "engine/core/format.h"
 #include "engine/platform/input.h"
+#include "engine/platform/media_volume.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -63,6 +64,10 @@ void PostKeyEvent(const SDL_KeyboardEvent& event) {
     char* pasted = SDL_GetClipboardText();
     Input::PostText(pasted);
     SDL_free(pasted);
+    return;
+  }
+  if (event.keysym.sym == SDLK_VOLUMEUP || event.keysym.sym == SDLK_VOLUMEDOWN) {
+    if (down) MediaVolume::Press(event.keysym.sym == SDLK_VOLUMEUP);
     return;
   }
   const std::optional<Key> key = KeyFor(event.keysym.sym);

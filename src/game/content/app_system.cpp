@@ -5,6 +5,7 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/scenes/scene_management.h"
+#include "game/foundation/debug/debug_manager.h"
 #include "game/foundation/debug/fps_viewer.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/android_back_key.h"
@@ -18,6 +19,8 @@ void AppSystem::Initialize() {
   AssetBundleManager::SetActiveVariants({LanguageName()});
   SceneManagement::Init();
   AndroidBackKey::Init();
+  // Before the log window and the meter, which give it their actions when they start.
+  DebugManager::Init();
   fpsViewer::Instance();  // Measures from the first frame on, so that no scene reads a meter that has only just begun.
 }
 

@@ -1,5 +1,6 @@
 #include "game/foundation/debug/debug_log_manager.h"
 
+#include "game/foundation/debug/debug_manager.h"
 #include "game/foundation/debug/debug_panel.h"
 
 namespace game {
@@ -25,8 +26,15 @@ void DebugLogManager::subLog(std::string_view tag) {
 
 void DebugLogManager::OnCreate() {
   instance = this;
-  _panel = DebugPanel::Create(GetNode(), /*top=*/110, /*width=*/990);
+  _panel = DebugPanel::Create(GetNode(), /*cross=*/{10, 90}, /*firstLine=*/{10, 150}, /*width=*/1000);
+  _panel->AddLabel({80, 110}, 300, "  Log Window");
   _tap.emplace(std::bind_front(&DebugLogManager::addErrorLog, this));
+}
+
+void DebugLogManager::Start() {
+  if (const auto developerMode = DebugManager::Instance()) {
+    developerMode->addDebugEvent({Bind(&DebugLogManager::changeShow), debugType::openLog});
+  }
 }
 
 void DebugLogManager::changeShow() { _panel->Toggle(); }
@@ -38,7 +46,7 @@ void DebugLogManager::addErrorLog(engine::LogLevel level, std::string_view line)
 }
 
 void DebugLogManager::Draw() {
-  std::vector<DebugPanel::Line> lines{{"  Log Window"}};
+  std::vector<DebugPanel::Line> lines;
   for (const logData& line : _log) lines.push_back({line.meaasge, kColors[static_cast<int>(line.type)]});
   _panel->Show(lines);
 }

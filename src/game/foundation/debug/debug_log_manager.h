@@ -32,6 +32,7 @@ class DebugLogManager final : public engine::Component {
 
  private:
   void OnCreate() override;
+  void Start() override;
   void Update() override;
 
   /// On any thread.

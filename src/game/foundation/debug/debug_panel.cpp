@@ -11,7 +11,6 @@ namespace {
 using engine::Vec2;
 
 constexpr int kSortingOrder = 30000;
-constexpr float kMargin = 10;
 constexpr float kButtonSize = 60;
 constexpr float kLineHeight = 40;
 constexpr float kTextSize = 30;
@@ -33,25 +32,31 @@ engine::Text& AddBox(engine::Node& panel, Vec2 corner, Vec2 size) {
 
 }  // namespace
 
-DebugPanel& DebugPanel::Create(engine::Node& owner, float top, float width) {
+DebugPanel& DebugPanel::Create(engine::Node& owner, Vec2 cross, Vec2 firstLine, float width) {
   engine::Node& node = engine::Node::Create("DebugPanel", &owner);
   node.SetActive(false);
   node.Add<engine::RectTransform>();
   node.Add<engine::Canvas>().SetSortingOrder(kSortingOrder);
   auto& panel = node.Add<DebugPanel>();
-  panel._top = top;
+  panel._firstLine = firstLine;
   panel._width = width;
 
-  engine::Text& cross = AddBox(node, {kMargin, top}, Vec2(kButtonSize));
-  cross.SetText("X");
-  cross.GetNode().Add<engine::TapArea>();
-  cross.GetNode().Add<engine::Button>().onClick.Add(panel.Bind(&DebugPanel::Toggle));
+  engine::Text& label = AddBox(node, cross, Vec2(kButtonSize));
+  label.SetText("X");
+  label.GetNode().Add<engine::TapArea>();
+  label.GetNode().Add<engine::Button>().onClick.Add(panel.Bind(&DebugPanel::Toggle));
   return panel;
+}
+
+void DebugPanel::AddLabel(Vec2 corner, float width, const std::string& text) {
+  engine::Text& label = AddBox(GetNode(), corner, {width, kLineHeight});
+  label.align = engine::Text::Align::Left;
+  label.SetText(text);
 }
 
 void DebugPanel::Show(std::span<const Line> lines) {
   while (_labels.size() < lines.size()) {
-    const Vec2 corner(2 * kMargin + kButtonSize, _top + kLineHeight * static_cast<float>(_labels.size()));
+    const Vec2 corner = _firstLine + Vec2(0, kLineHeight * static_cast<float>(_labels.size()));
     _labels.emplace_back(AddBox(GetNode(), corner, {_width, kLineHeight}))->align = engine::Text::Align::Left;
   }
   for (size_t i = 0; i < _labels.size(); ++i) {

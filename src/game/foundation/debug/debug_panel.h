@@ -18,15 +18,18 @@ class DebugPanel final : public engine::Component {
     engine::Color color = engine::kWhite;
   };
 
-  /// `top` is the distance from the top of the screen. It starts hidden.
-  static DebugPanel& Create(engine::Node& owner, float top, float width);
+  /// Corners are the upper left ones, measured from the screen's. It starts hidden.
+  static DebugPanel& Create(engine::Node& owner, engine::Vec2 cross, engine::Vec2 firstLine, float width);
 
+  /// A label that stays, such as a title.
+  void AddLabel(engine::Vec2 corner, float width, const std::string& text);
   bool IsShown() const { return GetNode().IsActive(); }
   void Toggle() { GetNode().SetActive(!IsShown()); }
+  /// One below the other, from the first line's corner.
   void Show(std::span<const Line> lines);
 
  private:
-  float _top = 0;
+  engine::Vec2 _firstLine{0};
   float _width = 0;
   std::vector<engine::Ref<engine::Text>> _labels;
 };

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr int kSortingOrder = 1000;
+constexpr float kMargin = 10;
 
 std::string MemoryLine() {
   constexpr size_t kMegabyte = 1 << 20;
@@ -43,16 +45,31 @@ void DevelopmentInfo::DispText(std::string_view text, std::string_view category)
 }
 
 void DevelopmentInfo::Start() {
-  engine::Node& canvas = engine::Node::Create("DevelopmentCanvas", &GetNode());
-  canvas.Add<engine::RectTransform>();
-  canvas.Add<engine::Canvas>().SetSortingOrder(kSortingOrder);
-  _debugText = engine::Node::Create("Text", &canvas).Add<engine::Text>();
+  if (!_debugCanvas) {
+    const engine::Ref<engine::Node> found = engine::Scenes::Find("DevelopmentCanvas");
+    if (found) _debugCanvas = found->Get<engine::Canvas>();
+  }
+  if (!_debugCanvas) {
+    engine::Node& canvas = engine::Node::Create("DevelopmentCanvas");
+    canvas.KeepAcrossScenes();
+    canvas.Add<engine::RectTransform>();
+    _debugCanvas = canvas.Add<engine::Canvas>();
+    _debugCanvas->SetSortingOrder(kSortingOrder);
+  }
+  GetNode().SetParent(&_debugCanvas->GetNode(), engine::Keep::Local);
+  for (engine::Node* node : {&GetNode(), &engine::Node::Create("Text", &GetNode())}) {
+    auto& rect = node->GetOrAdd<engine::RectTransform>();
+    rect.SetAnchors(engine::Vec2(0), engine::Vec2(1));
+    rect.SetOffsets(engine::Vec2(kMargin), engine::Vec2(-kMargin));
+  }
+  _debugText = GetNode().Child(0).Add<engine::Text>();
   _debugText->align = engine::Text::Align::Left;
   _debugText->verticalAlign = engine::Text::VerticalAlign::Top;
   _debugText->outline = 3;
 }
 
 void DevelopmentInfo::Update() {
+  if (!_debugCanvas) return Destroy(GetNode());  // Off until the next `Disp`, which finds or makes a canvas again.
   const float seconds = engine::Time::UnscaledDelta();
   std::string text = engine::Format("FPS:{0:f2} ({1:f2}ms){2}\n{3}\n", 1 / seconds, seconds * 1000, Revision::Text,
                                     _detail ? MemoryLine() : "");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -23,6 +24,8 @@ class DevelopmentInfo final : public engine::Component {
   void Update() override;
 
   static inline engine::Ref<DevelopmentInfo> _self;
+  /// Outlives the overlay, for the next one.
+  static inline engine::Ref<engine::Canvas> _debugCanvas;
 
   bool _detail = false;
   engine::Ref<engine::Text> _debugText;

@@ -1,6 +1,7 @@
 #include "game/foundation/debug/fps_viewer.h"
 
 #include "engine/runtime/frame_loop.h"
+#include "game/foundation/debug/debug_manager.h"
 #include "game/foundation/debug/debug_panel.h"
 
 namespace game {
@@ -23,7 +24,13 @@ fpsViewer& fpsViewer::Instance() {
   return *instance;
 }
 
-void fpsViewer::OnCreate() { _panel = DebugPanel::Create(GetNode(), /*top=*/10, /*width=*/340); }
+void fpsViewer::OnCreate() { _panel = DebugPanel::Create(GetNode(), /*cross=*/{10, 10}, /*firstLine=*/{80, 10}, 300); }
+
+void fpsViewer::Start() {
+  if (const auto developerMode = DebugManager::Instance()) {
+    developerMode->addDebugEvent({Bind(&fpsViewer::changeShow), debugType::openFPS});
+  }
+}
 
 void fpsViewer::changeShow() { _panel->Toggle(); }
 

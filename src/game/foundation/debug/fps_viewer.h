@@ -25,6 +25,7 @@ class fpsViewer final : public engine::Component {
   static constexpr float HITCH_TIME = 3;
 
   void OnCreate() override;
+  void Start() override;
   void Update() override;
   void Draw();
 

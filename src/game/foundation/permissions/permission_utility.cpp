@@ -29,6 +29,7 @@ ENGINE_COMPONENT(PermissionUtility);
 void PermissionUtility::OnCreate() {
   instance = this;
   engine::Application::onPause.Add(Bind(&PermissionUtility::OnPause));
+  engine::Application::onFocus.Add(Bind(&PermissionUtility::OnFocus));
   OnPause(false);
 }
 
@@ -37,6 +38,20 @@ void PermissionUtility::OnPause(bool paused) {
   if (paused) return;
   for (const auto type : {PermissionType::Microphone, PermissionType::Camera, PermissionType::PhotoLibrary}) {
     CheckPermission(type);
+  }
+}
+
+// The system's question takes the focus while it is shown.
+void PermissionUtility::OnFocus(bool focused) {
+  _hasFocus = focused;
+  StartRoutine(FocusRoutine());
+}
+
+engine::Routine PermissionUtility::FocusRoutine() {
+  co_await engine::NextFrame();
+  if (!_hasFocus) co_return;
+  for (const auto type : {PermissionType::Microphone, PermissionType::Camera, PermissionType::PhotoLibrary}) {
+    if (_requesting.erase(type) > 0) CheckPermission(type);
   }
 }
 
@@ -67,11 +82,18 @@ void PermissionUtility::Explain(const Asking& asking) {
 }
 
 engine::Routine PermissionUtility::RequestRoutine(Asking asking) {
-  if (_statuses[asking.type] != Status::Authorized) {
-    co_await engine::Seconds(kRequestSeconds);
-    CheckPermission(asking.type);
+  const PermissionType type = asking.type;
+  if (_statuses[type] != Status::Authorized) {
+    _requesting.insert(type);
+    engine::Permissions::Request(SystemName(type));
+    for (float elapsed = 0; _requesting.contains(type);) {
+      co_await engine::NextFrame();
+      elapsed += engine::Time::Delta();
+      // Where no question takes the focus, nothing else says that the system has answered.
+      if (elapsed > kRequestSeconds && _requesting.erase(type) > 0) CheckPermission(type);
+    }
   }
-  Conclude(asking, _statuses[asking.type]);
+  Conclude(asking, _statuses[type]);
 }
 
 void PermissionUtility::Conclude(Asking asking, Status status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -42,6 +43,8 @@ class PermissionUtility final : public engine::Component {
 
   void OnCreate() override;
   void OnPause(bool paused);
+  void OnFocus(bool focused);
+  engine::Routine FocusRoutine();
   void CheckPermission(PermissionType type);
 
   void Explain(const Asking& asking);
@@ -51,6 +54,9 @@ class PermissionUtility final : public engine::Component {
   static inline engine::Ref<PermissionUtility> instance;
 
   std::map<PermissionType, PermissionStatus> _statuses;
+  /// The kinds whose request waits for the system's answer.
+  std::set<PermissionType> _requesting;
+  bool _hasFocus = true;
 };
 
 }  // namespace game
