@@ -6,6 +6,7 @@
 #include "game/content/content_player.h"
 #include "game/content/master/master.h"
 #include "game/foundation/debug/debug_log_manager.h"
+#include "game/foundation/debug/development_info.h"
 #include "game/foundation/flow/event_notifier.h"
 
 namespace game {
@@ -36,6 +37,28 @@ std::string RoomSceneName() {
   return theme->GetSceneName();
 }
 
+/// The kennel's and the outdoor scenes' switches log the memory in use as they go.
+bool LogsMemory(const Destination& destination) {
+  return destination.place == Place::Kennel || destination.place == Place::Outdoors;
+}
+
+/// Writes one set of lines of memory figures to the development log, or takes them away.
+void ToMemoryLog(bool on, int set) {
+  const MemoryFigures memory = MemoryFigures::Now();
+  const std::pair<int, std::string> lines[] = {{0, engine::Format("memory : - : {0}", memory.systemMegabytes)},
+                                               {2, engine::Format("all--- : 0 : {0}", memory.reserved)},
+                                               {3, engine::Format("used-- : 0 : {0}", memory.allocated)},
+                                               {4, engine::Format("unused : 0 : {0}", memory.unused)},
+                                               {7, "-------"}};
+  if (set == 0)
+    on ? DebugLogManager::addLog("walkWay_memory_in_start", "-------")
+       : DebugLogManager::subLog("walkWay_memory_in_start");
+  for (const auto& [line, text] : lines) {
+    const std::string tag = engine::Format("walkWay_memory_in_{0}_{1}", line, set);
+    on ? DebugLogManager::addLog(tag, text) : DebugLogManager::subLog(tag);
+  }
+}
+
 std::string SceneNameOf(const Destination& destination) {
   if (destination.place == Place::Camera) return destination.scene;
   return (destination.scene ? destination.scene : RoomSceneName()) + SceneManagement::nowTimeText();
@@ -60,9 +83,15 @@ class SceneSwitcher final : public engine::Component {
 
     _awaitedScene = SceneNameOf(destination);
     _destination = destination;
-    DebugLogManager::startLoadSceneLog(destination.scene ? destination.scene : _awaitedScene);
+    if (!LogsMemory(destination))
+      DebugLogManager::startLoadSceneLog(destination.scene ? destination.scene : _awaitedScene);
     AssetBundleLoader::LoadSceneAsync(_awaitedScene,
                                       Bind([this](std::string bundle) { _sceneBundle = std::move(bundle); }));
+    if (LogsMemory(destination)) {
+      for (int set = 0; set < 4; ++set) ToMemoryLog(false, set);
+      DebugLogManager::startLoadSceneLog(destination.scene);
+      ToMemoryLog(true, 0);
+    }
   }
 
   void OnSceneLoaded(const std::string& scene) {
@@ -75,6 +104,7 @@ class SceneSwitcher final : public engine::Component {
     if (place == Place::Room) SceneManagement::resetAnimalMaterial();
     if (place == Place::Outdoors) SceneManagement::setupAnimalMaterial();
     DebugLogManager::endLoadSceneLog(_destination.scene ? _destination.scene : "room loader");
+    if (LogsMemory(_destination)) ToMemoryLog(true, 1);
     if (const char* controller = _destination.controller) engine::Node::Create(controller).Add(controller);
   }
 

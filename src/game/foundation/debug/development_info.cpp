@@ -1,6 +1,7 @@
 #include "game/foundation/debug/development_info.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -13,14 +14,22 @@ namespace {
 constexpr int kSortingOrder = 1000;
 constexpr float kMargin = 10;
 
+constexpr std::uint64_t kMegabyte = 1 << 20;
+
 std::string MemoryLine() {
-  constexpr size_t kMegabyte = 1 << 20;
-  const struct mallinfo2 heap = mallinfo2();
-  return engine::Format(" Reserved:{0}MB Allocated:{1}MB Unused:{2}MB", (heap.arena + heap.hblkhd) / kMegabyte,
-                        (heap.uordblks + heap.hblkhd) / kMegabyte, heap.fordblks / kMegabyte);
+  const MemoryFigures memory = MemoryFigures::Now();
+  return engine::Format(" Reserved:{0}MB Allocated:{1}MB Unused:{2}MB", memory.reserved / kMegabyte,
+                        memory.allocated / kMegabyte, memory.unused / kMegabyte);
 }
 
 }  // namespace
+
+MemoryFigures MemoryFigures::Now() {
+  const struct mallinfo2 heap = mallinfo2();
+  const auto pages = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES));
+  return {pages * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE)) / kMegabyte, heap.arena + heap.hblkhd,
+          heap.uordblks + heap.hblkhd, heap.fordblks};
+}
 
 ENGINE_DATA_ASSET(Revision);
 
