@@ -4,17 +4,17 @@
 namespace game {
 namespace {
 
-using Voice = VoiceSettingSO::Voice;
+using Voice = VoiceSettingSO::Impl::Voice;
 using sounds::AnimalSe;
 
 constexpr float kFittingVoiceChance = 0.7f;
 
 constexpr std::string_view kLicks[] = {"Grooming", "LickNose", "LickWall", "LickHand", "LickBody"};
 
-constexpr std::pair<std::string_view, Voice::Call> kOwnCalls[] = {
-    {"TiredOn", Voice::Tired},     {"DownB", Voice::Down},    {"DownC", Voice::Down},
-    {"Howl", Voice::Howl},         {"Stamp", Voice::Stamp},   {"Surprised", Voice::Surprised},
-    {"TiltHead", Voice::TiltHead}, {"Sneeze", Voice::Sneeze}, {"Threat", Voice::Threat}};
+constexpr std::pair<std::string_view, sounds::Clip Voice::*> kOwnCalls[] = {
+    {"DownB", &Voice::down},    {"DownC", &Voice::down},          {"Howl", &Voice::howl},
+    {"Stamp", &Voice::stamp},   {"Surprised", &Voice::surprised}, {"TiltHead", &Voice::tiltHead},
+    {"Sneeze", &Voice::sneese}, {"Threat", &Voice::threat}};
 
 constexpr std::pair<std::string_view, sounds::Clip AnimalSe::*> kMotions[] = {
     {"Jump", &AnimalSe::jump},   {"Dig", &AnimalSe::dig},         {"StandingScratch", &AnimalSe::standingScratch},
@@ -23,18 +23,19 @@ constexpr std::pair<std::string_view, sounds::Clip AnimalSe::*> kMotions[] = {
 
 /// The index comes from the save, so it may name no voice.
 const Voice* FindVoice(Animal animal, int voiceIndex) {
-  const std::vector<Voice>& voices = VoiceSettingSO::Current().dogVoiceList;
+  const std::vector<Voice>& voices = VoiceSettingSO::Current()._impl.dogVoiceList;
   return animal == Animal::Dog && voiceIndex >= 0 && voiceIndex < std::ssize(voices) ? &voices[voiceIndex] : nullptr;
 }
 
 sounds::Clip VoiceClip(const Voice& voice, std::string_view kind) {
-  const VoiceSettingSO& settings = VoiceSettingSO::Current();
-  if (std::ranges::count(kLicks, kind) > 0) return settings.dogCommon.lick;
-  if (kind == "Drink") return settings.dogCommon.drink;
-  if (kind == "Sleep") return AppUtils::RandomValue(settings.dogCommon.sleep);
-  if (kind == "FeelingGood") return AppUtils::RandomValue(settings.feelingGoodList);
-  for (const auto& [name, call] : kOwnCalls) {
-    if (name == kind) return voice.clips[call];
+  const VoiceSettingSO::Impl& voices = VoiceSettingSO::Current()._impl;
+  if (std::ranges::count(kLicks, kind) > 0) return voices.dogCommon.lick;
+  if (kind == "Drink") return voices.dogCommon.drink;
+  if (kind == "Sleep") return AppUtils::RandomValue(voices.dogCommon.sleep);
+  if (kind == "FeelingGood") return AppUtils::RandomValue(voices.feelingGoodList);
+  if (kind == "TiredOn") return voice.tiredOn;
+  for (const auto& [name, clip] : kOwnCalls) {
+    if (name == kind) return voice.*clip;
   }
   return nullptr;
 }
@@ -44,8 +45,8 @@ sounds::Clip VoiceClip(const Voice& voice, std::string_view kind) {
 sounds::Clip Audio::GetAnimalShoutClip(Animal animal, int voiceIndex, AnimalMood mood) {
   const Voice* voice = FindVoice(animal, voiceIndex);
   if (!voice || mood < AnimalMood::VeryBad || mood > AnimalMood::VeryGood) return nullptr;
-  if (mood == AnimalMood::Normal) return voice->clips[Voice::ShoutNormal];
-  return voice->clips[mood > AnimalMood::Normal ? Voice::ShoutGood : Voice::ShoutBad];
+  if (mood == AnimalMood::Normal) return voice->shout[0];
+  return voice->shout[mood > AnimalMood::Normal ? 1 : 2];
 }
 
 void Audio::PlayAnimalShout(Animal animal, int voiceIndex, AnimalMood mood, engine::AudioSource& source) {
@@ -72,12 +73,12 @@ void Audio::PlayAnimalInteriorMotionSE(std::string_view kind, engine::AudioSourc
 
 int Audio::CalcVoiceIndex(Animal animal, AnimalCharacter character) {
   const VoiceSettingSO& settings = VoiceSettingSO::Current();
-  if (animal != Animal::Dog || settings.dogVoiceList.empty()) return 0;
+  if (animal != Animal::Dog || settings._impl.dogVoiceList.empty()) return 0;
 
   const int mild = static_cast<int>(settings.dogVoices.funVoices.size());
   const int honest = mild + static_cast<int>(settings.dogVoices.mildVoices.size());
   const int unique = honest + static_cast<int>(settings.dogVoices.honestVoices.size());
-  const int end = static_cast<int>(settings.dogVoiceList.size());
+  const int end = static_cast<int>(settings._impl.dogVoiceList.size());
   if (engine::Random::Value() >= kFittingVoiceChance) return engine::Random::Range(unique, end);
   if (character == AnimalCharacter::Fine) return engine::Random::Range(0, mild);
   if (character == AnimalCharacter::Mild) return engine::Random::Range(mild, honest);

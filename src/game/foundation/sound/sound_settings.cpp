@@ -61,11 +61,21 @@ void VoiceSettingSO::Declare(engine::Fields& fields) {
 
 void VoiceSettingSO::OnLoaded() {
   engine::LogInfo("VoiceSettingSO enabled");
+  _impl = {.dogCommon = dogCommon};
   for (const auto* voices :
        {&dogVoices.funVoices, &dogVoices.mildVoices, &dogVoices.honestVoices, &dogVoices.uniqueVoices}) {
-    for (const Voice& voice : *voices) {
-      dogVoiceList.push_back(voice);
-      feelingGoodList.push_back(voice.clips[Voice::Tired]);
+    for (const auto& [clips] : *voices) {
+      _impl.dogVoiceList.push_back(
+          {.shout = {clips[Voice::ShoutNormal], clips[Voice::ShoutGood], clips[Voice::ShoutBad]},
+           .tiredOn = clips[Voice::Tired],
+           .sneese = clips[Voice::Sneeze],
+           .howl = clips[Voice::Howl],
+           .stamp = clips[Voice::Stamp],
+           .surprised = clips[Voice::Surprised],
+           .tiltHead = clips[Voice::TiltHead],
+           .threat = clips[Voice::Threat],
+           .down = clips[Voice::Down]});
+      _impl.feelingGoodList.push_back(clips[Voice::Tired]);
     }
   }
   currentVoices = *this;

@@ -72,6 +72,23 @@ class VoiceSettingSO final : public engine::DataAsset {
     std::vector<Voice> funVoices, mildVoices, honestVoices, uniqueVoices;
   };
 
+  /// The voices as the game plays them, built when the asset is loaded.
+  struct Impl {
+    static constexpr int SHOUT_CNT = 3;
+
+    struct Voice {
+      /// For a normal, a good and a bad mood.
+      std::array<sounds::Clip, SHOUT_CNT> shout;
+      sounds::Clip tiredOn, sneese, howl, stamp, surprised, tiltHead, threat, down;
+    };
+
+    Common dogCommon;
+    /// The four lists end to end. A dog's saved voice index points into it, so new voices go last.
+    std::vector<Voice> dogVoiceList;
+    /// Every voice's tired clip.
+    sounds::Clips feelingGoodList;
+  };
+
   static const VoiceSettingSO& Current();
 
   void Declare(engine::Fields& fields) override;
@@ -79,10 +96,7 @@ class VoiceSettingSO final : public engine::DataAsset {
 
   Common dogCommon;
   AnimalVoices dogVoices;
-  /// The four lists end to end. A dog's saved voice index points into it, so new voices go last.
-  std::vector<Voice> dogVoiceList;
-  /// Every voice's tired clip.
-  sounds::Clips feelingGoodList;
+  Impl _impl;
 };
 
 }  // namespace game
