@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/debug/debug_manager.h"
@@ -29,7 +30,8 @@ class DeveloperMode : public testing::Test {
     }
   }
 
-  bool SeesLog() const { return player.Sees("\"Mochi was loaded\""); }
+  bool Sees(const char* text) const { return player.Sees({playtest::Target::Kind::Text, text}); }
+  bool SeesLog() const { return Sees("Mochi was loaded"); }
   bool SeesMeter() const { return player.Sees("\"avg\""); }
 
   support::InterfaceStage stage;
@@ -63,6 +65,29 @@ TEST_F(DeveloperMode, AnActionWhoseOwnerIsGoneIsSkippedAndHidingTheScreensHidesT
   Press("UDUD");
   Press("UUUD");
   EXPECT_FALSE(SeesMeter());
+}
+
+TEST_F(DeveloperMode, TheLogKeepsOneLineATagAgesTimedLinesInGameTimeAndShowsOnlyTheLatestEngineError) {
+  Press("UDUD");
+  DebugLogManager::addLog("walk", "Walk is starting", 1);
+  DebugLogManager::addLog("walk", "Walk has begun", 1);
+  DebugLogManager::addLog("voice", "Listening", 0);
+  engine::LogError("The disk is full");
+  engine::LogError("No network");
+  engine::LogWarning("Only a warning");
+  player.Wait(0.1);
+  for (const char* gone : {"Walk is starting", "The disk is full", "Only a warning"}) EXPECT_FALSE(Sees(gone)) << gone;
+  for (const char* shown : {"Walk has begun", "Listening", "No network"}) EXPECT_TRUE(Sees(shown)) << shown;
+
+  engine::Time::SetScale(0);
+  player.Wait(2);
+  EXPECT_TRUE(Sees("Walk has begun"));
+  engine::Time::SetScale(1);
+  player.Wait(1);
+  EXPECT_FALSE(Sees("Walk has begun"));
+  player.Wait(29);
+  EXPECT_FALSE(Sees("No network"));
+  EXPECT_TRUE(Sees("Listening"));
 }
 
 TEST(DevelopmentInfo, ShowsEachCategorysLinesForOneFrameAndKeepsItsCanvasWhenSwitchedOff) {
