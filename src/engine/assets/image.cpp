@@ -1,11 +1,13 @@
 #include "engine/assets/image.h"
 
+#include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "engine/core/format.h"
 
@@ -70,7 +72,33 @@ Image Image::Reduced(int factor) const {
 
 Bytes EncodePng(const Image& image) {
   Bytes file;
-  stbi_write_png_to_func(AppendTo, &file, image.width, image.height, kChannels, image.pixels.data(), 0);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {  // libpng fails only when memory runs out.
+    png_destroy_write_struct(&png, &info);
+    throw std::bad_alloc();
+  }
+  png_set_write_fn(
+      png, &file,
+      [](png_structp writer, png_bytep data, png_size_t size) {
+        AppendTo(png_get_io_ptr(writer), data, static_cast<int>(size));
+      },
+      nullptr);
+  // Content is baked once and downloaded often: the smallest file is worth the time.
+  png_set_compression_level(png, 9);
+  png_set_compression_mem_level(png, 9);
+  // An opaque picture leaves its alpha out, which every reader puts back as opaque.
+  const bool opaque = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  for (int y = 0; y < image.height; ++y) {
+    png_write_row(png, reinterpret_cast<png_const_bytep>(&image.pixels[static_cast<std::size_t>(y) * image.width]));
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return file;
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 /// Shorter jobs would only flood the screen.
 constexpr std::chrono::duration<double> kShownDuration{0.2};
+/// Part of every job's key. Raise it when a change to the baker itself changes what jobs write from the same sources,
+/// so that no cached output of the old baker is taken.
+constexpr std::string_view kOutputsRevision = "3\n";
 
 bool Matches(std::string_view name, std::string_view pattern) {
   return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
@@ -38,7 +41,7 @@ void Runner::ComputeKey(Task& task) {
   if (task.state == State::Keying) Refuse("{0} comes after itself", task.job->name);
   if (task.state != State::Unkeyed) return;
   task.state = State::Keying;
-  std::string summary = task.job->name + "\n" + task.job->key;
+  std::string summary = std::string(kOutputsRevision) + task.job->name + "\n" + task.job->key;
   for (const std::string& path : task.job->sources) summary += _sources.Digest(path);
   for (Task* earlier : task.earlier) {
     ComputeKey(*earlier);
