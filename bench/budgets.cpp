@@ -14,6 +14,7 @@
 
 #include "allocations.h"
 #include "drawing.h"
+#include "engine/audio/mixer.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "engine/render/frame.h"
@@ -235,12 +236,20 @@ void TimeLaunch(const std::string& program, const std::string& dataFolder, const
 
 // Memory, over changes between the room, the kennel and the shops.
 
-std::uint64_t residentBefore = 0;
+std::uint64_t residentBefore = 0, residentMost = 0;
+std::string whereMost;
 int frameCount = 0;
 
 void StepAndSometimesDraw() {
+  // Sounds are decoded as they play; here the mix goes nowhere, but it is made as for a sound device.
+  if (frameCount == 0) engine::Mixer::SetCapturing(true);
+  std::ignore = engine::Mixer::TakeCaptured();
   if (++frameCount % kFramesPerDrawing == 0) {
     StepAndDraw();
+    if (const std::uint64_t resident = ReadStatus("VmRSS:"); resident > residentMost) {
+      residentMost = resident;
+      whereMost = WhatIsShown();
+    }
   } else {
     engine::StepFrame();
   }
@@ -256,7 +265,8 @@ void MeasureMemory(const std::string& mark) {
   const std::uint64_t peak = ReadStatus("VmHWM:");
   Report("resident memory, highest", Figure("%.0f MB", Megabytes(peak)), "< 400 MB", Megabytes(peak) < 400,
          Figure("%.0f MB", Megabytes(residentBefore)) +
-             Figure(" in the room before the changes, %.0f MB after", Megabytes(resident)));
+             Figure(" in the room before the changes, %.0f MB after; ", Megabytes(resident)) +
+             Figure("the most drawn, %.0f MB, at: ", Megabytes(residentMost)) + whereMost);
   Report("its growth over 100 changes of scene", Figure("%.1f %%", growth), "< 5 %", growth < 5);
 }
 
@@ -280,7 +290,8 @@ int ProbeLaunch(const char* since, const std::string& dataFolder, const std::str
   return Play("launch", dataFolder, kAfterAFortnight, settings) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-void RunBudgets(const std::string& program, const std::string& madeHome) {
+void RunBudgets(const std::string& program, const std::string& madeHome, const std::string& only) {
+  const auto wanted = [&](std::string_view name) { return name.find(only) != std::string_view::npos; };
   std::string root = "/tmp/trellowin-budgets-XXXXXX";
   if (!mkdtemp(root.data())) return;
   const std::string home = madeHome.empty() ? root + "/home" : madeHome;
@@ -302,11 +313,11 @@ void RunBudgets(const std::string& program, const std::string& madeHome) {
     std::printf("  (a fortnight's home, with a slide and a dressed puppy, was played in %.0f s)\n", SecondsSince(made));
   }
 
-  TimeLaunch(program, copyOfHome("launch"), "launch to the first logo");
+  if (wanted("launch")) TimeLaunch(program, copyOfHome("launch"), "launch to the first logo");
 
   playtest::RunSettings firstDaySettings{.lockstep = false, .frame = StepDrawAndLog};
   firstDaySettings.onEcho = [](Player&, const std::string&) { ReportFirstDay(); };
-  Play("first_day", root + "/first_day", kFirstMorning, firstDaySettings);
+  if (wanted("first_day")) Play("first_day", root + "/first_day", kFirstMorning, firstDaySettings);
 
   struct Scene {
     const char* script;
@@ -316,6 +327,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome) {
   for (const Scene& scene : {Scene{"room", "furnished room, dressed puppy, the menu", 14},
                              Scene{"touch", "stroking close-up", 20}, Scene{"kennel", "kennel", 20},
                              Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20}}) {
+    if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     settings.onEcho = [&](Player&, const std::string&) {
       MeasureDrawing(scene.what, scene.budget);
@@ -326,7 +338,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome) {
 
   playtest::RunSettings memory{.frame = StepAndSometimesDraw};
   memory.onEcho = [](Player&, const std::string& mark) { MeasureMemory(mark); };
-  Play("memory", copyOfHome("memory"), kAfterAFortnight, memory);
+  if (wanted("memory")) Play("memory", copyOfHome("memory"), kAfterAFortnight, memory);
 
   PrintLoad();
   std::ignore = engine::files::Remove(root);

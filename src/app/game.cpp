@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include "app/boot.h"
 #include "build_settings.h"
 #include "engine/assets/asset_bundle.h"
@@ -25,6 +27,15 @@ using engine::Result;
 
 std::string Or(const std::string& chosen, const char* fallback) { return chosen.empty() ? fallback : chosen; }
 
+/// Pictures, meshes, motions and bundles come and go with every change of scene. Blocks of that size are mapped on their
+/// own, and so go back to the system as soon as they are freed, instead of staying with the heap for good.
+void ReturnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 Result<> PrepareDataFolder(const Settings& settings) {
   if (!settings.dataFolder.empty()) Folders::UseOnly(settings.dataFolder);
   const std::string probe = Folders::Data + "/.writable";
@@ -49,6 +60,7 @@ Result<> InstallFont() {
 }  // namespace
 
 Result<std::unique_ptr<Game>> Game::Start(const Settings& settings) {
+  ReturnLargeBlocksAtOnce();
   if (settings.verbose) engine::SetPrintedLogLevel(engine::LogLevel::Info);
   if (!settings.language.empty()) engine::Application::ChooseLanguage(settings.language == "jp" ? "ja" : "en");
 

@@ -18,6 +18,21 @@ std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
   return pixels;
 }
 
+/// The pixels of a texture's top level, as the driver holds them.
+std::vector<Pixel> ReadBack(unsigned texture, int width, int height) {
+  GLint drawing = 0;  // Preparing may come in the middle of drawing into another target.
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  glDeleteFramebuffers(1, &framebuffer);
+  return pixels;
+}
+
 void Upload(const Image& image, const std::vector<Pixel>& pixels, GLint wrap) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -45,6 +60,7 @@ std::uint64_t Texture::NextEdition() {
 }
 
 Image& Texture::Edit() {
+  RecoverPixels();
   _edition = NextEdition();
   _edited = true;
   _surface.Release();
@@ -56,6 +72,7 @@ unsigned Texture::Prepare(Use use) const {
   GpuObject& copy = use == Use::Surface ? _surface : _flat;
   if (copy.Exists()) return copy.Name();
 
+  RecoverPixels();
   glBindTexture(GL_TEXTURE_2D, copy.Name());
   if (use == Use::Surface) {
     Upload(_image, _image.pixels, GL_REPEAT);
@@ -66,7 +83,14 @@ unsigned Texture::Prepare(Use use) const {
   // Blending two levels would double the cost of every fetch on a software renderer.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _edited ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   if (!_edited) glGenerateMipmap(GL_TEXTURE_2D);
+  // The driver's copy is the one that counts from now on. A picture that stays as it is gives its own up, and reads it
+  // back only for another use or an edit.
+  if (use == Use::Surface && !_edited) std::vector<Pixel>().swap(_image.pixels);
   return copy.Name();
+}
+
+void Texture::RecoverPixels() const {
+  if (_image.pixels.empty() && _surface.Exists()) _image.pixels = ReadBack(_surface.Name(), Width(), Height());
 }
 
 }  // namespace engine

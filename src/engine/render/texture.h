@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A picture to draw with; "Name.png" in a bundle. It reaches the graphics driver when it is first drawn.
+/// A picture to draw with; "Name.png" in a bundle. It reaches the graphics driver when it is first drawn, and once it
+/// has been drawn on a surface only the driver keeps it.
 class Texture : public Asset {
  public:
   static constexpr std::string_view kSuffix = ".png";
@@ -17,9 +18,6 @@ class Texture : public Asset {
   int Width() const { return _image.width; }
   int Height() const { return _image.height; }
   Vec2 Size() const { return Vec2(Width(), Height()); }
-
-  /// Empty for a render texture, whose pixels are read with `ReadPixels`.
-  const Image& Pixels() const { return _image; }
 
   /// For changing the picture, its size included. The change shows from the next draw on.
   Image& Edit();
@@ -42,8 +40,10 @@ class Texture : public Asset {
 
  private:
   static std::uint64_t NextEdition();
+  /// Brings the pixels back from the driver when only it has them.
+  void RecoverPixels() const;
 
-  Image _image;
+  mutable Image _image;
   std::uint64_t _edition = NextEdition();
   bool _edited = false;  ///< Pictures that change are drawn at their own size and go without mip levels.
   mutable GpuObject _surface{GpuKind::Texture};

@@ -4,6 +4,7 @@
 #include "engine/assets/model_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/graphics_context.h"
 #include "engine/render/lighting.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
@@ -157,6 +158,19 @@ TEST(FullScreenPass, WaitsUntilItsPictureIsNeeded) {
   material.SetTexture("tex0", nullptr);
   EXPECT_EQ(glGetString(GL_VERSION), nullptr);
   EXPECT_EQ(product.ReadPixels().pixels, mask.pixels);
+}
+
+TEST(Texture, APictureThatOnlyTheDriverKeepsComesBackWholeForAnEdit) {
+  Image picture(3, 2);
+  for (int i = 0; i < 6; ++i) {
+    const auto step = static_cast<std::uint8_t>(i);
+    picture.pixels[i] = {static_cast<std::uint8_t>(40 * step), static_cast<std::uint8_t>(250 - 30 * step),
+                         static_cast<std::uint8_t>(7 * step), static_cast<std::uint8_t>(i == 4 ? 100 : 255)};
+  }
+  Texture texture(picture);
+  RequireGraphics();
+  texture.Prepare(Texture::Use::Surface);
+  EXPECT_EQ(texture.Edit().pixels, picture.pixels);
 }
 
 TEST(TriangleBatch, ClipsFromTheLowerLeftAndBlendsInOrder) {
