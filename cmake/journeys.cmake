@@ -31,4 +31,6 @@ foreach(language en jp)
   set_tests_properties(journey.first_day.${language} PROPERTIES FIXTURES_REQUIRED empty_home.${language}
                                                                 FIXTURES_SETUP home.${language})
   set_tests_properties(journey.resume.${language} PROPERTIES FIXTURES_REQUIRED home.${language})
+  # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass.
+  set_tests_properties(journey.first_month.${language} PROPERTIES TIMEOUT 2400)
 endforeach()

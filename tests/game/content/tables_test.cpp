@@ -162,7 +162,8 @@ TEST(Tables, LoginBandsServePetsUpToTheirBorderAndTheLastAllAbove) {
   }
 }
 
-/// Ten minutes are taken as one meal of the best food on sale, one drink and fifteen strokes, in an ordinary mood.
+/// Ten minutes are taken as one meal of the best food on sale, one drink and forty-five strokes, in an ordinary mood:
+/// more than a day's limit of experience lets count, as a month of play shows.
 TEST(Tables, TenMinutesADayOpenSomethingOnMostEarlyDaysAndEverythingInAMonth) {
   const support::BakedContent content;
   const ContentReleaseSO& release = GameParam::ContentRelease();
@@ -183,8 +184,9 @@ TEST(Tables, TenMinutesADayOpenSomethingOnMostEarlyDaysAndEverythingInAMonth) {
   int day = 0;
   while (level < std::ssize(needed) && ++day < 100) {
     const auto grade = std::ranges::count_if(release.foodShopDog.lv, [&](int lv) { return lv <= level; });
-    exp += expOf(PointActionType::Food, static_cast<int>(grade)) + expOf(PointActionType::Water, 0);
-    for (int stroke = 0; stroke < 15; ++stroke) exp += expOf(PointActionType::Touch, stroke % 4);
+    int today = expOf(PointActionType::Food, static_cast<int>(grade)) + expOf(PointActionType::Water, 0);
+    for (int stroke = 0; stroke < 45; ++stroke) today += expOf(PointActionType::Touch, stroke % 4);
+    exp += std::min(today, GameParam::AnimalControlParam().expLimitPerDay);
     bool news = false;
     while (needed[level - 1] > 0 && exp >= needed[level - 1]) {
       exp -= needed[level - 1];
