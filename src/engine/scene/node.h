@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -107,7 +109,7 @@ class Node final : public Object {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = As<T>(component.get())) return match;
     }
     return {};
   }
@@ -149,10 +151,21 @@ class Node final : public Object {
 
   explicit Node(std::string name) : _name(std::move(name)) {}
 
+  /// The interface looks its components up many times a frame. For a class that none derives from, the exact type
+  /// decides, which costs one comparison where a cast walks the whole family of the component.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+      return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
+
   template <class T>
   void Collect(std::vector<Ref<T>>& found, Inactive inactive) const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+      if (T* match = As<T>(component.get())) found.emplace_back(match);
     }
     for (const Node* child : _children) {
       if (child->_active || inactive == Inactive::Include) child->Collect(found, inactive);
