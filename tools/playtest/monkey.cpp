@@ -39,6 +39,8 @@ std::string ScreenSignature() {
 
 }  // namespace
 
+bool Monkey::PlayHasEnded() { return !Find(Target(Target::Kind::TextId, "MigrationUploaded_Title")).empty(); }
+
 Monkey::Monkey(Player& player, std::uint64_t seed)
     : _player(player), _random(seed), _lastChange(engine::Time::UnscaledNow()) {}
 

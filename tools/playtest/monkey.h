@@ -16,6 +16,10 @@ class Monkey {
   /// One gesture and a pause. Fails when nothing has changed the screen for two minutes.
   void Act();
 
+  /// Play on this device has ended by design: the save has left for another one, and every later start shows only its
+  /// code. A player would put the device down here, so the monkey stops too.
+  static bool PlayHasEnded();
+
  private:
   void Gesture();
   engine::Vec2 Anywhere();
