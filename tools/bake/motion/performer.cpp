@@ -180,4 +180,23 @@ engine::Clip Performer::Perform(Take take) const {
   return clip;
 }
 
+engine::ClipTolerance Performer::Tolerance() const {
+  constexpr float kStray = 0.0001f;
+  const Skeleton& skeleton = _rig.Bones();
+  std::array<float, kBoneCount> reaches{};
+  float body = 0;
+  for (int joint = 0; joint < kBoneCount; ++joint) {
+    body = std::max(body, glm::length(skeleton.joints[joint]));
+    for (Bone bone = static_cast<Bone>(joint); bone != Bone::Count; bone = ParentOf(bone)) {
+      float& reach = reaches[Index(bone)];
+      reach = std::max(reach, glm::distance(skeleton.joints[joint], skeleton.At(bone)));
+    }
+  }
+  engine::ClipTolerance tolerance{.distance = kStray, .body = body};
+  for (int bone = 0; bone < kBoneCount; ++bone) {
+    tolerance.reaches.emplace(BoneName(static_cast<Bone>(bone)), reaches[bone]);
+  }
+  return tolerance;
+}
+
 }  // namespace bake

@@ -4,6 +4,7 @@
 #include "bake/motion/rig.h"
 #include "bake/motion/take.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/clip_file.h"
 
 namespace bake {
 
@@ -21,6 +22,9 @@ class Performer {
 
   /// Adds breathing, wagging, footfalls and follow-through, plants the paws and keeps the skin out of the floor.
   engine::Clip Perform(Take take) const;
+
+  /// How far the clip file may let this body's joints stray: a tenth of a millimetre for each bone.
+  engine::ClipTolerance Tolerance() const;
 
  private:
   std::vector<Figure> Act(const Take& take) const;
