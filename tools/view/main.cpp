@@ -25,8 +25,8 @@ void AddCameraOptions(CLI::App& command, view::Options& options) {
   command.add_option("--focus", shot.focus, "A node to close in on");
   command.add_option("--radius", shot.focusRadius, "How much around that node shows, in metres");
   command.add_option("--camera", options.camera, "The subject's own camera; its main one is the default");
-  const auto setEye = [&](const Triple& numbers) { options.eye = ToVector(numbers); };
-  const auto setAt = [&](const Triple& numbers) { options.at = ToVector(numbers); };
+  const auto setEye = [&](const Triple& numbers) { shot.eye = ToVector(numbers); };
+  const auto setAt = [&](const Triple& numbers) { shot.at = ToVector(numbers); };
   command.add_option_function<Triple>("--eye", setEye, "Where the camera stands: x,y,z")->delimiter(',');
   command.add_option_function<Triple>("--at", setAt, "What it looks at from there")->delimiter(',');
 }

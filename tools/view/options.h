@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,6 @@ struct Options {
 
   bake::Shot shot;
   std::vector<float> yaws;
-  std::optional<engine::Vec3> eye;
-  engine::Vec3 at;
   std::string camera;
   std::vector<engine::Daylight> lights;
   bool floor = false;

@@ -90,13 +90,8 @@ Camera& ChooseCamera(Node& subject, const bake::Shot& shot, const Options& optio
     if (!named) Refuse("{0} has no camera", options.camera);
     return *named;
   }
-  if (const Ref<Camera> main = Camera::Main(); main && !options.eye) return *main;
-  Camera& camera = bake::SetUpCamera(subject, shot);
-  if (options.eye) {
-    camera.GetNode().SetPosition(*options.eye);
-    camera.GetNode().LookAt(options.at);
-  }
-  return camera;
+  if (const Ref<Camera> main = Camera::Main(); main && !shot.eye) return *main;
+  return bake::SetUpCamera(subject, shot);
 }
 
 void LetPass(float seconds) {

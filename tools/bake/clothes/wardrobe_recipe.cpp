@@ -1,8 +1,9 @@
 #include <set>
 
 #include "bake/clothes/wardrobe.h"
-#include "bake/icons/icon.h"
+#include "bake/icons/studio.h"
 #include "bake/pet/mounts.h"
+#include "bake/pipeline/plan.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 

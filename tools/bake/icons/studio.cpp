@@ -3,9 +3,11 @@
 #include "bake/pipeline/refusal.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/render/graphics_context.h"
 #include "engine/render/lighting.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/shadow_caster.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -82,6 +84,8 @@ void Shot::Declare(Fields& fields) {
   fields("supersampling", supersampling);
   fields("shadow", shadow);
   fields("background", background);
+  fields("eye", eye);
+  fields("at", at);
 }
 
 Node& StageSubject(std::string_view reference) {
@@ -107,6 +111,12 @@ Camera& SetUpCamera(Node& subject, const Shot& shot) {
   camera.background = shot.background;
   camera.GetNode().SetRotation(Euler(shot.pitch, 180 + shot.yaw, 0));
   camera.Frame(PointsToShow(subject, shot), static_cast<float>(shot.size.x) / shot.size.y, shot.fill);
+  if (shot.eye) {
+    constexpr float kNearClipInARoom = 0.05f;
+    camera.nearClip = kNearClipInARoom;
+    camera.GetNode().SetPosition(*shot.eye);
+    camera.GetNode().SetRotation(LookRotation(shot.at - *shot.eye));
+  }
   return camera;
 }
 
@@ -115,6 +125,14 @@ Image Expose(Camera& camera, const Shot& shot) {
   camera.target = std::make_shared<RenderTexture>(shot.size.x * shot.supersampling, shot.size.y * shot.supersampling);
   camera.Draw(*camera.target);
   return camera.target->ReadPixels().Reduced(shot.supersampling);
+}
+
+Image RenderIcon(Node& subject, const Shot& shot) {
+  OrRefuse(OpenGraphics(), "icons");
+  QualitySettings::SetLevel(std::ssize(QualitySettings::Levels()) - 1);
+  Image icon = Expose(SetUpCamera(subject, shot), shot);
+  ClearStage();
+  return icon;
 }
 
 void ClearStage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ struct Shot {
   int supersampling = 2;
   bool shadow = false;  ///< Whether the subject's own shadow spheres darken the ground.
   engine::Color background{0, 0, 0, 0};
+  /// Where the camera stands instead, for a picture from inside a room, and what it looks at from there.
+  std::optional<engine::Vec3> eye;
+  engine::Vec3 at{0.0f};
 };
 
 /// Puts the template, scene or model "bundle:Name" of an open bundle into the world, less every component that has no
@@ -33,6 +37,9 @@ engine::Node& StageSubject(std::string_view reference);
 engine::Camera& SetUpCamera(engine::Node& subject, const Shot& shot);
 
 engine::Image Expose(engine::Camera& camera, const Shot& shot);
+
+/// A picture of the staged `subject`, framed to fit, at the best quality. It clears the stage.
+engine::Image RenderIcon(engine::Node& subject, const Shot& shot = {});
 
 /// Destroys everything in the world.
 void ClearStage();

@@ -1,10 +1,9 @@
 #include "bake/models/orders.h"
 
-#include "bake/icons/icon.h"
+#include "bake/icons/studio.h"
 #include "bake/pipeline/content.h"
 #include "bake/templates/flatten.h"
 #include "engine/core/strings.h"
-#include "engine/render/graphics_context.h"
 
 namespace bake::shapes {
 namespace {
@@ -17,30 +16,6 @@ std::string OrdersFileOf(const std::string& listPath) { return engine::ReplaceAl
 
 Json ReadOrders(const JobContext& job, const std::string& listPath) {
   return job.Inputs().ReadJson(kOrdersBundle, OrdersFileOf(listPath));
-}
-
-/// A shot that may also name where the camera stands, for a picture from inside a room.
-struct IconShot : Shot {
-  void Declare(engine::Fields& fields) {
-    Shot::Declare(fields);
-    fields("eye", eye);
-    fields("at", at);
-  }
-
-  std::optional<engine::Vec3> eye;
-  engine::Vec3 at{0.0f};
-};
-
-engine::Image Take(const IconShot& shot, engine::Node& subject) {
-  if (!shot.eye) return RenderIcon(subject, shot);
-  constexpr float kNearClip = 0.05f;
-  OrRefuse(engine::OpenGraphics(), "icons");
-  engine::Camera& camera = SetUpCamera(subject, shot);
-  camera.nearClip = kNearClip;
-  camera.studioLight = false;
-  camera.GetNode().SetPosition(*shot.eye);
-  camera.GetNode().SetRotation(engine::LookRotation(shot.at - *shot.eye));
-  return Expose(camera, shot);
 }
 
 }  // namespace
@@ -67,10 +42,10 @@ void FillIconOrders(JobContext& job, const std::string& listPath) {
     if (order["kind"] != "icon") continue;
     if (!content) content.emplace(job.Inputs());
     const std::string& name = order["name"].AsString();
-    IconShot shot;
+    Shot shot;
     if (order.Has("with")) OrRefuse(engine::ReadFields(order["with"], shot), name);
     ClearStage();
-    const engine::Image icon = Take(shot, StageSubject(order["from"].AsString()));
+    const engine::Image icon = RenderIcon(StageSubject(order["from"].AsString()), shot);
     job.Write(order["bundle"].AsString(), name + ".png", engine::EncodePng(icon));
   }
   ClearStage();

@@ -1,7 +1,8 @@
-#include "bake/icons/icon.h"
+#include "bake/icons/studio.h"
 
 #include <gtest/gtest.h>
 
+#include "bake/pipeline/content.h"
 #include "engine/assets/model_data.h"
 #include "engine/core/bounds.h"
 #include "engine/scene/scenes.h"
@@ -14,14 +15,11 @@ using namespace engine;
 TEST(Icon, AModelAnywhereIsCentredAndFillsItsTransparentPicture) {
   MeshData sign;
   sign.AddPolygon(std::array{Vec3(5, 2, 1), Vec3(7, 2, 1), Vec3(7, 2.5f, 1), Vec3(5, 2.5f, 1)});
-  Product inputs;
-  inputs.Add("props", "Sign.glb", std::make_shared<Bytes>(EncodeGlb(ModelData::FromMesh(sign))));
-  const Sources sources(".");
-  Plan plan(sources);
-  JobContext job(sources, inputs);
-  AddIconJob(plan, "props:Sign", "icons", "sign", {.size = {100, 100}, .fill = 0.8f}).run(job);
+  Product files;
+  files.Add("props", "Sign.glb", std::make_shared<Bytes>(EncodeGlb(ModelData::FromMesh(sign))));
+  const Content content(files);
 
-  const Image icon = *DecodeImage(job.Output().Read("icons", "sign.png"));
+  const Image icon = RenderIcon(StageSubject("props:Sign"), {.size = {100, 100}, .fill = 0.8f});
   Bounds covered;
   for (int y = 0; y < icon.height; ++y) {
     for (int x = 0; x < icon.width; ++x) {
