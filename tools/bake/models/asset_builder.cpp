@@ -1,6 +1,5 @@
 #include "bake/models/asset_builder.h"
 
-#include "bake/geometry/noise.h"
 #include "bake/interface/svg_raster.h"
 #include "bake/models/model_builder.h"
 #include "bake/models/picture_builder.h"
@@ -8,16 +7,6 @@
 
 namespace bake::shapes {
 namespace {
-
-/// Makes each pixel a little lighter or darker, which is what tells cloth and plaster from plastic.
-void AddGrain(engine::Image& image, float amount) {
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const float brightness = 1 + amount * (2 * LatticeHash({x, y, 0}) - 1);
-      image.At(x, y) = engine::Pixel::From(image.At(x, y).ToColor() * Vec4(Vec3(brightness), 1.0f));
-    }
-  }
-}
 
 engine::Json ToJson(const Value& value) {
   if (value.kind != Value::Kind::Numbers) return value.ToText();
@@ -64,9 +53,8 @@ void AssetBuilder::WritePicture(Call& call) {
   const glm::bvec2 wraps(ToVec2(call.Take("wraps").value_or(0.0f)));
   _interpreter.Variables().Seed(address.name);
   const std::string document = PictureBuilder(_interpreter).BuildDocument(call.Body(), size, wraps);
-  auto image = RasteriseSvg(document, pixels.x, pixels.y);
+  const auto image = RasteriseSvg(document, pixels.x, pixels.y);
   if (!image) throw ShapeError(image.Message());
-  if (const float grain = call.Number("grain", 0.0f); grain > 0.0f) AddGrain(*image, grain);
   _job.Write(address.bundle, address.name + ".png", engine::EncodePng(*image));
 }
 
