@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bake/pipeline/checks.h"
+#include "bake/pipeline/mirror.h"
 #include "bake/pipeline/packing.h"
 #include "bake/pipeline/runner.h"
 #include "bake/publish/publish.h"
@@ -21,13 +22,9 @@ std::string ProgramStamp() {
 
 /// Every bundle side by side, for tools that look at content without starting the game.
 void WriteBundles(const PackedBundles& bundles, const std::string& folder) {
-  for (const std::string& name : files::List(folder)) {
-    if (!bundles.contains(name)) OrRefuse(files::Remove(folder + "/" + name), name);
-  }
-  for (const auto& [name, bundle] : bundles) {
-    const auto old = files::Read(folder + "/" + name);
-    if (!old || *old != bundle.archive) OrRefuse(files::Write(folder + "/" + name, bundle.archive), name);
-  }
+  Mirror mirror(folder);
+  for (const auto& [name, bundle] : bundles) mirror.Put(name, bundle.archive);
+  mirror.RemoveTheRest();
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "bake/publish/publish.h"
 
-#include <filesystem>
-
 #include "bake/pipeline/digest.h"
+#include "bake/pipeline/mirror.h"
 #include "bake/pipeline/refusal.h"
 #include "engine/platform/crypto.h"
-#include "engine/platform/files.h"
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/download/catalog.h"
 #include "game/content/download/content_paths.h"
@@ -13,35 +11,8 @@
 namespace bake {
 namespace {
 
-namespace files = engine::files;
 using engine::AsBytes;
 using Paths = game::DownloadAssetBundleUtils;
-
-/// A folder that ends up holding exactly the files put into it. Those that are right already are not touched.
-class Mirror {
- public:
-  explicit Mirror(std::string folder) : _folder(std::move(folder)) {}
-
-  void Put(const std::string& name, engine::ByteView bytes) {
-    _names.insert(name);
-    const auto old = files::Read(_folder + "/" + name);
-    if (!old || !std::ranges::equal(*old, bytes)) OrRefuse(files::Write(_folder + "/" + name, bytes), name);
-  }
-
-  void RemoveTheRest() const {
-    for (const std::string& name : files::List(_folder)) {
-      if (_names.contains(name)) continue;
-      // Removing fails, as it should, at the first folder that still holds something.
-      std::error_code notEmpty;
-      std::filesystem::path path = _folder + "/" + name;
-      while (std::filesystem::remove(path, notEmpty)) path = path.parent_path();
-    }
-  }
-
- private:
-  std::string _folder;
-  std::set<std::string> _names;
-};
 
 /// A file's version is taken from its bytes, so an update brings exactly what has changed.
 game::CatalogRecord RecordOf(const std::string& name, const engine::Bytes& archive) {
