@@ -7,7 +7,6 @@ namespace {
 
 using engine::Json;
 
-constexpr char kSharedIcons[] = "assets/kit/icons.svg";
 constexpr int kLargestSide = 4096;
 
 Json ToJson(const engine::SpriteShape& shape) {
@@ -19,8 +18,7 @@ Json ToJson(const engine::SpriteShape& shape) {
 }
 
 void BakeSprites(JobContext& job, const std::string& path) {
-  const Sources& sources = job.Source();
-  for (const SvgPicture& picture : OrRefuse(ReadSvgPictures(sources.ReadText(path), sources.ReadText(kSharedIcons)), path)) {
+  for (const SvgPicture& picture : ReadSvgFile(job.Source(), path)) {
     const std::string name = picture.name.empty() ? AssetNameOf(path) : picture.name;
     const engine::Vec4& outset = picture.shape.outset;
     const engine::Int2 pixels =

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "bake/pipeline/sources.h"
 #include "engine/core/format.h"
 
 namespace bake {
@@ -173,6 +174,10 @@ Result<std::vector<SvgPicture>> ReadSvgPictures(std::string_view text, std::stri
     pictures.push_back(std::move(*picture));
   }
   return pictures;
+}
+
+std::vector<SvgPicture> ReadSvgFile(const Sources& sources, const std::string& path) {
+  return OrRefuse(ReadSvgPictures(sources.ReadText(path), sources.ReadText(kSharedIcons)), path);
 }
 
 }  // namespace bake

@@ -9,6 +9,11 @@
 
 namespace bake {
 
+class Sources;
+
+/// The symbols that any SVG file of the project may use.
+inline constexpr char kSharedIcons[] = "assets/kit/icons.svg";
+
 /// One sprite of an SVG file, ready to be drawn.
 struct SvgPicture {
   std::string name;    ///< The symbol's id; empty when the picture is the whole file.
@@ -20,5 +25,8 @@ struct SvgPicture {
 /// Splits a file into its sprites; docs/interface.md describes the attributes. An id that the file uses and does not
 /// define is taken from `library`, the text of another SVG file.
 engine::Result<std::vector<SvgPicture>> ReadSvgPictures(std::string_view text, std::string_view library);
+
+/// The sprites of the file at `path`, with `kSharedIcons` as its library. Refuses what does not read.
+std::vector<SvgPicture> ReadSvgFile(const Sources& sources, const std::string& path);
 
 }  // namespace bake

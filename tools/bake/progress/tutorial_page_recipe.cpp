@@ -14,7 +14,6 @@ using engine::Json;
 
 constexpr char kTable[] = "assets/tables/tutorial_param/TutorialParam.csv";
 constexpr char kPictures[] = "assets/tutorials/_tutorial_pages/pages.svg";
-constexpr char kSharedIcons[] = "assets/kit/icons.svg";
 
 /// "2 / 3", or null for a tutorial's only page.
 Json PageNumber(const CsvTable& table, const CsvTable::Row& page) {
@@ -32,7 +31,7 @@ Json PageNumber(const CsvTable& table, const CsvTable::Row& page) {
 void BakePages(JobContext& job) {
   const Sources& sources = job.Source();
   const CsvTable table = CsvTable::Read(sources, kTable);
-  const auto pictures = OrRefuse(ReadSvgPictures(sources.ReadText(kPictures), sources.ReadText(kSharedIcons)), kPictures);
+  const std::vector<SvgPicture> pictures = ReadSvgFile(sources, kPictures);
 
   for (const CsvTable::Row& row : table.Rows()) {
     const std::string& name = table.Cell(row, "image");
