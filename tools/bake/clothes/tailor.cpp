@@ -29,12 +29,10 @@ BoneWeights BindToSkin(const Body& body, Vec3 p) {
 
 Surface MeshCloth(const Sculpt& sculpt, const Field& cloth) {
   constexpr float kBuried = -1;
-  Surface surface = SurfaceNets(cloth, Sculpt::kLow, Sculpt::kHigh, kCell);
   // The solid's flat ends lie inside the body but for their rims.
-  KeepTriangles(surface, [&](Vec3 corner, Vec3, Vec3) { return sculpt.Trunk(corner) > kBuried; });
-  Simplify(surface, kTriangles);
-  Relax(surface, cloth, kCell, 3);
-  return surface;
+  const auto showing = [&](Vec3 corner, Vec3, Vec3) { return sculpt.Trunk(corner) > kBuried; };
+  return MeshField(cloth, Sculpt::kLow, Sculpt::kHigh,
+                   {.cell = kCell, .triangles = kTriangles, .relaxPasses = 3, .keep = showing});
 }
 
 }  // namespace

@@ -11,6 +11,19 @@ void DropUnusedPoints(Surface& surface) {
                                                     surface.points.size(), sizeof(Vec3)));
 }
 
+/// Removes the triangles that `keep` refuses, and the points that only they used.
+void KeepTriangles(Surface& surface, const std::function<bool(Vec3, Vec3, Vec3)>& keep) {
+  std::vector<unsigned> kept;
+  for (size_t i = 0; i < surface.indices.size(); i += 3) {
+    const unsigned* corner = &surface.indices[i];
+    if (keep(surface.points[corner[0]], surface.points[corner[1]], surface.points[corner[2]])) {
+      kept.insert(kept.end(), corner, corner + 3);
+    }
+  }
+  surface.indices = std::move(kept);
+  DropUnusedPoints(surface);
+}
+
 }  // namespace
 
 void Simplify(Surface& surface, size_t triangles, const std::function<Vec3(Vec3)>& warp, float tolerance) {
@@ -44,16 +57,12 @@ void Relax(Surface& surface, const Field& field, float cell, int passes) {
   }
 }
 
-void KeepTriangles(Surface& surface, const std::function<bool(Vec3, Vec3, Vec3)>& keep) {
-  std::vector<unsigned> kept;
-  for (size_t i = 0; i < surface.indices.size(); i += 3) {
-    const unsigned* corner = &surface.indices[i];
-    if (keep(surface.points[corner[0]], surface.points[corner[1]], surface.points[corner[2]])) {
-      kept.insert(kept.end(), corner, corner + 3);
-    }
-  }
-  surface.indices = std::move(kept);
-  DropUnusedPoints(surface);
+Surface MeshField(const Field& field, Vec3 low, Vec3 high, const Meshing& meshing) {
+  Surface surface = SurfaceNets(field, low, high, meshing.cell);
+  if (meshing.keep) KeepTriangles(surface, meshing.keep);
+  Simplify(surface, meshing.triangles, meshing.warp);
+  Relax(surface, field, meshing.cell, meshing.relaxPasses);
+  return surface;
 }
 
 std::vector<std::vector<unsigned>> Neighbours(const Surface& surface) {

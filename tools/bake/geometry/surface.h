@@ -23,8 +23,20 @@ void Simplify(Surface& surface, size_t triangles, const std::function<Vec3(Vec3)
 /// Evens out slivers by sliding points along the field; creases and rims stay put. `cell` is the meshing grid's.
 void Relax(Surface& surface, const Field& field, float cell, int passes);
 
-/// Removes the triangles that `keep` refuses, and the points that only they used.
-void KeepTriangles(Surface& surface, const std::function<bool(Vec3, Vec3, Vec3)>& keep);
+/// How a field becomes a finished surface: meshed on a grid of `cell`, trimmed, reduced to about `triangles`, and
+/// relaxed.
+struct Meshing {
+  float cell = 1;
+  size_t triangles = 0;
+  int relaxPasses = 2;
+  /// Triangles that it refuses are dropped before the surface is reduced.
+  std::function<bool(Vec3, Vec3, Vec3)> keep;
+  /// As `Simplify` takes it.
+  std::function<Vec3(Vec3)> warp;
+};
+
+/// The zero level of `field` within the bounds, meshed as `meshing` says.
+Surface MeshField(const Field& field, Vec3 low, Vec3 high, const Meshing& meshing);
 
 /// For each point, the points that share an edge with it.
 std::vector<std::vector<unsigned>> Neighbours(const Surface& surface);

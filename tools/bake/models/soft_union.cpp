@@ -89,9 +89,8 @@ Piece SoftUnion::Mesh(std::size_t triangles) const {
   const Field field = [this](Vec3 p) { return Distance(p); };
   const float cell = glm::length(_bounds.Size()) / kCellsAlongDiagonal;
   const float margin = _fillet + 3 * cell;
-  Surface surface = SurfaceNets(field, _bounds.min - margin, _bounds.max + margin, cell);
-  Simplify(surface, triangles);
-  Relax(surface, field, cell, kRelaxPasses);
+  Surface surface = MeshField(field, _bounds.min - margin, _bounds.max + margin,
+                              {.cell = cell, .triangles = triangles, .relaxPasses = kRelaxPasses});
 
   Piece piece;
   for (const Vec3& point : surface.points) piece.Add({point, FieldNormal(field, point, cell), {}, ColorAt(point, 2 * cell)});

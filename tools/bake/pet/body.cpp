@@ -32,10 +32,9 @@ Body::Body(const Sculpt& sculpt) : sculpt(sculpt) {
   const Field sealed = [&](Vec3 p) { return sculpt.Sealed(p); };
   const Vec3 face = sculpt.FromHead({0, -3, 6.5f});
 
-  surface = SurfaceNets(skin, Sculpt::kLow, Sculpt::kHigh, kCell);
   const auto magnifyFace = [&](Vec3 p) { return (p - face) * (1 + 2.4f / (1 + glm::distance(p, face) / 5)); };
-  Simplify(surface, kTriangles, magnifyFace);
-  Relax(surface, skin, kCell, 3);
+  surface = MeshField(skin, Sculpt::kLow, Sculpt::kHigh,
+                      {.cell = kCell, .triangles = kTriangles, .relaxPasses = 3, .warp = magnifyFace});
   atlas =
       Unwrap(surface, kCoatSize, [&](Vec3 p) { return glm::distance(p, face) < kFaceRadius ? kFaceTexelDensity : 1; });
 

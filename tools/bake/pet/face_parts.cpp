@@ -117,9 +117,7 @@ class FacePartBuilder {
   void AddSolid(const Field& shape, size_t triangles, Bone bone, Vec3 origin, float scale,
                 const std::function<Vec4(Vec3)>& paint) {
     constexpr float kCell = 0.1f;
-    Surface surface = SurfaceNets(shape, Vec3(-4), Vec3(4), kCell);
-    Simplify(surface, triangles);
-    Relax(surface, shape, kCell, 2);
+    const Surface surface = MeshField(shape, Vec3(-4), Vec3(4), {.cell = kCell, .triangles = triangles});
     const auto first = static_cast<unsigned>(_parts.vertices.size());
     for (const unsigned index : surface.indices) _parts.indices.push_back(first + index);
     for (const Vec3& p : surface.points) {
