@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "drawing.h"
-
 #include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/graph_reader.h"
@@ -9,8 +8,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 
-namespace engine {
+namespace bench {
 namespace {
+
+using namespace engine;
 
 /// As many as a pet has.
 constexpr int kBones = 50;
@@ -50,8 +51,8 @@ BENCHMARK(BlendTwoClipsAndPose)->Unit(benchmark::kMicrosecond);
 
 /// The baked Shiba trotting: its two gaits blended on the base layer, and every other layer that it always plays.
 void PetTrotsAndPoses(benchmark::State& state) {
-  const auto shaders = bench::OpenBaked("pet_shaders"), motion = bench::OpenBaked("pet_motion"),
-             coat = bench::OpenBaked("dog/shiba_dif0000"), body = bench::OpenBaked("dog/dog_shiba");
+  const auto shaders = OpenBaked("pet_shaders"), motion = OpenBaked("pet_motion"),
+             coat = OpenBaked("dog/shiba_dif0000"), body = OpenBaked("dog/dog_shiba");
   const auto model = body->Load<Template>("Dog_Shiba");
   if (!model) return state.SkipWithError(model.Message().c_str());
   Node& pet = Instantiate(**model);
@@ -69,4 +70,4 @@ void PetTrotsAndPoses(benchmark::State& state) {
 BENCHMARK(PetTrotsAndPoses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace engine
+}  // namespace bench

@@ -55,7 +55,7 @@ std::string SlowHash(const Call& call, const std::string& salt) {
                                          kHashIterations, kSecretBytes));
 }
 
-bool HasSoundChunk(const Call& call) {
+bool HasWellFormedChunk(const Call& call) {
   const auto isBase64 = [](unsigned char c) { return std::isalnum(c) != 0 || c == '+' || c == '/' || c == '='; };
   const std::string& chunk = call.Field("data");
   const int index = NumberField(call, "index");
@@ -73,7 +73,7 @@ const std::string& Call::Field(const std::string& name) const {
 }
 
 Reply TransferService::Upload(const Call& call) {
-  if (!HasSoundChunk(call)) return Refuse(Verdict::InvalidArgument, "The chunk, its index or its count is malformed");
+  if (!HasWellFormedChunk(call)) return Refuse(Verdict::InvalidArgument, "The chunk, its index or its count is malformed");
   return NumberField(call, "index") == 0 ? BeginUpload(call) : WithTransfer(call, &TransferService::ReceiveChunk);
 }
 
