@@ -21,4 +21,11 @@ const Row* FindRow(const std::vector<Row>& rows, Predicate matches) {
   return found == rows.end() ? nullptr : &*found;
 }
 
+/// The first row whose `field` holds `value`, or null.
+template <class Row, class Value, class Field>
+const Row* FindRow(const std::vector<Row>& rows, const Value& value, Field field) {
+  const auto found = std::ranges::find(rows, value, field);
+  return found == rows.end() ? nullptr : &*found;
+}
+
 }  // namespace game

@@ -60,7 +60,8 @@ TEST_F(Analytics, AFailedWriteLosesNothingAndADamagedFileIsReplaced) {
   ASSERT_TRUE(files::Write(_path, engine::AsBytes("{not json")));
   AnalyticsUtility::EventScreenVisitMainRoom();
   {
-    const files::FaultInjector fullDisk([](auto step, const std::string&) { return step == files::FaultInjector::Step::Write; });
+    const files::FaultInjector fullDisk(
+        [](auto step, const std::string&) { return step == files::FaultInjector::Step::Write; });
     AnalyticsUtility::SaveAnalyticsData();
   }
   AnalyticsUtility::SaveAnalyticsData();

@@ -59,7 +59,8 @@ TEST_F(LoginBonuses, NoLetterComesAgainBeforeTheRestOfItsGroup) {
     const DailyPost post = DailyPost::Draw(kOrdinaryDay);
     if (post.rewards.at(0).itemType == ItemType::Food) letters.push_back(post.message);
   }
-  const auto groupSize = std::ranges::count(Master::LoginBonus::TextList(), LoginBonusMessageType::Food, &LoginBonusTextParam::type);
+  const auto groupSize =
+      std::ranges::count(Master::LoginBonus::TextList(), LoginBonusMessageType::Food, &LoginBonusTextParam::type);
   ASSERT_GT(std::ssize(letters), 2 * groupSize);
   EXPECT_EQ(std::ssize(std::set(letters.begin(), letters.begin() + groupSize)), groupSize);
   EXPECT_EQ(std::ranges::adjacent_find(letters), letters.end());
@@ -71,7 +72,8 @@ TEST_F(LoginBonuses, GiftsRespectCapsAndUnknownOnesAreSkipped) {
   EXPECT_TRUE(GrantBonus({ItemType::Food, 1, 3}));
   EXPECT_TRUE(GrantBonus({ItemType::Toy, 1, 1}));
   EXPECT_EQ(std::ranges::find(User().foodDataList, 1, &FoodSaveData::GetId)->count, 99);
-  EXPECT_EQ(std::ranges::find(User().throwToyDataList, 1, &ToySaveData::GetId)->durable, Master::ThrowToy::GetParam(1)->durable);
+  EXPECT_EQ(std::ranges::find(User().throwToyDataList, 1, &ToySaveData::GetId)->durable,
+            Master::ThrowToy::GetParam(1)->durable);
 
   EXPECT_FALSE(GrantBonus({ItemType::Head, 9999, 1}));
   EXPECT_FALSE(GrantBonus({ItemType::Ticket, 3, 1}));
@@ -80,7 +82,8 @@ TEST_F(LoginBonuses, GiftsRespectCapsAndUnknownOnesAreSkipped) {
 TEST_F(LoginBonuses, EveryGiftTheLettersCanBringHasItsPicture) {
   std::vector<BonusParam> gifts;
   for (const auto& [id, row] : Master::LoginBonus::Map()) gifts.push_back({row->type, row->itemId, row->count});
-  for (const ILoginBonusAnimalParam& row : GameParam::LoginBonusDogParam().Params()) gifts.push_back({row.type, row.itemId, row.count});
+  for (const ILoginBonusAnimalParam& row : GameParam::LoginBonusDogParam().Params())
+    gifts.push_back({row.type, row.itemId, row.count});
   for (const BonusParam& gift : gifts) {
     const auto picture = GrantBonus(gift);
     ASSERT_TRUE(picture) << engine::EnumName(gift.itemType) << " " << gift.itemId;

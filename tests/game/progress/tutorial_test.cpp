@@ -24,7 +24,8 @@ TEST_F(Tutorials, PagesTurnByButtonOrBackKeyAndTheLastCloses) {
 
 TEST_F(Tutorials, AnActionButtonClosesOnlyWhenItsActionSaysSo) {
   bool closes = false;
-  Tutorial::Play(TutorialType::FoodShop, CountFinish(), {{"SMBI3_1Food", engine::Unowned([&] { return closes; })}}, "TutorialTitle_FoodShop");
+  Tutorial::Play(TutorialType::FoodShop, CountFinish(), {{"SMBI3_1Food", engine::Unowned([&] { return closes; })}},
+                 "TutorialTitle_FoodShop");
   _player.Until("@Tutorial_Visit");
   for (const bool answer : {false, true}) {
     closes = answer;

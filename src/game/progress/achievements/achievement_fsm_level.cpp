@@ -9,6 +9,8 @@
 #include "game/foundation/sound/audio.h"
 #include "game/progress/achievements/achievement_fsm.h"
 #include "game/progress/adverts/video_ads.h"
+#include "game/save/clock_span.h"
+#include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -34,9 +36,7 @@ const PlayerPointParam& LevelAt(int exp) {
 
 /// Null at the highest level.
 const PlayerPointParam* LevelAfter(const PlayerPointParam& level) {
-  const auto& levels = GameParam::PlayerPointParam().Params();
-  const auto next = std::ranges::find(levels, level.lv + 1, &PlayerPointParam::lv);
-  return next == levels.end() ? nullptr : &*next;
+  return FindRow(GameParam::PlayerPointParam().Params(), level.lv + 1, &PlayerPointParam::lv);
 }
 
 UserSaveData& Owner() { return UserData::GetUserData().data; }
@@ -78,10 +78,12 @@ void AchievementFSM::UpdatePlayerPoint() {
     ListenToBackKey(true);
   });
   const auto within = [&](int exp) { return static_cast<float>(exp - current.exp); };
-  _parent.StartRoutine(DoRefleshPlayerPoint(current.lv, within(Owner().playerExp), within(goal), within(next.exp), arrive));
+  _parent.StartRoutine(
+      DoRefleshPlayerPoint(current.lv, within(Owner().playerExp), within(goal), within(next.exp), arrive));
 }
 
-Routine AchievementFSM::DoRefleshPlayerPoint(int lv, float oldExp, float targetExp, float nextExp, engine::Action onFinish) {
+Routine AchievementFSM::DoRefleshPlayerPoint(int lv, float oldExp, float targetExp, float nextExp,
+                                             engine::Action onFinish) {
   const UIAchievementParam& ui = *_controlParam;
   engine::Node& skip = ui.SkipButton->GetNode();
   _isGaugeRunning = true;
@@ -112,7 +114,8 @@ void AchievementFSM::LevelUp(const PlayerPointParam& current, const PlayerPointP
   Owner().roomExpandCount += next.room;
   for (int i = 0; i < next.room; ++i) UserData::AddRoomData(-1);
   PlayerLevelUpEvent(current, next);
-  engine::LogInfo("プレイヤーポイント：{0}、ガチャ骨：{1}、ルーム数：{2}", Owner().playerExp, Owner().gachaBone, Owner().roomExpandCount);
+  engine::LogInfo("プレイヤーポイント：{0}、ガチャ骨：{1}、ルーム数：{2}", Owner().playerExp, Owner().gachaBone,
+                  Owner().roomExpandCount);
 }
 
 void AchievementFSM::PlayerLevelUpEvent(const PlayerPointParam& prev, const PlayerPointParam& next) {
@@ -128,7 +131,8 @@ void AchievementFSM::PlayerLevelUpEvent(const PlayerPointParam& prev, const Play
   if (next.bone > 0) show(kBones, TextData::GetText(PLAYER_POINT_ITEM_ARRAY[kBones]));
   if (next.room > 0) show(kRoom, TextData::Format(PLAYER_POINT_ITEM_ARRAY[kRoom], Owner().roomExpandCount + next.room));
   for (size_t slot = 0; slot < ui.RewardPopItems.size(); ++slot) ui.RewardPopItems[slot]->SetActive(slot < filled);
-  if (filled > 0) ui.RewardPopGroup2->SetSize({ui.RewardPopGroup2->Size().x, filled > 1 ? kPopupHeightForTwo : kPopupHeightForOne});
+  if (filled > 0)
+    ui.RewardPopGroup2->SetSize({ui.RewardPopGroup2->Size().x, filled > 1 ? kPopupHeightForTwo : kPopupHeightForOne});
 
   _isLevelUpShown = true;
   AnimationUtil::ChangeFadeAnim(ui.RewardPopGroup, FadeAnimStates::FadeIn);
@@ -156,7 +160,8 @@ void AchievementFSM::OnAdvertEnded(bool watched) {
 
   UserDataAccessor& user = UserData::GetUserData();
   user.AddPlayerPoint(_controlParam->rewardAdValue);
-  user.SetPlayerExpFromADLimitTime(engine::WallClock::UtcNow().AddSeconds(_controlParam->waitTime.TotalSeconds()));
+  user.SetPlayerExpFromADLimitTime(
+      engine::WallClock::UtcNow().AddSeconds(static_cast<double>(_controlParam->waitTime.TotalSeconds())));
   _parent.StartRoutine(WaitForADTime());
   UpdatePlayerPoint();
 }
@@ -168,12 +173,14 @@ Routine AchievementFSM::WaitForADTime() {
     ui.rewardADGroup->alpha = open ? 1 : 0;
     ui.rewardADLimitTimeGroup->alpha = open ? 0 : 1;
   };
-  const auto secondsLeft = [] { return UserData::GetUserData().PlayerExpFromADLimitTime().SecondsSince(engine::WallClock::UtcNow()); };
+  const auto secondsLeft = [] {
+    return UserData::GetUserData().PlayerExpFromADLimitTime().SecondsSince(engine::WallClock::UtcNow());
+  };
 
   offer(false);
   while (secondsLeft() > 0) {
-    const auto left = static_cast<std::int64_t>(secondsLeft());
-    ui.rewardADLimitTime->SetText(Format("{0:D2}:{1:D2}:{2:D2}", left / 3600 % 24, left / 60 % 60, left % 60));
+    const ClockSpan left = ClockSpan::Of(static_cast<std::int64_t>(secondsLeft()));
+    ui.rewardADLimitTime->SetText(Format("{0:D2}:{1:D2}:{2:D2}", left.hours, left.minutes, left.seconds));
     co_await engine::NextFrame();
   }
   offer(true);

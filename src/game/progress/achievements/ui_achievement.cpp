@@ -66,8 +66,10 @@ void UIAchievementParam::Declare(engine::Fields& fields) {
 }
 
 engine::Result<> UIAchievementParam::Validate() const {
-  if (tabIcons.size() != kPageCount || tabNewIcons.size() != kPageCount) return engine::Error{"the book needs four tabs, and a mark for each"};
-  for (const size_t slots : {RewardPopItems.size(), RewardPopItemImages.size(), RewardPopItemSprites.size(), RewardPopItemTexts.size()}) {
+  if (tabIcons.size() != kPageCount || tabNewIcons.size() != kPageCount)
+    return engine::Error{"the book needs four tabs, and a mark for each"};
+  for (const size_t slots :
+       {RewardPopItems.size(), RewardPopItemImages.size(), RewardPopItemSprites.size(), RewardPopItemTexts.size()}) {
     if (slots != kRewardSlotCount) return engine::Error{"each list of the level-up popup needs two entries"};
   }
   return {};

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/screen/animation_util.h"
+#include "game/save/clock_span.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ class UIAchievementParam final : public engine::Component {
       fields("minutes", minutes);
       fields("seconds", seconds);
     }
-    int TotalSeconds() const { return hours * 3600 + minutes * 60 + seconds; }
+    std::int64_t TotalSeconds() const { return ClockSpan::SecondsOf(hours, minutes, seconds); }
 
     int hours = 8;
     int minutes = 0;

@@ -14,7 +14,9 @@ namespace {
 constexpr float kZeroDistance = 8 * std::numeric_limits<float>::denorm_min();
 
 bool IsDistance(ScreenVisitKey) { return false; }
-bool IsDistance(GameplayInfoKey key) { return key == GameplayInfoKey::walk_distance || key == GameplayInfoKey::flyingdisk_distance; }
+bool IsDistance(GameplayInfoKey key) {
+  return key == GameplayInfoKey::walk_distance || key == GameplayInfoKey::flyingdisk_distance;
+}
 
 template <class Key>
 std::string_view NameAt(std::size_t index) {
@@ -79,7 +81,8 @@ AnalyticsCounters<Key> AnalyticsCounters<Key>::FromJson(const Json& json) {
     const double value = json[NameAt<Key>(i)].AsNumber();
     if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) continue;
     const Key key = static_cast<Key>(i);
-    IsDistance(key) ? counters.AddDistance(key, static_cast<float>(value)) : counters.AddCount(key, static_cast<std::uint32_t>(value));
+    IsDistance(key) ? counters.AddDistance(key, static_cast<float>(value))
+                    : counters.AddCount(key, static_cast<std::uint32_t>(value));
   }
   return counters;
 }

@@ -40,8 +40,12 @@ AnalyticsAppData ReadData() {
 void PrintAnalyticsResultLog(AnalyticsService::Outcome result, std::string text, const Json::Members& data = {}) {
   using Outcome = AnalyticsService::Outcome;
   text += '\n';
-  for (const auto& [key, value] : data) text += Format("({0}, {1})\n", key, value.IsString() ? value.AsString() : value.Dump());
-  engine::WriteLog(result == Outcome::Ok ? LogLevel::Info : result == Outcome::NotInitialized ? LogLevel::Warning : LogLevel::Error, text);
+  for (const auto& [key, value] : data)
+    text += Format("({0}, {1})\n", key, value.IsString() ? value.AsString() : value.Dump());
+  engine::WriteLog(result == Outcome::Ok               ? LogLevel::Info
+                   : result == Outcome::NotInitialized ? LogLevel::Warning
+                                                       : LogLevel::Error,
+                   text);
 }
 
 void SwitchService(bool on) {
@@ -72,9 +76,10 @@ void AnalyticsUtility::AnalyticsInitStepOne() {
 void AnalyticsUtility::InitializeAnalytice() {
   SwitchService(true);
   const auto result = AnalyticsService::ResumeInitialization();
-  PrintAnalyticsResultLog(result, Format("{0} : Analytics 初期化、及びコアイベントの送信。\n", EnumName(result)) +
-                                      Format("enabled: {0}, device stats: {1}, performance reporting: {2}", AnalyticsService::enabled,
-                                             AnalyticsService::deviceStatsEnabled, AnalyticsService::performanceReportingEnabled));
+  PrintAnalyticsResultLog(
+      result, Format("{0} : Analytics 初期化、及びコアイベントの送信。\n", EnumName(result)) +
+                  Format("enabled: {0}, device stats: {1}, performance reporting: {2}", AnalyticsService::enabled,
+                         AnalyticsService::deviceStatsEnabled, AnalyticsService::performanceReportingEnabled));
   SendAnalyticsData();
 }
 
@@ -144,20 +149,29 @@ void AnalyticsUtility::EventInteriorShopBuy(int id, int count) { SendPurchase("s
 
 void AnalyticsUtility::EventToyShopBuy(ShopToyType type, int id, int count) {
   switch (type) {
-    case ShopToyType::Throw: return SendPurchase("shop_toy_throw_buy", id, count);
-    case ShopToyType::Feather: return SendPurchase("shop_toy_feather_buy", id, count);
-    case ShopToyType::Disc: return SendPurchase("shop_toy_disc_buy", id, count);
+    case ShopToyType::Throw:
+      return SendPurchase("shop_toy_throw_buy", id, count);
+    case ShopToyType::Feather:
+      return SendPurchase("shop_toy_feather_buy", id, count);
+    case ShopToyType::Disc:
+      return SendPurchase("shop_toy_disc_buy", id, count);
   }
 }
 
 void AnalyticsUtility::EventClothShopBuy(ShopClothPart part, int id, int count) {
   switch (part) {
-    case ShopClothPart::Dress: return SendPurchase("shop_cloth_dress_buy", id, count);
-    case ShopClothPart::Skirt: return SendPurchase("shop_cloth_skirt_buy", id, count);
-    case ShopClothPart::Head: return SendPurchase("shop_cloth_head_buy", id, count);
-    case ShopClothPart::Glass: return SendPurchase("shop_cloth_glass_buy", id, count);
-    case ShopClothPart::Neck: return SendPurchase("shop_cloth_neck_buy", id, count);
-    case ShopClothPart::Body: return SendPurchase("shop_cloth_body_buy", id, count);
+    case ShopClothPart::Dress:
+      return SendPurchase("shop_cloth_dress_buy", id, count);
+    case ShopClothPart::Skirt:
+      return SendPurchase("shop_cloth_skirt_buy", id, count);
+    case ShopClothPart::Head:
+      return SendPurchase("shop_cloth_head_buy", id, count);
+    case ShopClothPart::Glass:
+      return SendPurchase("shop_cloth_glass_buy", id, count);
+    case ShopClothPart::Neck:
+      return SendPurchase("shop_cloth_neck_buy", id, count);
+    case ShopClothPart::Body:
+      return SendPurchase("shop_cloth_body_buy", id, count);
   }
 }
 

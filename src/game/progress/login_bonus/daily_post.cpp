@@ -1,7 +1,5 @@
 #include "game/progress/login_bonus/daily_post.h"
 
-#include <algorithm>
-
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -9,6 +7,7 @@
 #include "game/content/params/game_param.h"
 #include "game/foundation/util/app_utils.h"
 #include "game/save/pet/animal_data_accessor.h"
+#include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -27,8 +26,7 @@ bool TakeFixedRewards(int loginDate, DailyPost& post) {
   if (!last) return false;
 
   post.message = last->message;
-  const auto& letters = Master::LoginBonus::TextList();
-  if (const auto letter = std::ranges::find(letters, last->textId, &LoginBonusTextParam::id); letter != letters.end()) {
+  if (const auto* letter = FindRow(Master::LoginBonus::TextList(), last->textId, &LoginBonusTextParam::id)) {
     post.design = letter->design;
     post.font = letter->font;
   }
@@ -73,7 +71,8 @@ void DrawLetter(LoginBonusMessageType group, DailyPost& post) {
 
   UserSaveData& user = UserData::GetUserData().data;
   const auto slot = static_cast<size_t>(group);
-  const LoginBonusTextParam& letter = *letters[DrawLetterNumber(static_cast<int>(letters.size()), user.loginBonusMessageFlags.at(slot), user.loginBonusMessagePrevIds.at(slot))];
+  const LoginBonusTextParam& letter = *letters[DrawLetterNumber(
+      static_cast<int>(letters.size()), user.loginBonusMessageFlags.at(slot), user.loginBonusMessagePrevIds.at(slot))];
   post.message = letter.Message();
   post.design = letter.design;
   post.font = letter.font;
@@ -102,7 +101,7 @@ IconName GrantItem(const BonusParam& reward, const std::vector<Item>& owned, voi
   if (!record) return std::nullopt;
 
   Item item;
-  if (const auto found = std::ranges::find(owned, reward.itemId, &Item::GetId); found != owned.end()) {
+  if (const Item* found = FindRow(owned, reward.itemId, &Item::id)) {
     item = *found;
     item.AddCount(reward.count);
   } else {
@@ -125,15 +124,24 @@ IconName Grant(const BonusParam& reward) {
       if (reward.itemId < 0 || reward.itemId >= static_cast<int>(TicketType::Count)) return std::nullopt;
       UserData::GetUserData().AddTicket(static_cast<TicketType>(reward.itemId), reward.count);
       return BonusPicture{};
-    case ItemType::Food: return GrantItem<Master::Food>(reward, UserData::GetFoodDataList(), UserData::SetFoodData);
-    case ItemType::Toy: return GrantItem<Master::ThrowToy>(reward, UserData::GetThrowToyDataList(), UserData::SetThrowToyData);
-    case ItemType::Feather: return GrantItem<Master::Feather>(reward, UserData::GetFeatherDataList(), UserData::SetFeatherData);
-    case ItemType::Dress: return GrantItem<Master::Dress>(reward, UserData::GetDressDataList(), UserData::SetDressData);
-    case ItemType::Skirt: return GrantItem<Master::Skirt>(reward, UserData::GetSkirtDataList(), UserData::SetSkirtData);
-    case ItemType::Head: return GrantItem<Master::HeadAccesory>(reward, UserData::GetHeadAcceDataList(), UserData::SetHeadAcceData);
-    case ItemType::Neck: return GrantItem<Master::NeckAccesory>(reward, UserData::GetNeckAcceDataList(), UserData::SetNeckAcceData);
-    case ItemType::Glass: return GrantItem<Master::GlassAccesory>(reward, UserData::GetGlassAcceDataList(), UserData::SetGlassAcceData);
-    case ItemType::Body: return GrantItem<Master::BodyAccesory>(reward, UserData::GetBodyAcceDataList(), UserData::SetBodyAcceData);
+    case ItemType::Food:
+      return GrantItem<Master::Food>(reward, UserData::GetFoodDataList(), UserData::SetFoodData);
+    case ItemType::Toy:
+      return GrantItem<Master::ThrowToy>(reward, UserData::GetThrowToyDataList(), UserData::SetThrowToyData);
+    case ItemType::Feather:
+      return GrantItem<Master::Feather>(reward, UserData::GetFeatherDataList(), UserData::SetFeatherData);
+    case ItemType::Dress:
+      return GrantItem<Master::Dress>(reward, UserData::GetDressDataList(), UserData::SetDressData);
+    case ItemType::Skirt:
+      return GrantItem<Master::Skirt>(reward, UserData::GetSkirtDataList(), UserData::SetSkirtData);
+    case ItemType::Head:
+      return GrantItem<Master::HeadAccesory>(reward, UserData::GetHeadAcceDataList(), UserData::SetHeadAcceData);
+    case ItemType::Neck:
+      return GrantItem<Master::NeckAccesory>(reward, UserData::GetNeckAcceDataList(), UserData::SetNeckAcceData);
+    case ItemType::Glass:
+      return GrantItem<Master::GlassAccesory>(reward, UserData::GetGlassAcceDataList(), UserData::SetGlassAcceData);
+    case ItemType::Body:
+      return GrantItem<Master::BodyAccesory>(reward, UserData::GetBodyAcceDataList(), UserData::SetBodyAcceData);
   }
   return std::nullopt;
 }
@@ -150,13 +158,16 @@ DailyPost DailyPost::Draw(int loginDate) {
   if (!TakeFixedRewards(loginDate, post)) DrawReward(pet ? pet->data.lv : 1, post);
 
   const auto personality = pet ? Master::AnimalPersonality::GetParam(pet->data.personal) : nullptr;
-  post.message = engine::Format(post.message, pet ? pet->data.name : std::string(), personality ? personality->text : std::string());
+  post.message = engine::Format(post.message, pet ? pet->data.name : std::string(),
+                                personality ? personality->text : std::string());
   return post;
 }
 
 IconName GrantBonus(const BonusParam& reward) {
   const IconName icon = Grant(reward);
-  if (!icon) engine::LogError("The login bonus names {0} {1}, which does not exist", engine::EnumName(reward.itemType), reward.itemId);
+  if (!icon)
+    engine::LogError("The login bonus names {0} {1}, which does not exist", engine::EnumName(reward.itemType),
+                     reward.itemId);
   return icon;
 }
 

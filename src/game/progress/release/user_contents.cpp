@@ -5,6 +5,7 @@
 
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
+#include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -28,10 +29,10 @@ void Release(UserDataAccessor& user, Flag flag) {
 
 template <class Item>
 void AddBuyable(int itemId, const std::vector<Item>& owned, void (*setData)(Item)) {
-  const auto found = std::ranges::find(owned, itemId, &Item::GetId);
-  if (found != owned.end() && found->IsBuyable()) return;
+  const Item* found = FindRow(owned, itemId, &Item::id);
+  if (found && found->IsBuyable()) return;
 
-  Item item = found != owned.end() ? *found : Item();
+  Item item = found ? *found : Item();
   item.id = itemId;
   item.FlagOn(ItemFlags::IsNew | ItemFlags::IsBuyable);
   setData(item);

@@ -11,7 +11,8 @@ enum class RoomTutorialStates { Msg1st, DogMotion, Msg2nd, Finish };
 
 class RoomTutorialFSM final : public FSM<RoomTutorialStates> {
  public:
-  RoomTutorialFSM(std::string animalName, engine::Action onFinished) : _onFinished(std::move(onFinished)), _msgArgs{std::move(animalName)} {
+  RoomTutorialFSM(std::string animalName, engine::Action onFinished)
+      : _onFinished(std::move(onFinished)), _msgArgs{std::move(animalName)} {
     FSM_BIND_STATES(Msg1st, DogMotion, Msg2nd, Finish);
   }
 

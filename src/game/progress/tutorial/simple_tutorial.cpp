@@ -29,7 +29,8 @@ void TouchGameTutorial::PlayFirstReward(engine::Action onFinished) {
 
 void TouchGameTutorial::PlayTouchClear(engine::Action onFinished) {
   const auto pet = UserData::GetAnimalData(UserData::GetInRoomAnimalIds().front());
-  SimpleTutorial::Play(TutorialMessage::Type::TouchFirstClear, std::move(onFinished), {pet ? pet->data.name : std::string()});
+  SimpleTutorial::Play(TutorialMessage::Type::TouchFirstClear, std::move(onFinished),
+                       {pet ? pet->data.name : std::string()});
 }
 
 }  // namespace game

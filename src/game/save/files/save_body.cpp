@@ -7,8 +7,8 @@ namespace game {
 
 engine::Bytes SaveBody::Join(const std::vector<engine::Bytes>& blocks) {
   DataStream stream;
-  stream.WriteArray(SaveHeader{.version = SaveData::SAVE_DATA_VERSION}.GetBytes());
-  for (const engine::Bytes& block : blocks) stream.WriteArray(block);
+  stream.WriteBlock(SaveHeader{.version = SaveData::SAVE_DATA_VERSION}.GetBytes());
+  for (const engine::Bytes& block : blocks) stream.WriteBlock(block);
   return stream.ToArray();
 }
 
@@ -25,7 +25,7 @@ bool SaveBody::HasKnownVersion() const {
 
 Block SaveBody::NextBlock() {
   ++_blockIndex;
-  return _stream.Take(_stream.ReadCount(1));
+  return _stream.ReadBlock();
 }
 
 }  // namespace game

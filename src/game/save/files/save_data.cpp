@@ -69,7 +69,7 @@ bool SaveData::IsBusy() { return _updater && !_updater->IsIdle(); }
 std::string SaveData::GetDataDirectoryPath() { return engine::Format("{0}/{1}", engine::Folders::Data, MOUNT_NAME); }
 
 std::string SaveData::PathOf(std::string_view fileName) {
-  return engine::Format("{0}/{1}/{2}", engine::Folders::Data, MOUNT_NAME, fileName);
+  return engine::Format("{0}/{1}", GetDataDirectoryPath(), fileName);
 }
 
 std::string SaveData::GetVoiceDataFilePath(EActions action) {

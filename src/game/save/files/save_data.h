@@ -14,7 +14,6 @@
 
 namespace game {
 
-class IResultCallback;
 class SaveLoadUpdater;
 
 /// Owns the save folder and its files. Features go through `UserData`, `SystemData` and `VoiceData`.

@@ -4,13 +4,14 @@
 #include "engine/core/random.h"
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
+#include "game/save/clock_span.h"
 #include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
 namespace {
 
-constexpr float kMinutesPerHour = 60;
+constexpr auto kMinutesPerHour = static_cast<float>(ClockSpan::kMinutesPerHour);
 
 /// For an activity without a row of its own.
 const ContentsCorrectParam DEFAULT_CONTENTS_CORRECT{.full = 1, .thirsty = 1, .clean = 1};

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
+#include "game/save/clock_span.h"
 #include "game/save/stream/value_checks.h"
 
 namespace game {
@@ -12,10 +13,9 @@ constexpr Padding kTail{4};  // Rounds the image up to a multiple of its widest 
 
 /// "1.02:03:04" for a day, two hours, three minutes and four seconds; the days only when there are any.
 std::string DescribeSpan(std::int64_t seconds) {
-  const std::int64_t length = std::abs(seconds);
-  const std::int64_t days = length / (24 * 3600);
-  return engine::Format("{0}{1}{2:d2}:{3:d2}:{4:d2}", seconds < 0 ? "-" : "",
-                        days > 0 ? std::to_string(days) + "." : "", length / 3600 % 24, length / 60 % 60, length % 60);
+  const ClockSpan span = ClockSpan::Of(seconds);
+  return engine::Format("{0}{1}{2:d2}:{3:d2}:{4:d2}", span.negative ? "-" : "",
+                        span.days > 0 ? std::to_string(span.days) + "." : "", span.hours, span.minutes, span.seconds);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ void DataStream::Write(engine::ByteView bytes) {
   _position += bytes.size();
 }
 
+void DataStream::WriteBlock(engine::ByteView bytes) {
+  Write(static_cast<std::int32_t>(bytes.size()));
+  Write(bytes);
+}
+
 void DataStream::Write(std::string_view text) {
   std::size_t length = text.size();
   for (; length > kLengthGroupMask; length >>= kLengthGroupBits) {

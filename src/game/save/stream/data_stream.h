@@ -108,6 +108,9 @@ class DataStream {
   /// Writes fields one after another, as a layout does.
   void WriteFields(const auto&... fields) { (WriteField(fields), ...); }
 
+  /// The bytes after their 32-bit count: a block of a save file, or a part of a transfer package.
+  void WriteBlock(engine::ByteView bytes);
+
   template <class T>
   T Read() {
     T value{};
@@ -140,6 +143,9 @@ class DataStream {
 
   /// Reads a count of items that take at least `itemSize` bytes each, and refuses one that the buffer cannot hold.
   std::size_t ReadCount(std::size_t itemSize);
+
+  /// What `WriteBlock` wrote, as a view like that of `Take`.
+  engine::ByteView ReadBlock() { return Take(ReadCount(1)); }
 
   template <class T>
   std::vector<T> ReadArray() {

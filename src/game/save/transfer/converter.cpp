@@ -35,16 +35,9 @@ std::vector<PackedFile> PackedFiles() {
 
 std::string StagingPath(const std::string& path) { return path + ".incoming"; }
 
-void WritePart(DataStream& stream, engine::ByteView part) {
-  stream.Write(static_cast<std::int32_t>(part.size()));
-  stream.Write(part);
-}
-
-engine::ByteView ReadPart(DataStream& stream) { return stream.Take(stream.ReadCount(1)); }
-
 engine::Result<Package> Unpack(engine::ByteView bin) try {
   DataStream stream(bin);
-  const std::string_view version = engine::AsText(ReadPart(stream));
+  const std::string_view version = engine::AsText(stream.ReadBlock());
   const int count = stream.ReadInt32();
   engine::LogInfo("[Migration] download data create ver:{0}", version);
   engine::LogInfo("[Migration] download data count:{0}", count);
@@ -52,9 +45,9 @@ engine::Result<Package> Unpack(engine::ByteView bin) try {
   const std::vector<PackedFile> allowed = PackedFiles();
   Package package;
   for (int index = 0; index < count; ++index) {
-    const std::string name(engine::AsText(ReadPart(stream)));
-    const engine::ByteView data = ReadPart(stream);
-    const engine::ByteView digest = ReadPart(stream);
+    const std::string name(engine::AsText(stream.ReadBlock()));
+    const engine::ByteView data = stream.ReadBlock();
+    const engine::ByteView digest = stream.ReadBlock();
     const std::string path = engine::Folders::Data + name;
     if (std::ranges::count(allowed, path, &PackedFile::path) == 0) return engine::Error{"It holds a foreign file"};
     if (!std::ranges::equal(engine::Md5(data), digest)) return engine::Error{name + " is damaged"};
@@ -103,14 +96,14 @@ engine::Result<engine::Bytes> Converter::CreateUploadBinary() {
   std::erase_if(present, [](const PackedFile& file) { return !file.isRequired && !files::Exists(file.path); });
 
   DataStream stream;
-  WritePart(stream, engine::AsBytes(build_settings::kVersion));
+  stream.WriteBlock(engine::AsBytes(build_settings::kVersion));
   stream.Write(static_cast<std::int32_t>(present.size()));
   for (const auto& [path, isRequired] : present) {
     const engine::Result<engine::Bytes> data = files::Read(path);
     if (!data) return data.Failure();
-    WritePart(stream, engine::AsBytes(path).subspan(engine::Folders::Data.size()));
-    WritePart(stream, *data);
-    WritePart(stream, engine::Md5(*data));
+    stream.WriteBlock(engine::AsBytes(path).subspan(engine::Folders::Data.size()));
+    stream.WriteBlock(*data);
+    stream.WriteBlock(engine::Md5(*data));
   }
   return stream.ToArray();
 }

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/core/wall_clock.h"
+#include "game/save/clock_span.h"
 #include "game/save/stream/data_stream.h"
 
 namespace game::Tovik::Android {
@@ -12,18 +13,16 @@ namespace {
 using engine::DateTime;
 using engine::WallClock;
 
-constexpr int kHoursPerDay = 24;
-constexpr int kSecondsPerHour = 3600;
-
 constexpr std::int64_t kUniversalKind = std::int64_t{1} << 62;
 constexpr std::int64_t kTicksMask = kUniversalKind - 1;
 
 std::int64_t ReadTicks(engine::ByteView buffer) { return DataStream(buffer).ReadInt64() & kTicksMask; }
 
 /// The universal time at which the local clock shows so many hours after today's midnight.
-DateTime TodayAt(int hours) {
+DateTime TodayAt(std::int64_t hours) {
   const engine::CivilTime now = WallClock::LocalNow().Civil();
-  return WallClock::ToUtc(DateTime::From({now.year, now.month, now.day}).AddSeconds(hours * kSecondsPerHour));
+  return WallClock::ToUtc(DateTime::From({now.year, now.month, now.day})
+                              .AddSeconds(static_cast<double>(hours * ClockSpan::kSecondsPerHour)));
 }
 
 void WriteMoment(std::span<std::uint8_t> buffer, DateTime universal) {
@@ -39,7 +38,7 @@ void Time::CopyHandoverContextFirst(std::span<std::uint8_t> context) { WriteMome
 Time::Result Time::IsNewDate(std::span<std::uint8_t> context) {
   if (context.size() != GetHandoverContextSize()) return Result::Error;
   if (WallClock::UtcNow().ticks < ReadTicks(context)) return Result::NotTiming;
-  WriteMoment(context, TodayAt(kHoursPerDay + NEW_DATE_PERIOD_HOUR));
+  WriteMoment(context, TodayAt(ClockSpan::kHoursPerDay + NEW_DATE_PERIOD_HOUR));
   return Result::Success;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/content/master/master.h"
+#include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -33,10 +34,8 @@ void GiveFirstToys(void (*store)(ToySaveData)) {
 }  // namespace
 
 std::shared_ptr<AnimalDataAccessor> UserData::GetAnimalData(int id) {
-  for (const auto& pet : Record().animalDatas) {
-    if (pet->data.id == id) return pet;
-  }
-  return nullptr;
+  const auto* found = FindRow(Record().animalDatas, id, [](const auto& pet) { return pet->data.id; });
+  return found ? *found : nullptr;
 }
 
 int UserData::GetNextAnimalDataId() {
@@ -81,9 +80,8 @@ void UserData::SetFirstItems() {
 }
 
 std::shared_ptr<RoomDataAccessor> UserData::GetRoomData(int id) {
-  const auto& rooms = Record().roomDatas;
-  const auto found = std::ranges::find(rooms, id, &RoomDataAccessor::id);
-  return found == rooms.end() ? nullptr : *found;
+  const auto* found = FindRow(Record().roomDatas, id, &RoomDataAccessor::id);
+  return found ? *found : nullptr;
 }
 
 int UserData::GetActiveRoomCount() { return Record().roomExpandCount + 1; }

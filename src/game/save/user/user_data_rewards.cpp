@@ -96,7 +96,7 @@ bool UserData::AddFirstVictoryFlag(int discClass) {
 int UserData::AppendGameVictoryDisc(int discClass) {
   if (!IsDiscClass(discClass)) return -1;
   const int id = GAME_VICTORY_DISC_IDS[static_cast<std::size_t>(discClass)];
-  const auto* owned = FindRow(GetDiscDataList(), [id](const ToySaveData& disc) { return disc.id == id; });
+  const ToySaveData* owned = FindRow(GetDiscDataList(), id, &ToySaveData::id);
   ToySaveData disc = owned ? *owned : ToySaveData(id, 0, 0);
   if (disc.count == 0) disc.durable = Master::Disc::GetParam(id)->durable;
   disc.AddCount(1);
