@@ -3,13 +3,13 @@
 #include "game/care/meal/eat_food_animal.h"
 
 #include "engine/scene/routine_slot.h"
+#include "game/care/care_rewards.h"
 #include "game/care/meal/screen/meal_controller.h"
 #include "game/content/master/master.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/mind/animal_think_base.h"
-#include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -126,13 +126,9 @@ void EatFoodAnimal::GiveReward() {
   const float remain = _foodContainer->GetRemainContents();
   const float correct = UserData::GetMealResultCorrect(ResultOf(remain));
   const int like = _animalDataAccessor->FoodFavorite(_foodContainer->FoodID());
-  UserData::AddPoints(_animalDataAccessor->data.id, PointActionType::Food, _foodContainer->GetFoodLevel(), 0, like,
-                      correct);
-  _animalDataAccessor->AddMoodByAction(PointActionType::Food, 0, like, correct);
-  if (remain > 0) return;
-  UserData::AddAchievementCount(AchievementType::Meal, 1);
-  AnalyticsUtility::EventGameplayInfoFoodCount();
-  UserData::AnalyticsUserData().AddMeal(1);
+  RewardCare(*_animalDataAccessor, PointActionType::Food,
+             {.level = _foodContainer->GetFoodLevel(), .likeCount = like, .correct = correct});
+  if (remain <= 0) CountCare(AchievementType::Meal);
 }
 
 std::string EatFoodAnimal::GetResultText() const {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/care/meal/dishes/eat_food_container_object.h"
-#include "game/pet/moves/animal_move_common.h"
+#include "game/pet/moves/animal_animation_neck.h"
 #include "game/pet/moves/lottery.h"
 
 namespace game {
@@ -13,11 +13,9 @@ class AnimalDataAccessor;
 
 /// A pet at its meal: it walks to the dish, waits beside it until the player has chosen, and eats as much as its
 /// hunger and its taste allow.
-class EatFoodAnimal : public AnimalMoveCommon {
+class EatFoodAnimal : public AnimalAnimationNeck {
  public:
   using PetData = std::shared_ptr<AnimalDataAccessor>;
-
-  void AnimationAttachment() override;
 
   /// Sends the pet to the dish. `finishNotify` runs once, when it has eaten or has found no room. A pet without a
   /// record eats everything and gains nothing.
@@ -59,9 +57,8 @@ class EatFoodAnimal : public AnimalMoveCommon {
   engine::Routine IdleStayContainer();
   engine::Routine SitStayContainer();
   engine::Routine StampStayContainer();
-  /// Looks at the player until the dish is ready or the time is up, and keeps looking.
+  /// Looks at the player until the dish is ready or the time is up, and keeps looking until `StopNeck`.
   engine::Routine WatchPlayer(Spread seconds);
-  void StopWatching();
   bool IsDog() const;
 
   engine::Routine EatFood(float actionTime);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/routine_slot.h"
 #include "game/care/meal/eat_food_animal.h"
-#include "game/pet/animation/animal_animation_neck_attachment.h"
 #include "game/save/pet/animal_data_accessor.h"
 
 namespace game {
@@ -15,8 +14,6 @@ constexpr Spread kPatientSeconds{10, 12};
 constexpr Spread kStampingSeconds{5, 7};
 
 }  // namespace
-
-void EatFoodAnimal::AnimationAttachment() { StartRoutine(OnAnimationAttachment<AnimalAnimationNeckAttachment>()); }
 
 Routine EatFoodAnimal::WaitReadyFoodContainer() {
   constexpr int kLots = 100;
@@ -47,14 +44,14 @@ Routine EatFoodAnimal::OnTiredControll() {
 Routine EatFoodAnimal::IdleStayContainer() {
   co_await _animalAnimation->OnIdle();
   co_await WatchPlayer(kPatientSeconds);
-  StopWatching();
+  StopNeck();
 }
 
 Routine EatFoodAnimal::SitStayContainer() {
   co_await _animalAnimation->OnSit();
   co_await WatchPlayer(kPatientSeconds);
   if (_foodContainer->IsReady()) co_await _animalAnimation->OnIdle();
-  StopWatching();
+  StopNeck();
 }
 
 Routine EatFoodAnimal::StampStayContainer() {
@@ -62,18 +59,14 @@ Routine EatFoodAnimal::StampStayContainer() {
   co_await _animalAnimation->OnIdle();
   co_await _animalAnimation->OnStamp();
   co_await WatchPlayer(kStampingSeconds);
-  StopWatching();
+  StopNeck();
   co_await _animalAnimation->OnIdle();
 }
 
 Routine EatFoodAnimal::WatchPlayer(Spread seconds) {
-  if (auto* neck = _animalAnimation->GetAttachment<AnimalAnimationNeckAttachment>()) neck->StartNeckToMainCamera();
+  StartNeckToMainCamera();
   const double end = engine::Time::Now() + seconds.Draw();
   co_await engine::Until([&] { return _foodContainer->IsReady() || engine::Time::Now() >= end; });
-}
-
-void EatFoodAnimal::StopWatching() {
-  if (auto* neck = _animalAnimation->GetAttachment<AnimalAnimationNeckAttachment>()) neck->StopNeck();
 }
 
 bool EatFoodAnimal::IsDog() const { return _animalDataAccessor && _animalDataAccessor->data.animal == Animal::Dog; }

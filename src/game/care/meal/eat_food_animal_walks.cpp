@@ -5,6 +5,7 @@
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/debug/fps_viewer.h"
 #include "game/pet/mind/animal_think_base.h"
+#include "game/pet/stances/stance_choosers.h"
 
 namespace game {
 
@@ -79,13 +80,11 @@ Routine EatFoodAnimalLeave::OnStartLeave() {
   constexpr Spread kDegreesAside{-40, 40};
   constexpr Spread kMetres{1, 1.5f};
   constexpr Spread kMps{0.5f, 1.2f};
-  constexpr Vec3 kFloorLimit{1.8f, 0, 2.8f};
-  co_await engine::Until([this] { return _initialized; });
+  co_await UntilStarted();
 
   const Vec3 away = engine::AngleAxis(kDegreesAside.Draw(), engine::kUp) * -GetNode().Forward();
-  const Vec3 target = glm::clamp(GetNode().Position() + away * kMetres.Draw(), -kFloorLimit, kFloorLimit);
-  SetSpeedAtMps(kMps.Draw());
-  while (SteerToward(target).range > EstimateStopRange()) co_await engine::NextFrame();
+  const Vec3 target = AnimalThinkStand::ClampToRoom(GetNode().Position() + away * kMetres.Draw());
+  co_await OnMoveTarget(target, kMps.Draw());
   co_await OnWaitStopped(true);
   AnimalThinkBase::AttachThink(GetNode(), _animalDataAccessor);
 }

@@ -1,3 +1,4 @@
+#include "game/care/care_rewards.h"
 #include "game/care/touch/feedback/touch_effects.h"
 #include "game/care/touch/feedback/touch_sound.h"
 #include "game/care/touch/feedback/touch_vibration.h"
@@ -6,8 +7,7 @@
 #include "game/care/touch/touch_communication.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
-#include "game/progress/analytics/analytics_utility.h"
-#include "game/save/user/user_data.h"
+#include "game/save/pet/animal_data_accessor.h"
 
 namespace game {
 
@@ -61,11 +61,8 @@ void TouchCommunication::CelebrateAtHand(bool withSound) {
 
 void TouchCommunication::GetCommunicationReward(int level) {
   if (!_dataAccessor) return;
-  UserData::AddPoints(_dataAccessor->data.id, PointActionType::Touch, level, 0, /*likeCount=*/0, /*correct=*/1);
-  _dataAccessor->AddMoodByAction(PointActionType::Touch, _isBrush, /*likeCount=*/0, /*correct=*/1);
-  UserData::AddAchievementCount(AchievementType::Touch, 1);
-  AnalyticsUtility::EventGameplayInfoTouchCount();
-  UserData::AnalyticsUserData().AddTouch(1);
+  RewardCare(*_dataAccessor, PointActionType::Touch, {.level = level, .moodParam = _isBrush});
+  CountCare(AchievementType::Touch);
 }
 
 void TouchCommunication::SetCommunicationContinuationCount(int count) {
@@ -92,9 +89,7 @@ void TouchCommunication::CleanAnimalBody(float amount) {
   if (const auto body = _targetAnimal->Get<AnimalController>()) body->SetCleanValue(_dataAccessor->data.clean);
   if (!wasDirty || _dataAccessor->data.clean < 1) return;
 
-  UserData::AddAchievementCount(AchievementType::Brushing, 1);
-  AnalyticsUtility::EventGameplayInfoBrushingCount();
-  UserData::AnalyticsUserData().AddBrushing(1);
+  CountCare(AchievementType::Brushing);
   _isCleanAction = true;
 }
 

@@ -1,8 +1,8 @@
 #include "game/care/water/water_refill_animal.h"
 
+#include "game/care/care_rewards.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/moves/animal_move_manager.h"
-#include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -62,12 +62,8 @@ bool WaterRefillAnimal::IncreaseAnimalStomach(float amount) {
 
 void WaterRefillAnimal::GiveReward() {
   if (!_animalDataAccessor || !_foodContainer) return;
-  UserData::AddPoints(_animalDataAccessor->data.id, PointActionType::Water, 0, 0, /*likeCount=*/0, /*correct=*/1);
-  _animalDataAccessor->AddMoodByAction(PointActionType::Water, 0, /*likeCount=*/0, /*correct=*/1);
-  if (_animalDataAccessor->data.thrirsty > 0) return;
-  UserData::AddAchievementCount(AchievementType::Water, 1);
-  AnalyticsUtility::EventGameplayInfoWaterCount();
-  UserData::AnalyticsUserData().AddWater(1);
+  RewardCare(*_animalDataAccessor, PointActionType::Water, {});
+  if (_animalDataAccessor->data.thrirsty <= 0) CountCare(AchievementType::Water);
 }
 
 void WaterRefillAnimal::FinishEatFood() {

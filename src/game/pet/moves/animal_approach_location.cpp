@@ -23,7 +23,7 @@ AnimalApproachLocation::TouchActionType AnimalApproachLocation::LotteryTouchActi
 }
 
 Routine AnimalApproachLocation::OnApproachLocation() {
-  while (!_initialized) co_await engine::NextFrame();
+  co_await UntilStarted();
   SetCompensationStopPosition(_approachLocation);
   co_await OnMoveTarget(_approachLocation, kApproachMps.Draw());
   co_await OnWaitStopped(true);

@@ -10,9 +10,7 @@ void AnimalAttentionLocation::SetAttentionLocation(engine::Ref<engine::Node> att
 
 engine::Routine AnimalAttentionLocation::OnAttentionLocation() {
   constexpr float kNeckReachDegrees = 45;
-  do {
-    co_await engine::NextFrame();
-  } while (!_initialized);
+  co_await UntilStarted();
   StartNeckToLocation(_attentionLocation);
   co_await _animalAnimation->OnIdle();
   while (_attentionLocation) {

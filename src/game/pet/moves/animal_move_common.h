@@ -99,8 +99,13 @@ class AnimalMoveCommon : public engine::Component {
 
   template <typename Attachment>
   engine::Routine OnAnimationAttachment() {
-    while (!_initialized) co_await engine::NextFrame();
+    co_await UntilStarted();
     if (_animalAnimation) _animalAnimation->AnimationAttachment<Attachment>();
+  }
+
+  /// A routine that the manager's start callback began goes on from here once the move has started.
+  auto UntilStarted() const {
+    return engine::Until([this] { return _initialized; });
   }
 
   static bool IsSamePoint(engine::Vec3 a, engine::Vec3 b) { return engine::SquaredLength(a - b) < 1e-10f; }

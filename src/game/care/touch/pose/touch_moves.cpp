@@ -12,11 +12,14 @@ void TouchCommunicationApproach::StartApproach(engine::Vec3 targetPos, bool poun
 engine::Routine TouchCommunicationApproach::OnStartApproach(engine::Vec3 targetPos, bool pounce, float mps,
                                                             float nearRange, engine::Action finishNotify) {
   constexpr float kFacingDegrees = 5;
-  co_await engine::Until([this] { return _initialized; });
+  co_await UntilStarted();
 
   if (mps > 0) {
-    SetSpeedAtMps(mps);
-    while (SteerToward(targetPos).range > nearRange + (pounce ? 0 : EstimateStopRange())) co_await engine::NextFrame();
+    // A pounce runs on to the point and brakes hard there, so what it would glide does not count.
+    const auto isThere = [this, targetPos, nearRange, pounce] {
+      return !pounce || ToTargetParameter(targetPos).range <= nearRange;
+    };
+    co_await OnMoveTarget(targetPos, mps, nearRange, Bind(isThere));
     if (pounce) SuddenBreak();
   }
   co_await OnWaitStopped(/*directionReset=*/true);
