@@ -14,7 +14,6 @@ using engine::Routine;
 using engine::Until;
 
 ENGINE_COMPONENT(WaterRefillContainer);
-ENGINE_COMPONENT(WaterRefillCamera);
 
 engine::Result<> WaterRefillContainer::Validate() const {
   if (GetNode().GetInChildren<WaterRefillHUD>()) return {};
@@ -82,11 +81,6 @@ Routine WaterRefillContainer::IsEmptyAnimals(engine::Action finishNotify) {
   co_await WaitForAnimals();
   if (_isCancel) co_await _eatfoodHUD->OpenCommonDialog(TextData::GetText("Refill_Empty"));
   co_await ClearAway(std::move(finishNotify));
-}
-
-Routine WaterRefillCamera::OnViewCamera(Ref<Node> target, int /*count*/) {
-  co_await Until([this] { return !_focusRoutine; });
-  co_await OnFocusCamera(target);
 }
 
 }  // namespace game

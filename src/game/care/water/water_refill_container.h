@@ -20,9 +20,4 @@ class WaterRefillContainer final : public EatFoodContainer {
   engine::Routine IsEmptyAnimals(engine::Action finishNotify) override;
 };
 
-/// Holds the fixed view of the bowl.
-class WaterRefillCamera final : public EatFoodCamera {
-  engine::Routine OnViewCamera(engine::Ref<engine::Node> target, int count) override;
-};
-
 }  // namespace game

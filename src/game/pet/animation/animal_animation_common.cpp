@@ -9,6 +9,10 @@
 namespace game {
 namespace {
 
+constexpr const char* kLeanRight = "TouchBodyLR";
+constexpr const char* kLeanDown = "TouchBodyUD";
+constexpr const char* kLeanForward = "TouchBodyFB";
+
 template <class Names>
 bool IsInAny(const engine::Animator& animator, const Names& states, int layer = 0) {
   return std::ranges::any_of(states, [&](std::string_view state) { return animator.IsInState(state, layer); });
@@ -49,6 +53,17 @@ void AnimalAnimationCommon::ResetControl() {
   _jaw.Reset();
   _feeling.Reset();
   _legs.Reset();
+}
+
+Vec3 AnimalAnimationCommon::BodyLean() const {
+  if (!_myAnimator) return {};
+  return {_myAnimator->GetFloat(kLeanRight), _myAnimator->GetFloat(kLeanDown), _myAnimator->GetFloat(kLeanForward)};
+}
+
+void AnimalAnimationCommon::LeanBody(Vec3 lean) {
+  SetParameter(kLeanRight, lean.x);
+  SetParameter(kLeanForward, lean.z);
+  SetParameter(kLeanDown, lean.y);
 }
 
 engine::Vec2 AnimalAnimationCommon::GetNeckParameter(Vec3 point) {

@@ -58,6 +58,11 @@ class AnimalAnimationCommon : public engine::Component {
   void DoLegup(LegUpType leg) { _legs.Request(leg); }
   void ResetControl();
 
+  /// How the posture gives under a hand: x is to the right, y down and z forward, each -1..1. It holds until it is
+  /// changed, and nothing eases it.
+  engine::Vec3 BodyLean() const;
+  void LeanBody(engine::Vec3 lean);
+
   /// The arguments of `DoNeck` that turn the head toward a point in the world.
   engine::Vec2 GetNeckParameter(engine::Vec3 point);
   bool IsNeckMove() const;

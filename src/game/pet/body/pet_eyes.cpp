@@ -1,9 +1,9 @@
 #include "game/pet/body/pet_eyes.h"
 
-#include "engine/core/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "game/pet/body/animal_utils.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ void PetEyes::Start() {
   const auto renderer = GetNode().Get<engine::Renderer>();
   if (!renderer) return;
   for (const auto& material : renderer->OwnMaterials()) {
-    if (engine::Contains(material->Name(), "Eye")) _material = material;
+    if (AnimalUtils::IsEyeMaterialName(material->Name())) _material = material;
   }
 }
 

@@ -64,7 +64,6 @@ class AnimalMoveCommon : public engine::Component {
 
   bool IsWalkMove() const { return _isMoveWalk; }
   bool IsWalkStart() const { return _isWalkStart; }
-  float TargetMps() const { return _targetMps; }
   /// The x of the pet's world scale.
   float Size() const;
   /// How much nearer or farther than a pet of size 1 this one stands from things.

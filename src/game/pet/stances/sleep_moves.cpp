@@ -5,10 +5,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kLeftRight = "TouchBodyLR";
-constexpr const char* kFrontBack = "TouchBodyFB";
-constexpr const char* kUpDown = "TouchBodyUD";
-
 /// One axis of the wriggle: it swings between -1 and 1, then settles in the middle.
 class Sway {
  public:
@@ -54,7 +50,8 @@ engine::Routine AnimalSleep_Facedup::OnBodyAction() {
   constexpr Spread kSwaySeconds{20, 30};
   if (!_myAnimator) co_return;
   float secondsLeft = kSwaySeconds.Draw();
-  Sway axes[] = {Sway(_myAnimator->GetFloat(kLeftRight)), Sway(_myAnimator->GetFloat(kFrontBack))};
+  engine::Vec3 lean = _animalAnimation->BodyLean();
+  Sway axes[] = {Sway(lean.x), Sway(lean.z)};
   while (secondsLeft > 0 || axes[0].Value() != 0 || axes[1].Value() != 0) {
     const float seconds = engine::Time::Delta();
     const bool isSwinging = secondsLeft > 0;
@@ -67,8 +64,9 @@ engine::Routine AnimalSleep_Facedup::OnBodyAction() {
         axis.Settle(seconds);
       }
     }
-    _myAnimator->SetFloat(kLeftRight, axes[0].Value());
-    _myAnimator->SetFloat(kFrontBack, axes[1].Value());
+    lean.x = axes[0].Value();
+    lean.z = axes[1].Value();
+    _animalAnimation->LeanBody(lean);
     co_await engine::NextFrame();
   }
   StraightenBody();
@@ -76,12 +74,10 @@ engine::Routine AnimalSleep_Facedup::OnBodyAction() {
 
 /// A pet that is called in mid-wriggle would otherwise stay twisted.
 engine::Routine AnimalSleep_Facedup::OnStopAndLeave() {
-  if (_myAnimator) StraightenBody();
+  StraightenBody();
   return AnimalThinkStance_Sleep::OnStopAndLeave();
 }
 
-void AnimalSleep_Facedup::StraightenBody() {
-  for (const char* parameter : {kLeftRight, kFrontBack, kUpDown}) _myAnimator->SetFloat(parameter, 0);
-}
+void AnimalSleep_Facedup::StraightenBody() { _animalAnimation->LeanBody({}); }
 
 }  // namespace game

@@ -9,10 +9,6 @@ namespace {
 using engine::Time;
 using engine::Vec3;
 
-constexpr char kTwistLeftRight[] = "TouchBodyLR";
-constexpr char kTwistUpDown[] = "TouchBodyUD";
-constexpr char kTwistFrontBack[] = "TouchBodyFB";
-
 Vec3 StepEachAxis(Vec3 value, Vec3 target, float step) {
   return {ChangeValueStep(value.x, target.x, step), ChangeValueStep(value.y, target.y, step),
           ChangeValueStep(value.z, target.z, step)};
@@ -27,8 +23,8 @@ void TouchCommunicationAttachment::OnStart() {
 }
 
 void TouchCommunicationAttachment::OnDestroy() {
-  // No other move drives the twist, so whatever is left of it would stay.
-  if (MyAnimator()) ShowTwist({});
+  // The moves that follow leave the lean alone, so whatever is left of it would stay.
+  if (_animalAnimation) _animalAnimation->LeanBody({});
 }
 
 void TouchCommunicationAttachment::DoNeck(Vec3 direction) {
@@ -72,8 +68,7 @@ void TouchCommunicationAttachment::SetReactionReflection(bool neck, bool leg) {
 /// The body follows the hand's way from where the stroke began, not the hand's place.
 engine::Routine TouchCommunicationAttachment::OnTwistControl() {
   constexpr float kHoldSeconds = 0.1f;
-  Vec3 twist{MyAnimator()->GetFloat(kTwistLeftRight), MyAnimator()->GetFloat(kTwistUpDown),
-             MyAnimator()->GetFloat(kTwistFrontBack)};
+  Vec3 twist = _animalAnimation->BodyLean();
   Vec3 begin;
   float idleSeconds = 0;
   float step = 0;
@@ -97,16 +92,10 @@ engine::Routine TouchCommunicationAttachment::OnTwistControl() {
       step = TwistStepSetting.StepMax;
       sliding = true;
     }
-    ShowTwist(twist);
+    _animalAnimation->LeanBody(twist);
     step = std::min(step + TwistStepSetting.Step * Time::Delta(), TwistStepSetting.StepMax);
     _twistValue.EndFrame();
   }
-}
-
-void TouchCommunicationAttachment::ShowTwist(Vec3 twist) {
-  MyAnimator()->SetFloat(kTwistLeftRight, twist.x);
-  MyAnimator()->SetFloat(kTwistFrontBack, twist.z);
-  MyAnimator()->SetFloat(kTwistUpDown, twist.y);
 }
 
 /// `rate` is the strength of the look. It rises by 1 a second, so below 0 it counts the seconds to the next one.

@@ -33,7 +33,6 @@ class TouchCommunicationAttachment final : public AnimalAnimationAttachment {
   engine::Routine OnTwistControl();
   engine::Routine OnOculogyricCamera();
   engine::Routine ShoutedRoutine(engine::Action finish);
-  void ShowTwist(engine::Vec3 twist);
 
   RequestAverage<engine::Vec3> _twistValue;
   bool _oculogiricFlag = false;  ///< Nothing has steered the neck since the last frame.
