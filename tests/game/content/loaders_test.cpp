@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
+#include "engine/scene/template.h"
 #include "game/content/bundles/asset_bundle_manager.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/bundles/required_assets.h"
+#include "game/content/download/download_screen.h"
 #include "support/baked_content.h"
 #include "support/frames.h"
-#include "engine/scene/template.h"
 
 namespace game {
 namespace {
@@ -14,6 +16,7 @@ using engine::Template;
 using engine::Unowned;
 using support::RunFrames;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr int kAmpleFrames = 30;
 
@@ -75,6 +78,29 @@ TEST_F(Loaders, ADroppedBatchCompletesAfterEveryItemWhateverBecameOfIt) {
   RunFrames(kAmpleFrames);
   EXPECT_THAT(heard, ElementsAre("good", "cut failed", "absent failed", "unknown failed", "done"));
   EXPECT_FALSE(AssetBundleLoader::LoadAsset<Template>("cut", "T"));
+}
+
+TEST_F(Loaders, AScreenOpensWithItsControllerOrLeavesNothingBehind) {
+  using Controller = AssetBundleDLUIController;
+  engine::Node& parent = engine::Node::Create("parent");
+  engine::Node& gone = engine::Node::Create("gone");
+  const auto note = [this](std::string label) {
+    return Unowned([this, label](Controller* screen) { heard.push_back(screen ? label : label + " failed"); });
+  };
+  {
+    const engine::Object shortLived;
+    OpenScreen<Controller>("ui_assetbundledl", "UIAssetBundleDL", note("screen"), &parent);
+    OpenScreen<Controller>("t0", "T", note("without controller"), &parent);
+    OpenScreen<Controller>("absent", "T", note("absent"), &parent);
+    OpenScreen<Controller>("ui_assetbundledl", "UIAssetBundleDL", shortLived.Bind([](Controller*) { FAIL(); }), &parent);
+    OpenScreen<Controller>("ui_assetbundledl", "UIAssetBundleDL", note("parent gone"), &gone);
+    engine::Destroy(gone);
+  }
+  RunFrames(kAmpleFrames);
+  EXPECT_THAT(heard, UnorderedElementsAre("screen", "without controller failed", "absent failed"));
+  ASSERT_EQ(parent.ChildCount(), 1);
+  EXPECT_TRUE(parent.Child(0).Get<Controller>());
+  EXPECT_FALSE(engine::AssetBundle::FindOpen("ui_assetbundledl"));
 }
 
 TEST_F(Loaders, ARequiredAssetThatIsDamagedWithholdsTheCompletion) {

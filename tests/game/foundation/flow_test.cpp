@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/input.h"
+#include "engine/scene/template.h"
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/flow/fsm.h"
+#include "game/foundation/flow/waiting_behaviour.h"
 #include "playtest/player.h"
 #include "support/allocations.h"
+#include "support/frames.h"
+#include "support/interface.h"
 
 namespace game {
 namespace {
@@ -110,6 +115,61 @@ TEST(AndroidBackKey, APressRunsEveryHandlerThatItBeganWithWhoseOwnerLives) {
   player.Back();
   player.Back();
   EXPECT_EQ(trace, "baa");
+}
+
+/// One group with the shared fade, and a routine that notes the frame in which each of its waits ends.
+class FadeWaits : public testing::Test {
+ protected:
+  FadeWaits() {
+    fade = stage.Show("kit", "FadeGroup").Get<engine::Animator>();
+    waiter = engine::Node::Create("waiter").Add<WaitingBehaviour>();
+  }
+
+  template <class Wait>
+  engine::Routine Note(Wait wait, std::string label) {
+    co_await wait;
+    heard.push_back({label, engine::Time::Frame()});
+  }
+
+  support::InterfaceStage stage;
+  engine::Ref<engine::Animator> fade;
+  engine::Ref<WaitingBehaviour> waiter;
+  std::vector<std::pair<std::string, std::int64_t>> heard;
+};
+
+TEST_F(FadeWaits, EachEndsAtItsOwnRestOfTheFade) {
+  AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeIn);
+  const std::int64_t start = engine::Time::Frame();
+  waiter->StartRoutine(Note(WaitForFadedIn(fade), "in"));
+  waiter->StartRoutine(Note(WaitWhileFadedIn(fade), "not yet in"));
+  ASSERT_TRUE(support::RunUntil([&] { return heard.size() == 2; }, 2));
+  EXPECT_EQ(heard[0].first, "not yet in");
+  EXPECT_LE(heard[0].second, start + 1);
+  EXPECT_EQ(heard[1].first, "in");
+  EXPECT_GT(heard[1].second, start + 5) << "the fade-in takes a fifth of a second";
+
+  heard.clear();
+  support::RunFrames(3);
+  waiter->StartRoutine(Note(WaitWhileFadedIn(fade), "leaving"));
+  waiter->StartRoutine(Note(WaitForFadedOut(fade), "out"));
+  support::RunFrames(3);
+  EXPECT_TRUE(heard.empty()) << "both wait while it rests shown";
+  AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeOut);
+  const std::int64_t fadeOut = engine::Time::Frame();
+  ASSERT_TRUE(support::RunUntil([&] { return heard.size() == 2; }, 2));
+  EXPECT_EQ(heard[0].first, "leaving");
+  EXPECT_LE(heard[0].second, fadeOut + 2) << "the animator takes up the trigger in the next frame";
+  EXPECT_EQ(heard[1].first, "out");
+  EXPECT_GT(heard[1].second, fadeOut + 5);
+}
+
+TEST_F(FadeWaits, AWaitOnAGroupThatIsGoneEndsAndItsActionDoesNotRun) {
+  waiter->StartRoutine(Note(WaitForFadedOut(fade), "routine"));
+  waiter->WaitForDesignatedAnim(fade, 0, AnimationUtil::kFadedOut, [] { FAIL(); });
+  engine::Destroy(fade->GetNode());
+  support::RunFrames(2);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].first, "routine");
 }
 
 }  // namespace

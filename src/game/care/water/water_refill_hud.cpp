@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/menus/status/pet_info.h"
 
@@ -27,7 +28,7 @@ void WaterUIController::PetStatusFillIn(const AnimalDataAccessor& record) {
 Routine WaterUIController::FinishModeRoutine() {
   if (_petinfo) {
     const auto fade = AnimationUtil::ChangeFadeAnim(*_petinfo, FadeAnimStates::FadeOut);
-    while (fade && fade->IsInState(AnimationUtil::kFadedIn)) co_await engine::NextFrame();
+    co_await WaitWhileFadedIn(fade);
   }
   co_await engine::NextFrame();
   EventNotifier::Notify(Event::UI_OnOutWaterUI);

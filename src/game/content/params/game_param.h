@@ -49,7 +49,6 @@ class GameParam {
   static const DogAlbedoColorParamSO& DogAlbedoColorParam() { return Loaded(_dogAlbedoColorParamSO); }
   static const LoginBonusDogParamSO& LoginBonusDogParam() { return Loaded(_loginBonusDogParamSO); }
   static const LoginBonusCMParamSO& LoginBonusCMParam() { return Loaded(_loginBonusCMParamSO); }
-  static void SetPlayerPointParam(std::shared_ptr<PlayerPointParamSO> table) { _playerPointParamSO = std::move(table); }
 
  private:
   template <class Table>

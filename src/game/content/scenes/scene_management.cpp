@@ -6,7 +6,7 @@
 #include "game/content/content_player.h"
 #include "game/content/master/master.h"
 #include "game/foundation/debug/debug_log_manager.h"
-#include "game/foundation/debug/development_info.h"
+#include "game/foundation/debug/memory_figures.h"
 #include "game/foundation/flow/event_notifier.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/dressup/catalog/cloth_screen.h"
 
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
@@ -133,8 +134,7 @@ void ClothScreen::OnTabBackButton() {
 
 engine::Routine ClothScreen::FinishModeRoutine(Event closed) {
   for (const auto& group : _fadeAnim) AnimationUtil::ChangeFadeAnim(*group, FadeAnimStates::FadeOut);
-  const auto buttons = _buttonsParent->Get<engine::Animator>();
-  while (buttons->IsInState(AnimationUtil::kFadedIn)) co_await engine::NextFrame();
+  co_await WaitWhileFadedIn(_buttonsParent->Get<engine::Animator>());
   EventNotifier::Notify(closed);
   engine::LogInfo("ModeFinish");
 }

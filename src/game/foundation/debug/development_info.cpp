@@ -1,12 +1,10 @@
 #include "game/foundation/debug/development_info.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/debug/memory_figures.h"
 
 namespace game {
 namespace {
@@ -14,22 +12,14 @@ namespace {
 constexpr int kSortingOrder = 1000;
 constexpr float kMargin = 10;
 
-constexpr std::uint64_t kMegabyte = 1 << 20;
-
 std::string MemoryLine() {
+  constexpr std::uint64_t kMegabyte = MemoryFigures::kMegabyte;
   const MemoryFigures memory = MemoryFigures::Now();
   return engine::Format(" Reserved:{0}MB Allocated:{1}MB Unused:{2}MB", memory.reserved / kMegabyte,
                         memory.allocated / kMegabyte, memory.unused / kMegabyte);
 }
 
 }  // namespace
-
-MemoryFigures MemoryFigures::Now() {
-  const struct mallinfo2 heap = mallinfo2();
-  const auto pages = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES));
-  return {pages * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE)) / kMegabyte, heap.arena + heap.hblkhd,
-          heap.uordblks + heap.hblkhd, heap.fordblks};
-}
 
 ENGINE_DATA_ASSET(Revision);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,16 +9,6 @@
 #include "engine/ui/text.h"
 
 namespace game {
-
-/// What the program holds in memory, in bytes unless said otherwise.
-struct MemoryFigures {
-  static MemoryFigures Now();
-
-  std::uint64_t systemMegabytes;  ///< Of the whole device.
-  std::uint64_t reserved;
-  std::uint64_t allocated;
-  std::uint64_t unused;  ///< Reserved but not allocated.
-};
 
 /// An overlay with the frame time, and the lines that code has handed to it during the frame. While it is off,
 /// handing it a line costs nothing.

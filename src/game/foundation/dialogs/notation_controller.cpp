@@ -44,7 +44,7 @@ void NotationController::OnFinishButton() {
 engine::Routine NotationController::Finish() {
   Audio::PlaySE(IsFromTitle ? Audio::SystemSE().decide : Audio::SystemSE().cancel);
   AnimationUtil::ChangeWindowAnim(_notationWindow, false);
-  co_await game::WaitForDesignatedAnim(_notationWindow, 0, AnimationUtil::kWindowClosed);
+  co_await WaitForWindowClosed(_notationWindow);
   OnFinished();
   Destroy(GetNode());
 }

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "game/foundation/screen/animation_util.h"
 
-// Waits on an animator, for `co_await`. Each also ends when the animator is gone.
+// Waits on an animator, for `co_await`. Each also ends when the animator is gone. `WaitingBehaviour` runs the same
+// waits for code that is not a routine, and calls an action at their end.
 
 namespace game {
 
@@ -44,6 +46,20 @@ class WaitForDesignatedAnim final : public engine::Wait {
   std::string _name;
 };
 
+/// While the named state is current: until the animator has left it, at once when it is elsewhere.
+class WaitWhileInAnim final : public engine::Wait {
+ public:
+  WaitWhileInAnim(engine::Ref<engine::Animator> animator, int layer, std::string state)
+      : _anim(animator), _layerIndex(layer), _name(std::move(state)) {}
+
+  bool IsOver() override { return !_anim || !_anim->IsInState(_name, _layerIndex); }
+
+ private:
+  engine::Ref<engine::Animator> _anim;
+  int _layerIndex;
+  std::string _name;
+};
+
 /// Until a looping state is current, from the next frame on.
 class WaitForInLoopAnim final : public engine::Wait {
  public:
@@ -59,5 +75,29 @@ class WaitForInLoopAnim final : public engine::Wait {
   int _layerIndex;
   std::int64_t _startFrame = engine::Time::Frame();
 };
+
+// The rests of the shared fade of windows and groups (`AnimationUtil::ChangeFadeAnim`). A screen that closes sets
+// `FadeOut` on its groups, then waits on one of them.
+
+/// Until the group is shown and at rest.
+inline WaitForDesignatedAnim WaitForFadedIn(engine::Ref<engine::Animator> group) {
+  return {group, 0, AnimationUtil::kFadedIn};
+}
+
+/// Until the group has faded out completely.
+inline WaitForDesignatedAnim WaitForFadedOut(engine::Ref<engine::Animator> group) {
+  return {group, 0, AnimationUtil::kFadedOut};
+}
+
+/// Until the group is no longer shown at rest, which is the frame in which its fade-out begins. A screen reports that
+/// it has closed from here on, while it still fades.
+inline WaitWhileInAnim WaitWhileFadedIn(engine::Ref<engine::Animator> group) {
+  return {group, 0, AnimationUtil::kFadedIn};
+}
+
+/// Until a window opened and closed by `AnimationUtil::ChangeWindowAnim` rests closed.
+inline WaitForDesignatedAnim WaitForWindowClosed(engine::Ref<engine::Animator> window) {
+  return {window, 0, AnimationUtil::kWindowClosed};
+}
 
 }  // namespace game

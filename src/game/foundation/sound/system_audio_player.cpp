@@ -5,8 +5,6 @@
 
 namespace game {
 
-ENGINE_COMPONENT(SetMixer);
-
 void SystemAudioPlayer::Start() {
   const auto addSource = [this](const engine::MixerGroup& group) {
     auto& source = GetNode().Add<engine::AudioSource>();
@@ -46,12 +44,6 @@ void SystemAudioPlayer::StopBGM() {
 
 void SystemAudioPlayer::TestVoice(const sounds::Clip& clip) {
   if (_voiceSource) _voiceSource->PlayOneShot(clip);
-}
-
-void SetMixer::Start() {
-  for (const auto& source : _targetSources) {
-    if (source) source->group = &Audio::Mixer().se;
-  }
 }
 
 }  // namespace game

@@ -32,15 +32,4 @@ class SystemAudioPlayer final : public engine::Component {
   sounds::Clips _reqSeList;  ///< Played in this frame.
 };
 
-/// Routes the sources of an interface template to the effects' mixer group.
-class SetMixer final : public engine::Component {
- public:
-  void Declare(engine::Fields& fields) override { fields("targetSources", _targetSources); }
-
- private:
-  void Start() override;
-
-  std::vector<engine::Ref<engine::AudioSource>> _targetSources;
-};
-
 }  // namespace game

@@ -160,7 +160,7 @@ engine::Routine MakeOverController::FinishRoutine() {
   AndroidBackKey::Remove(Bind(&MakeOverController::Back));
   _onStartFinish();
   co_await engine::NextFrame();
-  co_await WaitForDesignatedAnim(_window, 0, AnimationUtil::kFadedOut);
+  co_await WaitForFadedOut(_window);
   EventNotifier::Notify(Event::UI_OnOutMakeOverUI);
 }
 

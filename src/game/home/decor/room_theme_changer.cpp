@@ -199,7 +199,7 @@ engine::Routine RoomThemeChangeFSM::LoadRoomRoutine() {
 engine::Routine RoomThemeChangeFSM::FinishRoutine() {
   AnimationUtil::ChangeFadeAnim(_controlParam->preview, FadeAnimStates::FadeOut);
   _parent.HideWallet();
-  co_await WaitForDesignatedAnim(_controlParam->preview, 0, AnimationUtil::kFadedOut);
+  co_await WaitForFadedOut(_controlParam->preview);
   _parent.OnFinished();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/care/touch/touch_communication.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/bundles/required_assets.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/dialogs/ask.h"
@@ -59,17 +60,17 @@ void KennelFSM::PlayBGM() { Audio::PlayBGM(Audio::BGM().kennel); }
 void KennelFSM::InitLoading() {
   static constexpr char kBundle[] = "ui_kennel";
   static constexpr char kAsset[] = "UIKennel";
-  const auto onLoaded = [this](TemplatePtr screen) {
+  const auto onLoaded = [this](UIKennelParam* screen) {
     if (!screen) return ReportDamagedContent(kBundle, kAsset);
     SetUpInterface(*screen);
     SetNextState(_fromTitle ? States::TitleLogo : States::LoadingKennel);
     if (!_fromTitle) PlayBGM();
   };
-  AssetBundleLoader::LoadAssetAsync<engine::Template>(kBundle, kAsset, Bind(onLoaded));
+  OpenScreen<UIKennelParam>(kBundle, kAsset, Bind(onLoaded), &_parent.GetNode());
 }
 
-void KennelFSM::SetUpInterface(const engine::Template& screen) {
-  _controlParam = &engine::Instantiate(screen, &_parent.GetNode()).Get<UIKennelParam>()->_controlParam;
+void KennelFSM::SetUpInterface(UIKennelParam& screen) {
+  _controlParam = &screen._controlParam;
   _controlParam->Reset();
   for (NodeRef& mark : _checkMarks) {
     mark = engine::Instantiate(*_controlParam->checkMark, _controlParam->checkMark->Parent());

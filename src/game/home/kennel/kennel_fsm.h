@@ -25,6 +25,7 @@ class AnimalColorSetting;
 class AnimalDataAccessor;
 struct AnimalSaveData;
 struct KennelControlParam;
+class UIKennelParam;
 
 enum class KennelStates {
   Loading,
@@ -98,7 +99,7 @@ class KennelFSM final : public FSM<KennelStates> {
 
   // Loading, the first visit and the way home: kennel_fsm.cpp.
   void InitLoading();
-  void SetUpInterface(const engine::Template& screen);
+  void SetUpInterface(UIKennelParam& screen);
   void FinLoading();
   void FinishSceneLoading();
   void InitTitleLogo();

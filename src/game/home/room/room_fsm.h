@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/bundles/open_screen.h"
 #include "game/content/download/download_timing.h"
 #include "game/foundation/flow/fsm.h"
 #include "game/foundation/sound/clip_sets.h"
@@ -24,8 +25,10 @@ namespace game {
 class AnimalCameraController;
 class AnimalController;
 class AnimalDataAccessor;
+class CStencilsController;
 class CameraCollider;
 class DecorScreen;
+class EatFoodContainer;
 class MenuController;
 class MultiLoader;
 class RoomCameraController;
@@ -204,13 +207,20 @@ class RoomFSM final : public FSM<RoomStates> {
   void OnFinishedTouch();
 
   // Meals and play: room_fsm_activities.cpp.
-  /// Loads what a state is made of. When it is missing, the room returns to its menu instead.
-  void OpenTemplate(const std::string& bundle, const std::string& asset,
-                    engine::Callback<void(const engine::Template&)> open);
+  /// Opens the screen that a state is made of (`game::OpenScreen`). When it is missing, `onMissing` runs instead,
+  /// which by default returns to the menu.
+  template <class Screen>
+  void OpenScreen(const std::string& bundle, const std::string& asset, engine::Callback<void(Screen&)> open,
+                  engine::Action onMissing = {}) {
+    game::OpenScreen<Screen>(bundle, asset, Bind([this, open, onMissing](Screen* screen) {
+                               if (screen) return open(*screen);
+                               onMissing ? onMissing() : ReturnToMenu();
+                             }));
+  }
   void InitMeal();
   void InitWater();
   /// Food or water.
-  void StartFeeding(const engine::Template& activity);
+  void StartFeeding(EatFoodContainer& container);
   void InitThrowToy() { DispNotThereYet(); }
   void InitFeather() { DispNotThereYet(); }
   void InitTraning() { DispNotThereYet(); }
@@ -227,7 +237,7 @@ class RoomFSM final : public FSM<RoomStates> {
   // Dress-up and coat patterns: room_fsm_dressing.cpp.
   void InitAnimal();
   void OpenDressUp();
-  void OpenCoatPatterns(const engine::Template& editor);
+  void OpenCoatPatterns(CStencilsController* editor);
   /// By pet: the ids inside its record, for a screen to change.
   std::vector<AccesoryIds*> WornIds() const;
   void OnFinishAnimal();

@@ -10,7 +10,9 @@ namespace game {
 
 void RoomFSM::InitAnimal() {
   if (_selectAnimalConfType == AnimalConfType::Accesory) return OpenDressUp();
-  OpenTemplate(CStencilsController::kBundle, CStencilsController::kAsset, Bind(&RoomFSM::OpenCoatPatterns));
+  _confObj = engine::Node::Create("AnimalConf");
+  game::OpenScreen<CStencilsController>(CStencilsController::kBundle, CStencilsController::kAsset,
+                                        Bind(&RoomFSM::OpenCoatPatterns), _confObj.Get());
 }
 
 void RoomFSM::OpenDressUp() {
@@ -25,12 +27,14 @@ void RoomFSM::OpenDressUp() {
   AnalyticsUtility::EventScreenVisitCustomDressup();
 }
 
-void RoomFSM::OpenCoatPatterns(const engine::Template& editor) {
+void RoomFSM::OpenCoatPatterns(CStencilsController* editor) {
+  if (!editor) {
+    engine::Destroy(_confObj);
+    return ReturnToMenu();
+  }
   StopAnimalCamera();
   BodyAt(0)->SetAllAcceosriesDisp(false);
-  _confObj = engine::Node::Create("AnimalConf");
-  const auto controller = engine::Instantiate(editor, _confObj.Get()).Get<CStencilsController>();
-  controller->StartStencils(Bind(&RoomFSM::OnFinishAnimal), *SelectedPet(), SelectedPetData());
+  editor->StartStencils(Bind(&RoomFSM::OnFinishAnimal), *SelectedPet(), SelectedPetData());
   AnalyticsUtility::EventScreenVisitCharmPoint();
 }
 

@@ -22,19 +22,19 @@ namespace game {
 
 void RoomFSM::InitHotel() {
   engine::LogInfo("To Hotel");
-  OpenTemplate("ui_hotel", "UIHotel", Bind([this](const engine::Template& original) {
-                 const NodeRef screen = engine::Instantiate(original);
-                 screen->Get<HotelUI>()->openHotel(Bind([this, screen] { OnFinishedLodging(screen); }));
-               }));
+  OpenScreen<HotelUI>("ui_hotel", "UIHotel", Bind([this](HotelUI& hotel) {
+                        const NodeRef screen = hotel.GetNode();
+                        hotel.openHotel(Bind([this, screen] { OnFinishedLodging(screen); }));
+                      }));
 }
 
 void RoomFSM::InitFosterParent() {
   engine::LogInfo("To FosterParent");
-  OpenTemplate("ui_fosterparent", "UIFosterParent", Bind([this](const engine::Template& original) {
-                 const NodeRef screen = engine::Instantiate(original);
-                 screen->Get<FosterParentUI>()->openFosterParent(Bind([this, screen] { OnFinishedLodging(screen); }));
-                 Audio::PlayBGM(Audio::BGM().fosterParent);
-               }));
+  OpenScreen<FosterParentUI>("ui_fosterparent", "UIFosterParent", Bind([this](FosterParentUI& fosterParent) {
+                               const NodeRef screen = fosterParent.GetNode();
+                               fosterParent.openFosterParent(Bind([this, screen] { OnFinishedLodging(screen); }));
+                               Audio::PlayBGM(Audio::BGM().fosterParent);
+                             }));
 }
 
 void RoomFSM::OnFinishedLodging(NodeRef screen) {
@@ -71,9 +71,8 @@ void RoomFSM::InitHouse() {
       OpenNotation("License_Title", "License_Text");
       return AnalyticsUtility::EventScreenVisitLicense();
     case HouseConfType::CashClear:
-      return OpenTemplate("ui_option_extra", "UIOptionExtra", Bind([finish](const engine::Template& screen) {
-                            engine::Instantiate(screen).Get<UIOptionExtra>()->OnBackRoom = finish;
-                          }));
+      return OpenScreen<UIOptionExtra>("ui_option_extra", "UIOptionExtra",
+                                       Bind([finish](UIOptionExtra& screen) { screen.OnBackRoom = finish; }), finish);
     case HouseConfType::Migration:
       return SaveDataMigrationController::StartAsOptionWindow(finish);
   }
@@ -111,16 +110,16 @@ void RoomFSM::OpenDecorScreen(DecorScreen& screen) {
 }
 
 void RoomFSM::OpenNotation(std::string titleId, std::string textId) {
-  OpenTemplate("ui_notation", "UINotation", Bind([this, titleId, textId](const engine::Template& screen) {
-                 Audio::PlayBGM(Audio::BGM().credit, /*loop=*/false);
-                 NotationController& window = *engine::Instantiate(screen).Get<NotationController>();
-                 window.Init(TextData::GetText(titleId), TextData::GetText(textId), std::nullopt,
-                             /*isDispWindow=*/true, /*isFromTitle=*/false);
-                 window.OnFinished = Bind([this] {
-                   PlayRoomBGM(/*draw=*/false);
-                   OnFinishedHouse();
-                 });
-               }));
+  OpenScreen<NotationController>("ui_notation", "UINotation", Bind([this, titleId, textId](NotationController& window) {
+                                   Audio::PlayBGM(Audio::BGM().credit, /*loop=*/false);
+                                   window.Init(TextData::GetText(titleId), TextData::GetText(textId), std::nullopt,
+                                               /*isDispWindow=*/true, /*isFromTitle=*/false);
+                                   window.OnFinished = Bind([this] {
+                                     PlayRoomBGM(/*draw=*/false);
+                                     OnFinishedHouse();
+                                   });
+                                 }),
+                                 Bind(&RoomFSM::OnFinishedHouse));
 }
 
 void RoomFSM::OnFinishedHouse() {

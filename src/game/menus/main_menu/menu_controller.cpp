@@ -5,6 +5,7 @@
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/dialogs/exit_question.h"
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/permissions/permission_utility.h"
 #include "game/foundation/screen/animation_util.h"
@@ -127,7 +128,7 @@ engine::Routine MenuController::FadeMyHome(engine::Action onFaded) {
   FadeOthers(false);
   if (IsShown(*_rewardObj)) AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::FadeOut);
 
-  co_await engine::Until([this] { return !IsShown(*_parentParent); });
+  co_await WaitWhileFadedIn(_parentParent);
   onFaded ? onFaded() : PostCommand();
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/options/settings_controller.h"
 
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
 
@@ -63,7 +64,7 @@ void SettingsController::OnBackButton() {
 engine::Routine SettingsController::FinishModeRoutine() {
   Audio::PlaySE(Audio::SystemSE().decide);
   for (const auto& group : _parentObjAnim) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeOut);
-  co_await engine::Until([this] { return !_parentObjAnim.front()->IsInState(AnimationUtil::kFadedIn); });
+  co_await WaitWhileFadedIn(_parentObjAnim.front());
   EventNotifier::Notify(_closedEvent);
   engine::LogInfo("ModeFinish");
   constexpr float kFadeSeconds = 0.2f;

@@ -1,6 +1,6 @@
 #include "game/menus/options/settings_fsm.h"
 
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/save/system/system_data.h"
 
 namespace game {
@@ -12,12 +12,12 @@ SettingsFSM::SettingsFSM(std::string bundle, std::string screen, Event closedEve
 }
 
 void SettingsFSM::InitLoading() {
-  AssetBundleLoader::LoadAssetAsync<engine::Template>(_bundle, _screen, Bind(&SettingsFSM::OnScreenLoaded));
+  OpenScreen<SettingsController>(_bundle, _screen, Bind(&SettingsFSM::OnScreenLoaded));
 }
 
-void SettingsFSM::OnScreenLoaded(std::shared_ptr<engine::Template> screen) {
-  if (!screen) return _onFinished();
-  _controller = Instantiate(*screen).Get<SettingsController>();
+void SettingsFSM::OnScreenLoaded(SettingsController* controller) {
+  if (!controller) return _onFinished();
+  _controller = controller;
   _controller->SetParam(CurrentValues());
   _controller->OnChangedValue = Bind([this](int row, int value) {
     _changed = true;

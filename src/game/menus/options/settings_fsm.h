@@ -27,7 +27,7 @@ class SettingsFSM : public FSM<SettingsStates> {
   void ExecLoading() {}
   void ExecControl() {}
 
-  void OnScreenLoaded(std::shared_ptr<engine::Template> screen);
+  void OnScreenLoaded(SettingsController* controller);
   void OnFinishedUI();
 
   std::string _bundle, _screen;

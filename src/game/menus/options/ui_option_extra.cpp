@@ -58,7 +58,7 @@ void UIOptionExtra::OnBackButton() {
 
 engine::Routine UIOptionExtra::Finish() {
   AnimationUtil::ChangeWindowAnim(_topGroup, false);
-  co_await WaitForDesignatedAnim(_topGroup, 0, AnimationUtil::kWindowClosed);
+  co_await WaitForWindowClosed(_topGroup);
   OnBackRoom();
   engine::Destroy(GetNode());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/windows/button_wiring.h"
@@ -171,7 +172,7 @@ engine::Routine ShopScreen::FinishModeRoutine() {
   OnStartFinish();
   ChangeFade(FadeAnimStates::FadeOut);
   FadeOutGroups();
-  co_await WaitWhileButtonsIdle();
+  co_await WaitWhileFadedIn(_mainMenuButtonsParent);
   EventNotifier::Notify(CloseEvent());
   engine::LogInfo("ModeFinish");
 }

@@ -1,6 +1,6 @@
 #include "game/menus/windows/common_item_window.h"
 
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/util/app_utils.h"
 
@@ -33,13 +33,14 @@ void CommonItemWindow::Declare(engine::Fields& fields) {
 
 void CommonItemWindow::Initialize(int defaultIndex) {
   AnimationUtil::ChangeFadeAnim(_windowAnimator, FadeAnimStates::Init);
-  const auto onCursorLoaded = [this, defaultIndex](std::shared_ptr<engine::Template> cursor) {
+  const auto onCursorLoaded = [this, defaultIndex](engine::RectTransform* cursor) {
     if (!cursor) return;
-    _cursor = Instantiate(*cursor, &_itemScrollView->Content().GetNode()).Get<engine::RectTransform>();
+    _cursor = cursor;
     CurrentIndex = defaultIndex;
     SetCursor(defaultIndex);
   };
-  AssetBundleLoader::LoadAssetAsync<engine::Template>(AppUtils::CURSOR_BUNDLE, "UI_cursor_group", Bind(onCursorLoaded));
+  OpenScreen<engine::RectTransform>(AppUtils::CURSOR_BUNDLE, "UI_cursor_group", Bind(onCursorLoaded),
+                                    &_itemScrollView->Content().GetNode());
   if (_previewEnable) _previewButton->GetNode().SetActive(true);
 }
 

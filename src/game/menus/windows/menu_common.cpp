@@ -1,5 +1,6 @@
 #include "game/menus/windows/menu_common.h"
 
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/windows/button_wiring.h"
@@ -126,15 +127,9 @@ void MenuCommonBase::FadeOutGroups() {
   for (const auto& group : _fadeAnim) AnimationUtil::ChangeFadeAnim(*group, FadeAnimStates::FadeOut);
 }
 
-engine::Routine MenuCommonBase::WaitWhileButtonsIdle() {
-  while (_mainMenuButtonsParent && _mainMenuButtonsParent->IsInState(AnimationUtil::kFadedIn)) {
-    co_await engine::NextFrame();
-  }
-}
-
 engine::Routine MenuCommonBase::FinishModeRoutine() {
   ChangeFade(FadeAnimStates::FadeOut);
-  co_await WaitWhileButtonsIdle();
+  co_await WaitWhileFadedIn(_mainMenuButtonsParent);
 }
 
 }  // namespace game

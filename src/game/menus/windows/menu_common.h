@@ -86,8 +86,6 @@ class MenuCommonBase : public WaitingBehaviour, public virtual MenuListeners {
   /// Fades each of `_fadeAnim` in from the beginning, or out.
   void FadeInGroups();
   void FadeOutGroups();
-  /// Ends once the top buttons have begun to fade.
-  engine::Routine WaitWhileButtonsIdle();
   virtual void FinishMode() {}
   virtual engine::Routine FinishModeRoutine();
 

@@ -1,6 +1,6 @@
 #include "game/progress/achievements/achievement_fsm.h"
 
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/sound/audio.h"
@@ -15,15 +15,15 @@ AchievementFSM::AchievementFSM(WaitingBehaviour& parent, engine::Action onFinish
 
 void AchievementFSM::InitLoading() {
   SortIntoPages();
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("ui_achievement", "UIAchievement", Bind(&AchievementFSM::OnLoaded));
+  OpenScreen<UIAchievementParam>("ui_achievement", "UIAchievement", Bind(&AchievementFSM::OnLoaded));
 }
 
-void AchievementFSM::OnLoaded(std::shared_ptr<engine::Template> screen) {
+void AchievementFSM::OnLoaded(UIAchievementParam* screen) {
   if (!screen) return _onFinished();
 
-  const engine::Node& root = _objMng.Instantiate(*screen);
-  _controlParam = root.Get<UIAchievementParam>();
-  SEAudioSource = root.Get<engine::AudioSource>();
+  _objMng.Add(screen->GetNode());
+  _controlParam = screen;
+  SEAudioSource = screen->GetNode().Get<engine::AudioSource>();
   SEAudioSource->group = &Audio::Mixer().se;
   AnimationUtil::ChangeFadeAnim(_controlParam->window, FadeAnimStates::Init);
   AnimationUtil::ChangeFadeAnim(_controlParam->window, FadeAnimStates::FadeIn);

@@ -42,7 +42,7 @@ class AchievementFSM final : public FSM<AchievementStates> {
   void ExecDisp() {}
   void InitFinish();
   void ExecFinish() {}
-  void OnLoaded(std::shared_ptr<engine::Template> screen);
+  void OnLoaded(UIAchievementParam* screen);
   void InitializeUI();
   void ListenToBackKey(bool listen);
   void OnBackButton();

@@ -48,7 +48,7 @@ engine::Routine AdvertCard::ShowRoutine() {
   }
 
   AnimationUtil::ChangeFadeAnim(_fade, FadeAnimStates::FadeOut);
-  co_await WaitForDesignatedAnim(_fade, 0, AnimationUtil::kFadedOut);
+  co_await WaitForFadedOut(_fade);
   Destroy(GetNode());
   onClosed(!_skipped);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/fsm.h"
@@ -39,7 +40,7 @@ class LoginBonusFSM final : public FSM<LoginBonusStates> {
   void InitFinish();
   void ExecFinish() {}
 
-  void OnLoaded(std::shared_ptr<engine::Template> screen);
+  void OnLoaded(UILoginBonus* screen);
   void ShowLetter() const;
   void GrantAndShowRewards(MultiLoader& icons);
   void ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const BonusPicture& picture, MultiLoader& icons) const;
@@ -58,10 +59,10 @@ class LoginBonusFSM final : public FSM<LoginBonusStates> {
 };
 
 void LoginBonusFSM::InitLoading() {
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("ui_login_bonus", "UILoginBonus", Bind(&LoginBonusFSM::OnLoaded));
+  OpenScreen<UILoginBonus>("ui_login_bonus", "UILoginBonus", Bind(&LoginBonusFSM::OnLoaded));
 }
 
-void LoginBonusFSM::OnLoaded(std::shared_ptr<engine::Template> screen) {
+void LoginBonusFSM::OnLoaded(UILoginBonus* screen) {
   _post = DailyPost::Draw(_loginDate);
   if (!screen) {
     // The day has been counted, so its gifts are given even without their letter.
@@ -70,7 +71,8 @@ void LoginBonusFSM::OnLoaded(std::shared_ptr<engine::Template> screen) {
     return _onFinished();
   }
 
-  _controlParam = _objMng.Instantiate(*screen).Get<UILoginBonus>()->ControlParam;
+  _objMng.Add(screen->GetNode());
+  _controlParam = screen->ControlParam;
   AnimationUtil::ChangeFadeAnim(_controlParam.root, FadeAnimStates::Init);
   _controlParam.nextButton->onClick.Add(Bind(&LoginBonusFSM::OnFinishButton));
   _controlParam.cmButtonText->SetTextId("LoginBonus_Popup_Finish");

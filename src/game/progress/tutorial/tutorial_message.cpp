@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/params/game_param.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/fsm.h"
@@ -46,7 +46,7 @@ class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
   void InitFinish();
   void ExecFinish() {}
 
-  void OnLoaded(std::shared_ptr<engine::Template> screen);
+  void OnLoaded(UITutorialMessage* screen);
   void ShowBalloon();
   void PlaceArrow(const TutorialMessageParam& balloon) const;
   std::string TextOf(const TutorialMessageParam& balloon) const;
@@ -67,13 +67,14 @@ class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
 };
 
 void TutorialMessageFSM::InitLoading() {
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("ui_tutorial_message", "UITutorialMessage", Bind(&TutorialMessageFSM::OnLoaded));
+  OpenScreen<UITutorialMessage>("ui_tutorial_message", "UITutorialMessage", Bind(&TutorialMessageFSM::OnLoaded));
 }
 
-void TutorialMessageFSM::OnLoaded(std::shared_ptr<engine::Template> screen) {
+void TutorialMessageFSM::OnLoaded(UITutorialMessage* screen) {
   if (!screen) return _onFinished();
 
-  _controlParam = _objMng.Instantiate(*screen).Get<UITutorialMessage>()->ControlParam;
+  _objMng.Add(screen->GetNode());
+  _controlParam = screen->ControlParam;
   AnimationUtil::ChangeFadeAnim(_controlParam.arrow, FadeAnimStates::Init);
   _controlParam.messageButton->GetNode().SetActive(true);
   _controlParam.messageButton->onClick.Add(Bind(&TutorialMessageFSM::OnTap));

@@ -1,16 +1,11 @@
 #include "game/save/system/system_data.h"
 
-#include <cmath>
-
 #include "engine/render/quality_settings.h"
 #include "game/foundation/screen/resolution_settings.h"
 #include "game/foundation/sound/audio.h"
 
 namespace game {
 namespace {
-
-constexpr float kSilenceDecibels = -144;
-constexpr float kMusicFullScale = 0.6f;
 
 /// A stored step that names nothing takes its default.
 SystemSaveData WithinRange(SystemSaveData stored) {
@@ -29,12 +24,11 @@ SystemSaveData WithinRange(SystemSaveData stored) {
 }  // namespace
 
 float SystemSaveDataAccessor::Linear2Decibel(int linear, float fullScale) {
-  if (linear == 0) return kSilenceDecibels;
-  return 20 * std::log10(static_cast<float>(linear) * fullScale / SystemSaveData::MAX_VOLUME_VALUE);
+  return Audio::Linear2Decibel(linear, fullScale);
 }
 
 void SystemSaveDataAccessor::SetVolume() const {
-  Audio::SetMixerParameter("BGMVolume", Linear2Decibel(data._bgmVolume, kMusicFullScale));
+  Audio::SetMixerParameter("BGMVolume", Linear2Decibel(data._bgmVolume, Audio::kMusicFactor));
   Audio::SetMixerParameter("SEVolume", Linear2Decibel(data._seVolume, 1));
   Audio::SetMixerParameter("AnimalVolume", Linear2Decibel(data._voiceVolume, 1));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/sprite_image.h"
 #include "game/content/master/master.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/save/user/user_data.h"
 
@@ -112,7 +113,7 @@ void MealMenu::ChangeAnimMainMenuButton(int selectIndex) {
 engine::Routine MealMenu::GameStartRoutine() {
   while (_menuWindow->IsParticlePlaying()) co_await engine::NextFrame();
   ChangeFade(FadeAnimStates::FadeOut);
-  co_await WaitWhileButtonsIdle();
+  co_await WaitWhileFadedIn(_mainMenuButtonsParent);
   EventNotifier::Notify(Event::UI_OnSelectStartMealButton);
   engine::LogInfo("GameStart");
 }
@@ -124,7 +125,7 @@ void MealMenu::HideAllWindow() {
 
 engine::Routine MealMenu::FinishModeRoutine() {
   FadeOutGroups();
-  co_await WaitWhileButtonsIdle();
+  co_await WaitWhileFadedIn(_mainMenuButtonsParent);
   EventNotifier::Notify(Event::UI_OnOutMealUI);
   engine::LogInfo("ModeFinish");
 }

@@ -98,7 +98,7 @@ void TouchPetController::HideAllWindow() {
 }
 
 engine::Routine TouchPetController::FinishModeRoutine() {
-  co_await WaitForDesignatedAnim(_approachGameGrp, 0, AnimationUtil::kWindowClosed);
+  co_await WaitForWindowClosed(_approachGameGrp);
   EventNotifier::Notify(Event::UI_OnOutTouchPetHUD);
   engine::LogInfo("ModeFinish");
 }

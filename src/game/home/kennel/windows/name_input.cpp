@@ -102,7 +102,7 @@ void NameInput::OnYes() {
 
 engine::Routine NameInput::CompleteRoutine() {
   AnimationUtil::ChangeWindowAnim(confirmGroup, false);
-  co_await WaitForDesignatedAnim(confirmGroup, 0, AnimationUtil::kWindowClosed);
+  co_await WaitForWindowClosed(confirmGroup);
   ShowConfirmPage("NameInput_CompleteTitle", "NameInput_CompleteDescript");
 }
 

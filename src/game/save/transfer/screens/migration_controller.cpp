@@ -1,8 +1,7 @@
 #include "game/save/transfer/screens/migration_controller.h"
 
 #include "engine/scene/node.h"
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/save/transfer/screens/migration_fsm.h"
 
 namespace game {
@@ -40,9 +39,9 @@ bool SaveDataMigrationController::CheckStartAsDownloadRestart(engine::Action onF
 }
 
 void SaveDataMigrationController::StartFSMWithMode(OpenMode mode, bool showMask, engine::Action onFinish) {
-  const auto open = [mode, showMask, onFinish](std::shared_ptr<engine::Template> screens) {
-    if (!screens) return onFinish();  // The loader has said why.
-    auto& host = *engine::Instantiate(*screens).Get<SaveDataMigrationController>();
+  const auto open = [mode, showMask, onFinish](SaveDataMigrationController* screens) {
+    if (!screens) return onFinish();
+    auto& host = *screens;
     const auto close = [&host, onFinish] {
       engine::Destroy(host.GetNode());
       onFinish();
@@ -50,7 +49,7 @@ void SaveDataMigrationController::StartFSMWithMode(OpenMode mode, bool showMask,
     host._fsm = std::make_unique<SaveDataMigrationControllerFSM>(host, host._param, mode, host.Bind(close));
     host._param._maskImage->SetActive(showMask);
   };
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("ui_takeovercode", "TakeOverCode", engine::Unowned(open));
+  OpenScreen<SaveDataMigrationController>("ui_takeovercode", "TakeOverCode", engine::Unowned(open));
 }
 
 void SaveDataMigrationController::Update() {
