@@ -23,9 +23,10 @@ AssetCallback<engine::Asset> Untyped(AssetCallback<T> callback) {
 }
 
 /// Loads assets and scenes by bundle and name, from the download cache or from what shipped with the program. A bundle
-/// is closed again right after a load; its assets live for as long as someone holds them.
+/// is closed again right after a load; its assets live for as long as someone holds them. A screen opens through
+/// `OpenScreen` (open_screen.h), which loads its template here.
 ///
-///     AssetBundleLoader::LoadAssetAsync<engine::Template>("ui_shop_food", "UIShopFood", Bind(&Shop::OnScreenLoaded));
+///     AssetBundleLoader::LoadAssetAsync<engine::Texture>("tx_stencil", "Heart", Bind(&CoatPattern::OnShapeLoaded));
 class AssetBundleLoader {
  public:
   /// Once, before anything is loaded.

@@ -67,8 +67,8 @@ engine::Routine SettingsController::FinishModeRoutine() {
   co_await WaitWhileFadedIn(_parentObjAnim.front());
   EventNotifier::Notify(_closedEvent);
   engine::LogInfo("ModeFinish");
-  constexpr float kFadeSeconds = 0.2f;
-  engine::Destroy(GetNode(), kFadeSeconds);
+  co_await WaitForFadedOut(_parentObjAnim.front());
+  engine::Destroy(GetNode());
 }
 
 }  // namespace game

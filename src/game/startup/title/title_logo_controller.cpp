@@ -1,17 +1,14 @@
 #include "game/startup/title/title_logo_controller.h"
 
-#include "build_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/foundation/screen/animation_util.h"
-#include "game/foundation/text/text_data.h"
 #include "game/foundation/widgets/buttons.h"
 
 namespace game {
 
 ENGINE_COMPONENT(TitleLogoController);
-ENGINE_COMPONENT(AppVersionSetter);
 
 void TitleLogoController::Declare(engine::Fields& fields) {
   fields("logoList", LogoList);
@@ -80,9 +77,5 @@ void TitleLogoController::SetSkipEnable(bool enable) {
 }
 
 bool TitleLogoController::IsSkip() { return _skipEnable && std::exchange(InputIsButtonDown, false); }
-
-void AppVersionSetter::Declare(engine::Fields& fields) { fields.Required("text", _text); }
-
-void AppVersionSetter::OnCreate() { _text->SetText(TextData::Format("Title_ApplicationVersion", build_settings::kVersion)); }
 
 }  // namespace game

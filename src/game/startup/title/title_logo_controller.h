@@ -58,15 +58,4 @@ class TitleLogoController final : public engine::Component {
   bool _skipEnable = false;
 };
 
-/// Writes the program's version into a label.
-class AppVersionSetter final : public engine::Component {
- public:
-  void Declare(engine::Fields& fields) override;
-
- private:
-  void OnCreate() override;
-
-  engine::Ref<engine::Text> _text;
-};
-
 }  // namespace game
