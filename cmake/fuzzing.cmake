@@ -16,7 +16,8 @@ function(trace_branches)
   if(TRELLOWIN_FUZZ)
     file(GLOB_RECURSE parsers CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/src/engine/core/*.cpp ${CMAKE_SOURCE_DIR}/src/engine/assets/*.cpp
-      ${CMAKE_SOURCE_DIR}/src/engine/audio/audio_clip.cpp ${CMAKE_SOURCE_DIR}/src/engine/platform/crypto.cpp
+      ${CMAKE_SOURCE_DIR}/src/engine/audio/audio_clip.cpp ${CMAKE_SOURCE_DIR}/src/engine/audio/vorbis_headers.cpp
+      ${CMAKE_SOURCE_DIR}/src/engine/platform/crypto.cpp
       ${CMAKE_SOURCE_DIR}/src/engine/render/texture.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/model.cpp
       ${CMAKE_SOURCE_DIR}/src/engine/render/material.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/shader*.cpp
       ${CMAKE_SOURCE_DIR}/src/engine/scene/template.cpp ${CMAKE_SOURCE_DIR}/src/engine/scene/scenes.cpp

@@ -4,9 +4,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(RUNTIME REQUIRED sdl2 egl glesv2 bullet freetype2 harfbuzz libunibreak libpcre2-8 fmt openssl libcurl
-                  cpp-httplib libzip tinygltf stb libpng sndfile libavcodec libavformat libavutil libswscale
+                  cpp-httplib libzip tinygltf stb libpng sndfile ogg vorbis libavcodec libavformat libavutil libswscale
                   libswresample spdlog)
-pkg_check_modules(BAKER REQUIRED librsvg-2.0 libxml-2.0 fluidsynth ogg)
+pkg_check_modules(BAKER REQUIRED librsvg-2.0 libxml-2.0 fluidsynth)
 include_directories(SYSTEM ${RUNTIME_INCLUDE_DIRS} ${BAKER_INCLUDE_DIRS})
 
 # These headers must be read with the settings that their libraries were built with.

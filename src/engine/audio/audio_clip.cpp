@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/assets/asset_reader.h"
+#include "engine/audio/vorbis_headers.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Load(AssetReader& reader) {
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::Decode(Bytes file) {
+  if (!HasWholeVorbisHeaders(file)) return Error{"its Ogg Vorbis headers are missing or damaged"};
   auto clip = std::make_shared<AudioClip>();
   clip->_file = std::move(file);
   const SoundFile sound(clip->_file);

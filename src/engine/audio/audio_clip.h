@@ -31,7 +31,7 @@ class AudioClip final : public Asset {
 
   static constexpr std::string_view kSuffix = ".ogg";
   static Result<std::shared_ptr<AudioClip>> Load(AssetReader& reader);
-  /// From any format that has a header: Ogg Vorbis, WAV.
+  /// From Ogg Vorbis.
   static Result<std::shared_ptr<AudioClip>> Decode(Bytes file);
   /// Interleaved, -1 to 1.
   static std::shared_ptr<AudioClip> FromSamples(std::span<const float> samples, int channels, int sampleRate);

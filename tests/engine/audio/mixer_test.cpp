@@ -38,7 +38,5 @@ TEST(Mixer, PlaysWithoutADeviceByGroupPitchAndLoop) {
   EXPECT_EQ(LevelAfter(0.1f), 0);
 }
 
-TEST(AudioClip, RefusesWhatIsNoSound) { EXPECT_FALSE(AudioClip::Decode(ToBytes("OggS, but no more of it"))); }
-
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/audio/vorbis_headers.h"
+
+#include <ogg/ogg.h>
+#include <vorbis/codec.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int kHeaderPackets = 3;  // Identification, comments, codebooks.
+
+/// The packets of the logical stream that begins the file.
+class FirstStream {
+ public:
+  explicit FirstStream(ByteView file) {
+    ogg_sync_init(&_sync);
+    ogg_stream_init(&_stream, 0);
+    char* buffer = ogg_sync_buffer(&_sync, static_cast<long>(file.size()));
+    if (!buffer) return;
+    std::memcpy(buffer, file.data(), file.size());
+    ogg_sync_wrote(&_sync, static_cast<long>(file.size()));
+    ogg_page first;
+    if (NextPage(first) && ogg_page_bos(&first)) {
+      ogg_stream_reset_serialno(&_stream, ogg_page_serialno(&first));
+      _isOpen = ogg_stream_pagein(&_stream, &first) == 0;
+    }
+  }
+  FirstStream(const FirstStream&) = delete;
+  ~FirstStream() {
+    ogg_stream_clear(&_stream);
+    ogg_sync_clear(&_sync);
+  }
+
+  /// False at the end of the stream or at a gap in it.
+  bool NextPacket(ogg_packet& packet) {
+    while (_isOpen) {
+      const int taken = ogg_stream_packetout(&_stream, &packet);
+      if (taken == 1) return true;
+      ogg_page page;
+      _isOpen = taken == 0 && NextPage(page) && ogg_stream_pagein(&_stream, &page) == 0;
+    }
+    return false;
+  }
+
+ private:
+  /// Skips what is not a page, or fails its checksum.
+  bool NextPage(ogg_page& page) {
+    int found;
+    while ((found = ogg_sync_pageout(&_sync, &page)) == -1) {
+    }
+    return found == 1;
+  }
+
+  ogg_sync_state _sync;
+  ogg_stream_state _stream;
+  bool _isOpen = false;
+};
+
+/// What the headers describe, and a decoder made from it, released with them.
+class VorbisHeaders {
+ public:
+  VorbisHeaders() {
+    vorbis_info_init(&_info);
+    vorbis_comment_init(&_comment);
+  }
+  VorbisHeaders(const VorbisHeaders&) = delete;
+  ~VorbisHeaders() {
+    if (_hasBlock) vorbis_block_clear(&_block);
+    if (_hasDecoder) vorbis_dsp_clear(&_decoder);
+    vorbis_comment_clear(&_comment);
+    vorbis_info_clear(&_info);
+  }
+
+  bool Take(ogg_packet& packet) { return vorbis_synthesis_headerin(&_info, &_comment, &packet) == 0; }
+
+  /// Whether a decoder can begin with what the headers say.
+  bool CanDecode() {
+    _hasDecoder = vorbis_synthesis_init(&_decoder, &_info) == 0;
+    _hasBlock = _hasDecoder && vorbis_block_init(&_decoder, &_block) == 0;
+    return _hasBlock;
+  }
+
+ private:
+  vorbis_info _info;
+  vorbis_comment _comment;
+  vorbis_dsp_state _decoder;
+  vorbis_block _block;
+  bool _hasDecoder = false;
+  bool _hasBlock = false;
+};
+
+}  // namespace
+
+bool HasWholeVorbisHeaders(ByteView file) {
+  FirstStream stream(file);
+  VorbisHeaders headers;
+  for (int taken = 0; taken < kHeaderPackets; ++taken) {
+    ogg_packet packet;
+    if (!stream.NextPacket(packet) || !headers.Take(packet)) return false;
+  }
+  return headers.CanDecode();
+}
+
+}  // namespace engine
