@@ -58,7 +58,6 @@ void Animator::Declare(Fields& fields) {
   fields("graph", _graph);
   fields("clips", _clips);
   fields("speed", _speed);
-  fields("applyRootMotion", _applyRootMotion);
 }
 
 Result<> Animator::Validate() const {
@@ -164,7 +163,7 @@ void Animator::Evaluate(float seconds) {
     LayerPlayer& layer = playback->layers[index];
     if (entersDefaults) AnnounceEntry(*playback, index, layer.Current());
     layer.Advance(seconds * _speed, playback->parameters);
-    if (index == 0 && _applyRootMotion) MoveRoot(layer, playback->clips);
+    if (index == 0) MoveRoot(layer, playback->clips);
     AnnounceUpdate(*playback, index, layer.Current());
     if (layer.IsFading()) AnnounceUpdate(*playback, index, layer.Next());
     if (layer.Transit(playback->parameters)) {

@@ -33,8 +33,6 @@ class Animator final : public Component {
 
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
-  void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
-  int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
   void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   /// Also tells whether a trigger is still set.
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
@@ -62,9 +60,6 @@ class Animator final : public Component {
   float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
 
-  /// Whether the first layer's clips carry the node along. On unless switched off.
-  void SetApplyRootMotion(bool apply) { _applyRootMotion = apply; }
-
   /// Lets time pass, changes states and writes the pose. Tools call it to pose a model at once.
   void Evaluate(float seconds);
   /// For the frame loop: evaluates every enabled animator.
@@ -89,7 +84,6 @@ class Animator final : public Component {
   std::shared_ptr<AnimatorGraph> _graph;
   std::shared_ptr<ClipSet> _clips;
   float _speed = 1;
-  bool _applyRootMotion = true;
   mutable std::shared_ptr<Playback> _playback;  ///< Shared with an evaluation, during which it may be replaced.
 };
 

@@ -24,16 +24,6 @@ class AssetReader : public FieldReader {
     return std::static_pointer_cast<T>(FindAsset(reference, KindOf<T>()));
   }
 
-  /// The whole of `Load` for an asset that is a JSON file of declared fields.
-  template <class T>
-  Result<std::shared_ptr<T>> ReadDeclared() {
-    const Result<Json> json = ParseJson();
-    if (!json) return json.Failure();
-    auto asset = std::make_shared<T>();
-    FieldsOf(*asset).Read(*json, *this);
-    return asset;
-  }
-
   std::shared_ptr<Asset> FindAsset(std::string_view reference, const AssetKind& kind) override;
 
  private:

@@ -57,11 +57,6 @@ void AudioSource::Stop() {
   _playings.clear();
 }
 
-float AudioSource::PlayTime() const {
-  const auto own = std::ranges::find(_playings, false, &Playing::isOneShot);
-  return own == _playings.end() ? 0 : Repeat(own->seconds, own->voice->clip->Length());
-}
-
 void AudioSource::LateUpdate() {
   for (Playing& playing : _playings) {
     playing.seconds += Time::UnscaledDelta() * pitch;

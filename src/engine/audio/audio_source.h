@@ -27,8 +27,6 @@ class AudioSource final : public Component {
   /// One-shots too.
   void Stop();
   bool IsPlaying() const { return !_playings.empty(); }
-  /// Seconds into `clip`; 0 while it does not play.
-  float PlayTime() const;
 
   std::shared_ptr<AudioClip> clip;
   const MixerGroup* group = nullptr;

@@ -41,10 +41,6 @@ Vec3 MoveTowards(Vec3 point, Vec3 target, float maxStep) {
   return distance <= maxStep || distance == 0 ? target : point + (target - point) * (maxStep / distance);
 }
 
-Vec3 ClampLength(Vec3 vector, float maxLength) {
-  return glm::length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
-}
-
 float Angle(Vec3 from, Vec3 to) {
   const float lengths = std::sqrt(SquaredLength(from) * SquaredLength(to));
   return lengths < 1e-15f ? 0 : ArcCosDegrees(glm::dot(from, to) / lengths);
@@ -95,11 +91,6 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
 }
 
 Quat Slerp(const Quat& from, const Quat& to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
-}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);

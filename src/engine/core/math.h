@@ -70,7 +70,6 @@ inline float SquaredLength(Vec3 vector) { return glm::dot(vector, vector); }
 /// The vector's shadow on the ground.
 inline Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
 Vec3 MoveTowards(Vec3 point, Vec3 target, float maxStep);
-Vec3 ClampLength(Vec3 vector, float maxLength);
 /// 0 to 180; 0 when either vector is zero.
 float Angle(Vec3 from, Vec3 to);
 /// Negative when the turn from `from` to `to` goes against `axis`.
@@ -89,7 +88,6 @@ float Angle(Quat from, Quat to);
 /// Rotation blends take the short way, clamp `t` and give a unit rotation.
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

@@ -11,10 +11,6 @@ class RigidBody final : public Component {
  public:
   void Declare(Fields& fields) override;
 
-  void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
-  /// For the length of this frame.
-  void AddForce(Vec3 force) { AddImpulse(force * Time::Delta()); }
-
   /// A sleeping body stays where it is, and has no speed, until it is woken.
   void Sleep();
   void WakeUp() { _sleeping = false; }

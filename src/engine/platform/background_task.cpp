@@ -1,7 +1,6 @@
 #include "engine/platform/background_task.h"
 
-#include <random>
-
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -10,8 +9,8 @@ namespace {
 /// Its own draws, so that the game's stream never sees it.
 std::chrono::milliseconds DelayUpTo(std::chrono::milliseconds longest) {
   static std::atomic<unsigned> tasks = 0;
-  std::minstd_rand draws(++tasks);
-  return std::chrono::milliseconds(std::uniform_int_distribution<long>(0, longest.count())(draws));
+  RandomStream draws(++tasks);
+  return std::chrono::milliseconds(draws.Range(0, static_cast<int>(longest.count()) + 1));
 }
 
 }  // namespace

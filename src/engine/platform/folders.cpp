@@ -1,8 +1,8 @@
 #include "engine/platform/folders.h"
 
 #include <cstdlib>
-#include <fstream>
 
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 
 namespace engine {
@@ -26,10 +26,11 @@ std::string UserFolder(const char* variable, const char* belowHome) {
 std::string PicturesFolder() {
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
   constexpr std::string_view kHome = "$HOME";
-  std::ifstream settings(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs");
-  for (std::string line; std::getline(settings, line);) {
+  const Result<std::string> settings = files::ReadText(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs");
+  const std::string text = settings ? *settings : "";
+  for (const std::string_view line : Split(text, '\n')) {
     if (!line.starts_with(kKey)) continue;
-    const std::string path = line.substr(kKey.size(), line.find('"', kKey.size()) - kKey.size());
+    const std::string path(line.substr(kKey.size(), line.find('"', kKey.size()) - kKey.size()));
     if (path.starts_with(kHome)) return Home() + path.substr(kHome.size());
     if (path.starts_with('/')) return path;
   }

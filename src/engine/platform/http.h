@@ -47,7 +47,6 @@ class HttpRequest {
   int ResponseCode() const { return _responseCode; }
   const std::string& ErrorText() const { return _errorText; }
   const Bytes& Body() const { return _body; }
-  Bytes TakeBody() { return std::move(_body); }
 
  private:
   void Perform();

@@ -11,11 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int kWheelFingerIds[] = {-1, -2};
-constexpr float kPinchStartRadius =
-    150; // Screen units from the cursor to each finger.
+constexpr float kPinchStartRadius = 150;  // Screen units from the cursor to each finger.
 constexpr float kPinchScalePerNotch = 1.12f;
-constexpr float kPinchEasing =
-    0.35f; // Share of the remaining spread covered in a frame.
+constexpr float kPinchEasing = 0.35f;  // Share of the remaining spread covered in a frame.
 constexpr int kPinchLingerFrames = 15;
 
 struct Event {
@@ -41,7 +39,7 @@ struct State {
   std::deque<Event> events;
   std::vector<Touch> touches;
   Vec2 pointer{0};
-  KeySet pressed, held;
+  KeySet pressed;
   std::string typed, composition;
   bool wantsText = false;
   Vec2 caret{0};
@@ -50,29 +48,25 @@ struct State {
   WheelPinch pinch;
 } state;
 
-Touch *FindTouch(int id) {
+Touch* FindTouch(int id) {
   const auto found = std::ranges::find(state.touches, id, &Touch::id);
   return found == state.touches.end() ? nullptr : &*found;
 }
 
-const Touch *FirstFinger() {
+const Touch* FirstFinger() {
   const auto found = std::ranges::find(state.touches, false, &Touch::fromWheel);
   return found == state.touches.end() ? nullptr : &*found;
 }
 
-/// Returns false when the event must wait for the next frame, so that every
-/// phase of a finger is seen.
+/// Returns false when the event must wait for the next frame, so that every phase of a finger is seen.
 bool ApplyTouch(int id, TouchPhase phase, Vec2 position, bool fromWheel) {
-  Touch *touch = FindTouch(id);
+  Touch* touch = FindTouch(id);
   if (!touch) {
-    if (phase == TouchPhase::Began)
-      state.touches.push_back({id, position, Vec2(0), phase, fromWheel});
+    if (phase == TouchPhase::Began) state.touches.push_back({id, position, Vec2(0), phase, fromWheel});
     return true;
   }
-  if (touch->phase == TouchPhase::Began || !touch->IsDown())
-    return false;
-  const bool lifts =
-      phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+  if (touch->phase == TouchPhase::Began || !touch->IsDown()) return false;
+  const bool lifts = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
   touch->delta += position - touch->position;
   touch->position = position;
   if (lifts) {
@@ -83,82 +77,56 @@ bool ApplyTouch(int id, TouchPhase phase, Vec2 position, bool fromWheel) {
   return true;
 }
 
-bool Apply(const Event &event) {
+bool Apply(const Event& event) {
   const auto key = static_cast<size_t>(event.key);
   switch (event.kind) {
-  case Event::Kind::Touch:
-    return ApplyTouch(event.id, event.phase, event.position, false);
-  case Event::Kind::Key:
-    // One press a frame, and never beside typed text, keeps typing in order.
-    if (event.down && (state.pressed.any() || !state.typed.empty()))
-      return false;
-    if (event.down)
-      state.pressed.set(key);
-    state.held.set(key, event.down);
-    return true;
-  case Event::Kind::Text:
-    if (state.pressed.any())
-      return false;
-    state.typed += event.text;
-    state.composition.clear();
-    return true;
-  case Event::Kind::Cancel:
-    if (std::ranges::count(state.touches, TouchPhase::Began, &Touch::phase) > 0)
-      return false;
-    for (Touch &touch : state.touches)
-      touch.phase = TouchPhase::Canceled;
-    state.held.reset();
-    state.pinch.framesLeft = 0;
-    return true;
+    case Event::Kind::Touch:
+      return ApplyTouch(event.id, event.phase, event.position, false);
+    case Event::Kind::Key:
+      // One press a frame, and never beside typed text, keeps typing in order.
+      if (event.down && (state.pressed.any() || !state.typed.empty())) return false;
+      if (event.down) state.pressed.set(key);
+      return true;
+    case Event::Kind::Text:
+      if (state.pressed.any()) return false;
+      state.typed += event.text;
+      state.composition.clear();
+      return true;
+    case Event::Kind::Cancel:
+      if (std::ranges::count(state.touches, TouchPhase::Began, &Touch::phase) > 0) return false;
+      for (Touch& touch : state.touches) touch.phase = TouchPhase::Canceled;
+      state.pinch.framesLeft = 0;
+      return true;
   }
   return true;
 }
 
 void AdvanceWheelPinch(float notches) {
-  WheelPinch &pinch = state.pinch;
-  const bool begins =
-      notches != 0 && pinch.framesLeft == 0 && state.touches.empty();
-  if (!begins && pinch.framesLeft == 0)
-    return;
+  WheelPinch& pinch = state.pinch;
+  const bool begins = notches != 0 && pinch.framesLeft == 0 && state.touches.empty();
+  if (!begins && pinch.framesLeft == 0) return;
 
   if (begins) {
-    pinch = {.centre = state.pointer,
-             .radius = kPinchStartRadius,
-             .targetRadius = kPinchStartRadius};
+    pinch = {.centre = state.pointer, .radius = kPinchStartRadius, .targetRadius = kPinchStartRadius};
   } else {
     pinch.radius += (pinch.targetRadius - pinch.radius) * kPinchEasing;
   }
   pinch.targetRadius *= std::pow(kPinchScalePerNotch, notches);
   pinch.framesLeft = notches != 0 ? kPinchLingerFrames : pinch.framesLeft - 1;
 
-  const TouchPhase phase = begins                  ? TouchPhase::Began
-                           : pinch.framesLeft == 0 ? TouchPhase::Ended
-                                                   : TouchPhase::Moved;
-  ApplyTouch(kWheelFingerIds[0], phase, pinch.centre - Vec2(pinch.radius, 0),
-             true);
-  ApplyTouch(kWheelFingerIds[1], phase, pinch.centre + Vec2(pinch.radius, 0),
-             true);
+  const TouchPhase phase = begins ? TouchPhase::Began : pinch.framesLeft == 0 ? TouchPhase::Ended : TouchPhase::Moved;
+  ApplyTouch(kWheelFingerIds[0], phase, pinch.centre - Vec2(pinch.radius, 0), true);
+  ApplyTouch(kWheelFingerIds[1], phase, pinch.centre + Vec2(pinch.radius, 0), true);
 }
 
-} // namespace
+}  // namespace
 
 std::span<const Touch> Input::Touches() { return state.touches; }
-int Input::TouchCount() { return static_cast<int>(state.touches.size()); }
-const Touch &Input::GetTouch(int index) { return state.touches.at(index); }
 
-bool Input::PointerDown() {
-  return FirstFinger() && FirstFinger()->phase == TouchPhase::Began;
-}
-bool Input::PointerHeld() { return FirstFinger() && FirstFinger()->IsDown(); }
-bool Input::PointerUp() { return FirstFinger() && !FirstFinger()->IsDown(); }
+bool Input::PointerDown() { return FirstFinger() && FirstFinger()->phase == TouchPhase::Began; }
 Vec2 Input::PointerPosition() { return state.pointer; }
 
-bool Input::KeyDown(Key key) {
-  return state.pressed.test(static_cast<size_t>(key));
-}
-bool Input::KeyHeld(Key key) {
-  return state.held.test(static_cast<size_t>(key));
-}
+bool Input::KeyDown(Key key) { return state.pressed.test(static_cast<size_t>(key)); }
 
 std::string_view Input::TypedText() { return state.typed; }
 std::string_view Input::Composition() { return state.composition; }
@@ -180,36 +148,25 @@ float Input::Wheel() { return state.wheel; }
 void Input::TakeWheel() { state.wheel = 0; }
 
 void Input::PostTouch(int id, TouchPhase phase, Vec2 position) {
-  state.events.push_back({.kind = Event::Kind::Touch,
-                          .id = id,
-                          .phase = phase,
-                          .position = position});
+  state.events.push_back({.kind = Event::Kind::Touch, .id = id, .phase = phase, .position = position});
 }
 
 void Input::PostWheel(float notches, Vec2 position) {
   state.postedWheel += notches;
-  if (!FirstFinger())
-    state.pointer = position;
+  if (!FirstFinger()) state.pointer = position;
 }
 
 void Input::PostKey(Key key, bool down) {
   state.events.push_back({.kind = Event::Kind::Key, .key = key, .down = down});
 }
 
-void Input::PostText(std::string text) {
-  state.events.push_back({.kind = Event::Kind::Text, .text = std::move(text)});
-}
-void Input::PostComposition(std::string text) {
-  state.composition = std::move(text);
-}
-void Input::PostCancel() {
-  state.events.push_back({.kind = Event::Kind::Cancel});
-}
+void Input::PostText(std::string text) { state.events.push_back({.kind = Event::Kind::Text, .text = std::move(text)}); }
+void Input::PostComposition(std::string text) { state.composition = std::move(text); }
+void Input::PostCancel() { state.events.push_back({.kind = Event::Kind::Cancel}); }
 
 void Input::Advance() {
-  std::erase_if(state.touches,
-                [](const Touch &touch) { return !touch.IsDown(); });
-  for (Touch &touch : state.touches) {
+  std::erase_if(state.touches, [](const Touch& touch) { return !touch.IsDown(); });
+  for (Touch& touch : state.touches) {
     touch.phase = TouchPhase::Stationary;
     touch.delta = Vec2(0);
   }
@@ -219,12 +176,8 @@ void Input::Advance() {
   AdvanceWheelPinch(state.wheel);
   state.wheel = std::exchange(state.postedWheel, 0.0f);
 
-  while (!state.events.empty() && Apply(state.events.front()))
-    state.events.pop_front();
-  if (const Touch *finger = FirstFinger())
-    state.pointer = finger->position;
+  while (!state.events.empty() && Apply(state.events.front())) state.events.pop_front();
+  if (const Touch* finger = FirstFinger()) state.pointer = finger->position;
 }
 
-void Input::Reset() { state = {}; }
-
-} // namespace engine
+}  // namespace engine

@@ -10,57 +10,45 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-/// One finger, or the mouse while its button is down. It is listed for the last
-/// time in the frame in which it ends.
+/// One finger, or the mouse while its button is down. It is listed for the last time in the frame in which it ends.
 struct Touch {
   int id = 0;
-  Vec2 position{0}; ///< Screen units, origin at the lower left.
-  Vec2 delta{0};    ///< Movement since the previous frame.
+  Vec2 position{0};  ///< Screen units, origin at the lower left.
+  Vec2 delta{0};     ///< Movement since the previous frame.
   TouchPhase phase = TouchPhase::Began;
-  bool fromWheel = false; ///< One of the two fingers that stand in for the
-                          ///< mouse wheel; they press nothing.
+  bool fromWheel = false;  ///< One of the two fingers that stand in for the mouse wheel; they press nothing.
 
-  bool IsDown() const {
-    return phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
-  }
+  bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
 enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, Count };
 
-/// What the player does in this frame. The window or a script posts events at
-/// any time; `Advance` turns them into a state that holds for one frame. A
-/// finger never begins and ends in the same frame, however quick the tap.
+/// What the player does in this frame. The window or a script posts events at any time; `Advance` turns them into a
+/// state that holds for one frame. A finger never begins and ends in the same frame, however quick the tap.
 class Input {
-public:
+ public:
   /// The fingers on the screen, oldest first.
   static std::span<const Touch> Touches();
-  static int TouchCount();
-  static const Touch &GetTouch(int index);
 
   /// The first finger, for code that follows one pointer.
-  static bool PointerDown(); ///< It began in this frame.
-  static bool PointerHeld();
-  static bool PointerUp();       ///< It ended in this frame.
-  static Vec2 PointerPosition(); ///< Where it is, or was last seen.
+  static bool PointerDown();      ///< It began in this frame.
+  static Vec2 PointerPosition();  ///< Where it is, or was last seen.
 
-  static bool KeyDown(Key key); ///< Pressed in this frame.
-  static bool KeyHeld(Key key);
+  static bool KeyDown(Key key);  ///< Pressed in this frame.
   static bool BackPressed() { return KeyDown(Key::Back); }
 
   /// UTF-8 typed in this frame, and what the input method is still composing.
   static std::string_view TypedText();
   static std::string_view Composition();
 
-  /// A text field asks for the keyboard; `caret` (screen units) is where the
-  /// input method shows its candidates.
+  /// A text field asks for the keyboard; `caret` (screen units) is where the input method shows its candidates.
   static void StartTextInput(Vec2 caret);
   static void StopTextInput();
   static bool WantsText();
   static Vec2 TextCaret();
 
-  /// Notches that the wheel turned in this frame, positive away from the
-  /// player. They become a two-finger pinch unless something that scrolls takes
-  /// them first.
+  /// Notches that the wheel turned in this frame, positive away from the player. They become a two-finger pinch unless
+  /// something that scrolls takes them first.
   static float Wheel();
   static void TakeWheel();
 
@@ -69,13 +57,11 @@ public:
   static void PostKey(Key key, bool down);
   static void PostText(std::string text);
   static void PostComposition(std::string text);
-  /// Cancels every finger and releases every key, as when the window loses
-  /// focus.
+  /// Cancels every finger, as when the window loses focus.
   static void PostCancel();
 
   /// Begins a frame. The engine calls it.
   static void Advance();
-  static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,16 +4,13 @@
 
 namespace engine {
 
-/// The game's portrait screen. Positions on it are in screen units, 1080 x 1920
-/// with the origin at the lower left, whatever the size of the window, so that
-/// a swipe means the same everywhere. Only drawing deals in real pixels.
+/// The game's portrait screen. Positions on it are in screen units, 1080 x 1920 with the origin at the lower left,
+/// whatever the size of the window, so that a swipe means the same everywhere. Only drawing deals in real pixels.
 class Screen {
-public:
+ public:
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
 
-  static constexpr int Width() { return kWidth; }
-  static constexpr int Height() { return kHeight; }
   static Vec2 Size() { return {kWidth, kHeight}; }
 
   /// The size in real pixels of the letter-boxed area that shows the screen.
@@ -22,4 +19,4 @@ public:
   static void SetPixelSize(int width, int height);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -18,9 +18,6 @@ class Lighting final : public Component {
 
   void SetPreset(Daylight preset) { _preset = preset; }
 
-  /// A factor on the light from sky and floor.
-  void SetAmbientIntensity(float intensity) { _ambientIntensity = intensity; }
-
   LightRig Rig() const;
 
   void Declare(Fields& fields) override;

@@ -68,8 +68,6 @@ Node& Node::Child(int index) const {
   return *_children[index];
 }
 
-int Node::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
-
 void Node::SetSiblingIndex(int index) {
   std::vector<Node*>& siblings = Siblings();
   std::erase(siblings, this);

@@ -47,7 +47,6 @@ class Node final : public Object {
   std::span<Node* const> Children() const { return _children; }
   int ChildCount() const { return static_cast<int>(_children.size()); }
   Node& Child(int index) const;
-  int SiblingIndex() const;
   /// The index is clamped.
   void SetSiblingIndex(int index);
   void SetAsLastSibling();

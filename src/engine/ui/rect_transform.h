@@ -28,7 +28,6 @@ class RectTransform final : public Component {
   void SetAnchors(Vec2 min, Vec2 max);
 
   Vec2 Pivot() const { return _pivot; }
-  void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
   /// From the lower anchor to the lower left corner, and from the upper anchor to the upper right corner.
   Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }

@@ -8,19 +8,20 @@ TEST(Input, TwoTapsWithinOneFrameShowEveryPhaseOnAFrameOfItsOwn) {
   for (const TouchPhase phase : phases) Input::PostTouch(0, phase, {10, 10});
   for (const TouchPhase phase : phases) {
     Input::Advance();
-    ASSERT_EQ(Input::TouchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).phase, phase);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].phase, phase);
   }
   Input::Advance();
-  EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_TRUE(Input::Touches().empty());
 }
 
 TEST(Input, TheWheelSpreadsTwoFingersThatPressNothingAndLiftAgain) {
-  const auto spread = [] { return glm::distance(Input::GetTouch(0).position, Input::GetTouch(1).position); };
+  const auto spread = [] { return glm::distance(Input::Touches()[0].position, Input::Touches()[1].position); };
   Input::PostWheel(2, {540, 960});
   Input::Advance();
   Input::Advance();
-  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+  ASSERT_EQ(Input::Touches().size(), 2u);
+  EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::Began);
   EXPECT_FALSE(Input::PointerDown());
 
   const float before = spread();
@@ -28,7 +29,7 @@ TEST(Input, TheWheelSpreadsTwoFingersThatPressNothingAndLiftAgain) {
   EXPECT_GT(spread(), before * 1.1f);
 
   for (int frame = 0; frame < 30; ++frame) Input::Advance();
-  EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_TRUE(Input::Touches().empty());
 }
 
 }  // namespace

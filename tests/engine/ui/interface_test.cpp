@@ -112,7 +112,7 @@ TEST_F(Controls, AScrollAreaSpringsBackFromItsEndAndTakesTheWheelFromThePinch) {
   Input::PostWheel(20, area.GetNode().Position());
   player.Wait(0.1);
   EXPECT_NEAR(area.NormalizedPosition().y, 1, 0.001f);
-  EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_TRUE(Input::Touches().empty());
 }
 
 TEST_F(Controls, ACopyStaysWhereCodePutsItsNodeAndFollowsItsAnchorsFromThere) {

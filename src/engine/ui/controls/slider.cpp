@@ -10,7 +10,9 @@ namespace {
 float ShareOfTrack(const RectTransform& handle, int axis, Vec2 point) {
   const Node& track = *handle.GetNode().Parent();
   const Rect rect = RectOf(track);
-  return rect.Size()[axis] > 0 ? (track.InverseTransformPoint(Vec3(point, 0))[axis] - rect.min[axis]) / rect.Size()[axis] : 0;
+  return rect.Size()[axis] > 0
+             ? (track.InverseTransformPoint(Vec3(point, 0))[axis] - rect.min[axis]) / rect.Size()[axis]
+             : 0;
 }
 
 void AnchorAlong(RectTransform& rect, int axis, float from, float to) {
@@ -54,12 +56,6 @@ void Slider::SetValue(float value) {
 void Slider::SetValueSilently(float value) {
   _value = std::max(_min, std::min(_wholeNumbers ? std::rint(value) : value, _max));
   Show();
-}
-
-void Slider::SetRange(float min, float max) {
-  _min = min;
-  _max = max;
-  SetValue(_value);
 }
 
 void Slider::Show() {

@@ -20,8 +20,6 @@ class Slider final : public Control, public DragHandler {
 
   float Min() const { return _min; }
   float Max() const { return _max; }
-  void SetRange(float min, float max);
-
   Signal<float> onValueChanged;
 
  private:

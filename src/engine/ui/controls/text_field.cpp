@@ -80,7 +80,6 @@ void TextField::EndEditing() {
   if (!IsEditing()) return;
   StopKeyboard();
   Show();
-  onEndEdit.Emit(std::string(_text));
 }
 
 bool TextField::Accepts(char32_t character) const {
