@@ -72,7 +72,8 @@ class Signal {
   }
 
   void DropDead() {
-    if (_list && _list->emissions == 0) std::erase_if(_list->handlers, [](const auto& entry) { return !entry->IsLive(); });
+    if (_list && _list->emissions == 0)
+      std::erase_if(_list->handlers, [](const auto& entry) { return !entry->IsLive(); });
   }
 
   void Walk(bool newestFirst, Args&... arguments) const {

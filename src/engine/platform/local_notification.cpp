@@ -24,9 +24,11 @@ std::map<int, Pending> pending;
 
 /// False when the desktop has no way to show it.
 bool HandToDesktop(const Pending& notification) {
-  const char* const arguments[] = {"notify-send", "--", notification.title.c_str(), notification.message.c_str(), nullptr};
+  const char* const arguments[] = {"notify-send", "--", notification.title.c_str(), notification.message.c_str(),
+                                   nullptr};
   pid_t child = 0;
-  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0) return false;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
+    return false;
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return true;
 }
@@ -47,7 +49,8 @@ void LocalNotification::DeliverDue() {
   std::erase_if(pending, [](const auto& entry) {
     const Pending& notification = entry.second;
     if (WallClock::UtcNow() < notification.due) return false;
-    if (!LNIsEnable() || !HandToDesktop(notification)) LogInfo("Notification: {0}: {1}", notification.title, notification.message);
+    if (!LNIsEnable() || !HandToDesktop(notification))
+      LogInfo("Notification: {0}: {1}", notification.title, notification.message);
     return true;
   });
 }

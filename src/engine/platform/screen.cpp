@@ -6,7 +6,7 @@ namespace {
 int pixelWidth = Screen::kWidth / 2;
 int pixelHeight = Screen::kHeight / 2;
 
-} // namespace
+}  // namespace
 
 int Screen::PixelWidth() { return pixelWidth; }
 int Screen::PixelHeight() { return pixelHeight; }
@@ -16,4 +16,4 @@ void Screen::SetPixelSize(int width, int height) {
   pixelHeight = height;
 }
 
-} // namespace engine
+}  // namespace engine

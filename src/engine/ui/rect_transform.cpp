@@ -44,7 +44,8 @@ void RectTransform::Author(const Rect& anchors, const Rect& offsets, Vec2 pivot)
 
 void RectTransform::Place(const Rect& rect) {
   const Rect parent = ParentRect();
-  SetOffsets(rect.min - (parent.min + parent.Size() * _anchorMin), rect.max - (parent.min + parent.Size() * _anchorMax));
+  SetOffsets(rect.min - (parent.min + parent.Size() * _anchorMin),
+             rect.max - (parent.min + parent.Size() * _anchorMax));
 }
 
 Rect RectTransform::ScreenRect() const { return BoundsOf(LocalRect(), GetNode().LocalToWorld()); }

@@ -30,7 +30,9 @@ void Text::SetTranslator(Translator translator) {
   ++translatorCount;
 }
 
-std::optional<std::string> Text::Translate(std::string_view id) { return currentTranslator ? currentTranslator(id) : std::string(id); }
+std::optional<std::string> Text::Translate(std::string_view id) {
+  return currentTranslator ? currentTranslator(id) : std::string(id);
+}
 
 void Text::SetFont(std::shared_ptr<Font> font) { currentFont = std::move(font); }
 Font* Text::GetFont() { return currentFont.get(); }

@@ -58,9 +58,7 @@ void Dropdown::Open() {
   OnListOpened(area);
 }
 
-void Dropdown::Close() {
-  Destroy(std::exchange(_openList, nullptr));
-}
+void Dropdown::Close() { Destroy(std::exchange(_openList, nullptr)); }
 
 void Dropdown::ShowCaption() {
   if (_caption) _caption->SetText(_value >= 0 && _value < std::ssize(_options) ? _options[_value] : "");

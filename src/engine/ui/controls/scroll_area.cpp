@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float kSpeedKeptPerSecond = 0.135f;
-constexpr float kRestingSpeed = 5;       // Units a second.
-constexpr float kSpringRate = 14;        // Per second.
+constexpr float kRestingSpeed = 5;  // Units a second.
+constexpr float kSpringRate = 14;   // Per second.
 constexpr float kVelocityFollowRate = 20;
 constexpr float kStretchResistance = 0.6f;
 constexpr float kWheelStep = 140;  // Units a notch.

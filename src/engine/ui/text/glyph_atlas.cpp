@@ -22,8 +22,8 @@ GlyphAtlas::~GlyphAtlas() = default;
 const GlyphAtlas::Entry& GlyphAtlas::Get(Glyph glyph, float pixelSize, float outline) {
   const auto sizeSteps = static_cast<std::uint16_t>(std::lround(pixelSize * kStepsPerPixel));
   const auto outlineSteps = static_cast<std::uint16_t>(std::lround(outline * kStepsPerPixel));
-  const std::uint64_t key =
-      std::uint64_t{glyph.face} << 48 | std::uint64_t{glyph.index} << 32 | std::uint64_t{sizeSteps} << 16 | outlineSteps;
+  const std::uint64_t key = std::uint64_t{glyph.face} << 48 | std::uint64_t{glyph.index} << 32 |
+                            std::uint64_t{sizeSteps} << 16 | outlineSteps;
   const auto [entry, isNew] = _entries.try_emplace(key);
   if (isNew) entry->second = Store(_typeface.Draw(glyph, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel));
   return entry->second;
@@ -41,10 +41,11 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphPicture& picture) {
   }
   _pages.back()->Edit().Paste(picture.image, _pen.x + kMargin, _pen.y + kMargin);
 
-  const Entry entry{.texture = _pages.back().get(),
-                    .uv = {Vec2(_pen.x, _pen.y + size.y) / float{kPageSize}, Vec2(_pen.x + size.x, _pen.y) / float{kPageSize}},
-                    .offset = Vec2(picture.left - kMargin, picture.top + kMargin - size.y),
-                    .size = Vec2(size)};
+  const Entry entry{
+      .texture = _pages.back().get(),
+      .uv = {Vec2(_pen.x, _pen.y + size.y) / float{kPageSize}, Vec2(_pen.x + size.x, _pen.y) / float{kPageSize}},
+      .offset = Vec2(picture.left - kMargin, picture.top + kMargin - size.y),
+      .size = Vec2(size)};
   _pen.x += size.x;
   _rowHeight = std::max(_rowHeight, size.y);
   return entry;

@@ -16,9 +16,9 @@ class GlyphAtlas {
  public:
   struct Entry {
     const Texture* texture = nullptr;  ///< None for a glyph with nothing to draw.
-    Rect uv;  ///< `min` belongs to the lower left corner.
-    Vec2 offset{0};  ///< Pixels from the pen to the lower left corner.
-    Vec2 size{0};    ///< Pixels.
+    Rect uv;                           ///< `min` belongs to the lower left corner.
+    Vec2 offset{0};                    ///< Pixels from the pen to the lower left corner.
+    Vec2 size{0};                      ///< Pixels.
   };
 
   /// Sizes are kept to this many steps a pixel.

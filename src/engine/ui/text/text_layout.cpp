@@ -89,9 +89,7 @@ float TextLayout::Fit(Vec2 box, float size, float lineHeight, bool wrap) {
   }
 }
 
-float TextLayout::Width() const {
-  return _lines.empty() ? 0 : std::ranges::max(_lines, {}, &Line::width).width;
-}
+float TextLayout::Width() const { return _lines.empty() ? 0 : std::ranges::max(_lines, {}, &Line::width).width; }
 
 float TextLayout::Height(float lineHeight) const {
   return _lines.empty() ? 0 : kSingleLineHeight + lineHeight * static_cast<float>(_lines.size() - 1);

@@ -42,7 +42,9 @@ class TextLayout {
   float Height(float lineHeight) const;
 
   std::span<const Line> Lines() const { return _lines; }
-  std::span<const Character> Characters(const Line& line) const { return {_characters.data() + line.first, line.count}; }
+  std::span<const Character> Characters(const Line& line) const {
+    return {_characters.data() + line.first, line.count};
+  }
 
  private:
   void AddLine(std::size_t first, std::size_t end);
