@@ -8,6 +8,7 @@ namespace engine {
 
 enum class Triggers { Hit, Ignore };
 
+/// The world of colliders and bodies as a whole.
 class Physics {
  public:
   static constexpr Vec3 kGravity{0, -9.81f, 0};

@@ -24,6 +24,7 @@ class Layer {
   std::uint8_t _index = 0;
 };
 
+/// A set of layers, as a camera draws or a ray meets them.
 struct LayerMask {
   static constexpr LayerMask All() { return {~0u}; }
   static LayerMask Of(std::initializer_list<std::string_view> names);

@@ -85,6 +85,7 @@ class Wait {
   ~Wait() = default;
 };
 
+/// A number of frames; `NextFrame` is one.
 class Frames final : public Wait {
  public:
   explicit Frames(int count) : _end(Time::Frame() + count) {}

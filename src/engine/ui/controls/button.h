@@ -5,6 +5,7 @@
 
 namespace engine {
 
+/// Tells `onClick` of a tap that lifts where it pressed, unless the button is disabled.
 class Button : public Control {
  public:
   void OnPointerClick(const PointerEvent& event) override;

@@ -12,7 +12,7 @@ class Scrollbar;
 
 /// Slides its content within the content's parent, which should be a `ClipArea`. It follows the finger, coasts, and
 /// springs back from beyond the ends. Content that is shorter than the view rests at the left and the top.
-class ScrollArea : public Component, public DragHandler, public WheelHandler {
+class ScrollArea final : public Component, public DragHandler, public WheelHandler {
  public:
   void Declare(Fields& fields) override;
   Result<> Validate() const override;

@@ -15,6 +15,7 @@ class ToggleGroup final : public Component {
   Ref<class Toggle> _chosen;
 };
 
+/// A switch that a tap turns on or off, showing one of two marks.
 class Toggle final : public Control {
  public:
   void Declare(Fields& fields) override;
