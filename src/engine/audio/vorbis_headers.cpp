@@ -17,7 +17,7 @@ class FirstStream {
     ogg_sync_init(&_sync);
     ogg_stream_init(&_stream, 0);
     char* buffer = ogg_sync_buffer(&_sync, static_cast<long>(file.size()));
-    if (!buffer) return;
+    if (!buffer || file.empty()) return;
     std::memcpy(buffer, file.data(), file.size());
     ogg_sync_wrote(&_sync, static_cast<long>(file.size()));
     ogg_page first;
