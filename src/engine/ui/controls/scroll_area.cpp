@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
