@@ -51,7 +51,7 @@ void Append(RootSample& travel, const Clip& clip, float fromPhase, float toPhase
 }  // namespace
 
 float Ease(Easing easing, float progress) {
-  const float t = std::clamp(progress, 0.0f, 1.0f);
+  const float t = Clamp01(progress);
   switch (easing) {
     case Easing::Linear:
       return t;

@@ -27,7 +27,7 @@ void AppendTo(void* file, void* data, int size) {
 }
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * kChannelMax + 0.5f);
+  return static_cast<std::uint8_t>(Clamp01(channel) * kChannelMax + 0.5f);
 }
 
 Pixel AverageBlock(const Image& image, int left, int top, int side) {
