@@ -37,7 +37,6 @@ constexpr float SideOf(Leg leg) { return Index(leg) % 2 == 0 ? -1.0f : 1.0f; }
 enum class Paw { Out, Up, Forward, Ankle, Toes, Splay, Carry, Skid, Count };
 
 constexpr int kControlCount = static_cast<int>(Control::Count);
-constexpr float kCentimetre = 0.01f;
 
 constexpr Control operator+(Control control, int steps) {
   return static_cast<Control>(static_cast<int>(control) + steps);

@@ -81,7 +81,7 @@ void KeepClear(const Rig& rig, std::span<const Controls> frames, Leg leg, int pl
 }  // namespace
 
 Placement::Placement(const Controls& pose)
-    : position(pose.Triple(Control::TravelX) * kCentimetre),
+    : position(pose.Triple(Control::TravelX) * kMetresPerCentimetre),
       rotation(Turn(pose[Control::Slope], pose[Control::Turn])) {}
 
 void SwingLegs(Controls& pose) {

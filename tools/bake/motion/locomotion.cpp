@@ -50,7 +50,7 @@ Take GaitCycle(const ScoreBook& book, int speed) {
 
 /// Sends a gait along an arc, with the head leading and the body bent and banked into it.
 void Steer(Take& gait, float metresPerSecond, float direction) {
-  const float distance = metresPerSecond * gait.length / kCentimetre;
+  const float distance = metresPerSecond * gait.length / kMetresPerCentimetre;
   const float yaw = direction * kYawDegreesPerSecond * gait.length;
   for (int frame = 0; frame <= gait.Intervals(); ++frame) {
     Controls& pose = gait.frames[frame];
@@ -87,7 +87,7 @@ Take ScaledTurn(const Take& halfTurn, float share) {
 /// Returns that frame.
 int FitJump(Take& jump, const ShibaDogDatas::JumpData& row, float peak) {
   const int peakFrame = engine::RoundToInt(peak * static_cast<float>(jump.Intervals()));
-  const float stretch = row.range / kCentimetre / jump.frames[peakFrame][Control::TravelZ];
+  const float stretch = row.range / kMetresPerCentimetre / jump.frames[peakFrame][Control::TravelZ];
   for (Controls& pose : jump.frames) pose[Control::TravelZ] *= stretch;
   jump.Retime(row.time / peak);
   return peakFrame;
@@ -128,7 +128,7 @@ void AddJumps(const ScoreBook& book, const Rig& rig, std::vector<Take>& takes) {
   Take& pounce = takes.emplace_back(Generator(book, "JumpLow", kIntervals));
   FitJump(pounce, pounceRow, kPouncePeak);
   for (Controls& pose : pounce.frames)
-    pose[Control::ReachHeight] = pose[Control::ReachWeight] * pounceRow.height / kCentimetre;
+    pose[Control::ReachHeight] = pose[Control::ReachWeight] * pounceRow.height / kMetresPerCentimetre;
 
   for (const int index : {0, 5, 10}) {
     const ShibaDogDatas::JumpData& row = ShibaDogDatas::m_JumpData[index];

@@ -78,8 +78,8 @@ class Rig::Solver {
     float lean = 0;
     for (int round = 0; weight > 1e-3f && round < kRounds; ++round) {
       // The point fades in from zero together with its weight.
-      const float height = _pose[Control::ReachHeight] * kCentimetre / weight;
-      const float forward = _pose[Control::ReachForward] * kCentimetre / weight;
+      const float height = _pose[Control::ReachHeight] * kMetresPerCentimetre / weight;
+      const float forward = _pose[Control::ReachForward] * kMetresPerCentimetre / weight;
       PoseTrunk(drop, 0);
       Attach(Bone::Nose);
       const Vec3 nose = _figure.At(Bone::Nose);
@@ -345,7 +345,7 @@ class Rig::Solver {
 };
 
 Rig::Rig(const Skeleton& skeleton, const CoarseSkin& skin)
-    : _skeleton(skeleton), _unit(kCentimetre * skeleton.At(Bone::LeftArm).y / kScriptShoulderHeight) {
+    : _skeleton(skeleton), _unit(kMetresPerCentimetre * skeleton.At(Bone::LeftArm).y / kScriptShoulderHeight) {
   constexpr float kMidline = 0.012f;
   for (const SkinPoint& point : skin.points) {
     const Vec3 at = point.position;
@@ -380,7 +380,7 @@ Figure Rig::Solve(const Controls& pose, const Corrections& corrections) const {
 Vec3 Rig::PawOnGround(const Controls& pose, Leg leg) const {
   // Hind paws are drawn up under the body, so their way forward goes by its length.
   const float backLength = _skeleton.At(Bone::Spine3).z - _skeleton.At(Bone::Hips).z;
-  const float forward = IsFore(leg) ? _unit : kCentimetre * backLength / kScriptBackLength;
+  const float forward = IsFore(leg) ? _unit : kMetresPerCentimetre * backLength / kScriptBackLength;
   return _skeleton.At(PawBone(leg)) +
          pose.Triple(PawControl(leg, Paw::Out)) * Vec3(SideOf(leg) * _unit, _unit, forward);
 }

@@ -7,9 +7,6 @@
 
 namespace bake {
 
-/// Pets and their clothes are shaped in centimetres, and scaled by this when they are written.
-constexpr float kMetresPerCentimetre = 0.01f;
-
 /// A ball that stands in for part of the body when shadows are cast.
 struct ShadowBall {
   Bone bone;

@@ -9,6 +9,9 @@ namespace bake {
 
 struct Breed;
 
+/// Pets, their motion and their clothes are shaped in centimetres, and scaled by this when they are written.
+constexpr float kMetresPerCentimetre = 0.01f;
+
 /// The bones that every breed shares. Parents come before their children, and each right bone follows its left twin
 /// at a fixed distance (see `LeftTwin`).
 // clang-format off
