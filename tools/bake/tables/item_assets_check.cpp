@@ -3,7 +3,6 @@
 #include <set>
 
 #include "bake/pipeline/checks.h"
-#include "bake/tables/csv.h"
 #include "bake/tables/table_audit.h"
 #include "engine/core/strings.h"
 #include "game/content/master/clothing_params.h"
@@ -13,23 +12,17 @@ namespace {
 
 using namespace game;
 
-constexpr const char* kClothedBreeds[] = {"shiba", "chihuahua", "toypoodle", "labrador", "bulldog", "shepherd"};
-
 class ItemAudit : public TableAudit {
  public:
-  ItemAudit(const Content& content, const Sources& sources) : TableAudit(content) {
+  explicit ItemAudit(const Content& content) : TableAudit(content) {
     for (const auto& [bundle, files] : content.Files().Bundles()) {
       if (bundle.starts_with('_')) continue;
       for (const auto& [name, bytes] : files) _files.insert(name);
-    }
-    for (const std::string& path : sources.List("assets/tables/master", ".csv")) {
-      if (!CsvTable::Read(sources, path).Setting("unchecked").empty()) _unchecked.insert(AssetNameOf(path));
     }
   }
 
   template <class Record>
   void CheckTable(const std::string& table) {
-    if (_unchecked.contains(table)) return;
     for (const Record& record : Master<Record>(table)) {
       _row = engine::Format("{0}.csv, id {1}", table, record.id);
       Check(record);
@@ -62,23 +55,18 @@ class ItemAudit : public TableAudit {
     NeedModel(toy.GetModelName());
   }
 
+  /// The wardrobe's own check looks for its models and materials on every breed.
   void Check(const IMasterAccesoryParam& garment) {
     NeedPicture(garment.GetIconName());
     NeedPicture(garment.GetGroupIconName());
-    NeedFile(garment.GetMaterialName() + ".material.json");
-    for (const char* breed : kClothedBreeds) {
-      NeedFile(garment.GetModelName(breed) + ".template.json");
-      if (!garment.IsSkin()) break;
-    }
   }
 
   std::set<std::string> _files;
-  std::set<std::string> _unchecked;
   std::string _row;
 };
 
 BAKE_CHECK(ItemAssets) {
-  ItemAudit audit(content, sources);
+  ItemAudit audit(content);
   audit.CheckTable<FoodParam>("FoodParam");
   audit.CheckTable<ThrowToyParam>("ThrowToyParam");
   audit.CheckTable<DiscParam>("DiscParam");
