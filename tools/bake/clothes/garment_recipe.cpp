@@ -17,7 +17,7 @@ void WriteGarments(JobContext& job, const Body& body, const std::vector<Cut>& cu
   const Breed& breed = body.sculpt.breed();
   for (const Cut& cut : cuts) {
     const std::string name = "cos_" + breed.clothName + "_" + cut.name;
-    job.Write(breed.BundleOf(name), name + ".glb", engine::EncodeGlb(TailorGarment(body, cut, BackPartOf(job, cut))));
+    job.WriteModel(breed.BundleOf(name), name, TailorGarment(body, cut, BackPartOf(job, cut)));
     job.WriteJson(breed.BundleOf(name), name + ".template.json", engine::Json::Members{{"model", name}});
   }
 }
@@ -25,7 +25,7 @@ void WriteGarments(JobContext& job, const Body& body, const std::vector<Cut>& cu
 void WriteMasks(JobContext& job, const Body& body, const std::vector<Cut>& cuts) {
   const Breed& breed = body.sculpt.breed();
   const auto write = [&](const std::string& name, const engine::Image& mask) {
-    job.Write(breed.BundleOf(name), name + ".png", engine::EncodePng(mask));
+    job.WritePicture(breed.BundleOf(name), name, mask);
   };
   const MaskPainter painter(body);
   for (const Cut& cut : cuts) {

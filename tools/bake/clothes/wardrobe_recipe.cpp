@@ -68,10 +68,10 @@ void WriteIcons(JobContext& job) {
   const Breed mannequin = LoadBreed(job.Source(), kMannequin);
   std::set<std::string> designs;
   for (const WardrobeItem& item : ReadWardrobe(job.Inputs())) {
-    const engine::Bytes icon = engine::EncodePng(IconOf(content, mannequin, item));
-    job.Write(kIconBundle, item.record->GetIconName() + ".png", icon);
+    const engine::Image icon = IconOf(content, mannequin, item);
+    job.WritePicture(kIconBundle, item.record->GetIconName(), icon);
     const std::string design = item.record->GetGroupIconName();
-    if (designs.insert(design).second) job.Write(kIconBundle, design + ".png", icon);
+    if (designs.insert(design).second) job.WritePicture(kIconBundle, design, icon);
   }
 }
 

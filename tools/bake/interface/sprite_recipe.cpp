@@ -27,7 +27,7 @@ void BakeSprites(JobContext& job, const std::string& path) {
       Refuse("{0}: {1} would be {2} x {3} pixels", path, name, pixels.x, pixels.y);
     }
     const engine::Image image = OrRefuse(RasteriseSvg(picture.markup, pixels.x, pixels.y), path + ": " + name);
-    job.Write(BundleOf(path), name + std::string(engine::Sprite::kSuffix), engine::EncodePng(image));
+    job.WritePicture(BundleOf(path), name, image);
     job.WriteJson(BundleOf(path), name + std::string(engine::Sprite::kShapeSuffix), ToJson(picture.shape));
   }
 }

@@ -42,7 +42,7 @@ void AssetBuilder::WriteModel(Call& call) {
   const std::string outerBundle = std::exchange(_modelBundle, address.bundle);
   _interpreter.Variables().Seed(address.name);
   const engine::ModelData model = ModelBuilder(_interpreter, *this).BuildModel(call);
-  _job.Write(address.bundle, address.name + ".glb", engine::EncodeGlb(model));
+  _job.WriteModel(address.bundle, address.name, model);
   _modelBundle = outerBundle;
 }
 
@@ -55,7 +55,7 @@ void AssetBuilder::WritePicture(Call& call) {
   const std::string document = PictureBuilder(_interpreter).BuildDocument(call.Body(), size, wraps);
   const auto image = RasteriseSvg(document, pixels.x, pixels.y);
   if (!image) throw ShapeError(image.Message());
-  _job.Write(address.bundle, address.name + ".png", engine::EncodePng(*image));
+  _job.WritePicture(address.bundle, address.name, *image);
 }
 
 void AssetBuilder::WriteMaterial(Call& call) {

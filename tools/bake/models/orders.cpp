@@ -46,7 +46,7 @@ void FillIconOrders(JobContext& job, const std::string& listPath) {
     if (order.Has("with")) OrRefuse(engine::ReadFields(order["with"], shot), name);
     ClearStage();
     const engine::Image icon = RenderIcon(StageSubject(order["from"].AsString()), shot);
-    job.Write(order["bundle"].AsString(), name + ".png", engine::EncodePng(icon));
+    job.WritePicture(order["bundle"].AsString(), name, icon);
   }
   ClearStage();
 }

@@ -18,7 +18,7 @@ void WriteCoats(JobContext& job, const Body& body) {
     Json::Array numbers;
     for (const Palette& shade : coat.shades) {
       const std::string name = breed.CoatName(number);
-      job.Write(breed.BundleOf(name), name + ".png", engine::EncodePng(painter.Paint(coat, shade)));
+      job.WritePicture(breed.BundleOf(name), name, painter.Paint(coat, shade));
       numbers.emplace_back(number++);
     }
     colorList.emplace_back(Members{{"_name", coat.name}, {"colors", numbers}});
@@ -50,11 +50,9 @@ void BakeBreed(JobContext& job, const std::string& path) {
   const Breed breed = LoadBreed(job.Source(), path);
   const Sculpt sculpt(breed);
   const Body body(sculpt);
-  job.Write(breed.BundleOf(breed.ModelName()), breed.name + "_Model.glb", engine::EncodeGlb(PetModel(body)));
-  if (breed.OwnsClothes()) {
-    job.Write(breed.BundleOf(breed.CollisionName()), breed.CollisionName() + ".glb",
-              engine::EncodeGlb(CollisionModel(breed)));
-  }
+  job.WriteModel(breed.BundleOf(breed.ModelName()), breed.name + "_Model", PetModel(body));
+  if (breed.OwnsClothes())
+    job.WriteModel(breed.BundleOf(breed.CollisionName()), breed.CollisionName(), CollisionModel(breed));
   WriteMaterials(job, breed);
   WriteCoats(job, body);
 }

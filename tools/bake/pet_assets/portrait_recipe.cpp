@@ -33,8 +33,7 @@ void WritePortraits(JobContext& job, const Breed& breed) {
   const Content content(job.Inputs());
   int firstShade = 0;
   for (size_t i = 0; i < breed.coats.size(); ++i) {
-    job.Write(kBundle, engine::Format("{0}_{1}.png", breed.name, i),
-              engine::EncodePng(Portrait(content, breed, firstShade)));
+    job.WritePicture(kBundle, engine::Format("{0}_{1}", breed.name, i), Portrait(content, breed, firstShade));
     firstShade += static_cast<int>(breed.coats[i].shades.size());
   }
 }

@@ -1,5 +1,8 @@
 #include "bake/pipeline/job.h"
 
+#include "engine/assets/image.h"
+#include "engine/assets/model_data.h"
+
 namespace bake {
 
 void JobContext::Write(const std::string& bundle, const std::string& file, engine::Bytes bytes) {
@@ -8,6 +11,14 @@ void JobContext::Write(const std::string& bundle, const std::string& file, engin
 
 void JobContext::WriteJson(const std::string& bundle, const std::string& file, const engine::Json& json) {
   Write(bundle, file, engine::ToBytes(json.Dump()));
+}
+
+void JobContext::WritePicture(const std::string& bundle, const std::string& name, const engine::Image& picture) {
+  Write(bundle, name + ".png", engine::EncodePng(picture));
+}
+
+void JobContext::WriteModel(const std::string& bundle, const std::string& name, const engine::ModelData& model) {
+  Write(bundle, name + ".glb", engine::EncodeGlb(model));
 }
 
 }  // namespace bake

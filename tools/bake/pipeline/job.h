@@ -8,6 +8,11 @@
 #include "bake/pipeline/product.h"
 #include "bake/pipeline/sources.h"
 
+namespace engine {
+struct Image;
+struct ModelData;
+}  // namespace engine
+
 namespace bake {
 
 /// What a running job reads and writes.
@@ -23,6 +28,9 @@ class JobContext {
   /// carries things from one job to a later one.
   void Write(const std::string& bundle, const std::string& file, engine::Bytes bytes);
   void WriteJson(const std::string& bundle, const std::string& file, const engine::Json& json);
+  /// These take the asset's name, and add the ending of its kind.
+  void WritePicture(const std::string& bundle, const std::string& name, const engine::Image& picture);
+  void WriteModel(const std::string& bundle, const std::string& name, const engine::ModelData& model);
 
   const Product& Output() const { return _output; }
 

@@ -39,8 +39,8 @@ void BakePages(JobContext& job) {
     if (picture == pictures.end()) Refuse("{0}: {1} has no symbol {2}", table.Where(row), kPictures, name);
 
     const engine::Int2 pixels(picture->shape.size * picture->density);
-    const engine::Bytes png = engine::EncodePng(OrRefuse(RasteriseSvg(picture->markup, pixels.x, pixels.y), name));
-    for (const char* language : {"en", "jp"}) job.Write(name + language, name + std::string(engine::Sprite::kSuffix), png);
+    const engine::Image image = OrRefuse(RasteriseSvg(picture->markup, pixels.x, pixels.y), name);
+    for (const char* language : {"en", "jp"}) job.WritePicture(name + language, name, image);
 
     const Json layout = Json::Members{{"use", "ui_tutorial:Page"}, {"with", Json::Members{{"number", PageNumber(table, row)}}}};
     job.WriteJson(name, name + std::string(engine::Template::kSuffix), FlattenTemplate(layout, name, sources));
