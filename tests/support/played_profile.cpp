@@ -1,18 +1,19 @@
 #include "support/played_profile.h"
 
 #include "engine/core/wall_clock.h"
-#include "engine/runtime/frame_loop.h"
 #include "game/content/master/master.h"
 #include "game/save/system/system_data.h"
 #include "game/save/voice/voice_data.h"
+#include "support/frames.h"
 
 namespace support {
 namespace {
 
 using namespace game;
 
-void FinishFileWork() {
-  while (SaveData::IsBusy()) engine::StepFrame();
+/// False when the files are still being written or read after the usual wait.
+[[nodiscard]] bool FinishFileWork() {
+  return RunUntil([] { return !SaveData::IsBusy(); });
 }
 
 void CareForADay(AnimalDataAccessor& pet) {
@@ -77,8 +78,7 @@ bool SaveProfile() {
   SystemData::SaveAsync(note);
   VoiceData::SaveAsync(note);
   UserData::SaveAsync(note);
-  FinishFileWork();
-  return allSaved;
+  return FinishFileWork() && allSaved;
 }
 
 SaveData::UserDataLoadSource LoadProfile() {
@@ -87,8 +87,7 @@ SaveData::UserDataLoadSource LoadProfile() {
   UserData::Init();
   Source loadedFrom = Source::None;
   UserData::LoadAsync({}, engine::Unowned([&loadedFrom](bool, Source source) { loadedFrom = source; }));
-  FinishFileWork();
-  return loadedFrom;
+  return FinishFileWork() ? loadedFrom : Source::None;
 }
 
 }  // namespace support
