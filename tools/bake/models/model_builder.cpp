@@ -63,8 +63,7 @@ void ModelBuilder::Within(const glm::mat4& placement, const Body& body) {
 bool ModelBuilder::Build(Call& call) {
   static const std::map<std::string_view, void (ModelBuilder::*)(Call&)> kWords = {
       {"node", &ModelBuilder::AddNode},   {"blend", &ModelBuilder::AddBlend}, {"mirror", &ModelBuilder::Mirror},
-      {"spread", &ModelBuilder::Spread},  {"ring", &ModelBuilder::Ring},      {"scatter", &ModelBuilder::Scatter},
-      {"shadow_ball", &ModelBuilder::AddShadowBall}};
+      {"spread", &ModelBuilder::Spread},  {"ring", &ModelBuilder::Ring},      {"scatter", &ModelBuilder::Scatter}};
   if (const auto found = kWords.find(call.Word()); found != kWords.end()) {
     (this->*found->second)(call);
     return true;
@@ -122,13 +121,6 @@ void ModelBuilder::AddBlend(Call& call) {
     const auto triangles = static_cast<std::size_t>(call.Number("triangles", kDefaultBlendTriangles));
     if (_frame.layer == _wantedLayer) Keep(_blend->Mesh(triangles));
     _blend.reset();
-  });
-}
-
-void ModelBuilder::AddShadowBall(Call& call) {
-  Group(call, [&] {
-    const Vec3 center(glm::inverse(_model.RestMatrix(_frame.node)) * _frame.placement[3]);
-    _model.shadowSpheres.push_back({_frame.node, center, call[0].Number() * MeanScale(_frame.placement)});
   });
 }
 

@@ -41,7 +41,6 @@ class ModelBuilder final : public Builder {
 
   void AddNode(Call& call);
   void AddBlend(Call& call);
-  void AddShadowBall(Call& call);
   void Mirror(Call& call);
   void Spread(Call& call);
   void Ring(Call& call);

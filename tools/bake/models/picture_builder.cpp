@@ -14,7 +14,6 @@ const std::map<std::string_view, std::vector<std::string_view>> kElements = {
     {"ellipse", {"cx", "cy", "rx", "ry"}},
     {"line", {"x1", "y1", "x2", "y2"}},
     {"path", {"d"}},
-    {"text", {}},
     {"linearGradient", {"id", "x1", "y1", "x2", "y2"}},
     {"radialGradient", {"id"}},
     {"stop", {"offset"}},
@@ -72,11 +71,7 @@ std::string PictureBuilder::BuildDocument(const Block& body, engine::Vec2 size, 
 bool PictureBuilder::Build(Call& call) {
   const auto found = kElements.find(call.Word());
   if (found == kElements.end()) return false;
-  if (call.Word() == "text") {
-    AddElement("text", call, {}, [&] { _markup += Escaped(call[0].ToText()); });
-  } else {
-    AddElement(call.Word(), call, PlacedAttributes(call, found->second), [&] { _interpreter.Run(call.Body(), *this); });
-  }
+  AddElement(call.Word(), call, PlacedAttributes(call, found->second), [&] { _interpreter.Run(call.Body(), *this); });
   return true;
 }
 
