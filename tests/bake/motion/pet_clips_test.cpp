@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -17,8 +18,6 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 using game::ShibaDogDatas;
-
-constexpr float kFrame = 1.0f / 60;
 
 /// Follows one paw, and remembers the furthest that it has moved while on the ground.
 struct PawWatch {
@@ -55,7 +54,7 @@ class PetClips : public testing::TestWithParam<std::pair<const char*, const char
     animator->SetFloat("SizeOfBody", size);
     animator->SetFloat("LeftRight", 1);
     animator->Play("Idle");
-    animator->Evaluate(kFrame);
+    animator->Evaluate(engine::Time::kFrameSeconds);
     pet->SetLocalPose(Vec3(0), engine::Quat(), Vec3(size));
     ForgetPaws();
   }
@@ -65,19 +64,19 @@ class PetClips : public testing::TestWithParam<std::pair<const char*, const char
   }
 
   void Step() {
-    animator->Evaluate(kFrame);
+    animator->Evaluate(engine::Time::kFrameSeconds);
     for (PawWatch& watch : paws) watch.Look(pet->Position().y);
     if (eachFrame) eachFrame();
   }
 
   void Run(float seconds) {
-    for (int frame = 0; frame < engine::RoundToInt(seconds / kFrame); ++frame) Step();
+    for (int frame = 0; frame < engine::RoundToInt(seconds / engine::Time::kFrameSeconds); ++frame) Step();
   }
 
   /// Keeps the trigger set until a target is reached, as the game does.
   void Request(std::string_view trigger, const std::vector<std::string_view>& targets) {
     const auto isCurrent = [&](std::string_view state) { return animator->IsInState(state); };
-    for (float seconds = 0; seconds < 20; seconds += kFrame) {
+    for (float seconds = 0; seconds < 20; seconds += engine::Time::kFrameSeconds) {
       if (!animator->IsInTransition()) animator->SetTrigger(trigger);
       Step();
       if (!animator->IsInTransition() && std::ranges::any_of(targets, isCurrent))
