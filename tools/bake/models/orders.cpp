@@ -29,9 +29,8 @@ void FillTemplateOrders(JobContext& job, const std::string& listPath) {
   for (const Json& order : orders.Items()) {
     if (order["kind"] == "icon") continue;
     const std::string& bundle = order["bundle"].AsString();
-    const Json source = Json::Members{{"use", order["from"]}, {"with", order["with"]}};
     job.WriteJson(bundle, engine::Format("{0}.{1}.json", order["name"].AsString(), order["kind"].AsString()),
-                  FlattenTemplate(source, bundle, job.Source()));
+                  FlattenUse(order["from"], order["with"], bundle, job.Source()));
   }
 }
 

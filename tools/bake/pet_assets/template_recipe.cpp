@@ -19,9 +19,8 @@ Json MountNode(const Sculpt& sculpt, const char* name, const Mount& mount) {
 
 void WriteTemplates(JobContext& job, const Breed& breed) {
   const auto write = [&](const std::string& name, const char* piece, Members parameters) {
-    const Json source = Members{{"use", piece}, {"with", std::move(parameters)}};
     job.WriteJson(breed.BundleOf(name), name + ".template.json",
-                  FlattenTemplate(source, breed.BundleOf(name), job.Source()));
+                  FlattenUse(piece, std::move(parameters), breed.BundleOf(name), job.Source()));
   };
   const Sculpt sculpt(breed);
   write(breed.ModelName(), "pet_pieces:Pet",

@@ -42,8 +42,9 @@ void BakePages(JobContext& job) {
     const engine::Image image = OrRefuse(RasteriseSvg(picture->markup, pixels.x, pixels.y), name);
     for (const char* language : {"en", "jp"}) job.WritePicture(name + language, name, image);
 
-    const Json layout = Json::Members{{"use", "ui_tutorial:Page"}, {"with", Json::Members{{"number", PageNumber(table, row)}}}};
-    job.WriteJson(name, name + std::string(engine::Template::kSuffix), FlattenTemplate(layout, name, sources));
+    const Json parameters = Json::Members{{"number", PageNumber(table, row)}};
+    job.WriteJson(name, name + std::string(engine::Template::kSuffix),
+                  FlattenUse("ui_tutorial:Page", parameters, name, sources));
   }
 }
 

@@ -181,4 +181,8 @@ Json FlattenTemplate(const Json& source, const std::string& bundle, const Source
   });
 }
 
+Json FlattenUse(const Json& piece, const Json& parameters, const std::string& bundle, const Sources& sources) {
+  return FlattenTemplate(Json::Members{{"use", piece}, {"with", parameters}}, bundle, sources);
+}
+
 }  // namespace bake

@@ -18,4 +18,9 @@ engine::Json FlattenTemplate(const engine::Json& source, const std::string& bund
 /// read the folders of the templates that it uses.
 engine::Json FlattenTemplate(const engine::Json& source, const std::string& bundle, const Sources& sources);
 
+/// A template of `bundle` that is `piece` with `parameters` and nothing more, flattened: the form of every template
+/// that a recipe generates.
+engine::Json FlattenUse(const engine::Json& piece, const engine::Json& parameters, const std::string& bundle,
+                        const Sources& sources);
+
 }  // namespace bake
