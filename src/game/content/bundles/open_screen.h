@@ -18,7 +18,7 @@ namespace game {
 /// The copy is the caller's to end: it destroys its node, adds it to an `ObjectManage`, or lets the scene take it.
 /// A screen that needs other assets loaded along with it loads its template in the same `MultiLoader` instead.
 ///
-///     OpenScreen<SettingsController>("ui_option", "UIOption", Bind(&SettingsFSM::OnOpened));
+///     OpenScreen<SettingsController>("ui_option", "UIOption", Bind(&SettingsFSM::OnScreenLoaded));
 template <class Screen>
 void OpenScreen(const std::string& bundle, const std::string& name, engine::Callback<void(Screen*)> onOpened,
                 engine::Node* parent = nullptr) {

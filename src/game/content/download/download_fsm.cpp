@@ -61,10 +61,8 @@ Answer AssetBundleDLFSM::SimulateCheckStartInGameDownload(Timing timing, Paramet
 
 void AssetBundleDLFSM::ShowDamagedContentDialog() {
   if (!_uiTemplate || std::exchange(_hasToldOfDamage, true)) return;
-  engine::Node& screen = engine::Instantiate(*_uiTemplate, &_controller.GetNode());
-  screen.Get<engine::Canvas>()->SetSortingOrder(kDamageSortOrder);
-  screen.Get<AssetBundleDLUIController>()->OpenMessageDialog(TextData::GetText("AssetBundle_Damaged"),
-                                                             TextData::GetText("OK"), engine::Application::Quit);
+  CopyScreen(kDamageSortOrder)
+      .OpenMessageDialog(TextData::GetText("AssetBundle_Damaged"), TextData::GetText("OK"), engine::Application::Quit);
 }
 
 void AssetBundleDLFSM::ExecCommon() {
@@ -126,10 +124,13 @@ void AssetBundleDLFSM::InitCleanup() {
 }
 
 void AssetBundleDLFSM::InstantiateUI() {
-  if (_uiController) return;
+  if (!_uiController) _uiController = CopyScreen(std::exchange(_overrideSortOrder, -1));
+}
+
+AssetBundleDLUIController& AssetBundleDLFSM::CopyScreen(int sortOrder) const {
   engine::Node& screen = engine::Instantiate(*_uiTemplate, &_controller.GetNode());
-  if (_overrideSortOrder >= 0) screen.Get<engine::Canvas>()->SetSortingOrder(std::exchange(_overrideSortOrder, -1));
-  _uiController = screen.Get<AssetBundleDLUIController>();
+  if (sortOrder >= 0) screen.Get<engine::Canvas>()->SetSortingOrder(sortOrder);
+  return *screen.Get<AssetBundleDLUIController>();
 }
 
 void AssetBundleDLFSM::DestroyUI() {

@@ -70,6 +70,8 @@ class AssetBundleDLFSM final : public FSM<AssetBundleDLState> {
   void ExecCleanup() {}
 
   void InstantiateUI();
+  /// A copy of the download screen under the controller; -1 leaves its sort order as authored.
+  AssetBundleDLUIController& CopyScreen(int sortOrder) const;
   void DestroyUI();
   engine::Routine MessageRoutine(std::string message, engine::Action onPressed = {});
   engine::Routine OpenErrorDialogRoutine(std::string code);
