@@ -10,6 +10,9 @@
 
 namespace game::SaveDataMigration {
 
+/// The longest transfer password.
+inline constexpr int PASSWORD_LENGTH = 10;
+
 /// The password's rules, and what the player is told of a failure.
 struct Utility {
   /// What the server is sent in place of the password, which must not be empty.

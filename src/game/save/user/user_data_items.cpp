@@ -154,8 +154,8 @@ void UserData::SetInteriorData(InteriorSaveData data) {
 }
 
 void UserData::SetRoomPatternData(RoomSaveData data) {
-  SetListData(Record().roomPatternDataList, data);
   ReserveAutoSave();
+  SetListData(Record().roomPatternDataList, data);
 }
 
 void UserData::SetRoomThemeData(RoomSaveData data) { SetListData(Record().roomThemeDataList, data); }

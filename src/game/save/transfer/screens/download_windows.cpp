@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
-#include "game/save/transfer/screens/upload_windows.h"
+#include "game/save/transfer/transfer_utility.h"
 
 namespace game::SaveDataMigration {
 

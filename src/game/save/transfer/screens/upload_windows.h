@@ -10,9 +10,6 @@
 // What the old device shows.
 namespace game::SaveDataMigration {
 
-/// The longest transfer password.
-inline constexpr int PASSWORD_LENGTH = 10;
-
 /// Warns that sending the save retires it here, and goes on only once the player has agreed.
 class AttentionWindowController final : public ChoiceWindow {
  public:
