@@ -9,7 +9,8 @@
 
 namespace game {
 
-AchievementFSM::AchievementFSM(WaitingBehaviour& parent, engine::Action onFinished) : _parent(parent), _onFinished(std::move(onFinished)) {
+AchievementFSM::AchievementFSM(WaitingBehaviour& parent, engine::Action onFinished)
+    : _parent(parent), _onFinished(std::move(onFinished)) {
   FSM_BIND_STATES(Loading, Tutorial, Notify, Disp, Finish);
 }
 
@@ -46,7 +47,8 @@ void AchievementFSM::InitializeUI() {
   _parent.StartRoutine(WaitForADTime());
 
   for (int page = 0; page < std::ssize(ui.tabIcons); ++page) {
-    if (const auto tab = ui.tabIcons[page]->GetNode().Get<engine::Button>()) tab->onClick.Add(Bind([this, page] { SetPage(page); }));
+    if (const auto tab = ui.tabIcons[page]->GetNode().Get<engine::Button>())
+      tab->onClick.Add(Bind([this, page] { SetPage(page); }));
   }
   ui.backButton->onClick.Add(Bind(&AchievementFSM::OnBackButton));
 
@@ -72,7 +74,8 @@ void AchievementFSM::InitTutorial() {
 }
 
 void AchievementFSM::InitNotify() {
-  ShowMessage(TextData::GetText("Achievement_NotifyNew"), Bind([this](const EventArg&) { SetNextState(States::Disp); }));
+  ShowMessage(TextData::GetText("Achievement_NotifyNew"),
+              Bind([this](const EventArg&) { SetNextState(States::Disp); }));
 }
 
 void AchievementFSM::InitDisp() {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/scene/template.h"
 #include "game/content/master/achievement_param.h"
 #include "game/content/params/reward_params.h"
 #include "game/foundation/flow/fsm.h"

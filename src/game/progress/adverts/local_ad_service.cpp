@@ -17,17 +17,18 @@ ENGINE_COMPONENT(AdvertCard);
 void LocalAdService::Initialize(const std::string&, bool, AdListener& listener) { listener.OnInitializationComplete(); }
 
 void LocalAdService::Load(const std::string& unit, AdListener& listener) {
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("ui_advert", "UIAdvert", Bind([this, unit, &listener](std::shared_ptr<engine::Template> card) {
-    if (!card) return listener.OnAdFailedToLoad(unit);
-    _card = card;
-    listener.OnAdLoaded(unit);
-  }));
+  AssetBundleLoader::LoadAssetAsync<engine::Template>(
+      "ui_advert", "UIAdvert", Bind([this, unit, &listener](std::shared_ptr<engine::Template> card) {
+        if (!card) return listener.OnAdFailedToLoad(unit);
+        _card = card;
+        listener.OnAdLoaded(unit);
+      }));
 }
 
 void LocalAdService::Show(const std::string& unit, AdListener& listener) {
   using State = AdListener::ShowCompletionState;
-  Instantiate(*_card, &GetNode()).Get<AdvertCard>()->onClosed =
-      Bind([unit, &listener](bool watched) { listener.OnShowComplete(unit, watched ? State::Completed : State::Skipped); });
+  Instantiate(*_card, &GetNode()).Get<AdvertCard>()->onClosed = Bind(
+      [unit, &listener](bool watched) { listener.OnShowComplete(unit, watched ? State::Completed : State::Skipped); });
 }
 
 void AdvertCard::Declare(engine::Fields& fields) {

@@ -1,6 +1,6 @@
 #include "game/progress/login_bonus/login_bonus.h"
 
-#include "engine/scene/template.h"
+#include "engine/scene/node.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/bundles/open_screen.h"
 #include "game/foundation/dialogs/ask.h"
@@ -17,7 +17,9 @@
 namespace game {
 namespace {
 
-bool IsCurrency(const BonusParam& reward) { return reward.itemType == ItemType::Point || reward.itemType == ItemType::Ticket; }
+bool IsCurrency(const BonusParam& reward) {
+  return reward.itemType == ItemType::Point || reward.itemType == ItemType::Ticket;
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ class LoginBonusFSM final : public FSM<LoginBonusStates> {
   void OnLoaded(UILoginBonus* screen);
   void ShowLetter() const;
   void GrantAndShowRewards(MultiLoader& icons);
-  void ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const BonusPicture& picture, MultiLoader& icons) const;
+  void ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const BonusPicture& picture,
+                  MultiLoader& icons) const;
   void ShowAmount(engine::SpriteImage& image, engine::Text& text, const BonusParam& reward) const;
   void Open();
   void OfferExtra();
@@ -88,7 +91,8 @@ void LoginBonusFSM::OnLoaded(UILoginBonus* screen) {
 }
 
 void LoginBonusFSM::ShowLetter() const {
-  for (size_t i = 0; i < _controlParam.bgList.size(); ++i) _controlParam.bgList[i]->SetActive(i == static_cast<size_t>(_post.design));
+  for (size_t i = 0; i < _controlParam.bgList.size(); ++i)
+    _controlParam.bgList[i]->SetActive(i == static_cast<size_t>(_post.design));
   if (_post.font == LetterFontType::Father) _controlParam.msgText->SetOwnFont(_controlParam.fatherFont);
   _controlParam.msgText->SetText(_post.message);
 }
@@ -105,7 +109,8 @@ void LoginBonusFSM::GrantAndShowRewards(MultiLoader& icons) {
   }
 }
 
-void LoginBonusFSM::ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const BonusPicture& picture, MultiLoader& icons) const {
+void LoginBonusFSM::ShowReward(UILoginBonusIcon& icon, const BonusParam& reward, const BonusPicture& picture,
+                               MultiLoader& icons) const {
   icon.GetNode().SetActive(true);
   icon.itemGroup->SetActive(!IsCurrency(reward));
   icon.priceGroup->SetActive(IsCurrency(reward));
@@ -113,8 +118,8 @@ void LoginBonusFSM::ShowReward(UILoginBonusIcon& icon, const BonusParam& reward,
 
   icon.itemCount->SetText(engine::Format("x{0}", reward.count));
   icons.Load<engine::Sprite>(picture.bundle, picture.asset, icon.Bind([&icon](std::shared_ptr<engine::Sprite> sprite) {
-                               if (sprite) icon.itemIcon->sprite = sprite;
-                             }));
+    if (sprite) icon.itemIcon->sprite = sprite;
+  }));
 }
 
 void LoginBonusFSM::ShowAmount(engine::SpriteImage& image, engine::Text& text, const BonusParam& reward) const {

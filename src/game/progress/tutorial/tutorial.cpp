@@ -58,7 +58,8 @@ class TutorialFSM final : public FSM<TutorialStates> {
 
 void TutorialFSM::InitLoading() {
   MultiLoader batch;
-  batch.Load<Template>("ui_tutorial", "UITutorial", Bind([this](std::shared_ptr<Template> window) { _window = window; }));
+  batch.Load<Template>("ui_tutorial", "UITutorial",
+                       Bind([this](std::shared_ptr<Template> window) { _window = window; }));
   for (const TutorialParam& record : GameParam::TutorialParam().Params()) {
     if (record.type == _parent._type) LoadPage(batch, record);
   }
@@ -146,7 +147,8 @@ void TutorialFSM::End() const {
   Terminate();
 }
 
-void Tutorial::Play(TutorialType type, engine::Action onFinished, std::vector<TutorialButton> buttons, std::string titleID) {
+void Tutorial::Play(TutorialType type, engine::Action onFinished, std::vector<TutorialButton> buttons,
+                    std::string titleID) {
   Tutorial& tutorial = engine::Node::Create("Tutorial").Add<Tutorial>();
   tutorial._type = type;
   tutorial._onFinished = std::move(onFinished);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/template.h"
 #include "game/content/bundles/open_screen.h"
 #include "game/content/params/game_param.h"
 #include "game/foundation/flow/android_back_key.h"
@@ -10,6 +9,7 @@
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/util/object_manage.h"
 #include "game/progress/tutorial/ui_tutorial.h"
+#include "game/save/table_lookup.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,10 @@ class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
  public:
   TutorialMessageFSM(WaitingBehaviour& parent, engine::Action onFinished, std::vector<TutorialMessageParam> balloons,
                      TutorialMessage::TextArgs textArgs)
-      : _parent(parent), _onFinished(std::move(onFinished)), _messageParams(std::move(balloons)), _textArgs(std::move(textArgs)) {
+      : _parent(parent),
+        _onFinished(std::move(onFinished)),
+        _messageParams(std::move(balloons)),
+        _textArgs(std::move(textArgs)) {
     FSM_BIND_STATES(Loading, Tutorial, Finish);
   }
 
@@ -52,7 +55,9 @@ class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
   std::string TextOf(const TutorialMessageParam& balloon) const;
   void OnTap();
   /// The element whose animation is waited for.
-  engine::Ref<engine::Animator> Leading() const { return _hideText ? _controlParam.arrow : _controlParam.messageWindow; }
+  engine::Ref<engine::Animator> Leading() const {
+    return _hideText ? _controlParam.arrow : _controlParam.messageWindow;
+  }
 
   WaitingBehaviour& _parent;
   engine::Action _onFinished;
@@ -123,9 +128,8 @@ void TutorialMessageFSM::InitFinish() {
 }
 
 void TutorialMessage::Init(Type type, engine::Action onFinished, TextArgs textArgs) {
-  const auto& sequences = GameParam::TutorialMessageParam()._list;
-  const auto record = std::ranges::find(sequences, type, &TutorialMessageSOParam::type);
-  if (record == sequences.end() || record->paramList.empty()) return onFinished();
+  const auto* record = FindRow(GameParam::TutorialMessageParam()._list, type, &TutorialMessageSOParam::type);
+  if (!record || record->paramList.empty()) return onFinished();
   _fsm = std::make_shared<TutorialMessageFSM>(*this, std::move(onFinished), record->paramList, std::move(textArgs));
 }
 
