@@ -35,9 +35,7 @@ std::string MaterialOf(int id) {
 
 class Fitting : public HomeStage {
  protected:
-  Fitting() {
-    OpenEveryShop();
-  }
+  Fitting() { OpenEveryShop(); }
 
   void Enter() {
     SceneManagement::LoadRoomScene({});

@@ -2,16 +2,16 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/content/bundles/asset_bundle_loader.h"
-#include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/content/master/master.h"
-#include "game/home/decor/interior_locator.h"
+#include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/home/decor/room_change_util.h"
 #include "game/home/home_stage.h"
+#include "game/home/placement/interior_locator.h"
 #include "game/menus/main_menu/menu_controller.h"
 #include "playtest/pictures.h"
 

@@ -3,7 +3,7 @@
 #include "engine/render/texture.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/params/game_param.h"
-#include "game/dressup/posing.h"
+#include "game/dressup/fitting.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/dress/coat_pattern.h"

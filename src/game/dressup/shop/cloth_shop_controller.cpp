@@ -95,7 +95,7 @@ void ClothShopController::ClosePayment() {
 
 void ClothShopController::OnPaymentDecide() {
   if (CurrentState() != State::Game) return;
-  if (_payment->PriceOver() || _payment->BuyAmount <= 0) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
+  if (!_payment->CanBuy()) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
   if (!OnPurchase(SelectId, _payment->BuyAmount)) return;
 
   Rack().FindItem(SelectId)->count += _payment->BuyAmount;

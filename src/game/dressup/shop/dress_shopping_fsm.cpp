@@ -1,7 +1,7 @@
 #include "game/dressup/shop/dress_shopping_fsm.h"
 
 #include "game/content/bundles/multi_loader.h"
-#include "game/dressup/posing.h"
+#include "game/dressup/fitting.h"
 #include "game/dressup/shop/dress_shopping.h"
 #include "game/foundation/widgets/gestures.h"
 #include "game/menus/previews/chase_animal.h"
@@ -41,13 +41,10 @@ void DressShoppingFSM::SendPurchaseEvent(int id, int count) const {
 }
 
 void DressShoppingFSM::LoadAppendData(MultiLoader& batch) {
-  batch.LoadAnywhere(Bind([this](engine::Action done) {
-    DressChanger::LoadBlendShader(Bind([this, done](std::shared_ptr<engine::Shader> shader) {
-      _cs = shader;
-      _dressLoader.emplace(shader, /*valid_counter=*/true);
-      done();
-    }));
-  }));
+  DressChanger::LoadBlendShader(batch, Bind([this](std::shared_ptr<engine::Shader> shader) {
+                                  _cs = shader;
+                                  _dressLoader.emplace(shader, /*valid_counter=*/true);
+                                }));
 }
 
 void DressShoppingFSM::OnResourcesInPlace() {

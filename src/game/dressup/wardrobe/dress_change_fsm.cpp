@@ -1,7 +1,7 @@
 #include "game/dressup/wardrobe/dress_change_fsm.h"
 
 #include "game/content/bundles/multi_loader.h"
-#include "game/dressup/posing.h"
+#include "game/dressup/fitting.h"
 #include "game/dressup/wardrobe/clothes_controller.h"
 #include "game/dressup/wardrobe/dress_change_screen.h"
 #include "game/pet/body/animal_controller.h"
@@ -38,13 +38,10 @@ void DressChangeFSM::InitLoading() {
   MultiLoader batch;
   batch.Load<engine::Template>("ui_clothes", "UIClothes",
                                Bind([this](std::shared_ptr<engine::Template> menu) { _uiClothesTemplate = menu; }));
-  batch.LoadAnywhere(Bind([this](engine::Action done) {
-    DressChanger::LoadBlendShader(Bind([this, done](std::shared_ptr<engine::Shader> shader) {
-      _cs = shader;
-      _dressLoader.emplace(shader, /*valid_counter=*/true);
-      done();
-    }));
-  }));
+  DressChanger::LoadBlendShader(batch, Bind([this](std::shared_ptr<engine::Shader> shader) {
+                                  _cs = shader;
+                                  _dressLoader.emplace(shader, /*valid_counter=*/true);
+                                }));
   batch.OnLoaded(Bind(&DressChangeFSM::OnLoaded));
   batch.Start();
 }

@@ -1,8 +1,7 @@
 #include "game/home/decor/decor_payment.h"
 
 #include "game/foundation/screen/animation_util.h"
-#include "game/progress/analytics/analytics_utility.h"
-#include "game/save/user/user_data.h"
+#include "game/menus/shops/spending.h"
 
 namespace game {
 namespace {
@@ -10,30 +9,14 @@ namespace {
 constexpr TicketType USE_TICKET = TicketType::House;
 constexpr engine::Color kWarningPrice{1, 0, 0, 1};
 
-int& BalanceFor(const RoomItemParam& item) {
-  UserSaveData& user = UserData::GetUserData().data;
-  return item.payment == PaymantType::Ticket ? user.tickets[static_cast<int>(USE_TICKET)] : user.point;
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(DecorPayment);
 ENGINE_COMPONENT(ChangeThemeIcon);
 
-bool CanPayFor(const RoomItemParam& item) {
-  return (item.payment == PaymantType::Point || item.payment == PaymantType::Ticket) && BalanceFor(item) >= item.price;
-}
+bool CanPayFor(const RoomItemParam& item) { return CanSpend(item.payment, USE_TICKET, item.price); }
 
-void PayFor(const RoomItemParam& item) {
-  BalanceFor(item) -= item.price;
-  if (item.payment == PaymantType::Ticket) {
-    AnalyticsUtility::EventUserInfoTicketConsume(USE_TICKET, item.price);
-    UserData::AnalyticsUserData().AddTicketConsume(USE_TICKET, item.price);
-  } else {
-    AnalyticsUtility::EventUserInfoPointConsume(item.price);
-    UserData::AnalyticsUserData().AddPointConsume(item.price);
-  }
-}
+void PayFor(const RoomItemParam& item) { Spend(item.payment, USE_TICKET, item.price); }
 
 void PriceTag::Declare(engine::Fields& fields) {
   fields.Required("price", price);
@@ -59,7 +42,7 @@ void DecorPayment::Open(const RoomItemParam& item) {
   _name->SetText(item.name);
   _description->SetText(item.description);
   _tag.Show(item);
-  _tag.price->color = BalanceFor(item) < item.price ? kWarningPrice : _colorPrice;
+  _tag.price->color = BalanceOf(item.payment, USE_TICKET) < item.price ? kWarningPrice : _colorPrice;
   AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeIn);
 }
 

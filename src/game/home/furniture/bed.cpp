@@ -9,8 +9,7 @@ ENGINE_COMPONENT(Interior_MountBed);
 ENGINE_COMPONENT(Interior_MountCushion);
 
 Vec3 Interior_MountBed::GetBedHorizontal() const {
-  const bool right = engine::Random::Range(0, 100) >= 50;
-  return GetNode().Position() + (right ? GetNode().Right() : -GetNode().Right());
+  return GetNode().Position() + (DrawsNegative() ? GetNode().Right() : -GetNode().Right());
 }
 
 Routine AnimalMountRest::OnMountBed() {

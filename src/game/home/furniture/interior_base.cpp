@@ -18,7 +18,8 @@ void Interior_Base::Declare(engine::Fields& fields) { fields("StepSettings", Ste
 
 engine::Result<> Interior_Base::RequireSteps(int count) const {
   if (GetMaxStep() >= count) return {};
-  return engine::Error{engine::Format("StepSettings has {0} entries, but pets use {1} on this kind of furniture", GetMaxStep(), count)};
+  return engine::Error{
+      engine::Format("StepSettings has {0} entries, but pets use {1} on this kind of furniture", GetMaxStep(), count)};
 }
 
 int Interior_Base::DrawIndex(std::size_t count) { return engine::Random::Range(0, static_cast<int>(count)); }

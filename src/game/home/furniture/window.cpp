@@ -10,8 +10,6 @@ namespace {
 using engine::Routine;
 using engine::Vec3;
 
-bool DrawsLowerHalf() { return engine::Random::Range(0, 100) < 50; }
-
 }  // namespace
 
 bool Interior_Window::IsUsable(Animal animalType) const {
@@ -61,8 +59,8 @@ Routine AnimalJumpWindow::OnStayWindow() {
 
 /// Sits or lies down, and begins to look about.
 Routine AnimalJumpWindow::Settle() {
-  const bool sits = ActionFix ? ActionSit : DrawsLowerHalf();
-  const bool inroom = !sits || (ActionFix ? AroundInRoom : DrawsLowerHalf());
+  const bool sits = ActionFix ? ActionSit : DrawsNegative();
+  const bool inroom = !sits || (ActionFix ? AroundInRoom : DrawsNegative());
   const Report settled = sits ? _animalAnimation->OnSit() : _animalAnimation->OnLie(0);
   co_await settled;
   StartNeck(OnAroundGirth(inroom));
@@ -72,7 +70,7 @@ Routine AnimalJumpWindow::Settle() {
 Routine AnimalJumpWindow::OnOneshotAction() {
   StopNeck();
   RestoreNeckWeight();
-  if (DrawsLowerHalf()) {
+  if (DrawsNegative()) {
     co_await _animalAnimation->OnIdle();
     co_await _animalAnimation->OnStretch();
     co_await Settle();

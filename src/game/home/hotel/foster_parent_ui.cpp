@@ -21,8 +21,7 @@ void FosterParentUI::DecideColumn(Column column) {
 void FosterParentUI::AskTwice(engine::Action lose) {
   const Pet pet = RequirePet();
   if (!pet) return;
-  Ask(TextData::Format("FosterParent_Dialog_toLose", pet->data.name),
-      Bind([this, pet, lose] {
+  Ask(TextData::Format("FosterParent_Dialog_toLose", pet->data.name), Bind([this, pet, lose] {
         Ask(TextData::Format("FosterParent_Dialog_toLast", pet->data.name), lose, /*afterYes=*/true);
       }));
 }

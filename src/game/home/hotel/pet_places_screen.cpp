@@ -36,10 +36,6 @@ std::optional<int> LevelThatOpens(int place) {
   return std::nullopt;
 }
 
-void ReleaseInRoomAnimals() {
-  for (const auto& pet : std::exchange(AnimalUtils::_inRoomAnimals, {})) Destroy(pet);
-}
-
 }  // namespace
 
 void PetPlacesScreen::Window::Declare(engine::Fields& fields) {
@@ -203,7 +199,7 @@ void PetPlacesScreen::PickAfterNotice(std::string_view noticeId, Pick pick) {
 }
 
 void PetPlacesScreen::OpenPick(Pick pick) {
-  ReleaseInRoomAnimals();
+  AnimalUtils::ReleaseInRoomAnimals();
   isReloadRoom = true;
   _pick = std::move(pick);
   PreviewCursor(Bind([this] {

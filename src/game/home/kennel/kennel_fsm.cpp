@@ -40,7 +40,7 @@ void KennelFSM::Init() {
   _spawnPoints = engine::Scenes::FindAllWithTag("SpawnPoint");
   ObjectSort::NameNumberSort(_spawnPoints);
   CalcAnimalSelectParam();
-  for (const NodeRef& pet : std::exchange(AnimalUtils::_inRoomAnimals, {})) engine::Destroy(pet);
+  AnimalUtils::ReleaseInRoomAnimals();
 
   _randomSpawn = _gachaItems.empty();
   _randomSpawn ? CreateSpawnAnimalParams() : CreateSpawnAnimalParams(_gachaItems.front());

@@ -98,11 +98,8 @@ void KennelFSM::OnRoomButton(int position, RoomSelectorRoomInfo place) {
 std::shared_ptr<engine::Sprite> KennelFSM::FindRoomThemeImageSprite(int themeId) const {
   const auto theme = Master::RoomTheme::GetParam(themeId);
   if (!theme) return nullptr;
-  const std::string name = engine::Format("ui_preview_room{0:d2}_{1:d2}", theme->roomId, theme->grade + 1);
-  for (const auto& sprite : _controlParam->roomThemeImageSprites) {
-    if (sprite->Name() == name) return sprite;
-  }
-  return nullptr;
+  return FindSprite(_controlParam->roomThemeImageSprites,
+                    engine::Format("ui_preview_room{0:d2}_{1:d2}", theme->roomId, theme->grade + 1));
 }
 
 void KennelFSM::OpenRoomSelectConfirmDialog() {

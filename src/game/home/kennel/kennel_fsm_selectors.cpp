@@ -45,7 +45,7 @@ void KennelFSM::InitSelectSex() {
 void KennelFSM::InitSelectColor() {
   engine::LogInfo("InitSelectColor");
   const SelectAnimal& breed = _animalSelectParam[_tmpAnimalIndex];
-  const KennelControlParam::Sprites& coats = _controlParam->ColorSprites(breed.animal, breed.typeInAnimal);
+  const Sprites& coats = _controlParam->ColorSprites(breed.animal, breed.typeInAnimal);
   const auto [page, buttons] = _controlParam->ColorSelector(std::ssize(coats));
   for (std::size_t i = 0; i < buttons.size(); ++i) IconOf(buttons[i]).SetPicture(coats[i]);
   // The cursor may be left over from a breed that has more colours.

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/content/master/master.h"
 #include "game/foundation/dialogs/ask.h"
-#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/windows/button_wiring.h"
@@ -40,7 +39,7 @@ void InteriorMenuController::Start() {
   if (_iconParamList.empty()) {
     AskYesNo(TextData::GetText("Interior_Go_Shop"), Bind(&InteriorMenuController::OnShopAnswer));
   } else {
-    SetBackKey(&InteriorMenuController::OnWindowBackButton);
+    SetBackKey(Bind(&InteriorMenuController::OnWindowBackButton));
   }
 }
 
@@ -70,21 +69,15 @@ void InteriorMenuController::WireButtons() {
 }
 
 void InteriorMenuController::OnShopAnswer(bool yes) {
-  if (!yes) return SetBackKey(&InteriorMenuController::OnWindowBackButton);
+  if (!yes) return SetBackKey(Bind(&InteriorMenuController::OnWindowBackButton));
   OnGoShop();
   FinishMode();
-}
-
-void InteriorMenuController::SetBackKey(BackStep step) {
-  AndroidBackKey::Remove(std::exchange(_backKey, step ? Bind(step) : engine::Action()));
-  if (step) AndroidBackKey::Add(_backKey);
 }
 
 // The list.
 
 bool InteriorMenuController::TabFilterFunc(const InteriorIconParam& icon, int tab) const {
-  constexpr InteriorType kAfterFirstTab[] = {InteriorType::Rest, InteriorType::Exercise, InteriorType::Toys};
-  return icon.targetAnimal != Animal::Cat && (tab == 0 || icon.type == kAfterFirstTab[tab - 1]);
+  return InteriorTabs::Lists(icon.type, icon.targetAnimal, tab);
 }
 
 void InteriorMenuController::OnChangeTab(int index) {
@@ -135,7 +128,7 @@ void InteriorMenuController::OnPreviewButton() {
   ChangeFade(FadeAnimStates::FadeOut);
   AnimationUtil::ChangeFadeAnim(*_previewButtonGroup, FadeAnimStates::FadeIn);
   Audio::PlaySE(Audio::SystemSE().next);
-  SetBackKey(&InteriorMenuController::OnPreviewBackButton);
+  SetBackKey(Bind(&InteriorMenuController::OnPreviewBackButton));
 }
 
 void InteriorMenuController::OnPreviewBackButton() {
@@ -144,7 +137,7 @@ void InteriorMenuController::OnPreviewBackButton() {
   AnimationUtil::ChangeFadeAnim(*_previewButtonGroup, FadeAnimStates::FadeOut);
   ChangeFade(FadeAnimStates::FadeIn);
   Audio::PlaySE(Audio::SystemSE().back);
-  SetBackKey(&InteriorMenuController::OnWindowBackButton);
+  SetBackKey(Bind(&InteriorMenuController::OnWindowBackButton));
 }
 
 void InteriorMenuController::OnWindowBackButton() {
@@ -155,7 +148,7 @@ void InteriorMenuController::OnWindowBackButton() {
 
 void InteriorMenuController::FinishMode() {
   ChangeState(State::Finish);
-  SetBackKey(nullptr);
+  SetBackKey({});
   StartRoutine(FinishModeRoutine());
 }
 

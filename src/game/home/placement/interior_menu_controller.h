@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/menus/windows/interior_tabs.h"
 #include "game/menus/windows/menu_common.h"
 
 namespace game {
@@ -16,8 +17,7 @@ class InteriorMenuController final : public MenuCommon<InteriorIconParam> {
   static constexpr char kBundle[] = "ui_set_interior";
   static constexpr char kAsset[] = "UISetInterior";
   static constexpr char EMPTY_TEXT_ID[] = "Interior_DoNotHaveItem";
-  static constexpr const char* TAB_TEXT_ID_LIST[] = {"Interior_Category00", "Interior_Category02",
-                                                     "Interior_Category01", "Interior_Category03"};
+  static constexpr auto& TAB_TEXT_ID_LIST = InteriorTabs::kTextIds;
 
   void Declare(engine::Fields& fields) override;
 
@@ -32,8 +32,6 @@ class InteriorMenuController final : public MenuCommon<InteriorIconParam> {
   engine::Action OnGoShop;
 
  private:
-  using BackStep = void (InteriorMenuController::*)();
-
   void Start() override;
   bool TabFilterFunc(const InteriorIconParam& icon, int tab) const override;
   void OnChangeTab(int index) override;
@@ -46,7 +44,6 @@ class InteriorMenuController final : public MenuCommon<InteriorIconParam> {
   void ResetSelect();
   void ShowPlace();
   void OnShopAnswer(bool yes);
-  void SetBackKey(BackStep step);
 
   void OnPlaceButton(int place);
   void OnIconMove(int index);
@@ -58,7 +55,6 @@ class InteriorMenuController final : public MenuCommon<InteriorIconParam> {
   engine::Ref<engine::Node> _previewButtonGroup;
   engine::Ref<engine::Button> _previewBackButton;
   std::vector<int> _usedItem;  ///< By place; -1 for an empty one.
-  engine::Action _backKey;
 };
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/overlays/loading.h"
-#include "game/home/decor/interior_util.h"
 #include "game/home/decor/room_change_util.h"
+#include "game/home/placement/interior_util.h"
 #include "game/home/room/room_fsm.h"
 #include "game/menus/main_menu/menu_controller.h"
 #include "game/pet/body/animal_controller.h"
@@ -123,12 +123,8 @@ void RoomFSM::LoadNewAnimals() {
   _animalLoader = std::make_shared<AnimalUtils::Loader>();
   MultiLoader batch = _animalLoader->PrepareLoadAnimalsAsync(requests, Bind(&RoomFSM::OnLoadedAnimals));
   LoadMainMenu(batch);
-  batch.LoadAnywhere(Bind([this](engine::Action done) {
-    DressChanger::LoadBlendShader(Bind([this, done](std::shared_ptr<engine::Shader> shader) {
-      _cs = std::move(shader);
-      done();
-    }));
-  }));
+  DressChanger::LoadBlendShader(batch,
+                                Bind([this](std::shared_ptr<engine::Shader> shader) { _cs = std::move(shader); }));
   batch.Start();
 }
 

@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-constexpr float kDragToTurn = -20;
 constexpr engine::Vec3 kFreeCameraStart{0, 0.3f, 0};
 
 }  // namespace
@@ -42,11 +41,7 @@ void ViewModeFSM::ExecAnimal() {
   } else if (step < 0) {
     SetNextState(States::Auto);
   }
-
-  AnimalCameraController& rig = *_stage.animalCamera;
-  const PinchInOut& pinch = *_stage.menu->TouchInput;
-  if (!pinch.IsInputing) rig.CameraRotateDelta = _stage.menu->SwipeInput->Delta * kDragToTurn;
-  rig.SetTrackValue(rig.TrackValue() + pinch.Delta);
+  _stage.menu->OnFreeCameraInput(_stage.animalCamera);
 }
 
 void ViewModeFSM::FinAnimal() { _stage.animalCamera->SetTrackValue(0); }

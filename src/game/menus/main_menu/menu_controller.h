@@ -108,7 +108,7 @@ class MenuController final : public engine::Component {
 
   // The camera.
 
-  /// Once a frame while the room is free: a drag turns the camera, a pinch pulls it in.
+  /// Once a frame while the pet has the camera, in the room or in the view mode: a drag turns it, a pinch pulls it in.
   void OnFreeCameraInput(engine::Ref<AnimalCameraController> camera);
   /// Binds the camera mode's buttons to `view` for as long as the owner of `onExit` lives, which must own `view` too.
   void SetupChangeCameraButton(ViewModeControls& view, engine::Action onExit);

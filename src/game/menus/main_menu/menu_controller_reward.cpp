@@ -84,7 +84,8 @@ void MenuController::OnRewardNoButton() {
   FadeOthers(true);
   _menuState = MenuState::Window;
   OpenWindow(/*resetChildIndex=*/false);
-  for (const ButtonRef& answer : {_rewardYes, _rewardNo}) AnimationUtil::ChangeButtonAnim(answer->GetNode(), ButtonAnimStates::Normal);
+  for (const ButtonRef& answer : {_rewardYes, _rewardNo})
+    AnimationUtil::ChangeButtonAnim(answer->GetNode(), ButtonAnimStates::Normal);
   Audio::PlaySE(Audio::SystemSE().cancel);
 }
 

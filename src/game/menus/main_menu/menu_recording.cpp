@@ -141,7 +141,8 @@ void MenuRecording::takePhoto() {
   if (_isRecording || !_recordingCamera || !NativeUtility::CheckStorageSize(/*showDialog=*/true)) return;
   // The answer may come after the camera mode has been left.
   AskForAlbum(_recordingCamera->Bind([this] {
-    if (_recordingCamera && _recordingCamera->StartPhoto(Bind(&MenuRecording::openPopup))) Audio::PlaySE(Audio::SystemSE().snd_se_0026);
+    if (_recordingCamera && _recordingCamera->StartPhoto(Bind(&MenuRecording::openPopup)))
+      Audio::PlaySE(Audio::SystemSE().snd_se_0026);
   }));
 }
 

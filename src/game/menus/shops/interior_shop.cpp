@@ -4,6 +4,7 @@
 #include "game/content/master/master.h"
 #include "game/menus/shops/shop_screen.h"
 #include "game/menus/shops/shopping.h"
+#include "game/menus/windows/interior_tabs.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
 
@@ -14,8 +15,7 @@ constexpr ShopSettings kInteriorShop{TicketType::House, "ui_shop_interior", "UIS
                                      Event::UI_OnOutInteriorShopUI, EventFlags::MenuInfoInteriorShop};
 
 class InteriorShopController final : public MenuCommon<InteriorShopIconParam, ShopScreen> {
-  static constexpr const char* TAB_TEXT_ID_LIST[] = {"Interior_Category00", "Interior_Category02",
-                                                     "Interior_Category01", "Interior_Category03"};
+  static constexpr auto& TAB_TEXT_ID_LIST = InteriorTabs::kTextIds;
 
   void Start() override {
     for (const InteriorSaveData& owned : UserData::GetInteriorDataList()) {
@@ -31,9 +31,7 @@ class InteriorShopController final : public MenuCommon<InteriorShopIconParam, Sh
   }
 
   bool TabFilterFunc(const InteriorShopIconParam& icon, int tab) const override {
-    constexpr InteriorType kTabTypes[] = {InteriorType::Rest, InteriorType::Exercise, InteriorType::Toys};
-    if (icon.targetAnimal == Animal::Cat) return false;
-    return tab == 0 || (tab <= std::ssize(kTabTypes) && icon.type == kTabTypes[tab - 1]);
+    return InteriorTabs::Lists(icon.type, icon.targetAnimal, tab);
   }
 
   int AmountMax() const override { return InteriorSaveData::kMaxCount; }

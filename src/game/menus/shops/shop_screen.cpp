@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/dialogs/ask.h"
-#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
@@ -44,13 +43,8 @@ void ShopScreen::ShopInit() {
   _payment->SetupControlButton(Bind(&ShopScreen::OnPaymentDecide), Bind(&ShopScreen::OnPaymentBackButton));
   _menuWindow->SetupPreviewButton(Bind(&ShopScreen::OnPreviewButton));
   ReplaceClick(_shopPreview->_backButton, Bind(&ShopScreen::OnPreviewBackButton));
-  SetBackKey(&ShopScreen::OnShopWindowBackButton);
+  SetBackKey(Bind(&ShopScreen::OnShopWindowBackButton));
   _renderImage.RememberHome();
-}
-
-void ShopScreen::SetBackKey(BackStep step) {
-  AndroidBackKey::Remove(std::exchange(_backKey, step ? Bind(step) : engine::Action()));
-  if (step) AndroidBackKey::Add(_backKey);
 }
 
 void ShopScreen::OnMainMenuButton(int index) {
@@ -80,7 +74,7 @@ void ShopScreen::OnIconDecide() {
 
 void ShopScreen::OnShopWindowBackButton() {
   if (_state != State::Window || Tutorial) return;
-  SetBackKey(nullptr);
+  SetBackKey({});
   FinishMode();
 }
 
@@ -100,9 +94,9 @@ void ShopScreen::SwitchPayment(bool active, bool muteSE) {
 void ShopScreen::OpenPayment(const IconParam& icon) {
   if (icon.count >= AmountMax()) {
     // The key that closes the message must not close the shop as well.
-    SetBackKey(nullptr);
+    SetBackKey({});
     return ShowMessage(TextData::GetText("Shop_Dialog_AmountMax"), Bind([this](const EventArg&) {
-                         if (_state == State::Window) SetBackKey(&ShopScreen::OnShopWindowBackButton);
+                         if (_state == State::Window) SetBackKey(Bind(&ShopScreen::OnShopWindowBackButton));
                        }));
   }
   _payment->ShowItem(icon);
@@ -113,7 +107,7 @@ void ShopScreen::OpenPayment(const IconParam& icon) {
   AnimationUtil::ChangeFadeAnim(_payment->GetNode(), FadeAnimStates::FadeIn);
   _menuWindow->OutFocus();
   _menuWindow->CreateParticle(false);
-  SetBackKey(&ShopScreen::OnPaymentBackButton);
+  SetBackKey(Bind(&ShopScreen::OnPaymentBackButton));
 }
 
 void ShopScreen::ClosePayment() {
@@ -121,13 +115,13 @@ void ShopScreen::ClosePayment() {
   AnimationUtil::ChangeFadeAnim(_payment->GetNode(), FadeAnimStates::FadeOut);
   ChangeFade(FadeAnimStates::FadeIn);
   _menuWindow->ChangeCursorTargetIcon(_menuWindow->SelectIndex());
-  SetBackKey(&ShopScreen::OnShopWindowBackButton);
+  SetBackKey(Bind(&ShopScreen::OnShopWindowBackButton));
 }
 
 void ShopScreen::OnPaymentDecide() {
   if (_state != State::Game) return;
   const int amount = _payment->BuyAmount;
-  if (_payment->PriceOver() || amount <= 0) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
+  if (!_payment->CanBuy()) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
   if (!OnPurchase(_selectId, amount)) return;
   SelectedIcon()->count += amount;
   DispAmount();
@@ -149,7 +143,7 @@ void ShopScreen::OnPreviewButton() {
   AnimationUtil::ChangeFadeAnim(_shopPreview->GetNode(), FadeAnimStates::FadeIn);
   Audio::PlaySE(Audio::SystemSE().next);
   _renderImage.Start(*this, /*toCentre=*/true);
-  SetBackKey(&ShopScreen::OnPreviewBackButton);
+  SetBackKey(Bind(&ShopScreen::OnPreviewBackButton));
 }
 
 void ShopScreen::OnPreviewBackButton() {
@@ -159,7 +153,7 @@ void ShopScreen::OnPreviewBackButton() {
   ChangeFade(FadeAnimStates::FadeIn);
   Audio::PlaySE(Audio::SystemSE().back);
   _renderImage.Start(*this, /*toCentre=*/false);
-  SetBackKey(&ShopScreen::OnShopWindowBackButton);
+  SetBackKey(Bind(&ShopScreen::OnShopWindowBackButton));
 }
 
 void ShopScreen::FinishMode() {

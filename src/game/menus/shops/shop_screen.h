@@ -40,10 +40,7 @@ class ShopScreen : public MenuCommonBase, public IShopController {
   virtual int& PrevId() { return _prevId; }
 
  private:
-  using BackStep = void (ShopScreen::*)();
-
   void ShopInit();
-  void SetBackKey(BackStep step);
   void OnMainMenuButton(int index);
   void OnIconMove(int index);
   void OnIconDecide();
@@ -67,7 +64,6 @@ class ShopScreen : public MenuCommonBase, public IShopController {
   RenderImageMove _renderImage;
 
   engine::Ref<Payment> _payment;
-  engine::Action _backKey;
   int _selectId = MenuWindow::NON_SELECTED_ID;  ///< The item in the payment window.
   int _prevId = MenuWindow::NON_SELECTED_ID;
 };

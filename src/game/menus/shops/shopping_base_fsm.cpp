@@ -5,8 +5,8 @@
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/screen/ui_adaptive_screen.h"
 #include "game/foundation/sound/audio.h"
+#include "game/menus/shops/spending.h"
 #include "game/menus/status/money_window.h"
-#include "game/progress/analytics/analytics_utility.h"
 #include "game/progress/tutorial/simple_tutorial.h"
 #include "game/save/user/user_data.h"
 
@@ -120,35 +120,19 @@ bool ShoppingFSM::OnPurchaseImpl(int id, int count, Price price) {
   if (count < 0 || price.price < 0) return false;
   SendPurchaseEvent(id, count);
 
-  const bool byTicket = price.payType == PaymantType::Ticket;
-  if (!byTicket && price.payType != PaymantType::Point) return false;
-  const UserSaveData& player = UserData::GetUserData().data;
-  const int balance = byTicket ? player.tickets[static_cast<int>(_settings.ticketType)] : player.point;
   const std::int64_t total = std::int64_t{count} * price.price;
-  if (balance < total || !AddItem(id, count)) return false;
+  if (!CanSpend(price.payType, _settings.ticketType, total) || !AddItem(id, count)) return false;
 
-  Spend(price.payType, static_cast<int>(total));
+  Spend(price.payType, _settings.ticketType, static_cast<int>(total));
+  const UserSaveData& player = UserData::GetUserData().data;
+  const int kind = static_cast<int>(_settings.ticketType);
+  Screen().Money = player.point;
+  Screen().SetTicketCount(kind, player.tickets[kind]);
   UserData::ReserveAutoSave();
-  Audio::PlaySE(byTicket ? Audio::SystemSE().useTickt : Audio::SystemSE().usePoint);
+  Audio::PlaySE(price.payType == PaymantType::Ticket ? Audio::SystemSE().useTickt : Audio::SystemSE().usePoint);
   _moneyWindow->UpdateParams();
   OnPurchased();
   return true;
-}
-
-void ShoppingFSM::Spend(PaymantType payType, int total) {
-  UserSaveData& player = UserData::GetUserData().data;
-  if (payType == PaymantType::Ticket) {
-    const int kind = static_cast<int>(_settings.ticketType);
-    player.tickets[kind] -= total;
-    Screen().SetTicketCount(kind, player.tickets[kind]);
-    AnalyticsUtility::EventUserInfoTicketConsume(_settings.ticketType, total);
-    UserData::AnalyticsUserData().AddTicketConsume(_settings.ticketType, total);
-  } else {
-    player.point -= total;
-    Screen().Money = player.point;
-    AnalyticsUtility::EventUserInfoPointConsume(total);
-    UserData::AnalyticsUserData().AddPointConsume(total);
-  }
 }
 
 }  // namespace game

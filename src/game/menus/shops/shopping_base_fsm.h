@@ -88,7 +88,6 @@ class ShoppingFSM : public FSM<ShoppingStates> {
   void OnTutorialFinished();
   void OnClosedUI() { _onFinished(); }
   bool OnPurchaseImpl(int id, int count, Price price);
-  void Spend(PaymantType payType, int total);
 
   ShopSettings _settings;
   engine::Action _onFinished;

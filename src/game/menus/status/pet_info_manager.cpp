@@ -114,7 +114,7 @@ void PetInfoManager::ToNextRoom(int roomId) {
   if (std::exchange(_isSwitching, true)) return;
   UserData::GetUserData().data.activeRoomId = roomId;
   UserData::ReserveAutoSave();
-  for (const auto& pet : std::exchange(AnimalUtils::_inRoomAnimals, {})) engine::Destroy(pet);
+  AnimalUtils::ReleaseInRoomAnimals();
   if (const auto camera = engine::Scenes::FindComponent<AnimalCameraController>()) camera->Terminate();
   SceneManagement::LoadRoomScene({});
 }

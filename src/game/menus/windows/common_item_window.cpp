@@ -3,18 +3,9 @@
 #include "game/content/bundles/open_screen.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/util/app_utils.h"
+#include "game/menus/windows/button_wiring.h"
 
 namespace game {
-namespace {
-
-void Rebind(engine::Button& button, engine::Action action, const char* labelId = nullptr) {
-  button.onClick.Clear();
-  button.onClick.Add(std::move(action));
-  const auto label = button.GetNode().GetInChildren<engine::Text>();
-  if (label && labelId) label->SetTextId(labelId);
-}
-
-}  // namespace
 
 ENGINE_COMPONENT(CommonItemWindow);
 
@@ -46,9 +37,12 @@ void CommonItemWindow::Initialize(int defaultIndex) {
 
 void CommonItemWindow::SetButtonAction(engine::Action decideAction, engine::Action previewAction,
                                        engine::Action backAction) {
-  Rebind(*_decideButton, std::move(decideAction), "Window_Decide");
-  Rebind(*_backButton, std::move(backAction));
-  if (_previewEnable) Rebind(*_previewButton, std::move(previewAction), "Window_Preview");
+  ReplaceClick(_decideButton, std::move(decideAction));
+  SetButtonLabel(_decideButton, "Window_Decide");
+  ReplaceClick(_backButton, std::move(backAction));
+  if (!_previewEnable) return;
+  ReplaceClick(_previewButton, std::move(previewAction));
+  SetButtonLabel(_previewButton, "Window_Preview");
 }
 
 void CommonItemWindow::FadeWindow(bool fadeIn) {

@@ -1,5 +1,6 @@
 #include "game/menus/windows/menu_common.h"
 
+#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
@@ -34,6 +35,11 @@ void MenuCommonBase::Init(std::string_view emptyTextId, TextIds tabTextIds, TabF
 
   if (!_mainMenuButtons.empty()) _mainMenuButtonsParent = _mainMenuButtons[0]->Parent()->Get<engine::Animator>();
   _menuWindowAnim = _menuWindow->GetNode().Get<engine::Animator>();
+}
+
+void MenuCommonBase::SetBackKey(engine::Action step) {
+  AndroidBackKey::Remove(std::exchange(_backKey, std::move(step)));
+  if (_backKey) AndroidBackKey::Add(_backKey);
 }
 
 engine::Node& MenuCommonBase::CreateFromTemplate(const engine::Template& original, engine::Ref<engine::Node> parent) {

@@ -32,7 +32,6 @@ class MenuCommonBase : public WaitingBehaviour, public virtual MenuListeners {
   void Declare(engine::Fields& fields) override;
 
   State CurrentState() const { return _state; }
-  int MainMenuIndex() const { return _mainMenuIndex; }
 
   // The pets' status cards, of which one shows at a time.
 
@@ -53,6 +52,8 @@ class MenuCommonBase : public WaitingBehaviour, public virtual MenuListeners {
   engine::Node& CreateFromTemplate(const engine::Template& original, engine::Ref<engine::Node> parent = {});
   std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const { return _iconSprites.Find(name); }
   void ChangeState(State state) { _prevState = std::exchange(_state, state); }
+  /// Makes `step` all that the back key does for this menu; an empty one takes the key back.
+  void SetBackKey(engine::Action step);
 
   // The top buttons.
 
@@ -116,6 +117,7 @@ class MenuCommonBase : public WaitingBehaviour, public virtual MenuListeners {
   void ReportTarget(int prevId, int targetId, bool isNew);
 
   TabFilter _tabFilterFunc;
+  engine::Action _backKey;
 };
 
 /// The base of the screens on which the player picks an item from a tabbed window, under a row of top buttons.

@@ -23,9 +23,9 @@ std::vector<std::string> Expand(const std::string& reference) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> MultiSprite::Find(std::string_view name) const {
-  const auto found = std::ranges::find_if(_iconSprites, [&](const auto& sprite) { return sprite->Name() == name; });
-  return found == _iconSprites.end() ? nullptr : *found;
+std::shared_ptr<engine::Sprite> FindSprite(const Sprites& sprites, std::string_view name) {
+  const auto found = std::ranges::find_if(sprites, [&](const auto& sprite) { return sprite->Name() == name; });
+  return found == sprites.end() ? nullptr : *found;
 }
 
 }  // namespace game

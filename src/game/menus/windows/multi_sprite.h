@@ -10,11 +10,13 @@ namespace game {
 
 using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 
+/// The first of them that has the name, or null.
+std::shared_ptr<engine::Sprite> FindSprite(const Sprites& sprites, std::string_view name);
+
 /// A screen's icons, to be found by name. In a template it is a list of sprites, in which "icon_tex:in_*" stands for
 /// all those of that bundle whose names begin so.
 struct MultiSprite {
-  /// Null when none has the name.
-  std::shared_ptr<engine::Sprite> Find(std::string_view name) const;
+  std::shared_ptr<engine::Sprite> Find(std::string_view name) const { return FindSprite(_iconSprites, name); }
 
   Sprites _iconSprites;
 };

@@ -30,6 +30,8 @@ class Payment final : public engine::Component {
 
   /// The balance is short of the total.
   bool PriceOver() const { return _priceOver; }
+  /// The decide button buys something.
+  bool CanBuy() const { return !_priceOver && BuyAmount > 0; }
 
   int BuyAmount = 0;
   int HaveAmount = 0;

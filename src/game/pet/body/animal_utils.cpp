@@ -38,7 +38,8 @@ void Tint(Node& pet, float grey) {
   for (const auto& renderer : pet.GetAllInChildren<engine::Renderer>()) {
     for (std::size_t place = 0; place < renderer->Materials().size(); ++place) {
       const auto& material = renderer->Materials()[place];
-      if (material && material->HasProperty(kTint)) renderer->OwnMaterial(place)->SetColor(kTint, {grey, grey, grey, 0});
+      if (material && material->HasProperty(kTint))
+        renderer->OwnMaterial(place)->SetColor(kTint, {grey, grey, grey, 0});
     }
   }
 }
@@ -54,11 +55,17 @@ float NoonGrey(Animal animal, int type, int color) {
   return 1;
 }
 
-Node* FirstInRoom() { return AnimalUtils::_inRoomAnimals.empty() ? nullptr : AnimalUtils::_inRoomAnimals.front().Get(); }
+Node* FirstInRoom() {
+  return AnimalUtils::_inRoomAnimals.empty() ? nullptr : AnimalUtils::_inRoomAnimals.front().Get();
+}
 
 }  // namespace
 
 std::vector<engine::Ref<Node>> AnimalUtils::_inRoomAnimals;
+
+void AnimalUtils::ReleaseInRoomAnimals() {
+  for (const engine::Ref<Node>& pet : std::exchange(_inRoomAnimals, {})) engine::Destroy(pet);
+}
 
 const AnimalUtils::Breed& AnimalUtils::GetBreed(Animal animal, int type) {
   const int index = GetAnimalTypeIndex(animal, type);
@@ -86,11 +93,14 @@ bool AnimalUtils::IsEyeMaterialName(std::string_view name) { return engine::Cont
 
 void AnimalUtils::SetAnimalColorTexture(engine::Renderer& body, const std::shared_ptr<engine::Texture>& texture) {
   for (const auto& material : body.OwnMaterials()) {
-    if (IsBaseMaterialName(material->Name()) || IsFurMaterialName(material->Name())) material->SetTexture(MAIN_TEX_ID, texture);
+    if (IsBaseMaterialName(material->Name()) || IsFurMaterialName(material->Name()))
+      material->SetTexture(MAIN_TEX_ID, texture);
   }
 }
 
-void AnimalUtils::setupAlbedocolor(Node& pet, Animal animal, int type, int color) { Tint(pet, NoonGrey(animal, type, color)); }
+void AnimalUtils::setupAlbedocolor(Node& pet, Animal animal, int type, int color) {
+  Tint(pet, NoonGrey(animal, type, color));
+}
 
 void AnimalUtils::setupAlbedocolor() {
   if (FirstInRoom() == nullptr) return;
@@ -111,7 +121,9 @@ engine::Ref<Node> AnimalUtils::GetFreeActionAppealObject() {
   return camera ? &camera->GetNode() : nullptr;
 }
 
-std::string AnimalUtils::GetTypeText(Animal animal, int type) { return TextData::GetText(GetBreed(animal, type).nameTextId); }
+std::string AnimalUtils::GetTypeText(Animal animal, int type) {
+  return TextData::GetText(GetBreed(animal, type).nameTextId);
+}
 
 std::string AnimalUtils::GetSexText(Sex sex) { return TextData::GetText(SelectSexTextId.at(static_cast<int>(sex))); }
 
@@ -121,16 +133,18 @@ std::string AnimalUtils::PersonalText(int personalityId) {
 }
 
 std::string AnimalUtils::CreateAnimalCharacterText(Sex sex, AnimalCharacterDetail detail, int personalityId) {
-  return TextData::Format("CharacterTextFormat",
-                          TextData::GetText(Format("CharacterTextDetail{0}", engine::EnumName(detail))),
-                          TextData::GetText(Format("CharacterText{0}", engine::EnumName(sex))), PersonalText(personalityId));
+  return TextData::Format(
+      "CharacterTextFormat", TextData::GetText(Format("CharacterTextDetail{0}", engine::EnumName(detail))),
+      TextData::GetText(Format("CharacterText{0}", engine::EnumName(sex))), PersonalText(personalityId));
 }
 
 std::string AnimalUtils::GetInfoAnimalTypeText(Animal animal, int type) {
   return TextData::GetText("KennelAnimalDetailType") + GetTypeText(animal, type);
 }
 
-std::string AnimalUtils::GetInfoSexText(Sex sex) { return TextData::GetText("KennelAnimalDetailSex") + GetSexText(sex); }
+std::string AnimalUtils::GetInfoSexText(Sex sex) {
+  return TextData::GetText("KennelAnimalDetailSex") + GetSexText(sex);
+}
 
 std::string AnimalUtils::GetInfoCharacterText(Sex sex, AnimalCharacterDetail detail, int personalityId) {
   return TextData::GetText("KennelAnimalDetailCharacter") + CreateAnimalCharacterText(sex, detail, personalityId);

@@ -43,6 +43,8 @@ class AnimalUtils {
   /// The pets shown in the current room, in the order of `UserData::GetInRoomAnimalIds`. The scene that shows them
   /// fills it, and empties it when it leaves.
   static std::vector<engine::Ref<engine::Node>> _inRoomAnimals;
+  /// Destroys them, for whoever changes the active room or leaves for the kennel.
+  static void ReleaseInRoomAnimals();
 
   /// The dogs come first, then the cats.
   static int GetAnimalTypeIndex(Animal animal, int type) { return static_cast<int>(animal) * kDogBreedCount + type; }

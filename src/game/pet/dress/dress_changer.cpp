@@ -19,6 +19,13 @@ using engine::Action;
 using engine::Ref;
 using engine::Unowned;
 
+namespace {
+
+constexpr char kBlendShaderBundle[] = "blend_texture_compute_shader";
+constexpr char kBlendShaderAsset[] = "BlendTextureComputeShader";
+
+}  // namespace
+
 struct DressChanger::Loader::Shared {
   AnimalController::BlendShader textureBlendShader;
   bool validCounter = false;
@@ -98,7 +105,8 @@ void DressChanger::Loader::Begin(Request what, int id) const {
   const auto queue = [&]<class T>(CacheLoader<T>& cache, const std::string& bundle, const std::string& asset,
                                   std::shared_ptr<T> Request::*slot) {
     if (asset.empty()) return;
-    batch.CacheLoad(cache, bundle, asset, Unowned([request, slot](std::shared_ptr<T> loaded) { *request.*slot = loaded; }));
+    batch.CacheLoad(cache, bundle, asset,
+                    Unowned([request, slot](std::shared_ptr<T> loaded) { *request.*slot = loaded; }));
   };
   const std::string folder = AnimalUtils::GetFolder(request->animal);
   queue(_shared->matLoader, garment->lens, garment->lens, &Request::lens);
@@ -146,8 +154,12 @@ void DressChanger::Loader::LoadClothData(Ref<AnimalController> animal_controller
 }
 
 void DressChanger::LoadBlendShader(engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded) {
-  AssetBundleLoader::LoadAssetAsync<engine::Shader>("blend_texture_compute_shader", "BlendTextureComputeShader",
-                                                    std::move(on_loaded));
+  AssetBundleLoader::LoadAssetAsync<engine::Shader>(kBlendShaderBundle, kBlendShaderAsset, std::move(on_loaded));
+}
+
+void DressChanger::LoadBlendShader(MultiLoader& batch,
+                                   engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded) {
+  batch.Load<engine::Shader>(kBlendShaderBundle, kBlendShaderAsset, std::move(on_loaded));
 }
 
 void DressChangeUtil::ChangeAccesory(std::span<AccesoryIds* const> accessory_ids_list, int animal_index,

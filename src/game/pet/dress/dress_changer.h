@@ -15,6 +15,7 @@ namespace game {
 
 class AnimalController;
 class AnimalDataAccessor;
+class MultiLoader;
 
 class DressChanger {
  public:
@@ -63,6 +64,8 @@ class DressChanger {
 
   /// The shader that every loader needs, or null when it is missing. Calls back in a later frame.
   static void LoadBlendShader(engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded);
+  /// The same, as one of the loads of `batch`.
+  static void LoadBlendShader(MultiLoader& batch, engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded);
 };
 
 /// Writes a choice into a pet's list of what it wears.

@@ -88,7 +88,7 @@ void KennelControlParam::Reset() const {
   gachaMessageText->SetText(TextData::GetText("Kennel_NewFriends"));
 }
 
-const KennelControlParam::Sprites& KennelControlParam::ColorSprites(Animal animal, int typeInAnimal) const {
+const Sprites& KennelControlParam::ColorSprites(Animal animal, int typeInAnimal) const {
   const std::array<const Sprites*, AnimalUtils::kBreedCount> byBreed = {
       &shibaColor,          &chihuahuasColor, &toyPoodleColor,    &LabradorRetrieverColor, &frenchBulldogColor,
       &germanShepherdColor, &mikeColor,       &scottishFoldColor, &americanShorthairColor};

@@ -11,6 +11,7 @@
 #include "game/home/kennel/windows/arrival_animation.h"
 #include "game/home/kennel/windows/selector_buttons.h"
 #include "game/home/kennel/windows/title_puppies.h"
+#include "game/menus/windows/multi_sprite.h"
 
 namespace game {
 
@@ -20,7 +21,6 @@ struct KennelControlParam {
   using Label = engine::Ref<engine::Text>;
   using ButtonRef = engine::Ref<engine::Button>;
   using Buttons = std::vector<ButtonRef>;
-  using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 
   void Declare(engine::Fields& fields);
   /// Hides every group, and writes the texts that never change.

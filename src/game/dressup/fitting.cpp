@@ -1,4 +1,4 @@
-#include "game/dressup/posing.h"
+#include "game/dressup/fitting.h"
 
 #include "game/pet/cameras/offset_rotation_camera.h"
 #include "game/pet/mind/animal_think_base.h"

@@ -1,10 +1,10 @@
-#include "game/home/decor/interior_util.h"
+#include "game/home/placement/interior_util.h"
 
 #include "engine/core/strings.h"
 #include "engine/scene/template.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/master/master.h"
-#include "game/home/decor/interior_locator.h"
+#include "game/home/placement/interior_locator.h"
 
 namespace game {
 namespace {

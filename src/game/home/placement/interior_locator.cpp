@@ -1,4 +1,4 @@
-#include "game/home/decor/interior_locator.h"
+#include "game/home/placement/interior_locator.h"
 
 #include "engine/core/fields.h"
 
