@@ -10,7 +10,7 @@ void DecorScreen::Load(const std::string& bundle, const std::string& asset,
   using Loaded = std::shared_ptr<engine::Template>;
   MultiLoader batch;
   batch.Load<engine::Template>(bundle, asset, Bind([this](Loaded loaded) { _screenTemplate = loaded; }));
-  batch.Load<engine::Template>("ui_money_all", "UI_money_all",
+  batch.Load<engine::Template>(MoneyWindow::kBundle, MoneyWindow::kAsset,
                                Bind([this](Loaded loaded) { _moneyTemplate = loaded; }));
   batch.OnLoaded(Bind([this, onReady] {
     if (!_screenTemplate || !_moneyTemplate) return OnFinished();

@@ -113,7 +113,7 @@ void KennelFSM::InitLoadingKennel() {
   MultiLoader batch;
   batch.Load<engine::Template>(TouchCommunication::kBundle, TouchCommunication::kAsset,
                                Bind([this](TemplatePtr activity) { _touchCommunicationTemplate = activity; }));
-  batch.Load<engine::Template>("camera_collider", "CameraCollider", Bind([this](TemplatePtr collider) {
+  batch.Load<engine::Template>(CameraCollider::kBundle, CameraCollider::kAsset, Bind([this](TemplatePtr collider) {
                                  if (!collider || _cameraCollider) return;
                                  _cameraCollider = engine::Instantiate(*collider);
                                  _cameraCollider->Get<CameraCollider>()->SetParent(engine::Camera::Main()->GetNode());

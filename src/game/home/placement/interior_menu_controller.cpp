@@ -111,10 +111,6 @@ void InteriorMenuController::OnPlaceButton(int place) {
   ShowPlace();
 }
 
-void InteriorMenuController::OnIconMove(int index) {
-  if (_state == State::Window) _menuWindow->ExecMove(index);
-}
-
 void InteriorMenuController::OnIconDecide() {
   if (_state != State::Window || !_menuWindow->ExecDecide()) return;
   _menuWindow->CreateParticle(/*startButton=*/false);
@@ -123,21 +119,11 @@ void InteriorMenuController::OnIconDecide() {
 }
 
 void InteriorMenuController::OnPreviewButton() {
-  if (_state != State::Window) return;
-  ChangeState(State::Preview);
-  ChangeFade(FadeAnimStates::FadeOut);
-  AnimationUtil::ChangeFadeAnim(*_previewButtonGroup, FadeAnimStates::FadeIn);
-  Audio::PlaySE(Audio::SystemSE().next);
-  SetBackKey(Bind(&InteriorMenuController::OnPreviewBackButton));
+  if (_state == State::Window) OpenPreview(*_previewButtonGroup, Bind(&InteriorMenuController::OnPreviewBackButton));
 }
 
 void InteriorMenuController::OnPreviewBackButton() {
-  if (_state != State::Preview) return;
-  ChangeState(State::Window);
-  AnimationUtil::ChangeFadeAnim(*_previewButtonGroup, FadeAnimStates::FadeOut);
-  ChangeFade(FadeAnimStates::FadeIn);
-  Audio::PlaySE(Audio::SystemSE().back);
-  SetBackKey(Bind(&InteriorMenuController::OnWindowBackButton));
+  if (_state == State::Preview) ClosePreview(*_previewButtonGroup, Bind(&InteriorMenuController::OnWindowBackButton));
 }
 
 void InteriorMenuController::OnWindowBackButton() {

@@ -46,7 +46,6 @@ class InteriorMenuController final : public MenuCommon<InteriorIconParam> {
   void OnShopAnswer(bool yes);
 
   void OnPlaceButton(int place);
-  void OnIconMove(int index);
   void OnIconDecide();
   void OnPreviewButton();
   void OnPreviewBackButton();

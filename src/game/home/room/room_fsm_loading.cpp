@@ -55,7 +55,7 @@ void RoomFSM::InitLoadRoom() {
 }
 
 void RoomFSM::LoadFixtures(MultiLoader& batch) {
-  LoadCopy(batch, "camera_collider", "CameraCollider", Bind([this](engine::Node& collider) {
+  LoadCopy(batch, CameraCollider::kBundle, CameraCollider::kAsset, Bind([this](engine::Node& collider) {
              _cameraCollider = collider.Get<CameraCollider>();
              _cameraCollider->SetParent(_camera->GetNode());
            }));

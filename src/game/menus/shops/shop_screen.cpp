@@ -62,10 +62,6 @@ void ShopScreen::OnChangedTargetIdBase(int /*prevId*/, int targetId, bool isNew)
   OnChangedTargetIdBaseNew(std::exchange(PrevId(), targetId), targetId, isNew);
 }
 
-void ShopScreen::OnIconMove(int index) {
-  if (_state == State::Window) _menuWindow->ExecMove(index);
-}
-
 void ShopScreen::OnIconDecide() {
   if (_state != State::Window) return;
   _menuWindow->ExecDecide();
@@ -138,22 +134,14 @@ void ShopScreen::OnPaymentBackButton() {
 void ShopScreen::OnPreviewButton() {
   if (_state != State::Window) return;
   if (_menuWindow->IconsCount() == 0) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
-  ChangeState(State::Preview);
-  ChangeFade(FadeAnimStates::FadeOut);
-  AnimationUtil::ChangeFadeAnim(_shopPreview->GetNode(), FadeAnimStates::FadeIn);
-  Audio::PlaySE(Audio::SystemSE().next);
+  OpenPreview(_shopPreview->GetNode(), Bind(&ShopScreen::OnPreviewBackButton));
   _renderImage.Start(*this, /*toCentre=*/true);
-  SetBackKey(Bind(&ShopScreen::OnPreviewBackButton));
 }
 
 void ShopScreen::OnPreviewBackButton() {
   if (_state != State::Preview) return;
-  ChangeState(State::Window);
-  AnimationUtil::ChangeFadeAnim(_shopPreview->GetNode(), FadeAnimStates::FadeOut);
-  ChangeFade(FadeAnimStates::FadeIn);
-  Audio::PlaySE(Audio::SystemSE().back);
+  ClosePreview(_shopPreview->GetNode(), Bind(&ShopScreen::OnShopWindowBackButton));
   _renderImage.Start(*this, /*toCentre=*/false);
-  SetBackKey(Bind(&ShopScreen::OnShopWindowBackButton));
 }
 
 void ShopScreen::FinishMode() {

@@ -42,7 +42,6 @@ class ShopScreen : public MenuCommonBase, public IShopController {
  private:
   void ShopInit();
   void OnMainMenuButton(int index);
-  void OnIconMove(int index);
   void OnIconDecide();
   void OnShopWindowBackButton();
 

@@ -13,9 +13,6 @@
 namespace game {
 namespace {
 
-constexpr char kMoneyBundle[] = "ui_money_all";
-constexpr char kMoneyAsset[] = "UI_money_all";
-
 engine::Ref<engine::Component> FindController(const engine::Node& screen) {
   for (const auto& component : screen.Components()) {
     if (dynamic_cast<IShopController*>(component.get())) return component.get();
@@ -46,7 +43,8 @@ void ShoppingFSM::InitLoading() {
   MultiLoader batch;
   batch.Load<engine::Template>(_settings.uiBundleName, _settings.uiAssetName,
                                Bind([this](Loaded screen) { _screenTemplate = screen; }));
-  batch.Load<engine::Template>(kMoneyBundle, kMoneyAsset, Bind([this](Loaded wallet) { _moneyTemplate = wallet; }));
+  batch.Load<engine::Template>(MoneyWindow::kBundle, MoneyWindow::kAsset,
+                               Bind([this](Loaded wallet) { _moneyTemplate = wallet; }));
   LoadAppendData(batch);
   batch.OnLoaded(Bind(&ShoppingFSM::OnLoaded));
   batch.Start();
@@ -54,8 +52,9 @@ void ShoppingFSM::InitLoading() {
 
 void ShoppingFSM::OnLoaded() {
   if (!_screenTemplate || !_moneyTemplate) {
-    engine::LogError("The shop cannot open without {0}:{1}", _screenTemplate ? kMoneyBundle : _settings.uiBundleName,
-                     _screenTemplate ? kMoneyAsset : _settings.uiAssetName);
+    engine::LogError("The shop cannot open without {0}:{1}",
+                     _screenTemplate ? MoneyWindow::kBundle : _settings.uiBundleName,
+                     _screenTemplate ? MoneyWindow::kAsset : _settings.uiAssetName);
     return _onFinished();
   }
   const bool isFirstVisit = !UserData::GetUserData().IsOnEventFlag(EventFlags::TutorialFirstShop);

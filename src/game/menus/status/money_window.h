@@ -11,6 +11,9 @@ namespace game {
 /// The wallet, "ui_money_all:UI_money_all". It changes only when its owner says so.
 class MoneyWindow final : public engine::Component {
  public:
+  static constexpr char kBundle[] = "ui_money_all";
+  static constexpr char kAsset[] = "UI_money_all";
+
   void Declare(engine::Fields& fields) override;
 
   /// Shows what the player has now.

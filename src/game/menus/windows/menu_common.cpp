@@ -112,6 +112,26 @@ void MenuCommonBase::ReportTarget(int prevId, int targetId, bool isNew) {
   }
 }
 
+void MenuCommonBase::OnIconMove(int index) {
+  if (_state == State::Window) _menuWindow->ExecMove(index);
+}
+
+void MenuCommonBase::OpenPreview(engine::Node& panel, engine::Action back) {
+  ChangeState(State::Preview);
+  ChangeFade(FadeAnimStates::FadeOut);
+  AnimationUtil::ChangeFadeAnim(panel, FadeAnimStates::FadeIn);
+  Audio::PlaySE(Audio::SystemSE().next);
+  SetBackKey(std::move(back));
+}
+
+void MenuCommonBase::ClosePreview(engine::Node& panel, engine::Action back) {
+  ChangeState(State::Window);
+  AnimationUtil::ChangeFadeAnim(panel, FadeAnimStates::FadeOut);
+  ChangeFade(FadeAnimStates::FadeIn);
+  Audio::PlaySE(Audio::SystemSE().back);
+  SetBackKey(std::move(back));
+}
+
 void MenuCommonBase::ChangeFade(FadeAnimStates state) {
   AnimationUtil::ChangeFadeAnim(_mainMenuButtonsParent, state);
   AnimationUtil::ChangeFadeAnim(_menuWindowAnim, state);

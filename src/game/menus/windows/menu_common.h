@@ -78,6 +78,13 @@ class MenuCommonBase : public WaitingBehaviour, public virtual MenuListeners {
   /// The same, for a menu that remembers the previous item by itself, across tabs.
   virtual void OnChangedTargetIdBaseNew(int prevId, int targetId, bool isNew);
   void DispAmount() { _menuWindow->UpdateIconParam(); }
+  /// A tap on an icon moves the cursor while the window has the focus.
+  void OnIconMove(int index);
+
+  // A closer look, for which the menu makes way to `panel`. Each gives the back key to `back`.
+
+  void OpenPreview(engine::Node& panel, engine::Action back);
+  void ClosePreview(engine::Node& panel, engine::Action back);
 
   // Opening and closing.
 

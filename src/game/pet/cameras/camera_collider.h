@@ -13,6 +13,9 @@ class CameraColliderTarget final : public engine::Component {
 /// Fades the pet while the camera is inside it, so that the player never sees the inside of the mesh.
 class CameraCollider final : public engine::Component {
  public:
+  static constexpr char kBundle[] = "camera_collider";
+  static constexpr char kAsset[] = "CameraCollider";
+
   /// The camera to ride on.
   void SetParent(engine::Ref<engine::Node> parent) { _parent = parent; }
 
