@@ -12,7 +12,6 @@ constexpr engine::Color kWarningPrice{1, 0, 0, 1};
 }  // namespace
 
 ENGINE_COMPONENT(DecorPayment);
-ENGINE_COMPONENT(ChangeThemeIcon);
 
 bool CanPayFor(const RoomItemParam& item) { return CanSpend(item.payment, USE_TICKET, item.price); }
 
@@ -47,24 +46,5 @@ void DecorPayment::Open(const RoomItemParam& item) {
 }
 
 void DecorPayment::Close() { AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeOut); }
-
-void ChangeThemeIcon::Declare(engine::Fields& fields) {
-  fields.Required("button", _button);
-  fields.Required("icon", _icon);
-  fields.Required("new", _new);
-  fields.Required("check", _check);
-  fields.Required("lock", _lock);
-  fields.Required("cursor", _cursor);
-  fields.Required("tag", _tag);
-}
-
-void ChangeThemeIcon::UpdateParam(const RoomItemParam& item, std::shared_ptr<engine::Sprite> picture, Marks marks) {
-  _icon->sprite = std::move(picture);
-  _tag.Show(item);
-  _new->SetActive(marks.buyable && marks.isNew && !marks.selected);
-  _check->SetActive(marks.selected);
-  _lock->SetActive(!marks.buyable && !marks.selected);
-  _cursor->SetActive(marks.underCursor);
-}
 
 }  // namespace game

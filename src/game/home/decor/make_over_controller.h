@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "game/home/decor/change_theme_icon.h"
 #include "game/home/decor/decor_payment.h"
 #include "game/home/decor/room_change_util.h"
 #include "game/menus/windows/multi_sprite.h"

@@ -6,6 +6,7 @@
 
 #include "game/content/download/download_timing.h"
 #include "game/foundation/flow/fsm.h"
+#include "game/home/decor/change_theme_icon.h"
 #include "game/home/decor/decor_payment.h"
 #include "game/home/decor/decor_screen.h"
 #include "game/menus/windows/multi_sprite.h"
