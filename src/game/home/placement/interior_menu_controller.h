@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/windows/interior_tabs.h"
+#include "game/menus/windows/item_tabs.h"
 #include "game/menus/windows/menu_common.h"
 
 namespace game {

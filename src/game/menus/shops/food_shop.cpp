@@ -5,6 +5,7 @@
 #include "game/content/master/master.h"
 #include "game/menus/shops/shop_screen.h"
 #include "game/menus/shops/shopping.h"
+#include "game/menus/windows/item_tabs.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
 
@@ -16,8 +17,7 @@ constexpr ShopSettings kFoodShop{TicketType::Pet, "ui_shop_food", "UIShopFood", 
 
 /// Its top buttons stand for the animals, and its tabs for the ingredients.
 class FoodShopController final : public MenuCommon<FoodShopIconParam, ShopScreen> {
-  static constexpr const char* TAB_TEXT_ID_LIST[] = {"Meal_Category00", "Meal_Category01", "Meal_Category02",
-                                                     "Meal_Category03", "Meal_Category04"};
+  static constexpr auto& TAB_TEXT_ID_LIST = FoodTabs::kTextIds;
 
   void Start() override {
     for (const FoodSaveData& owned : UserData::GetFoodDataList()) {
@@ -34,7 +34,7 @@ class FoodShopController final : public MenuCommon<FoodShopIconParam, ShopScreen
 
   bool TabFilterFunc(const FoodShopIconParam& icon, int tab) const override {
     if (icon.target != static_cast<Animal>(_mainMenuIndex)) return false;
-    return tab == 0 || icon.material == static_cast<FoodMaterialType>(tab - 1);
+    return FoodTabs::Lists(icon.material, tab);
   }
 
   int AmountMax() const override { return FoodSaveData::kMaxCount; }

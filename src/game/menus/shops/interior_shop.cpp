@@ -4,7 +4,7 @@
 #include "game/content/master/master.h"
 #include "game/menus/shops/shop_screen.h"
 #include "game/menus/shops/shopping.h"
-#include "game/menus/windows/interior_tabs.h"
+#include "game/menus/windows/item_tabs.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
 

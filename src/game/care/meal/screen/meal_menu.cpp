@@ -5,6 +5,7 @@
 #include "game/content/master/master.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/menus/windows/item_tabs.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -14,8 +15,7 @@ ENGINE_COMPONENT(MealMenu);
 namespace {
 
 constexpr const char* EMPTY_TEXT_ID = "Meal_DoNotHaveItem";
-constexpr const char* TAB_TEXT_ID_LIST[] = {"Meal_Category00", "Meal_Category01", "Meal_Category02", "Meal_Category03",
-                                            "Meal_Category04"};
+constexpr auto& TAB_TEXT_ID_LIST = FoodTabs::kTextIds;
 
 /// The pet keeps it to itself until it has once tasted it.
 bool IsKnownVeryFavorite(const AnimalDataAccessor* pet, int foodId) {
@@ -81,7 +81,7 @@ void MealMenu::DropSpareButtons() {
 
 bool MealMenu::TabFilterFunc(const FoodIconParam& icon, int tab) const {
   if (_mainMenuIndex >= PetMax() || icon.target != PetType[_mainMenuIndex]) return false;
-  return tab == 0 || static_cast<int>(icon.material) == tab - 1;
+  return FoodTabs::Lists(icon.material, tab);
 }
 
 void MealMenu::PetStatusFillIn(int petNum, std::shared_ptr<AnimalDataAccessor> pet) {
