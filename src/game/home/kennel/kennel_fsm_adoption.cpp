@@ -11,6 +11,7 @@
 #include "game/home/kennel/windows/kennel_control_param.h"
 #include "game/home/kennel/windows/name_input.h"
 #include "game/home/room/room_controller.h"
+#include "game/menus/windows/button_wiring.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -76,8 +77,7 @@ void KennelFSM::ShowRoomSelector(const std::vector<RoomSelectorRoomInfo>& places
     const RoomSelectorRoomInfo place = places[position];
     button.Init(place._sortNumber, FindRoomThemeImageSprite(place._roomDataId));
     button.SetSelectFlag(position == 0);
-    button.Button().onClick.Clear();
-    button.Button().onClick.Add(Bind([this, position, place] { OnRoomButton(position, place); }));
+    ReplaceClick(button.Button(), Bind([this, position, place] { OnRoomButton(position, place); }));
   }
   ui.roomSelectorTitleText->SetText(TextData::GetText("Kennel_RoomSelect_Title"));
   ui.roomSelectorDescriptionText->SetText(TextData::GetText("Kennel_RoomSelect_Description"));

@@ -7,6 +7,7 @@
 #include "game/foundation/text/text_data.h"
 #include "game/home/kennel/kennel_fsm.h"
 #include "game/home/kennel/windows/kennel_control_param.h"
+#include "game/menus/windows/button_wiring.h"
 #include "game/pet/body/animal_loader.h"
 #include "game/save/user/user_data.h"
 
@@ -64,10 +65,9 @@ void KennelFSM::InitSelector(SelectStates selector, NodeRef page, const Buttons&
 
   for (int position = 0; position < std::ssize(buttons); ++position) {
     Animate(buttons[position], position == NowCursor() ? ButtonAnimStates::Highlighted : ButtonAnimStates::Normal);
-    buttons[position]->onClick.Clear();
-    buttons[position]->onClick.Add(Bind([this, page, position] {
-      if (IsSelecting() && page == _selectorPage) onSelectorButton(position);
-    }));
+    ReplaceClick(buttons[position], Bind([this, page, position] {
+                   if (IsSelecting() && page == _selectorPage) onSelectorButton(position);
+                 }));
   }
   ui.selectorCancelButton->onClick.Add(Bind(&KennelFSM::OnSelsetBackButton));
   AndroidBackKey::Add(Bind(&KennelFSM::OnSelsetBackButton));

@@ -12,6 +12,7 @@
 #include "game/foundation/text/text_data.h"
 #include "game/menus/main_menu/menu_controller.h"
 #include "game/menus/main_menu/menu_recording.h"
+#include "game/menus/windows/button_wiring.h"
 #include "game/progress/tutorial/tutorial.h"
 
 namespace game {
@@ -90,8 +91,7 @@ void MenuController::SetupChangeCameraButton(ViewModeControls& view, engine::Act
       Audio::PlaySE(sound);
       view.GoNextCamera += step;
     };
-    button.onClick.Clear();
-    button.onClick.Add({viewLife, onClick});
+    ReplaceClick(button, {viewLife, onClick});
   };
   bindSwitch(*_prevCamChangeButton, -1, Audio::SystemSE().back);
   bindSwitch(*_nextCamChangeButton, 1, Audio::SystemSE().next);
