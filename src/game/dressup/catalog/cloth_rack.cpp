@@ -10,12 +10,6 @@ std::string DesignName(const std::string& itemName) {
   return itemName.substr(0, std::min(itemName.find(" ("), itemName.find("（")));
 }
 
-template <class Record>
-Record* FindBy(const std::vector<std::shared_ptr<Record>>& records, const auto& value, auto field) {
-  const auto found = std::ranges::find(records, value, field);
-  return found == records.end() ? nullptr : found->get();
-}
-
 }  // namespace
 
 ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSprite& icons) {
@@ -40,12 +34,12 @@ ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& 
   return &item;
 }
 
-ClothIconParam* ClothRack::FindItem(int id) const { return FindBy(items, id, &IconParam::id); }
+ClothIconParam* ClothRack::FindItem(int id) const { return FindRecord(items, id, &IconParam::id); }
 
-ClothGroupIconParam* ClothRack::FindGroup(int id) const { return FindBy(groups, id, &IconParam::id); }
+ClothGroupIconParam* ClothRack::FindGroup(int id) const { return FindRecord(groups, id, &IconParam::id); }
 
 ClothGroupIconParam* ClothRack::FindGroup(const std::string& group) const {
-  return FindBy(groups, group, &ClothIconParam::group);
+  return FindRecord(groups, group, &ClothIconParam::group);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/dress/coat_pattern.h"
 #include "game/progress/tutorial/tutorial.h"
+#include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -22,8 +23,8 @@ OwnShapes CollectOwnShapes() {
   const auto& rows = GameParam::StencilsShapeData().Params();
   OwnShapes shapes;
   const auto add = [&](int32_t StencilsShapeDataParam::*key, int id, bool offered) {
-    const auto row = std::ranges::find(rows, id, key);
-    if (row == rows.end() || row->Shape == EStencilsShape::None || row->Shape >= EStencilsShape::Size) return;
+    const StencilsShapeDataParam* row = FindRow(rows, id, key);
+    if (!row || row->Shape == EStencilsShape::None || row->Shape >= EStencilsShape::Size) return;
     shapes.emplace(row->Shape, offered);
   };
   for (const auto& owned : UserData::GetStencilsShapeDataList()) {

@@ -4,6 +4,7 @@
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/sound/audio.h"
 #include "game/home/decor/make_over_controller.h"
+#include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -32,10 +33,11 @@ void RoomChangeFSM::OnWindowLoaded(engine::Node& window) {
 
 void RoomChangeFSM::OnChangedTarget(Target target, int id, bool isNew) {
   _changeUtil.ChangePattern(target, id);
-  if (!isNew) return;
-  RoomSaveData owned = *std::ranges::find(UserData::GetRoomPatternDataList(), id, &RoomSaveData::id);
-  owned.FlagOff(ItemFlags::IsNew);
-  UserData::SetRoomPatternData(owned);
+  const RoomSaveData* owned = FindRow(UserData::GetRoomPatternDataList(), id, &RoomSaveData::id);
+  if (!isNew || !owned) return;
+  RoomSaveData seen = *owned;
+  seen.FlagOff(ItemFlags::IsNew);
+  UserData::SetRoomPatternData(seen);
 }
 
 void RoomChangeFSM::OnReturnParentMenu(Target target) {

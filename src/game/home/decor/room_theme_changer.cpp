@@ -7,6 +7,7 @@
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
+#include "game/save/table_lookup.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -22,9 +23,8 @@ RoomDataAccessor& ActiveRoom() { return *UserData::GetUserData().GetActiveRoom()
 
 /// Without a record, a theme is neither new nor on sale.
 RoomSaveData OwnedTheme(int id) {
-  const auto& owned = UserData::GetRoomThemeDataList();
-  const auto found = std::ranges::find(owned, id, &RoomSaveData::id);
-  return found == owned.end() ? RoomSaveData(id) : *found;
+  const RoomSaveData* owned = FindRow(UserData::GetRoomThemeDataList(), id, &RoomSaveData::id);
+  return owned ? *owned : RoomSaveData(id);
 }
 
 std::string PictureName(const char* pattern, const RoomThemeParam& theme) {

@@ -74,15 +74,14 @@ void ShopScreen::OnShopWindowBackButton() {
   FinishMode();
 }
 
-std::shared_ptr<IconParam> ShopScreen::SelectedIcon() const {
-  const IconParams icons = GetCurrentIconParamList();
-  const auto found = std::ranges::find(icons, _selectId, &IconParam::id);
-  return found == icons.end() ? _iconParamList.back() : *found;
+IconParam& ShopScreen::SelectedIcon() const {
+  IconParam* listed = FindRecord(GetCurrentIconParamList(), _selectId, &IconParam::id);
+  return listed ? *listed : *_iconParamList.back();
 }
 
 void ShopScreen::SwitchPayment(bool active, bool muteSE) {
   _selectId = _menuWindow->GetSelectId();
-  active ? OpenPayment(*SelectedIcon()) : ClosePayment();
+  active ? OpenPayment(SelectedIcon()) : ClosePayment();
   if (!muteSE) Audio::PlaySE(active ? Audio::SystemSE().next : Audio::SystemSE().back);
   _menuWindow->SetSelectId(MenuWindow::NON_SELECTED_ID);
 }
@@ -119,7 +118,7 @@ void ShopScreen::OnPaymentDecide() {
   const int amount = _payment->BuyAmount;
   if (!_payment->CanBuy()) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
   if (!OnPurchase(_selectId, amount)) return;
-  SelectedIcon()->count += amount;
+  SelectedIcon().count += amount;
   DispAmount();
   _menuWindow->CreateParticle(true);
   SwitchPayment(false, /*muteSE=*/true);

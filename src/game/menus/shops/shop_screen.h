@@ -45,7 +45,8 @@ class ShopScreen : public MenuCommonBase, public IShopController {
   void OnIconDecide();
   void OnShopWindowBackButton();
 
-  std::shared_ptr<IconParam> SelectedIcon() const;
+  /// The one in the payment window. Every list of the screen shares its records.
+  IconParam& SelectedIcon() const;
   void SwitchPayment(bool active, bool muteSE);
   void OpenPayment(const IconParam& icon);
   void ClosePayment();

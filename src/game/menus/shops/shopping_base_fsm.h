@@ -11,6 +11,7 @@
 #include "game/menus/shops/shop_controller.h"
 #include "game/save/records/item_save_data.h"
 #include "game/save/records/user_flags.h"
+#include "game/save/table_lookup.h"
 
 namespace game {
 
@@ -130,9 +131,8 @@ class ShoppingBaseFSM : public ShoppingFSM {
 
  private:
   std::optional<T> FindData(int id) const {
-    const std::vector<T>& list = GetDataList();
-    const auto found = std::ranges::find(list, id, &T::id);
-    return found == list.end() ? std::nullopt : std::optional(*found);
+    const T* found = FindRow(GetDataList(), id, &T::id);
+    return found ? std::optional(*found) : std::nullopt;
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ struct IconParam {
 };
 
 using IconParams = std::vector<std::shared_ptr<IconParam>>;
+
+/// The first record whose `field` holds `value`, or null.
+template <class Record, class Value, class Field>
+Record* FindRecord(const std::vector<std::shared_ptr<Record>>& records, const Value& value, Field field) {
+  const auto found = std::ranges::find(records, value, field);
+  return found == records.end() ? nullptr : found->get();
+}
 
 struct FoodIconParam : IconParam {
   enum class FoodFavorite { Normal, Favorite, VeryFavorite };

@@ -88,10 +88,10 @@ void MenuCommonBase::OnChangeTab(int index) { _menuWindow->ChangeParamList(Filte
 
 void MenuCommonBase::OnChangeSelect(int id, bool selected) {
   ChangeAnimMainMenuButton(_mainMenuIndex);
-  const auto found = std::ranges::find(_iconParamList, id, &IconParam::id);
-  if (found == _iconParamList.end()) return;
-  (*found)->count += selected ? -1 : 1;
-  (*found)->selected = selected;
+  IconParam* icon = FindRecord(_iconParamList, id, &IconParam::id);
+  if (!icon) return;
+  icon->count += selected ? -1 : 1;
+  icon->selected = selected;
 }
 
 void MenuCommonBase::OnChangedTargetIdBase(int prevId, int targetId, bool isNew) {

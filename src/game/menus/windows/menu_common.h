@@ -140,10 +140,7 @@ class MenuCommon : public Base {
   }
 
   /// Null when no record has the id.
-  Param* FindIcon(int id) const {
-    const auto found = std::ranges::find(this->_iconParamList, id, &IconParam::id);
-    return found == this->_iconParamList.end() ? nullptr : static_cast<Param*>(found->get());
-  }
+  Param* FindIcon(int id) const { return static_cast<Param*>(FindRecord(this->_iconParamList, id, &IconParam::id)); }
 
   /// Whether the tab lists the record.
   virtual bool TabFilterFunc(const Param& icon, int tab) const = 0;
