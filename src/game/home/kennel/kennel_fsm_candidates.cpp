@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "game/content/bundles/required_assets.h"
 #include "game/content/master/master.h"
 #include "game/content/params/animal_color_setting.h"
 #include "game/foundation/flow/animator_waits.h"
@@ -173,10 +172,8 @@ void KennelFSM::PlaceCandidates() {
   for (int spot = 0; spot < std::ssize(_animalParams); ++spot) {
     const AnimalParam& candidate = _animalParams[spot];
     const NodeRef pet = _animals.emplace_back(_animalLoader->Instantiate(spot));
-    if (!pet && spot == _detailTarget) {
-      const std::string model = AnimalUtils::GetModelName(candidate.animal, candidate.typeInAnimal);
-      return ReportDamagedContent(AnimalUtils::GetBundleName(candidate.animal, model), model);
-    }
+    if (!pet && spot == _detailTarget)
+      return AnimalUtils::Loader::ReportMissing({candidate.animal, candidate.typeInAnimal});
     if (!pet) continue;
     pet->SetPosition(_spawnPoints[spot]->Position());
     pet->SetRotation(_spawnPoints[spot]->Rotation());

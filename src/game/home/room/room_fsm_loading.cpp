@@ -137,8 +137,7 @@ void RoomFSM::OnLoadedAnimals() {
     const NodeRef pet = _animals.emplace_back(_animalLoader->Instantiate(i));
     if (!pet) {
       const AnimalSaveData& record = PetDataAt(i)->data;
-      const std::string model = AnimalUtils::GetModelName(record.animal, record.typeInAnimal);
-      return ReportDamagedContent(AnimalUtils::GetBundleName(record.animal, model), model);
+      return AnimalUtils::Loader::ReportMissing({record.animal, record.typeInAnimal});
     }
     pet->KeepAcrossScenes();
     PlaceAtSpawnPoint(i);

@@ -3,6 +3,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "game/content/bundles/required_assets.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/flow/pauseble_behaviour.h"
 #include "game/pet/body/animal_controller.h"
@@ -68,6 +69,11 @@ void AnimalUtils::Loader::InstantiateAsync(Param param, engine::Callback<void(Re
   batch.Start();
 }
 
+void AnimalUtils::Loader::ReportMissing(const Param& param) {
+  const std::string model = GetModelName(param.animal, param.animalType);
+  ReportDamagedContent(GetBundleName(param.animal, model), model);
+}
+
 void AnimalUtils::Loader::CacheAnimalModel(int breedIndex) {
   if (breedIndex < 0 || breedIndex >= kBreedCount) return;
   const Animal animal = GetAnimalType(breedIndex);
@@ -82,10 +88,11 @@ void Dress(const AnimalUtils::DressedLoader::Pets& pets, const std::vector<Anima
   MultiLoader batch;
   for (std::size_t i = 0; i < pets.size(); ++i) {
     if (!pets[i]) continue;
-    batch.LoadAnywhere(Unowned([clothes, body = pets[i]->Get<AnimalController>(), param = params[i]](engine::Action done) {
-      const AccesoryIds ids{param.body, param.neck, param.glass, param.head, param.skirt, param.dress};
-      clothes.LoadClothData(body, param.animal, param.animalType, ids, done);
-    }));
+    batch.LoadAnywhere(
+        Unowned([clothes, body = pets[i]->Get<AnimalController>(), param = params[i]](engine::Action done) {
+          const AccesoryIds ids{param.body, param.neck, param.glass, param.head, param.skirt, param.dress};
+          clothes.LoadClothData(body, param.animal, param.animalType, ids, done);
+        }));
   }
   batch.OnLoaded(std::move(onDressed));
   batch.Start();
@@ -96,7 +103,8 @@ void Dress(const AnimalUtils::DressedLoader::Pets& pets, const std::vector<Anima
 void AnimalUtils::DressedLoader::Load(std::vector<Param> params, engine::Callback<void(Pets)> onInstantiated) const {
   MultiLoader batch;
   std::vector<std::shared_ptr<Loader::Parts>> loaded;
-  for (const Param& param : params) loaded.push_back(_models->Queue(batch, {param.animal, param.animalType, param.color}));
+  for (const Param& param : params)
+    loaded.push_back(_models->Queue(batch, {param.animal, param.animalType, param.color}));
   const auto shader = std::make_shared<AnimalController::BlendShader>();
   batch.LoadAnywhere(Unowned([shader](engine::Action done) {
     DressChanger::LoadBlendShader(Unowned([shader, done](AnimalController::BlendShader blend) {
@@ -108,7 +116,8 @@ void AnimalUtils::DressedLoader::Load(std::vector<Param> params, engine::Callbac
     if (!onInstantiated) return;
     Pets pets;
     for (const auto& parts : loaded) pets.push_back(Loader::AssembleForScene(*parts));
-    Dress(pets, params, DressChanger::Loader(*shader, false), Unowned([pets, onInstantiated] { onInstantiated(pets); }));
+    Dress(pets, params, DressChanger::Loader(*shader, false),
+          Unowned([pets, onInstantiated] { onInstantiated(pets); }));
   }));
   batch.Start();
 }

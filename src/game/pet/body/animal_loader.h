@@ -35,6 +35,9 @@ class AnimalUtils::Loader : public engine::Object {
   /// Warms the cache with a breed's model; see `GetAnimalTypeIndex`.
   void CacheAnimalModel(int breedIndex);
 
+  /// For a scene that cannot go on without the pet of that request: the model's bundle is damaged.
+  static void ReportMissing(const Param& param);
+
  private:
   friend class DressedLoader;
 
