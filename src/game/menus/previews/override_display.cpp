@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/pet/body/animal_controller.h"
 
 namespace game {
@@ -46,13 +46,10 @@ bool OverrideDisplay::Activate() {
   _bgCamera->background = kBackground;
   _bgCamera->studioLight = true;
   _bgCamera->target = picture;
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("shop_post_process", "ShopPost-process Volume",
-                                                      Bind(&OverrideDisplay::OnVolumeLoaded));
+  // The volume hands its passes to the camera as it is made, and needs nothing more.
+  OpenScreen<PostProcessVolume>("shop_post_process", "ShopPost-process Volume", Bind([](PostProcessVolume*) {}),
+                                &_bgCamera->GetNode());
   return true;
-}
-
-void OverrideDisplay::OnVolumeLoaded(std::shared_ptr<engine::Template> volume) {
-  if (volume && _bgCamera) Instantiate(*volume, &_bgCamera->GetNode());
 }
 
 void OverrideDisplay::Terminate() {

@@ -29,8 +29,6 @@ class OverrideDisplay : public engine::Object {
   ObjectManage _objMng;
 
  private:
-  void OnVolumeLoaded(std::shared_ptr<engine::Template> volume);
-
   bool _activated = false;
   engine::Ref<engine::RawImage> _animalRawImage;
   engine::Ref<engine::Camera> _srcCamera;
