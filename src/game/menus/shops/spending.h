@@ -11,7 +11,7 @@
 namespace game {
 
 /// The player's points, or its tickets of the kind `ticket` for a price in tickets.
-int& BalanceOf(PaymantType payType, TicketType ticket);
+int BalanceOf(PaymantType payType, TicketType ticket);
 /// False for what is not sold at all, and for a balance short of `total`.
 bool CanSpend(PaymantType payType, TicketType ticket, std::int64_t total);
 /// Only after `CanSpend`.
