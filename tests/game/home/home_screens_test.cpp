@@ -150,10 +150,12 @@ TEST_F(DecorScreens, APatternStaysOnlyOnceItIsPaidFor) {
   EXPECT_EQ(Room().roomPatternIds, before);
 
   User().point = 10000;
+  const std::uint32_t counted = UserData::AnalyticsUserData().data.point_consume;
   Answer("@Buy_Button");
   const auto wall = Master::RoomPattern::GetParam(Room().roomPatternIds[2]);
   EXPECT_EQ(wall->color, 2);
   EXPECT_EQ(User().point, 10000 - wall->price);
+  EXPECT_EQ(UserData::AnalyticsUserData().data.point_consume, counted + wall->price);
 
   _player.Tap("@MakeOver_StaticText01");
   _player.Tap("/Pattern2");

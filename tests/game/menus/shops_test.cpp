@@ -107,6 +107,7 @@ TEST_F(Shops, FurnitureTakesHouseTicketsAndSellsOutAtFour) {
   Back();
 
   User().tickets[kHouse] = 5 * price;
+  const std::uint32_t counted = UserData::AnalyticsUserData().data.ticket_house_consume;
   EnterShop("@MainMenu_InteriorShop");
   Step("@Interior_Category01");
   Step("@Window_Decide");
@@ -114,6 +115,7 @@ TEST_F(Shops, FurnitureTakesHouseTicketsAndSellsOutAtFour) {
   Step("@Buy_Button");
   EXPECT_EQ(Owned(UserData::GetInteriorDataList(), kHurdle).count, 4);
   EXPECT_EQ(User().tickets, (std::vector{price, 50, 50}));
+  EXPECT_EQ(UserData::AnalyticsUserData().data.ticket_house_consume, counted + 4 * price);
   EXPECT_TRUE(_player.Sees("@Shop_SoldOut"));
 
   // One press of the key closes the message, and the next the shop.
