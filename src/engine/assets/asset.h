@@ -15,7 +15,7 @@ class AssetReader;
 
 /// Content that is shared by `std::shared_ptr`, and outlives the bundle that it came from. A class of asset has
 ///
-///     static constexpr std::string_view kSuffix = ".png";                // What follows its name in a bundle.
+///     static constexpr std::string_view kSuffix = ".webp";               // What follows its name in a bundle.
 ///     static Result<std::shared_ptr<Texture>> Load(AssetReader& reader);
 ///     static std::shared_ptr<Texture> BuiltIn(std::string_view name);    // Optional: those that need no bundle.
 ///

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "engine/assets/image.h"
+
 namespace engine {
 namespace {
 
@@ -29,7 +31,7 @@ std::time_t FixedFileTime() {
 }
 
 bool AddFile(zip_t* archive, const std::string& name, const Bytes& bytes) {
-  const bool compressed = name.ends_with(".png") || name.ends_with(".ogg");
+  const bool compressed = name.ends_with(kPictureSuffix) || name.ends_with(".ogg");
   const zip_int64_t index =
       zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), ZIP_FL_ENC_UTF_8);
   return index >= 0 && zip_file_set_mtime(archive, index, FixedFileTime(), 0) == 0 &&

@@ -3,11 +3,14 @@
 #include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 #include "engine/core/format.h"
 
@@ -108,10 +111,46 @@ Bytes EncodeJpeg(const Image& image, int quality) {
   return file;
 }
 
+Bytes EncodeWebp(const Image& image) {
+  // Beyond this level each step costs far more time than it saves bytes.
+  constexpr int kLosslessLevel = 4;
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kLosslessLevel) || !WebPPictureInit(&picture)) {
+    throw std::logic_error("the WebP library does not match its headers");
+  }
+  config.exact = 1;  // Colours under transparent pixels are kept too: filtering reaches them at the edges.
+  picture.use_argb = 1;
+  picture.width = image.width;
+  picture.height = image.height;
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded = WebPPictureImportRGBA(&picture, &image.pixels.data()->r, image.width * kChannels) &&
+                       WebPEncode(&config, &picture);
+  WebPPictureFree(&picture);
+  Bytes file(writer.mem, writer.mem + (encoded ? writer.size : 0));
+  WebPMemoryWriterClear(&writer);
+  if (!encoded) throw std::bad_alloc();  // It fails only when memory runs out.
+  return file;
+}
+
 Result<Image> DecodeImage(std::span<const std::uint8_t> file) {
   const int size = static_cast<int>(file.size());
+  if (int width = 0, height = 0; WebPGetInfo(file.data(), file.size(), &width, &height)) {
+    if (std::max(width, height) > kLongestSide)
+      return Error{Format("the picture is too large: {0} x {1}", width, height)};
+    Image image(width, height);
+    const std::size_t bytes = image.pixels.size() * sizeof(Pixel);
+    if (!WebPDecodeRGBAInto(file.data(), file.size(), &image.pixels.data()->r, bytes, width * kChannels)) {
+      return Error{"the picture is damaged"};
+    }
+    return image;
+  }
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) return Error{"not a PNG or JPEG picture"};
+  if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels))
+    return Error{"not a WebP, PNG or JPEG picture"};
   if (std::max(width, height) > kLongestSide)
     return Error{Format("the picture is too large: {0} x {1}", width, height)};
 

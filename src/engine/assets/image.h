@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/bytes.h"
@@ -41,10 +42,15 @@ struct Image {
 
 Bytes EncodePng(const Image& image);
 
+/// Lossless, every pixel as it was, alpha and the colour under it included, and much smaller than PNG: what content
+/// keeps its pictures as, with this ending.
+Bytes EncodeWebp(const Image& image);
+inline constexpr std::string_view kPictureSuffix = ".webp";
+
 /// Drops alpha. `quality` runs from 1 to 100.
 Bytes EncodeJpeg(const Image& image, int quality = 75);
 
-/// Reads PNG or JPEG.
+/// Reads WebP, PNG or JPEG.
 Result<Image> DecodeImage(std::span<const std::uint8_t> file);
 
 }  // namespace engine

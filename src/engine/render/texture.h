@@ -6,11 +6,11 @@
 
 namespace engine {
 
-/// A picture to draw with; "Name.png" in a bundle. It reaches the graphics driver when it is first drawn, and once it
+/// A picture to draw with; "Name.webp" in a bundle. It reaches the graphics driver when it is first drawn, and once it
 /// has been drawn on a surface only the driver keeps it.
 class Texture : public Asset {
  public:
-  static constexpr std::string_view kSuffix = ".png";
+  static constexpr std::string_view kSuffix = kPictureSuffix;
   static Result<std::shared_ptr<Texture>> Load(AssetReader& reader);
 
   explicit Texture(Image image) : _image(std::move(image)) {}

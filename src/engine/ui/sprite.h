@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/image.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -20,10 +21,10 @@ struct SpriteShape {
   bool tiled = false;  ///< The edges between the corners repeat instead of stretching, as stitches must.
 };
 
-/// A picture for the interface: any "Name.png", with the shape in "Name.shape.json" if there is one.
+/// A picture for the interface: any "Name.webp", with the shape in "Name.shape.json" if there is one.
 class Sprite final : public Asset {
  public:
-  static constexpr std::string_view kSuffix = ".png";
+  static constexpr std::string_view kSuffix = kPictureSuffix;
   static constexpr std::string_view kShapeSuffix = ".shape.json";
   static Result<std::shared_ptr<Sprite>> Load(AssetReader& reader);
 

@@ -90,8 +90,8 @@ TEST(ShapeList, RowsMakeVariantsFromAUsedFileWithoutMakingItsAssets) {
     shape spot size=2 { rect -1,0 size,4 fill=tint }
     material "unwanted")");
   EXPECT_FALSE(product.Bundles().contains("unwanted"));
-  EXPECT_EQ(product.Find("b", "c.png"), nullptr);
-  const engine::Image image = *engine::DecodeImage(product.Read("b", "b.png"));
+  EXPECT_EQ(product.Find("b", "c.webp"), nullptr);
+  const engine::Image image = *engine::DecodeImage(product.Read("b", "b.webp"));
   EXPECT_EQ(image.At(3, 1), (engine::Pixel{0, 0, 102, 255}));
   EXPECT_EQ(image.At(1, 1).a, 0);
 }

@@ -61,13 +61,15 @@ TEST(ModelFile, NoCutOrChangedByteCrashesTheReader) {
   }
 }
 
-TEST(ImageFile, PngKeepsEveryPixelAndDamageIsAnError) {
+TEST(ImageFile, PngAndWebpKeepEveryPixelAndDamageIsAnError) {
   Image image(3, 2, {1, 2, 3, 4});
   image.At(2, 0) = {255, 0, 0, 255};
-  const Bytes file = EncodePng(image);
-  EXPECT_EQ(DecodeImage(file)->pixels, image.pixels);
+  image.At(0, 1) = {90, 160, 30, 0};  // Filtering reaches the colour of a transparent pixel.
+  for (const Bytes& file : {EncodePng(image), EncodeWebp(image)}) {
+    EXPECT_EQ(DecodeImage(file)->pixels, image.pixels);
+    EXPECT_FALSE(DecodeImage(ByteView(file).first(file.size() / 2)));
+  }
   EXPECT_EQ(DecodeImage(EncodeJpeg(image))->width, 3);
-  EXPECT_FALSE(DecodeImage(ByteView(file).first(file.size() / 2)));
   EXPECT_FALSE(DecodeImage({}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "bake/clothes/wardrobe.h"
 #include "bake/pipeline/checks.h"
+#include "engine/assets/image.h"
 
 namespace bake {
 
@@ -14,9 +15,9 @@ BAKE_CHECK(Wardrobe) {
   std::set<std::pair<std::string, int>> sortKeys;
   for (const WardrobeItem& item : ReadWardrobe(content.Files())) {
     const std::string row = engine::Format("{0}.csv: id {1}", item.table, item.record->id);
-    const auto require = [&](const std::string& reference, const char* suffix) {
+    const auto require = [&](const std::string& reference, std::string_view suffix) {
       const size_t colon = reference.find(':');
-      if (!content.Files().Find(reference.substr(0, colon), reference.substr(colon + 1) + suffix)) {
+      if (!content.Files().Find(reference.substr(0, colon), reference.substr(colon + 1).append(suffix))) {
         Refuse("{0} needs {1}{2}", row, reference, suffix);
       }
     };
@@ -26,7 +27,7 @@ BAKE_CHECK(Wardrobe) {
     for (const Breed& breed : breeds) {
       require(item.ModelFor(breed), ".template.json");
       for (const std::string& mask : {item.FurMaskFor(breed), item.BodyMaskFor(breed)}) {
-        if (!mask.empty()) require(breed.Reference(mask), ".png");
+        if (!mask.empty()) require(breed.Reference(mask), engine::kPictureSuffix);
       }
     }
   }

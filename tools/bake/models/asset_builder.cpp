@@ -33,7 +33,8 @@ bool AssetBuilder::Build(Call& call) {
 
 AssetBuilder::Address AssetBuilder::AddressOf(const Call& call) const {
   const std::string text = call[0].ToText();
-  if (const std::size_t colon = text.find(':'); colon != text.npos) return {text.substr(0, colon), text.substr(colon + 1)};
+  if (const std::size_t colon = text.find(':'); colon != text.npos)
+    return {text.substr(0, colon), text.substr(colon + 1)};
   return {_modelBundle.empty() ? engine::ToLower(text) : _modelBundle, text};
 }
 

@@ -14,7 +14,7 @@ void JobContext::WriteJson(const std::string& bundle, const std::string& file, c
 }
 
 void JobContext::WritePicture(const std::string& bundle, const std::string& name, const engine::Image& picture) {
-  Write(bundle, name + ".png", engine::EncodePng(picture));
+  Write(bundle, name + std::string(engine::kPictureSuffix), engine::EncodeWebp(picture));
 }
 
 void JobContext::WriteModel(const std::string& bundle, const std::string& name, const engine::ModelData& model) {

@@ -7,6 +7,7 @@
 
 #include "bake/pipeline/product.h"
 #include "bake/pipeline/sources.h"
+#include "engine/assets/image.h"
 
 namespace engine {
 struct Image;

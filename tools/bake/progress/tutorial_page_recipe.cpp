@@ -52,7 +52,8 @@ void BakePages(JobContext& job) {
 
 BAKE_RECIPE(TutorialPages) {
   plan.Add(kPictures + std::string(" pages"), BakePages)
-      .Reads({kTable, kPictures, "assets/kit", "assets/screens/ui_tutorial", "tools/bake/interface", "tools/bake/progress"});
+      .Reads({kTable, kPictures, "assets/kit", "assets/screens/ui_tutorial", "tools/bake/interface",
+              "tools/bake/progress"});
 }
 
 }  // namespace bake

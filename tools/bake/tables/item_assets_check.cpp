@@ -4,6 +4,7 @@
 
 #include "bake/pipeline/checks.h"
 #include "bake/tables/table_audit.h"
+#include "engine/assets/image.h"
 #include "engine/core/strings.h"
 #include "game/content/master/clothing_params.h"
 
@@ -31,11 +32,12 @@ class ItemAudit : public TableAudit {
 
  private:
   void NeedFile(const std::string& file) { Require(_files.contains(file), "{0}: nothing makes {1}", _row, file); }
-  void NeedPicture(const std::string& name) { NeedFile(name + ".png"); }
+  void NeedPicture(const std::string& name) { NeedFile(name + std::string(engine::kPictureSuffix)); }
 
   void NeedModel(const std::string& name) {
     const std::string bundle = engine::ToLower(name);
-    Require(_content.Files().Find(bundle, name + ".template.json"), "{0}: nothing makes the template {1}:{2}", _row, bundle, name);
+    Require(_content.Files().Find(bundle, name + ".template.json"), "{0}: nothing makes the template {1}:{2}", _row,
+            bundle, name);
   }
 
   void Check(const FoodParam& food) {
