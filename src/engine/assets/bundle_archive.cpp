@@ -12,7 +12,8 @@ namespace {
 /// More than any real bundle holds; a few hostile bytes could otherwise claim gigabytes.
 constexpr zip_uint64_t kLargestUnpackedSize = 256 << 20;
 constexpr zip_uint64_t kBestDeflateRatio = 1100;
-constexpr zip_uint32_t kDeflateLevel = 3;
+/// The baker packs a bundle once and players unpack it often, at the same speed whatever the level.
+constexpr zip_uint32_t kDeflateLevel = 9;
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;

@@ -70,4 +70,28 @@ inline constexpr Layout kLayout<Joints>{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, T
 template <>
 inline constexpr Layout kLayout<std::uint32_t>{TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR};
 
+/// Colours and normals are kept in normalised integers, as glTF allows: a colour in bytes, which moves a vertex by
+/// half a step of the display at most, and a normal in 16 bits an element.
+using PackedColor = std::array<std::uint8_t, 4>;
+using PackedNormal = std::array<std::int16_t, 3>;
+inline constexpr float kColorUnit = 255;
+inline constexpr float kNormalUnit = 32767;
+template <>
+inline constexpr Layout kLayout<PackedNormal>{TINYGLTF_COMPONENT_TYPE_SHORT, TINYGLTF_TYPE_VEC3};
+
+inline PackedColor Packed(const Vec4& color) {
+  const Vec4 steps = glm::round(glm::clamp(color, 0.0f, 1.0f) * kColorUnit);
+  return {static_cast<std::uint8_t>(steps.r), static_cast<std::uint8_t>(steps.g), static_cast<std::uint8_t>(steps.b),
+          static_cast<std::uint8_t>(steps.a)};
+}
+inline Vec4 Unpacked(const PackedColor& color) { return Vec4(color[0], color[1], color[2], color[3]) / kColorUnit; }
+
+inline PackedNormal Packed(const Vec3& normal) {
+  const Vec3 steps = glm::round(glm::clamp(normal, -1.0f, 1.0f) * kNormalUnit);
+  return {static_cast<std::int16_t>(steps.x), static_cast<std::int16_t>(steps.y), static_cast<std::int16_t>(steps.z)};
+}
+inline Vec3 Unpacked(const PackedNormal& normal) {
+  return glm::max(Vec3(normal[0], normal[1], normal[2]) / kNormalUnit, Vec3(-1));
+}
+
 }  // namespace engine::gltf

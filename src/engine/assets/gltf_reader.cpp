@@ -12,12 +12,30 @@ Vec3 VectorOr(const std::vector<double>& numbers, const Vec3& fallback) {
   return numbers.size() == 3 ? Vec3(numbers[0], numbers[1], numbers[2]) : fallback;
 }
 
+/// A float attribute, or one kept in normalised integers.
+template <class T>
+std::vector<T> ReadAttribute(const tinygltf::Model& file, int index) {
+  const auto unpacked = [&]<class Packed>(Packed) {
+    Require(Item(file.accessors, index).normalized, "a list of integers stands for fractions but is not normalised");
+    std::vector<T> values;
+    for (const Packed& packed : ReadAccessor<Packed>(file, index)) values.push_back(Unpacked(packed));
+    return values;
+  };
+  const int type = Item(file.accessors, index).componentType;
+  if constexpr (std::is_same_v<T, Vec4>) {
+    if (type == kLayout<PackedColor>.componentType) return unpacked(PackedColor{});
+  } else if constexpr (std::is_same_v<T, Vec3>) {
+    if (type == kLayout<PackedNormal>.componentType) return unpacked(PackedNormal{});
+  }
+  return ReadAccessor<T>(file, index);
+}
+
 MeshData ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source) {
   MeshData mesh;
   const auto& attributes = Item(source.primitives, 0).attributes;
   gltf::ForEachAttribute(mesh, [&]<class T>(const char* name, std::vector<T>& values) {
     if (!attributes.contains(name)) return;
-    values = ReadAccessor<T>(file, attributes.at(name));
+    values = ReadAttribute<T>(file, attributes.at(name));
     Require(values.size() == mesh.positions.size(), "a mesh's attributes differ in length");
   });
   for (const tinygltf::Primitive& primitive : source.primitives) {

@@ -34,7 +34,7 @@ class Writer {
 
  private:
   template <class T>
-  int AddAccessor(const std::vector<T>& values, int target) {
+  int AddAccessor(const std::vector<T>& values, int target, bool normalized = false) {
     std::vector<unsigned char>& data = _file.buffers[0].data;
     tinygltf::BufferView& view = _file.bufferViews.emplace_back();
     view.buffer = 0;
@@ -49,7 +49,21 @@ class Writer {
     accessor.componentType = gltf::kLayout<T>.componentType;
     accessor.type = gltf::kLayout<T>.type;
     accessor.count = values.size();
+    accessor.normalized = normalized;
     return static_cast<int>(_file.accessors.size()) - 1;
+  }
+
+  /// Colours and normals go in normalised integers.
+  template <class T>
+  int AddAttribute(std::string_view name, const std::vector<T>& values) {
+    if constexpr (std::is_same_v<T, Vec4> || std::is_same_v<T, Vec3>) {
+      if (name == (std::is_same_v<T, Vec4> ? "COLOR_0" : "NORMAL")) {
+        std::vector<decltype(gltf::Packed(T()))> packed;
+        for (const T& value : values) packed.push_back(gltf::Packed(value));
+        return AddAccessor(packed, TINYGLTF_TARGET_ARRAY_BUFFER, /*normalized=*/true);
+      }
+    }
+    return AddAccessor(values, TINYGLTF_TARGET_ARRAY_BUFFER);
   }
 
   int MaterialIndex(const std::string& reference) {
@@ -72,7 +86,7 @@ class Writer {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     gltf::ForEachAttribute(mesh, [&](const char* name, const auto& values) {
-      if (!values.empty()) primitive.attributes[name] = AddAccessor(values, TINYGLTF_TARGET_ARRAY_BUFFER);
+      if (!values.empty()) primitive.attributes[name] = AddAttribute(name, values);
     });
     StateExtent(_file.accessors[primitive.attributes["POSITION"]], mesh.positions);
 

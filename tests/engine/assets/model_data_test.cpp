@@ -11,6 +11,8 @@ ModelData SkinnedTriangle() {
   MeshData mesh;
   mesh.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 2}};
   mesh.hair = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  mesh.normals = {{0.6f, 0, 0.8f}, {0, 1, 0}, {-0.48f, 0.6f, -0.64f}};
+  mesh.colors = {{0.3f, 0.5f, 1, 0}, {1, 0.123f, 0, 1}, {0.9f, 0.9f, 0.9f, 0.77f}};
   mesh.joints = {{0}, {1}, {1}};
   mesh.weights.assign(3, Vec4(1, 0, 0, 0));
   mesh.subMeshes = {{{0, 1, 2}, "coats:Base"}, {{0, 1, 2}, ""}};
@@ -27,6 +29,11 @@ TEST(ModelFile, ComesBackAsItWasWritten) {
   const ModelData read = *DecodeGlb(EncodeGlb(model));
   EXPECT_EQ(read.meshes[0].positions, model.meshes[0].positions);
   EXPECT_EQ(read.meshes[0].hair, model.meshes[0].hair);
+  for (std::size_t i = 0; i < model.meshes[0].positions.size(); ++i) {
+    // Kept in integers: a colour to half a step of the display, a normal to a few thousandths of a degree.
+    EXPECT_LE(glm::length(read.meshes[0].colors.at(i) - model.meshes[0].colors[i]), 0.5f / 255 * 2) << i;
+    EXPECT_LT(glm::length(read.meshes[0].normals.at(i) - model.meshes[0].normals[i]), 1e-4f) << i;
+  }
   EXPECT_EQ(read.meshes[0].subMeshes[1].indices, model.meshes[0].subMeshes[1].indices);
   EXPECT_EQ(read.meshes[0].subMeshes[0].material, "coats:Base");
   EXPECT_EQ(read.RestMatrix(read.FindNode("Tail")), model.RestMatrix(2));

@@ -14,7 +14,7 @@ namespace {
 constexpr std::chrono::duration<double> kShownDuration{0.2};
 /// Part of every job's key. Raise it when a change to the baker itself changes what jobs write from the same sources,
 /// so that no cached output of the old baker is taken.
-constexpr std::string_view kOutputsRevision = "4\n";
+constexpr std::string_view kOutputsRevision = "5\n";
 
 bool Matches(std::string_view name, std::string_view pattern) {
   return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
