@@ -7,7 +7,6 @@
 
 #include "bake/pipeline/product.h"
 #include "bake/pipeline/sources.h"
-#include "engine/assets/image.h"
 
 namespace engine {
 struct Image;
