@@ -49,7 +49,12 @@ std::vector<Vec3> ReadPositions(const tinygltf::Model& file, int index) {
 
 std::vector<Quat> ReadRotations(const tinygltf::Model& file, int accessor) {
   std::vector<Quat> rotations;
-  for (const PackedRotation& packed : ReadAccessor<PackedRotation>(file, accessor)) rotations.push_back(Unpack(packed));
+  const std::vector<std::uint8_t> planes = ReadAccessor<std::uint8_t>(file, accessor);
+  Require(planes.size() % sizeof(PackedRotation) == 0, "a list of rotations is cut short");
+  for (const PackedRotation& packed : FromPlanes<PackedRotation>(planes)) {
+    Require(packed[3] >= 0 && packed[3] < 4, "a rotation is damaged");
+    rotations.push_back(Unpack(packed));
+  }
   return rotations;
 }
 

@@ -16,12 +16,6 @@ namespace {
 
 using namespace clip_file;
 
-PackedRotation Pack(const Quat& rotation) {
-  const Quat q = gltf::Mirrored(rotation) * kRotationUnit;
-  const auto round = [](float x) { return static_cast<std::int16_t>(std::lrint(x)); };
-  return {round(q.x), round(q.y), round(q.z), round(q.w)};
-}
-
 /// The least and the greatest value of each element, in the file's axes.
 struct Range {
   Vec3 from;
@@ -183,16 +177,16 @@ class ClipSetWriter {
     const float radians = Radians(bone);
     std::vector<PackedRotation> packed;
     std::vector<Quat> stored;
-    for (const Quat& rotation : source) stored.push_back(Unpack(packed.emplace_back(Pack(rotation))));
+    for (const Quat& rotation : source) stored.push_back(Unpack(packed.emplace_back(clip_file::Pack(rotation))));
     const auto still = [&](std::size_t i) { return packed[i] == packed[0] || Near(stored[0], source[i], radians); };
     if (std::ranges::all_of(std::views::iota(std::size_t{0}, source.size()), still)) {
-      return AddChannel(bone, kRotation, {0}, std::vector{packed.front()});
+      return AddChannel(bone, kRotation, {0}, ToPlanes(std::vector{packed.front()}));
     }
     const std::vector<std::size_t> kept =
         KeptSamples(source.size(), [&](std::size_t from, std::size_t to, std::size_t i) {
           return Near(Between(stored[from], stored[to], Mix(from, to, i)), source[i], radians);
         });
-    AddChannel(bone, kRotation, kept, Picked(packed, kept));
+    AddChannel(bone, kRotation, kept, ToPlanes(Picked(packed, kept)));
   }
 
   void AddScales(const std::string& bone, const std::vector<Vec3>& source) {
@@ -265,7 +259,6 @@ class ClipSetWriter {
     accessor.bufferView = 0;
     accessor.byteOffset = data.size();
     accessor.count = samples.size();
-    accessor.normalized = std::is_same_v<T, PackedRotation>;
     accessor.componentType = gltf::kLayout<T>.componentType;
     accessor.type = gltf::kLayout<T>.type;
     if (packing) {
