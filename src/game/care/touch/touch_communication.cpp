@@ -304,13 +304,13 @@ void TouchCommunication::ChangeAnimalAcceosriesDisp(bool disp) {
 }
 
 Ref<TouchPetController> TouchCommunication::Screen() {
-  if (!touchPetController) touchPetController = GetNode().GetInChildren<TouchPetController>();
-  return touchPetController;
+  if (!_screen) _screen = GetNode().GetInChildren<TouchPetController>();
+  return _screen;
 }
 
 Ref<PetInfo> TouchCommunication::StatusCard() {
-  if (!petInfo && Screen() && Screen()->GetPetInfo()) petInfo = Screen()->GetPetInfo()->GetInChildren<PetInfo>();
-  return petInfo;
+  if (!_statusCard && Screen() && Screen()->GetPetInfo()) _statusCard = Screen()->GetPetInfo()->GetInChildren<PetInfo>();
+  return _statusCard;
 }
 
 }  // namespace game

@@ -182,8 +182,8 @@ class TouchCommunication final : public engine::Component {
   engine::Ref<TouchCommunicationHUD> _communicationHUD;
   engine::Ref<TouchCommunicationVibration> _communicationVibration;
   engine::Ref<TouchCommunicationSound> _communicationSound;
-  engine::Ref<TouchPetController> touchPetController;
-  engine::Ref<PetInfo> petInfo;
+  engine::Ref<TouchPetController> _screen;
+  engine::Ref<PetInfo> _statusCard;
 
   bool _initialized = false;
   engine::Ref<engine::Node> _targetAnimal;

@@ -73,10 +73,10 @@ void DressChanger::Loader::Request::PutOn(const AnimalController::BlendShader& s
   }
 }
 
-DressChanger::Loader::Loader(std::shared_ptr<engine::Shader> tex_blend_shader, bool valid_counter)
+DressChanger::Loader::Loader(std::shared_ptr<engine::Shader> blendShader, bool validCounter)
     : _shared(std::make_shared<Shared>()) {
-  _shared->textureBlendShader = std::move(tex_blend_shader);
-  _shared->validCounter = valid_counter;
+  _shared->textureBlendShader = std::move(blendShader);
+  _shared->validCounter = validCounter;
 }
 
 bool DressChanger::Loader::UseCounter() const { return _shared->validCounter; }
@@ -122,57 +122,55 @@ void DressChanger::Loader::Begin(Request what, int id) const {
   batch.Start();
 }
 
-void DressChanger::Loader::LoadClothData(Ref<AnimalController> animal_controller, Animal animal, int type_in_animal,
-                                         AccesoryPosition pos, int id, bool is_tmp, Action on_loaded) const {
-  Begin({animal_controller, animal, type_in_animal, pos, is_tmp, UseCounter(), std::move(on_loaded)}, id);
+void DressChanger::Loader::LoadClothData(Ref<AnimalController> body, Animal animal, int type, AccesoryPosition pos,
+                                         int id, bool isTmp, Action onLoaded) const {
+  Begin({body, animal, type, pos, isTmp, UseCounter(), std::move(onLoaded)}, id);
 }
 
-void DressChanger::Loader::LoadClothData(Ref<AnimalController> animal_controller, const AnimalDataAccessor& animal_data,
-                                         AccesoryPosition pos, int id, bool is_tmp, Action on_loaded) const {
-  LoadClothData(animal_controller, animal_data.data.animal, animal_data.data.typeInAnimal, pos, id, is_tmp, on_loaded);
+void DressChanger::Loader::LoadClothData(Ref<AnimalController> body, const AnimalDataAccessor& record,
+                                         AccesoryPosition pos, int id, bool isTmp, Action onLoaded) const {
+  LoadClothData(body, record.data.animal, record.data.typeInAnimal, pos, id, isTmp, onLoaded);
 }
 
-void DressChanger::Loader::LoadClothData(Ref<AnimalController> animal_controller, Animal animal, int type_in_animal,
-                                         const AccesoryIds& accessories, Action on_loaded) const {
+void DressChanger::Loader::LoadClothData(Ref<AnimalController> body, Animal animal, int type,
+                                         const AccesoryIds& accessories, Action onLoaded) const {
   MultiLoader batch;
   for (int slot = 0; slot < kAccesorySlots; ++slot) {
     if (accessories[slot] < 0) continue;
     batch.LoadAnywhere(Unowned([=, loader = *this](Action done) {
       const auto pos = static_cast<AccesoryPosition>(slot);
-      loader.Begin({animal_controller, animal, type_in_animal, pos, /*isTmp=*/false, /*isCounted=*/false, done},
-                   accessories[slot]);
+      loader.Begin({body, animal, type, pos, /*isTmp=*/false, /*isCounted=*/false, done}, accessories[slot]);
     }));
   }
-  batch.OnLoaded(std::move(on_loaded));
+  batch.OnLoaded(std::move(onLoaded));
   batch.Start();
 }
 
-void DressChanger::Loader::LoadClothData(Ref<AnimalController> animal_controller, const AnimalDataAccessor& animal_data,
-                                         Action on_loaded) const {
-  const AnimalSaveData& pet = animal_data.data;
-  LoadClothData(animal_controller, pet.animal, pet.typeInAnimal, pet.accesories, std::move(on_loaded));
+void DressChanger::Loader::LoadClothData(Ref<AnimalController> body, const AnimalDataAccessor& record,
+                                         Action onLoaded) const {
+  const AnimalSaveData& pet = record.data;
+  LoadClothData(body, pet.animal, pet.typeInAnimal, pet.accesories, std::move(onLoaded));
 }
 
-void DressChanger::LoadBlendShader(engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded) {
-  AssetBundleLoader::LoadAssetAsync<engine::Shader>(kBlendShaderBundle, kBlendShaderAsset, std::move(on_loaded));
+void DressChanger::LoadBlendShader(engine::Callback<void(std::shared_ptr<engine::Shader>)> onLoaded) {
+  AssetBundleLoader::LoadAssetAsync<engine::Shader>(kBlendShaderBundle, kBlendShaderAsset, std::move(onLoaded));
 }
 
 void DressChanger::LoadBlendShader(MultiLoader& batch,
-                                   engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded) {
-  batch.Load<engine::Shader>(kBlendShaderBundle, kBlendShaderAsset, std::move(on_loaded));
+                                   engine::Callback<void(std::shared_ptr<engine::Shader>)> onLoaded) {
+  batch.Load<engine::Shader>(kBlendShaderBundle, kBlendShaderAsset, std::move(onLoaded));
 }
 
-void DressChangeUtil::ChangeAccesory(std::span<AccesoryIds* const> accessory_ids_list, int animal_index,
-                                     AccesoryPosition pos, int accesory_id) {
-  (*accessory_ids_list[animal_index])[static_cast<int>(pos)] = accesory_id;
+void DressChangeUtil::ChangeAccesory(std::span<AccesoryIds* const> idLists, int petIndex, AccesoryPosition pos,
+                                     int id) {
+  (*idLists[petIndex])[static_cast<int>(pos)] = id;
   const bool isClothing = pos == AccesoryPosition::Skirt || pos == AccesoryPosition::Dress;
   Audio::PlaySE(isClothing ? Audio::GameSE().dress : Audio::GameSE().accessory);
   UserData::AddAchievementCount(AchievementType::DressChange, 1);
 }
 
-void DressChangeUtil::ClearAccesory(std::span<AccesoryIds* const> accessory_ids_list, int animal_index,
-                                    AccesoryPosition pos) {
-  (*accessory_ids_list[animal_index])[static_cast<int>(pos)] = -1;
+void DressChangeUtil::ClearAccesory(std::span<AccesoryIds* const> idLists, int petIndex, AccesoryPosition pos) {
+  (*idLists[petIndex])[static_cast<int>(pos)] = -1;
 }
 
 }  // namespace game

@@ -25,8 +25,8 @@ class DressChanger {
   /// An unknown id, a missing asset or a pet that is gone puts nothing on, and the callback still runs.
   class Loader {
    public:
-    /// With `valid_counter`, only the newest request lands, as trying on under a moving cursor needs.
-    Loader(std::shared_ptr<engine::Shader> tex_blend_shader, bool valid_counter);
+    /// With `validCounter`, only the newest request lands, as trying on under a moving cursor needs.
+    Loader(std::shared_ptr<engine::Shader> blendShader, bool validCounter);
 
     /// Whether the requests made from now on can be voided by later ones. A voided request never calls back.
     bool UseCounter() const;
@@ -34,17 +34,17 @@ class DressChanger {
     /// Voids every counted request that is under way.
     void VoidPendingRequests() const;
 
-    /// One slot, worn or tried on (`is_tmp`). Calls back inside this call when all is cached.
-    void LoadClothData(engine::Ref<AnimalController> animal_controller, Animal animal, int type_in_animal,
-                       AccesoryPosition pos, int id, bool is_tmp, engine::Action on_loaded = {}) const;
-    void LoadClothData(engine::Ref<AnimalController> animal_controller, const AnimalDataAccessor& animal_data,
-                       AccesoryPosition pos, int id, bool is_tmp, engine::Action on_loaded = {}) const;
+    /// One slot, worn or tried on (`isTmp`). Calls back inside this call when all is cached.
+    void LoadClothData(engine::Ref<AnimalController> body, Animal animal, int type, AccesoryPosition pos, int id,
+                       bool isTmp, engine::Action onLoaded = {}) const;
+    void LoadClothData(engine::Ref<AnimalController> body, const AnimalDataAccessor& record, AccesoryPosition pos,
+                       int id, bool isTmp, engine::Action onLoaded = {}) const;
 
     /// Every slot that holds an id, as worn. These requests are never voided. Calls back once, at once for none.
-    void LoadClothData(engine::Ref<AnimalController> animal_controller, Animal animal, int type_in_animal,
-                       const AccesoryIds& accessories, engine::Action on_loaded = {}) const;
-    void LoadClothData(engine::Ref<AnimalController> animal_controller, const AnimalDataAccessor& animal_data,
-                       engine::Action on_loaded = {}) const;
+    void LoadClothData(engine::Ref<AnimalController> body, Animal animal, int type, const AccesoryIds& accessories,
+                       engine::Action onLoaded = {}) const;
+    void LoadClothData(engine::Ref<AnimalController> body, const AnimalDataAccessor& record,
+                       engine::Action onLoaded = {}) const;
 
     /// Drops the caches and every request under way. The loader must not be used afterwards.
     void Terminate() const;
@@ -63,18 +63,17 @@ class DressChanger {
   static inline bool IsRemoveSelect = false;
 
   /// The shader that every loader needs, or null when it is missing. Calls back in a later frame.
-  static void LoadBlendShader(engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded);
+  static void LoadBlendShader(engine::Callback<void(std::shared_ptr<engine::Shader>)> onLoaded);
   /// The same, as one of the loads of `batch`.
-  static void LoadBlendShader(MultiLoader& batch, engine::Callback<void(std::shared_ptr<engine::Shader>)> on_loaded);
+  static void LoadBlendShader(MultiLoader& batch, engine::Callback<void(std::shared_ptr<engine::Shader>)> onLoaded);
 };
 
 /// Writes a choice into a pet's list of what it wears.
 class DressChangeUtil {
  public:
   /// Also plays the sound of dressing and counts toward the achievement.
-  static void ChangeAccesory(std::span<AccesoryIds* const> accessory_ids_list, int animal_index, AccesoryPosition pos,
-                             int accesory_id);
-  static void ClearAccesory(std::span<AccesoryIds* const> accessory_ids_list, int animal_index, AccesoryPosition pos);
+  static void ChangeAccesory(std::span<AccesoryIds* const> idLists, int petIndex, AccesoryPosition pos, int id);
+  static void ClearAccesory(std::span<AccesoryIds* const> idLists, int petIndex, AccesoryPosition pos);
 };
 
 }  // namespace game
