@@ -38,16 +38,17 @@ int TouchCommunicationStanceTable::LotteryNextStance(StancePattern current, cons
   const int row = static_cast<int>(current);
   if (!Has(row)) return kNoChange;
 
-  float left = engine::Random::Range(0.0f, kPercent);
-  left -= GetStanceNoiseRate(row) * scale.GetStanceNoiseRate(row);
-  if (left <= 0) return static_cast<int>(StancePattern::STANCE_NUM);
-
-  for (int next = 0; next < kStanceCount; ++next) {
-    if (next == static_cast<int>(StancePattern::STANCE_FACEUP) && !faceUpAllowed) continue;
-    left -= GetStanceStanceRate(row, next) * scale.GetStanceStanceRate(row, next);
-    if (left <= 0) return next;
-  }
-  return kNoChange;
+  // The idle animation is drawn first, then the stances in their order.
+  constexpr int kNoise = 0;
+  const auto weightOf = [&](int drawn) {
+    if (drawn == kNoise) return GetStanceNoiseRate(row) * scale.GetStanceNoiseRate(row);
+    const int next = drawn - 1;
+    if (next == static_cast<int>(StancePattern::STANCE_FACEUP) && !faceUpAllowed) return 0.0f;
+    return GetStanceStanceRate(row, next) * scale.GetStanceStanceRate(row, next);
+  };
+  const std::optional<int> drawn = DrawByWeight(kStanceCount + 1, kPercent, weightOf);
+  if (!drawn) return kNoChange;
+  return *drawn == kNoise ? static_cast<int>(StancePattern::STANCE_NUM) : *drawn - 1;
 }
 
 float TouchCommunicationStanceTable::GetStanceStanceRate(int row, int next) const {
