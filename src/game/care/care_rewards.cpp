@@ -4,9 +4,26 @@
 #include "engine/core/log.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/pet/animal_data_accessor.h"
+#include "game/save/user/analytics_user_data_accessor.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
+namespace {
+
+/// Where else a care that was carried through is counted.
+constexpr struct Counted {
+  AchievementType care;
+  void (*event)();
+  void (AnalyticsUserDataAccessor::*add)(int count);
+} kCounted[] = {
+    {AchievementType::Meal, &AnalyticsUtility::EventGameplayInfoFoodCount, &AnalyticsUserDataAccessor::AddMeal},
+    {AchievementType::Water, &AnalyticsUtility::EventGameplayInfoWaterCount, &AnalyticsUserDataAccessor::AddWater},
+    {AchievementType::Touch, &AnalyticsUtility::EventGameplayInfoTouchCount, &AnalyticsUserDataAccessor::AddTouch},
+    {AchievementType::Brushing, &AnalyticsUtility::EventGameplayInfoBrushingCount,
+     &AnalyticsUserDataAccessor::AddBrushing},
+};
+
+}  // namespace
 
 void RewardCare(AnimalDataAccessor& pet, PointActionType action, CareGrade grade) {
   UserData::AddPoints(pet.data.id, action, grade.level, 0, grade.likeCount, grade.correct);
@@ -14,28 +31,11 @@ void RewardCare(AnimalDataAccessor& pet, PointActionType action, CareGrade grade
 }
 
 void CountCare(AchievementType care) {
+  const auto counted = std::ranges::find(kCounted, care, &Counted::care);
+  if (counted == std::end(kCounted)) engine::Fatal("{0} is no care", engine::EnumName(care));
   UserData::AddAchievementCount(care, 1);
-  AnalyticsUserDataAccessor& statistics = UserData::AnalyticsUserData();
-  switch (care) {
-    case AchievementType::Meal:
-      AnalyticsUtility::EventGameplayInfoFoodCount();
-      statistics.AddMeal(1);
-      break;
-    case AchievementType::Water:
-      AnalyticsUtility::EventGameplayInfoWaterCount();
-      statistics.AddWater(1);
-      break;
-    case AchievementType::Touch:
-      AnalyticsUtility::EventGameplayInfoTouchCount();
-      statistics.AddTouch(1);
-      break;
-    case AchievementType::Brushing:
-      AnalyticsUtility::EventGameplayInfoBrushingCount();
-      statistics.AddBrushing(1);
-      break;
-    default:
-      engine::Fatal("{0} is no care", engine::EnumName(care));
-  }
+  counted->event();
+  (UserData::AnalyticsUserData().*counted->add)(1);
 }
 
 }  // namespace game
