@@ -1,25 +1,9 @@
 #pragma once
 
 #include "game/care/meal/screen/eat_food_hud.h"
+#include "game/care/water/water_ui_controller.h"
 
 namespace game {
-
-/// The screen while a pet drinks: its status card, and nothing to tap.
-class WaterUIController final : public engine::Component {
- public:
-  void Declare(engine::Fields& fields) override;
-
-  void PetStatusFillIn(const AnimalDataAccessor& record);
-  /// Fades the card out, and posts `UI_OnOutWaterUI`.
-  void FinishMode() { StartRoutine(FinishModeRoutine()); }
-
- private:
-  engine::Routine FinishModeRoutine();
-
-  std::shared_ptr<engine::Template> _petinfoTemplate;
-  engine::Ref<engine::Node> _petinfoHang;  ///< The card's parent.
-  engine::Ref<engine::Node> _petinfo;
-};
 
 /// Shows the water screen. There is nothing to choose, so it reports the start at once.
 class WaterRefillHUD final : public EatFoodHUD {
