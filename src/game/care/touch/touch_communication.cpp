@@ -16,7 +16,7 @@
 #include "game/care/touch/tables/stance_table.h"
 #include "game/care/touch/touch_adjust.h"
 #include "game/care/touch/touch_camera.h"
-#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/heard.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
@@ -249,8 +249,7 @@ Routine TouchCommunication::ShowFirstReward() {
 Routine TouchCommunication::CloseTouching() {
   constexpr float kScreenPatienceSeconds = 1;
   const double closeTime = Time::Now() + kScreenPatienceSeconds;
-  const Report screenClosed;
-  EventNotifier::AddListener(Event::UI_OnOutTouchPetHUD, Bind([screenClosed](const EventArg&) { screenClosed.Send(); }));
+  const Heard screenClosed(Event::UI_OnOutTouchPetHUD);
   for (const Routine& routine : _inputRoutines) routine.Stop();
   _isPlaying = false;
   // Nothing moves the hand from here on, and it would hang in the air while the pet gets up.
@@ -265,8 +264,7 @@ Routine TouchCommunication::CloseTouching() {
   }
   FinishCommunicationTarget();
 
-  co_await engine::Until([&] { return screenClosed.HasCome() || Time::Now() >= closeTime; });
-  EventNotifier::RemoveListener(Event::UI_OnOutTouchPetHUD, this);
+  co_await engine::Until([&] { return screenClosed || Time::Now() >= closeTime; });
   ChangeAnimalAcceosriesDisp(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/routine_slot.h"
 #include "game/care/meal/screen/meal_controller.h"
 #include "game/foundation/dialogs/ask.h"
+#include "game/foundation/flow/heard.h"
 
 namespace game {
 
@@ -10,25 +11,6 @@ using engine::Routine;
 using engine::Time;
 
 ENGINE_COMPONENT(EatFoodHUD);
-
-namespace {
-
-/// Listens for an event for as long as it lives.
-class Heard final : public engine::Object {
- public:
-  explicit Heard(Event event) : _event(event) { EventNotifier::AddListener(event, Bind(&Heard::OnEvent)); }
-  ~Heard() override { EventNotifier::RemoveListener(_event, this); }
-
-  explicit operator bool() const { return _hasCome; }
-
- private:
-  void OnEvent() { _hasCome = true; }
-
-  Event _event;
-  bool _hasCome = false;
-};
-
-}  // namespace
 
 void EatFoodHUD::AddAnimal(std::shared_ptr<AnimalDataAccessor> record) {
   _animalData.push_back({MealMenu::kNoFood, std::move(record)});
