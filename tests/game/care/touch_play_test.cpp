@@ -88,7 +88,8 @@ TEST_P(Stances, AreFramedAndTheHandLiesOnTheFur) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Touch, Stances, testing::Values(DogType::Chihuahua, DogType::LabradorRetriever, DogType::GermanShepherd));
+INSTANTIATE_TEST_SUITE_P(Touch, Stances,
+                         testing::Values(DogType::Chihuahua, DogType::LabradorRetriever, DogType::GermanShepherd));
 
 using Touch = TouchStage;
 

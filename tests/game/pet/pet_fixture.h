@@ -19,7 +19,8 @@ class PetTest : public testing::Test {
   /// `breed` counts the dogs, then the cats.
   engine::Node& MakePet(int breed = 0) {
     const Report loaded;
-    _loader.LoadAnimalsAsync({{AnimalUtils::GetAnimalType(breed), breed % AnimalUtils::kDogBreedCount, 0}}, loaded.Sender());
+    _loader.LoadAnimalsAsync({{AnimalUtils::GetAnimalType(breed), breed % AnimalUtils::kDogBreedCount, 0}},
+                             loaded.Sender());
     EXPECT_TRUE(Await(loaded));
     return *_loader.Instantiate(0);
   }

@@ -307,7 +307,8 @@ Ref<TouchPetController> TouchCommunication::Screen() {
 }
 
 Ref<PetInfo> TouchCommunication::StatusCard() {
-  if (!_statusCard && Screen() && Screen()->GetPetInfo()) _statusCard = Screen()->GetPetInfo()->GetInChildren<PetInfo>();
+  if (!_statusCard && Screen() && Screen()->GetPetInfo())
+    _statusCard = Screen()->GetPetInfo()->GetInChildren<PetInfo>();
   return _statusCard;
 }
 

@@ -19,7 +19,8 @@ constexpr int kLieAlert = 2;  // Of `AnimalAnimationCommon::OnLie`.
 int TouchCommunication::LotteryStance() {
   const AnimalSaveData* pet = _dataAccessor ? &_dataAccessor->data : nullptr;
   const bool touched = _humorInterval >= StanceChangePoint;
-  const auto& table = touched ? TouchRateTable[pet ? std::clamp(pet->touchLv, 0, kTouchLevels - 1) : 0] : UntouchRateTable;
+  const auto& table =
+      touched ? TouchRateTable[pet ? std::clamp(pet->touchLv, 0, kTouchLevels - 1) : 0] : UntouchRateTable;
   if (!table) return TouchCommunicationStanceTable::kNoChange;
 
   const auto& scale = TouchCharacterScaleTable[pet ? static_cast<int>(pet->character) : 0];

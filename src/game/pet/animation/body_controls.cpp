@@ -64,7 +64,8 @@ void NeckControl::Step(engine::Animator& animator, const AnimationCommonStepSett
 }
 
 void NeckControl::MoveToRequest() {
-  for (const int axis : {0, 1}) _direction[axis] = ChangeValueStep(_direction[axis], _request.value()[axis], _step[axis]);
+  for (const int axis : {0, 1})
+    _direction[axis] = ChangeValueStep(_direction[axis], _request.value()[axis], _step[axis]);
 }
 
 void JawControl::ReadFrom(const engine::Animator& animator) { _opening = animator.GetFloat(kParameter); }

@@ -143,7 +143,8 @@ void AnimalController::ShowAlpha(float alpha) {
   ShowItems(_worn, isSolid && _allAccessoriesDisp);
 }
 
-void AnimalController::SetStencilsParameter(const CStencilsShaderParameters& base, const CStencilsShaderParameters& fur) {
+void AnimalController::SetStencilsParameter(const CStencilsShaderParameters& base,
+                                            const CStencilsShaderParameters& fur) {
   SetAlphaOf(*GetCoat().base, kPatternColor, base.m_Alpha);
   PlacePattern(*GetCoat().base, base);
   PlacePattern(*GetCoat().fur, fur);

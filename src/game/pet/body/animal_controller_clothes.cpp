@@ -81,7 +81,9 @@ void AnimalController::CreateFurMaskTexture(const BlendShader& shader, std::opti
   ShowFurMask(_furMask);
 }
 
-void AnimalController::ShowFurMask(Texture mask) { GetCoat().fur->SetTexture(AnimalUtils::FUR_MASK_ID, std::move(mask)); }
+void AnimalController::ShowFurMask(Texture mask) {
+  GetCoat().fur->SetTexture(AnimalUtils::FUR_MASK_ID, std::move(mask));
+}
 
 void AnimalController::ShowBodyMask(Texture mask) { GetCoat().base->SetTexture(AnimalUtils::MASK_ID, std::move(mask)); }
 
@@ -146,7 +148,8 @@ void AnimalController::PutBasicCollar() {
 
 void AnimalController::LoadBasicCollar() {
   _setBasicCollar = true;
-  AssetBundleLoader::LoadAssetAsync<engine::Template>(kBasicCollar, kBasicCollar, Bind(&AnimalController::WearBasicCollar));
+  AssetBundleLoader::LoadAssetAsync<engine::Template>(kBasicCollar, kBasicCollar,
+                                                      Bind(&AnimalController::WearBasicCollar));
 }
 
 void AnimalController::WearBasicCollar(std::shared_ptr<engine::Template> collar) {

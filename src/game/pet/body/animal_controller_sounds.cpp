@@ -76,7 +76,8 @@ void AnimalController::MotionSEFromState(std::string_view type) {
 void AnimalController::InteriorSEFromState(std::string_view type) { Audio::PlayAnimalInteriorMotionSE(type, Voice()); }
 
 void AnimalController::PlayStep(std::string_view position, bool running) {
-  const engine::Ref<engine::Node> foot = engine::ParseEnum<FootStepPosition>(position) ? GetNode().Search(position) : nullptr;
+  const engine::Ref<engine::Node> foot =
+      engine::ParseEnum<FootStepPosition>(position) ? GetNode().Search(position) : nullptr;
   if (!foot) return;
   const std::string_view ground = GroundNameUnder(*foot);
   for (const auto& surface : kSurfaces) {

@@ -29,7 +29,8 @@ Ref<Node> AnimalEffect::GetAnimalObject(int petId) {
   if (AnimalUtils::_inRoomAnimals.empty()) return nullptr;
   const std::vector<int> ids = UserData::GetInRoomAnimalIds();
   const std::size_t place = std::ranges::find(ids, petId) - ids.begin();
-  return place < std::min(ids.size(), AnimalUtils::_inRoomAnimals.size()) ? AnimalUtils::_inRoomAnimals[place] : nullptr;
+  return place < std::min(ids.size(), AnimalUtils::_inRoomAnimals.size()) ? AnimalUtils::_inRoomAnimals[place]
+                                                                          : nullptr;
 }
 
 void AnimalEffect::PlayExpEffect(int petId, int amount) { PlayExpEffect(GetAnimalObject(petId), amount); }

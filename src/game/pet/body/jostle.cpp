@@ -35,7 +35,8 @@ void PushApart(Collider& source, Collider& target) {
   const auto onSource = RayCollider(source, targetCenter);
   if (!sourcePart || !targetPart || !onTarget || !onSource) return;
 
-  const float overlap = glm::length(engine::Flat(targetCenter - sourceCenter)) - onTarget->distance - onSource->distance;
+  const float overlap =
+      glm::length(engine::Flat(targetCenter - sourceCenter)) - onTarget->distance - onSource->distance;
   if (overlap <= 0) return;
   const float share = sourcePart->GetLightness() / (sourcePart->GetLightness() + targetPart->GetLightness());
   sourcePart->JostleImpulse(onTarget->normal * overlap * share);

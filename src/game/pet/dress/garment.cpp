@@ -46,8 +46,9 @@ template <class Table>
 std::optional<Garment> FindIn(int id, Wearer wearer) {
   const auto record = Table::GetParam(id);
   if (!record) return std::nullopt;
-  Garment garment{
-      .model = record->GetModelName(wearer.ClothName()), .skinned = record->IsSkin(), .material = record->GetMaterialName()};
+  Garment garment{.model = record->GetModelName(wearer.ClothName()),
+                  .skinned = record->IsSkin(),
+                  .material = record->GetMaterialName()};
   // Skinned items are cut for one breed, and lie with its other assets.
   garment.modelBundle =
       garment.skinned ? AnimalUtils::GetBundleName(wearer.animal, garment.model) : engine::ToLower(garment.model);

@@ -53,7 +53,8 @@ Routine AnimalThinkBase::Watch(engine::Callback<engine::Ref<engine::Node>()> tar
 }
 
 int AnimalThinkBase::LotteryAppealStance() const {
-  return Kind() == Animal::Dog && engine::Random::Range(0.0f, kPercent) >= kPercent / 2 ? kSeatedAppeal : kStandingAppeal;
+  return Kind() == Animal::Dog && engine::Random::Range(0.0f, kPercent) >= kPercent / 2 ? kSeatedAppeal
+                                                                                        : kStandingAppeal;
 }
 
 Routine AnimalThinkBase::OnAppealBody() {

@@ -43,9 +43,11 @@ Routine AnimalThinkBase::OnStanceAction(StanceType stance) {
     case StanceType::Lie:
       return DrawAndRun(*Tables().TableLieParam, AnimalThinkLie::IsChange, AnimalThinkLie::ChangeLieThinkAnimal);
     case StanceType::Sleep:
-      return DrawAndRun(*Tables().TableSleepParam, AnimalThinkSleep::IsChange, AnimalThinkSleep::ChangeSleepThinkAnimal);
+      return DrawAndRun(*Tables().TableSleepParam, AnimalThinkSleep::IsChange,
+                        AnimalThinkSleep::ChangeSleepThinkAnimal);
     default:
-      return DrawAndRun(*Tables().TableStandParam, AnimalThinkStand::IsChange, AnimalThinkStand::ChangeStandThinkAnimal);
+      return DrawAndRun(*Tables().TableStandParam, AnimalThinkStand::IsChange,
+                        AnimalThinkStand::ChangeStandThinkAnimal);
   }
 }
 

@@ -14,7 +14,8 @@ AnimalMoveManager& AnimalMoveManager::GetMoveManager(engine::Node& pet) { return
 
 void AnimalMoveManager::Start() {
   GetNode().GetOrAdd<AnimalAnimationCommon>();
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("jostle_manager", "JostleManager", Bind(&AnimalMoveManager::AttachJostleColliders));
+  AssetBundleLoader::LoadAssetAsync<engine::Template>("jostle_manager", "JostleManager",
+                                                      Bind(&AnimalMoveManager::AttachJostleColliders));
   engine::Scenes::OnLoaded().Add(Bind(&AnimalMoveManager::OnSceneLoaded));
   _initialized = true;
 }

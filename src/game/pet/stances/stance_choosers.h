@@ -85,7 +85,13 @@ class AnimalThinkSit {
 
 class AnimalThinkLie {
  public:
-  enum class ThinkState : int32_t { Lieside_Lickbody, Lieside_Lickhand, Lieside_FacedUp, Lieside_FacedUpStretch, Lie_Idle };
+  enum class ThinkState : int32_t {
+    Lieside_Lickbody,
+    Lieside_Lickhand,
+    Lieside_FacedUp,
+    Lieside_FacedUpStretch,
+    Lie_Idle
+  };
 
   static bool IsChange(ThinkState state, Animal animalType);
   static void ChangeLieThinkAnimal(engine::Node* targetAnimal, ThinkState state, int continueCnt, float param0,

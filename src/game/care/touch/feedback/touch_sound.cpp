@@ -24,7 +24,9 @@ void TouchCommunicationSound::CallStroke() {
   PlayUnlessRecent(Audio::GameSE().touchStroke, StrokehSoundInterval, _strokeTime);
 }
 
-void TouchCommunicationSound::CallBrush() { PlayUnlessRecent(Audio::GameSE().brushing, BrushSoundInterval, _brushTime); }
+void TouchCommunicationSound::CallBrush() {
+  PlayUnlessRecent(Audio::GameSE().brushing, BrushSoundInterval, _brushTime);
+}
 
 void TouchCommunicationSound::CallBrushSuccess() { Audio::PlaySE(Audio::GameSE().brushingSuccess); }
 

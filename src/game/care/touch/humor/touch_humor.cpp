@@ -189,7 +189,8 @@ float TouchCommunicationHumor::GetHumorAmount(HumorUnit& unit, bool tickling) {
   const HumorSettingsWithBone& nearest = *std::ranges::min_element(
       spots, {}, [&](const auto& spot) { return engine::SquaredLength(spot._targetBone->Position() - hand); });
 
-  const HumorJudge::Spot judged = tickling ? unit._judge.DoTickling(&nearest, hand) : unit._judge.DoTouch(&nearest, hand);
+  const HumorJudge::Spot judged =
+      tickling ? unit._judge.DoTickling(&nearest, hand) : unit._judge.DoTouch(&nearest, hand);
   if (!judged) return 0;
   if (tickling) return judged->_setting.Amount;
 
