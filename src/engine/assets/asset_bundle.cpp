@@ -66,14 +66,14 @@ Result<std::shared_ptr<Asset>> AssetBundle::Load(std::string_view name, const As
 }
 
 Result<std::shared_ptr<Asset>> AssetBundle::LoadOrShare(std::string_view name, const AssetKind& kind) const {
-  const Bytes* bytes = File(std::string(name).append(kind.suffix));
-  if (!bytes) return Error{"there is no such asset"};
+  const auto file = _contents.files.find(std::string(name).append(kind.suffix));
+  if (file == _contents.files.end()) return Error{"there is no such asset"};
 
   LoadedAsset& loaded = TheLibrary().assets[{Format("{0}:{1}:{2}", Name(), _contents.edition, name), kind.loadedType}];
   if (auto shared = loaded.asset.lock()) return shared;
   if (loaded.isLoading) return Error{"it refers to itself"};
 
-  AssetReader reader(*this, name, *bytes);
+  AssetReader reader(*this, name, file->second);
   loaded.isLoading = true;
   auto asset = kind.load(reader);
   loaded.isLoading = false;

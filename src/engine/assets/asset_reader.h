@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/asset.h"
 #include "engine/core/bytes.h"
 
@@ -10,13 +12,15 @@ class AssetBundle;
 /// One file of a bundle, while it is being loaded. A failure that is reported here fails the load.
 class AssetReader : public FieldReader {
  public:
-  AssetReader(const AssetBundle& bundle, std::string_view name, ByteView bytes)
-      : _bundle(bundle), _name(name), _bytes(bytes) {}
+  AssetReader(const AssetBundle& bundle, std::string_view name, std::shared_ptr<const Bytes> bytes)
+      : _bundle(bundle), _name(name), _bytes(std::move(bytes)) {}
 
   const AssetBundle& Bundle() const { return _bundle; }
   std::string_view Name() const { return _name; }
-  ByteView Data() const { return _bytes; }
-  Result<Json> ParseJson() const { return Json::Parse(AsText(_bytes)); }
+  ByteView Data() const { return *_bytes; }
+  /// The file itself, for an asset that keeps it: it is shared with the bundle instead of copied.
+  const std::shared_ptr<const Bytes>& SharedData() const { return _bytes; }
+  Result<Json> ParseJson() const { return Json::Parse(AsText(*_bytes)); }
 
   /// Another asset, by "bundle:Name" or "Name". Null, and reported, when it cannot be loaded.
   template <class T>
@@ -29,7 +33,7 @@ class AssetReader : public FieldReader {
  private:
   const AssetBundle& _bundle;
   std::string_view _name;
-  ByteView _bytes;
+  std::shared_ptr<const Bytes> _bytes;
 };
 
 }  // namespace engine

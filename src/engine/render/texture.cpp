@@ -1,8 +1,9 @@
 #include "engine/render/texture.h"
 
-#include "engine/assets/asset_reader.h"
 #include <atomic>
 
+#include "engine/assets/asset_reader.h"
+#include "engine/core/log.h"
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -43,10 +44,14 @@ void Upload(const Image& image, const std::vector<Pixel>& pixels, GLint wrap) {
 
 ENGINE_ASSET(Texture);
 
-Result<std::shared_ptr<Texture>> Texture::Load(AssetReader& reader) {
-  Result<Image> image = DecodeImage(reader.Data());
+Result<std::shared_ptr<Texture>> Texture::Load(AssetReader& reader) { return Decode(reader.SharedData()); }
+
+Result<std::shared_ptr<Texture>> Texture::Decode(std::shared_ptr<const Bytes> file) {
+  Result<Image> image = DecodeImage(*file);
   if (!image) return image.Failure();
-  return std::make_shared<Texture>(*std::move(image));
+  auto texture = std::make_shared<Texture>(*std::move(image));
+  texture->_file = std::move(file);
+  return texture;
 }
 
 Texture::Texture(int width, int height) {
@@ -61,6 +66,7 @@ std::uint64_t Texture::NextEdition() {
 
 Image& Texture::Edit() {
   RecoverPixels();
+  _file.reset();
   _edition = NextEdition();
   _edited = true;
   _surface.Release();
@@ -83,14 +89,25 @@ unsigned Texture::Prepare(Use use) const {
   // Blending two levels would double the cost of every fetch on a software renderer.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _edited ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   if (!_edited) glGenerateMipmap(GL_TEXTURE_2D);
-  // The driver's copy is the one that counts from now on. A picture that stays as it is gives its own up, and reads it
-  // back only for another use or an edit.
-  if (use == Use::Surface && !_edited) std::vector<Pixel>().swap(_image.pixels);
+  // The driver's copy is the one that counts from now on. A picture that stays as it is gives its own up when it can
+  // have it back exactly for another use or an edit: from the driver's straight copy, or else from its file. The
+  // premultiplied copy would not give it back.
+  if (!_edited && use == Use::Surface) _file.reset();
+  if (!_edited && (_file || _surface.Exists())) std::vector<Pixel>().swap(_image.pixels);
   return copy.Name();
 }
 
 void Texture::RecoverPixels() const {
-  if (_image.pixels.empty() && _surface.Exists()) _image.pixels = ReadBack(_surface.Name(), Width(), Height());
+  if (!_image.pixels.empty()) return;
+  if (_surface.Exists()) {
+    _image.pixels = ReadBack(_surface.Name(), Width(), Height());
+  } else if (_file) {
+    if (Result<Image> image = DecodeImage(*_file)) {
+      _image.pixels = std::move(image->pixels);
+    } else {
+      LogError("The picture {0} no longer decodes: {1}", Name(), image.Message());
+    }
+  }
 }
 
 }  // namespace engine

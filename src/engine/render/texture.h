@@ -6,12 +6,14 @@
 
 namespace engine {
 
-/// A picture to draw with; "Name.webp" in a bundle. It reaches the graphics driver when it is first drawn, and once it
-/// has been drawn on a surface only the driver keeps it.
+/// A picture to draw with; "Name.webp" in a bundle. It reaches the graphics driver when it is first drawn, and from then
+/// on, unless it is edited, only the driver keeps its pixels.
 class Texture : public Asset {
  public:
   static constexpr std::string_view kSuffix = kPictureSuffix;
   static Result<std::shared_ptr<Texture>> Load(AssetReader& reader);
+  /// From a picture file, which it keeps to decode again until the driver holds a straight copy.
+  static Result<std::shared_ptr<Texture>> Decode(std::shared_ptr<const Bytes> file);
 
   explicit Texture(Image image) : _image(std::move(image)) {}
 
@@ -21,6 +23,9 @@ class Texture : public Asset {
 
   /// For changing the picture, its size included. The change shows from the next draw on.
   Image& Edit();
+
+  /// Whether its pixels are held besides the driver's copy.
+  bool KeepsPixels() const { return !_image.pixels.empty(); }
 
   /// Differs between any two textures, and changes with every `Edit`.
   std::uint64_t Edition() const { return _edition; }
@@ -40,10 +45,12 @@ class Texture : public Asset {
 
  private:
   static std::uint64_t NextEdition();
-  /// Brings the pixels back from the driver when only it has them.
+  /// Brings the pixels back when only the driver has them: from its straight copy, or else from the file.
   void RecoverPixels() const;
 
   mutable Image _image;
+  /// What the pixels were decoded from, until they are edited or the driver has a straight copy.
+  mutable std::shared_ptr<const Bytes> _file;
   std::uint64_t _edition = NextEdition();
   bool _edited = false;  ///< Pictures that change are drawn at their own size and go without mip levels.
   mutable GpuObject _surface{GpuKind::Texture};

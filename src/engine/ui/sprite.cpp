@@ -16,9 +16,9 @@ void SpriteShape::Declare(Fields& fields) {
 Sprite::Sprite(std::shared_ptr<Texture> picture) : texture(std::move(picture)), shape{.size = texture->Size()} {}
 
 Result<std::shared_ptr<Sprite>> Sprite::Load(AssetReader& reader) {
-  Result<Image> image = DecodeImage(reader.Data());
-  if (!image) return image.Failure();
-  auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(*std::move(image)));
+  Result<std::shared_ptr<Texture>> picture = Texture::Decode(reader.SharedData());
+  if (!picture) return picture.Failure();
+  auto sprite = std::make_shared<Sprite>(*std::move(picture));
 
   if (const Bytes* file = reader.Bundle().File(std::string(reader.Name()).append(kShapeSuffix))) {
     const Result<Json> shape = Json::Parse(AsText(*file));

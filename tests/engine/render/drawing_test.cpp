@@ -164,13 +164,32 @@ TEST(Texture, APictureThatOnlyTheDriverKeepsComesBackWholeForAnEdit) {
   Image picture(3, 2);
   for (int i = 0; i < 6; ++i) {
     const auto step = static_cast<std::uint8_t>(i);
+    // Nearly clear pixels lose their colour when premultiplied.
     picture.pixels[i] = {static_cast<std::uint8_t>(40 * step), static_cast<std::uint8_t>(250 - 30 * step),
-                         static_cast<std::uint8_t>(7 * step), static_cast<std::uint8_t>(i == 4 ? 100 : 255)};
+                         static_cast<std::uint8_t>(7 * step), static_cast<std::uint8_t>(i == 4 ? 3 : 255 - 50 * i)};
   }
-  Texture texture(picture);
+  const auto file = std::make_shared<const Bytes>(EncodePng(picture));
+  using enum Texture::Use;
+  const struct {
+    const char* what;
+    bool decoded;
+    std::vector<Texture::Use> uses;
+    bool keepsPixels;
+  } cases[] = {
+      {"made in memory and drawn on a surface", false, {Surface}, false},
+      {"made in memory and drawn flat, which has no straight copy", false, {Flat}, true},
+      {"decoded and drawn flat", true, {Flat}, false},
+      {"decoded and drawn flat, then on a surface", true, {Flat, Surface}, false},
+      {"decoded and drawn on a surface, then flat", true, {Surface, Flat}, false},
+  };
   RequireGraphics();
-  texture.Prepare(Texture::Use::Surface);
-  EXPECT_EQ(texture.Edit().pixels, picture.pixels);
+  for (const auto& [what, decoded, uses, keepsPixels] : cases) {
+    SCOPED_TRACE(what);
+    const std::shared_ptr<Texture> texture = decoded ? *Texture::Decode(file) : std::make_shared<Texture>(picture);
+    for (const Texture::Use use : uses) texture->Prepare(use);
+    EXPECT_EQ(texture->KeepsPixels(), keepsPixels);
+    EXPECT_EQ(texture->Edit().pixels, picture.pixels);
+  }
 }
 
 TEST(TriangleBatch, ClipsFromTheLowerLeftAndBlendsInOrder) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_link.h"
 #include "engine/assets/data_asset.h"
 #include "engine/scene/scenes.h"
 #include "support/frames.h"
@@ -142,7 +143,9 @@ TEST(Template, CopiesPointAtThemselvesAndOutliveTheirBundle) {
 
 /// Counts how often it is told that it has loaded, as the sound settings register themselves then.
 struct Tally final : DataAsset {
+  Tally() { ++made; }
   void Declare(Fields& fields) override { fields("value", value); }
+  static inline int made = 0;
   void OnLoaded() override { ++loads; }
   int value = 0;
   int loads = 0;
@@ -154,6 +157,12 @@ struct TallyHolder final : Component {
   std::shared_ptr<Tally> tally;
 };
 ENGINE_COMPONENT(TallyHolder);
+
+struct TallyLink final : Component {
+  void Declare(Fields& fields) override { fields("tally", tally); }
+  AssetLink<Tally> tally;
+};
+ENGINE_COMPONENT(TallyLink);
 
 TEST(Template, ADataAssetThatItNamesIsToldOnceThatItHasLoaded) {
   const auto bundle = support::TextBundle("b", {{"Count.data.json", R"({"type": "Tally", "value": 3})"},
@@ -180,6 +189,27 @@ TEST(Template, IsRefusedByFileAndField) {
   for (const auto& [file, problem] : cases) {
     const auto loaded = support::TextBundle("b", {{"T.template.json", file}}).Load<Template>("T");
     EXPECT_THAT(loaded.Message(), testing::AllOf(HasSubstr("b:T.template.json"), HasSubstr(problem)));
+  }
+}
+
+TEST(Template, LinksToAnAssetThatItDoesNotLoadAndRefusesALinkToNone) {
+  const auto other = support::TextBundle("other", {{"Count.data.json", R"({"type": "Tally", "value": 3})"}});
+  const int made = Tally::made;
+  const auto linked = support::TextBundle("b", {{"T.template.json", R"({"TallyLink": {"tally": "other:Count"}})"}});
+  const AssetLink<Tally> link = Instantiate(**linked.Load<Template>("T")).Get<TallyLink>()->tally;
+  EXPECT_EQ(link.bundle, "other");
+  EXPECT_EQ(link.name, "Count");
+  EXPECT_EQ(Tally::made, made);
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"other:Counts", "other has no asset Counts"},
+      {"Count", R"(expected "bundle:Name")"},
+      {"closed:Count", "no bundle closed is open"},
+  };
+  for (const auto& [reference, problem] : cases) {
+    const std::string file = Format(R"({{"TallyLink": {{"tally": "{0}"}}}})", reference);
+    const auto loaded = support::TextBundle("b", {{"T.template.json", file}}).Load<Template>("T");
+    EXPECT_THAT(loaded.Message(), HasSubstr(problem)) << reference;
   }
 }
 

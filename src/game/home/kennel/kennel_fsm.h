@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_link.h"
 #include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_image.h"
 #include "game/foundation/flow/fsm.h"
 #include "game/home/kennel/animal_param.h"
 #include "game/home/kennel/kennel_controller.h"
@@ -165,6 +169,9 @@ class KennelFSM final : public FSM<KennelStates> {
   void DecideAnimal();
   void DecideColor();
   void OnSelsetBackButton();
+  /// Puts a picture that the interface links to into `image` once it has loaded, unless another has been asked for
+  /// there since.
+  void ShowLinked(engine::Ref<engine::SpriteImage> image, const engine::AssetLink<engine::Sprite>& link);
 
   // Taking it home: kennel_fsm_adoption.cpp.
   void InitConfirm();
@@ -175,7 +182,7 @@ class KennelFSM final : public FSM<KennelStates> {
   void InitRoomSelect();
   void ShowRoomSelector(const std::vector<RoomSelectorRoomInfo>& places);
   void OnRoomButton(int position, RoomSelectorRoomInfo place);
-  std::shared_ptr<engine::Sprite> FindRoomThemeImageSprite(int themeId) const;
+  const engine::AssetLink<engine::Sprite>* FindRoomThemeImageSprite(int themeId) const;
   void OpenRoomSelectConfirmDialog();
   void InitResult();
   void ToRoomScene(AnimalDataAccessor& pet);
@@ -204,6 +211,8 @@ class KennelFSM final : public FSM<KennelStates> {
   std::vector<NodeRef> _spawnPoints;
   /// Lies in the interface, which hangs below the owner and so lives as long as this machine.
   KennelControlParam* _controlParam = nullptr;
+  /// The picture last asked for in each image, by its name.
+  std::map<const engine::SpriteImage*, std::string> _linkedPictures;
   TemplatePtr _touchCommunicationTemplate;
   NodeRef _cameraCollider;
   engine::Ref<AnimalCameraController> _animalCamera;

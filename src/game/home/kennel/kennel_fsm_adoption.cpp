@@ -75,7 +75,8 @@ void KennelFSM::ShowRoomSelector(const std::vector<RoomSelectorRoomInfo>& places
     button.GetNode().SetActive(position < std::ssize(places));
     if (position >= std::ssize(places)) continue;
     const RoomSelectorRoomInfo place = places[position];
-    button.Init(place._sortNumber, FindRoomThemeImageSprite(place._roomDataId));
+    button.Init(place._sortNumber);
+    if (const auto* picture = FindRoomThemeImageSprite(place._roomDataId)) ShowLinked(button.Picture(), *picture);
     button.SetSelectFlag(position == 0);
     ReplaceClick(button.Button(), Bind([this, position, place] { OnRoomButton(position, place); }));
   }
@@ -95,11 +96,14 @@ void KennelFSM::OnRoomButton(int position, RoomSelectorRoomInfo place) {
   Audio::PlaySE(Audio::SystemSE().select);
 }
 
-std::shared_ptr<engine::Sprite> KennelFSM::FindRoomThemeImageSprite(int themeId) const {
+const engine::AssetLink<engine::Sprite>* KennelFSM::FindRoomThemeImageSprite(int themeId) const {
   const auto theme = Master::RoomTheme::GetParam(themeId);
   if (!theme) return nullptr;
-  return FindSprite(_controlParam->roomThemeImageSprites,
-                    engine::Format("ui_preview_room{0:d2}_{1:d2}", theme->roomId, theme->grade + 1));
+  const std::string name = engine::Format("ui_preview_room{0:d2}_{1:d2}", theme->roomId, theme->grade + 1);
+  for (const auto& sprite : _controlParam->roomThemeImageSprites) {
+    if (sprite.name == name) return &sprite;
+  }
+  return nullptr;
 }
 
 void KennelFSM::OpenRoomSelectConfirmDialog() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
@@ -46,9 +47,9 @@ void KennelFSM::InitSelectSex() {
 void KennelFSM::InitSelectColor() {
   engine::LogInfo("InitSelectColor");
   const SelectAnimal& breed = _animalSelectParam[_tmpAnimalIndex];
-  const Sprites& coats = _controlParam->ColorSprites(breed.animal, breed.typeInAnimal);
+  const KennelControlParam::SpriteLinks& coats = _controlParam->ColorSprites(breed.animal, breed.typeInAnimal);
   const auto [page, buttons] = _controlParam->ColorSelector(std::ssize(coats));
-  for (std::size_t i = 0; i < buttons.size(); ++i) IconOf(buttons[i]).SetPicture(coats[i]);
+  for (std::size_t i = 0; i < buttons.size(); ++i) ShowLinked(IconOf(buttons[i]).Picture(), coats[i]);
   // The cursor may be left over from a breed that has more colours.
   if (_tmpColorIndex < 0 || _tmpColorIndex >= std::ssize(buttons)) MoveColorCursorToFirstOpen();
   InitSelector(SelectStates::Color, page, buttons, "KennelSelectColor");
@@ -100,7 +101,16 @@ void KennelFSM::DescribeCursor() {
     ChangeSelectColorText();
   }
   const bool keepsColor = nowSelect != SelectStates::Animal || _tmpAnimalIndex == _prevAnimalIndex;
-  _controlParam->ShowPortrait(_tmpAnimalIndex, keepsColor ? _tmpColorIndex : 0);
+  ShowLinked(_controlParam->portrait, _controlParam->Portrait(_tmpAnimalIndex, keepsColor ? _tmpColorIndex : 0));
+}
+
+void KennelFSM::ShowLinked(engine::Ref<engine::SpriteImage> image, const engine::AssetLink<engine::Sprite>& link) {
+  if (!image) return;
+  _linkedPictures[image.Get()] = link.name;
+  const auto show = [this, image, name = link.name](std::shared_ptr<engine::Sprite> picture) {
+    if (picture && image && _linkedPictures[image.Get()] == name) image->sprite = std::move(picture);
+  };
+  AssetBundleLoader::LoadAssetAsync<engine::Sprite>(link.bundle, link.name, Bind(show));
 }
 
 void KennelFSM::ChangeAnimalDescriptText() {

@@ -88,8 +88,8 @@ void KennelControlParam::Reset() const {
   gachaMessageText->SetText(TextData::GetText("Kennel_NewFriends"));
 }
 
-const Sprites& KennelControlParam::ColorSprites(Animal animal, int typeInAnimal) const {
-  const std::array<const Sprites*, AnimalUtils::kBreedCount> byBreed = {
+const KennelControlParam::SpriteLinks& KennelControlParam::ColorSprites(Animal animal, int typeInAnimal) const {
+  const std::array<const SpriteLinks*, AnimalUtils::kBreedCount> byBreed = {
       &shibaColor,          &chihuahuasColor, &toyPoodleColor,    &LabradorRetrieverColor, &frenchBulldogColor,
       &germanShepherdColor, &mikeColor,       &scottishFoldColor, &americanShorthairColor};
   return *byBreed[AnimalUtils::GetAnimalTypeIndex(animal, typeInAnimal)];
@@ -102,9 +102,9 @@ std::pair<KennelControlParam::Group, KennelControlParam::Buttons> KennelControlP
   return {color4Selector, color4SelectButtons};
 }
 
-void KennelControlParam::ShowPortrait(int dogType, int colorCategory) const {
-  const Sprites& coats = ColorSprites(Animal::Dog, dogType);
-  portrait->sprite = colorCategory >= 0 && colorCategory < std::ssize(coats) ? coats[colorCategory] : coats.front();
+const engine::AssetLink<engine::Sprite>& KennelControlParam::Portrait(int dogType, int colorCategory) const {
+  const SpriteLinks& coats = ColorSprites(Animal::Dog, dogType);
+  return colorCategory >= 0 && colorCategory < std::ssize(coats) ? coats[colorCategory] : coats.front();
 }
 
 void FadeInUnlessShown(const KennelControlParam::Group& group) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/asset_link.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "game/content/pet_kinds.h"
@@ -11,7 +12,6 @@
 #include "game/home/kennel/windows/arrival_animation.h"
 #include "game/home/kennel/windows/selector_buttons.h"
 #include "game/home/kennel/windows/title_puppies.h"
-#include "game/menus/windows/multi_sprite.h"
 
 namespace game {
 
@@ -21,6 +21,8 @@ struct KennelControlParam {
   using Label = engine::Ref<engine::Text>;
   using ButtonRef = engine::Ref<engine::Button>;
   using Buttons = std::vector<ButtonRef>;
+  /// Pictures that are loaded only when they show: a screen shows one breed's few of them.
+  using SpriteLinks = std::vector<engine::AssetLink<engine::Sprite>>;
 
   void Declare(engine::Fields& fields);
   /// Hides every group, and writes the texts that never change.
@@ -28,11 +30,11 @@ struct KennelControlParam {
 
   Group AnimalSelector() const { return dogSelector; }
   /// One picture for each of the breed's colours.
-  const Sprites& ColorSprites(Animal animal, int typeInAnimal) const;
+  const SpriteLinks& ColorSprites(Animal animal, int typeInAnimal) const;
   /// The page that has so many buttons, 2 to 4.
   std::pair<Group, Buttons> ColorSelector(int colorCount) const;
-  /// Shows a puppy of that breed and colour above the selectors.
-  void ShowPortrait(int dogType, int colorCategory) const;
+  /// A puppy of that breed and colour, for above the selectors.
+  const engine::AssetLink<engine::Sprite>& Portrait(int dogType, int colorCategory) const;
 
   Group rootGroup1;  ///< Holds the selectors.
   Group rootGroup2;  ///< Holds the detail view.
@@ -42,7 +44,7 @@ struct KennelControlParam {
   Label titleText, descriptionText;
   Group dogSelector, sexSelector, color2Selector, color3Selector, color4Selector;
   Buttons dogSelectButtons, sexSelectButtons, color2SelectButtons, color3SelectButtons, color4SelectButtons;
-  Sprites shibaColor, chihuahuasColor, toyPoodleColor, LabradorRetrieverColor, frenchBulldogColor, germanShepherdColor,
+  SpriteLinks shibaColor, chihuahuasColor, toyPoodleColor, LabradorRetrieverColor, frenchBulldogColor, germanShepherdColor,
       mikeColor, scottishFoldColor, americanShorthairColor;
   engine::Ref<engine::SpriteImage> portrait;
   engine::Ref<engine::Node> checkMark;  ///< The original of the three.
@@ -71,7 +73,7 @@ struct KennelControlParam {
   Label roomSelectorTitleText, roomSelectorDescriptionText;
   std::vector<engine::Ref<UIKennelRoomSelectorButton>> roomSelectorRoomButtons;
   ButtonRef roomSelectorDecideButton;
-  Sprites roomThemeImageSprites;
+  SpriteLinks roomThemeImageSprites;
   std::shared_ptr<engine::Template> nameInputTemplate;
 };
 

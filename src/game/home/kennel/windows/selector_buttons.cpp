@@ -21,10 +21,9 @@ void UIKennelRoomSelectorButton::Declare(engine::Fields& fields) {
   fields.Required("cursor", _cursor);
 }
 
-void UIKennelRoomSelectorButton::Init(int sortNumber, std::shared_ptr<engine::Sprite> sprite) {
+void UIKennelRoomSelectorButton::Init(int sortNumber) {
   const bool hasName = sortNumber >= 0 && sortNumber < std::ssize(ROOM_NAME_IDS);
   _text->SetText(hasName ? TextData::GetText(ROOM_NAME_IDS[sortNumber]) : "");
-  _image->sprite = std::move(sprite);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace game {
 class FriendsSelectIcon final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
-  void SetPicture(std::shared_ptr<engine::Sprite> sprite) { picture->sprite = std::move(sprite); }
+  engine::Ref<engine::SpriteImage> Picture() const { return picture; }
   void SetNewMark(bool shown) { newMark->SetActive(shown); }
   /// Marks what the player does not hold.
   void SetShopIcon(bool shown) { shopIcon->SetActive(shown); }
@@ -32,7 +32,9 @@ class UIKennelRoomSelectorButton final : public engine::Component {
   static constexpr std::array ROOM_NAME_IDS = {"MyHome_RoomName_A", "MyHome_RoomName_B", "MyHome_RoomName_C"};
 
   void Declare(engine::Fields& fields) override;
-  void Init(int sortNumber, std::shared_ptr<engine::Sprite> sprite);
+  /// Writes the room's name; the picture of its theme goes into `Picture`.
+  void Init(int sortNumber);
+  engine::Ref<engine::SpriteImage> Picture() const { return _image; }
   void SetSelectFlag(bool selected) { _cursor->SetActive(selected); }
   engine::Button& Button() const { return *_button; }
 
