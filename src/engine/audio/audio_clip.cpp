@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kFullScale = 32767;
 constexpr int kChunkFrames = 2048;
+/// What a playing holds: the stretch being played and the one before it, which its interpolation may still read.
+constexpr int kHeldChunks = 2;
 constexpr int kLongestClipFrames = 1 << 26;
 
 std::int16_t Quantise(float sample) { return static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * kFullScale); }
@@ -58,15 +60,13 @@ class SoundFile {
 
 ENGINE_ASSET(AudioClip);
 
-Result<std::shared_ptr<AudioClip>> AudioClip::Load(AssetReader& reader) {
-  return Decode(Bytes(reader.Data().begin(), reader.Data().end()));
-}
+Result<std::shared_ptr<AudioClip>> AudioClip::Load(AssetReader& reader) { return Decode(reader.SharedData()); }
 
-Result<std::shared_ptr<AudioClip>> AudioClip::Decode(Bytes file) {
-  if (!HasWholeVorbisHeaders(file)) return Error{"its Ogg Vorbis headers are missing or damaged"};
+Result<std::shared_ptr<AudioClip>> AudioClip::Decode(std::shared_ptr<const Bytes> file) {
+  if (!HasWholeVorbisHeaders(*file)) return Error{"its Ogg Vorbis headers are missing or damaged"};
   auto clip = std::make_shared<AudioClip>();
   clip->_file = std::move(file);
-  const SoundFile sound(clip->_file);
+  const SoundFile sound(*clip->_file);
   const SF_INFO& info = sound.info;
   if (!sound.Get() || info.channels > 2 || info.samplerate <= 0 || info.frames <= 0 ||
       info.frames > kLongestClipFrames) {
@@ -97,21 +97,32 @@ AudioClip::Samples::~Samples() = default;
 
 Vec2 AudioClip::Samples::At(int frame) {
   if (frame >= _clip->_frameCount) return {};
-  const size_t channels = _clip->_channels;
-  const size_t first = frame * channels;
+  const int channels = _clip->_channels;
+  if (!_clip->_file) {
+    const size_t first = static_cast<size_t>(frame) * channels;
+    return Vec2(_clip->_raw[first], _clip->_raw[first + channels - 1]) / kFullScale;
+  }
 
-  while (!_clip->_file.empty() && _decoded.size() <= first) {
-    if (!_decoder) {
-      _decoder = std::make_unique<Decoder>(_clip->_file);
-      _decoded.reserve((_clip->_frameCount + kChunkFrames) * channels);
+  if (!_decoder || frame < _firstHeld) {
+    _decoder = std::make_unique<Decoder>(*_clip->_file);
+    _decoded.clear();
+    _decoded.reserve(static_cast<size_t>(kHeldChunks) * kChunkFrames * channels);
+    _firstHeld = 0;
+  }
+  while (frame >= _firstHeld + HeldFrames()) {
+    if (HeldFrames() >= kHeldChunks * kChunkFrames) {
+      _decoded.erase(_decoded.begin(), _decoded.begin() + kChunkFrames * channels);
+      _firstHeld += kChunkFrames;
     }
     float chunk[kChunkFrames * 2] = {};  // A damaged stretch stays silent.
     sf_readf_float(_decoder->Get(), chunk, kChunkFrames);
     std::transform(chunk, chunk + kChunkFrames * channels, std::back_inserter(_decoded), Quantise);
   }
 
-  const std::vector<std::int16_t>& samples = _clip->_file.empty() ? _clip->_raw : _decoded;
-  return Vec2(samples[first], samples[first + channels - 1]) / kFullScale;
+  const size_t first = static_cast<size_t>(frame - _firstHeld) * channels;
+  return Vec2(_decoded[first], _decoded[first + channels - 1]) / kFullScale;
 }
+
+int AudioClip::Samples::HeldFrames() const { return static_cast<int>(_decoded.size()) / _clip->_channels; }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ namespace engine {
 /// A sound, mono or stereo. A frame is one sample of each channel.
 class AudioClip final : public Asset {
  public:
-  /// The samples of one playing, decoded only as far as it has come, so that a long tune starts at once.
+  /// The samples of one playing, decoded as it comes to them, so that a long tune starts at once. Only the last few
+  /// stretches are held, however long the tune; going back, as a loop does, decodes it again from its start.
   class Samples {
    public:
     explicit Samples(std::shared_ptr<const AudioClip> clip);
@@ -20,19 +21,22 @@ class AudioClip final : public Asset {
 
     /// Left and right; silence beyond the end.
     Vec2 At(int frame);
+    /// How many decoded frames are held.
+    int HeldFrames() const;
 
    private:
     struct Decoder;
 
     std::shared_ptr<const AudioClip> _clip;
     std::unique_ptr<Decoder> _decoder;
-    std::vector<std::int16_t> _decoded;
+    std::vector<std::int16_t> _decoded;  ///< From `_firstHeld` on.
+    int _firstHeld = 0;
   };
 
   static constexpr std::string_view kSuffix = ".ogg";
   static Result<std::shared_ptr<AudioClip>> Load(AssetReader& reader);
-  /// From Ogg Vorbis.
-  static Result<std::shared_ptr<AudioClip>> Decode(Bytes file);
+  /// From Ogg Vorbis. The file is kept, and shared with whoever else holds it.
+  static Result<std::shared_ptr<AudioClip>> Decode(std::shared_ptr<const Bytes> file);
   /// Interleaved, -1 to 1.
   static std::shared_ptr<AudioClip> FromSamples(std::span<const float> samples, int channels, int sampleRate);
 
@@ -43,7 +47,7 @@ class AudioClip final : public Asset {
   float Length() const { return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate); }
 
  private:
-  Bytes _file;
+  std::shared_ptr<const Bytes> _file;
   std::vector<std::int16_t> _raw;  ///< In place of a file.
   int _channels = 1;
   int _sampleRate = 1;

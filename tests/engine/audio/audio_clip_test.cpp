@@ -8,15 +8,19 @@
 namespace engine {
 namespace {
 
-/// The shortest baked sound.
-Bytes ShortestSound() {
+/// The shortest or the longest baked sound.
+Bytes BakedSound(bool longest) {
   const auto contents = UnpackBundle(*files::Read(files::ProgramFolder() + "/../bundles/built_in_sounds"));
-  Bytes shortest;
+  Bytes chosen;
   for (const auto& [name, file] : contents->files) {
-    if (name.ends_with(AudioClip::kSuffix) && (shortest.empty() || file->size() < shortest.size())) shortest = *file;
+    if (name.ends_with(AudioClip::kSuffix) && (chosen.empty() || (file->size() > chosen.size()) == longest)) {
+      chosen = *file;
+    }
   }
-  return shortest;
+  return chosen;
 }
+
+std::shared_ptr<const Bytes> Shared(Bytes bytes) { return std::make_shared<const Bytes>(std::move(bytes)); }
 
 /// Where each page of an Ogg stream ends: a page is 27 bytes, a count of segments, their lengths and their bytes.
 std::vector<std::size_t> PageEnds(const Bytes& file) {
@@ -32,22 +36,46 @@ std::vector<std::size_t> PageEnds(const Bytes& file) {
 }
 
 TEST(AudioClip, DecodesAWholeStreamAndRefusesOneCutShortInItsHeaders) {
-  const Bytes file = ShortestSound();
+  const Bytes file = BakedSound(/*longest=*/false);
   const std::vector<std::size_t> pages = PageEnds(file);
   ASSERT_GE(pages.size(), 3u);  // The identification, the comments and codebooks, and sound.
   ASSERT_EQ(pages.back(), file.size());
 
-  const auto clip = AudioClip::Decode(file);
+  const auto clip = AudioClip::Decode(Shared(file));
   ASSERT_TRUE(clip) << clip.Message();
   EXPECT_GT((*clip)->FrameCount(), 0);
 
   // The sound library keeps some of what it reads from a file that it cannot open: these would leak.
   const std::size_t cuts[] = {0, 4, pages[0] / 2, pages[0], (pages[0] + pages[1]) / 2, pages[1] - 1};
   for (const std::size_t cut : cuts) {
-    EXPECT_FALSE(AudioClip::Decode(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut)))) << cut;
+    const Bytes part(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_FALSE(AudioClip::Decode(Shared(part))) << cut;
   }
-  EXPECT_FALSE(AudioClip::Decode(ToBytes("OggS, but no more of it")));
+  EXPECT_FALSE(AudioClip::Decode(Shared(ToBytes("OggS, but no more of it"))));
 }
+
+TEST(AudioClip, ALongTuneHoldsOnlyWhatIsPlayingAndSoundsTheSameAfterALoop) {
+  const auto clip = *AudioClip::Decode(Shared(BakedSound(/*longest=*/true)));
+  constexpr int kStride = 97;
+  AudioClip::Samples played(clip);
+  std::vector<Vec2> heard;
+  for (int frame = 0; frame < clip->FrameCount(); ++frame) {
+    const Vec2 sample = played.At(frame);
+    if (frame % kStride == 0) heard.push_back(sample);
+    ASSERT_LE(played.HeldFrames(), clip->SampleRate()) << frame;
+  }
+  ASSERT_GT(std::ranges::count_if(heard, [](Vec2 sample) { return sample != Vec2(0); }), std::ssize(heard) / 2);
+  EXPECT_EQ(played.At(clip->FrameCount()), Vec2(0));
+
+  // Round again, and once more from the start skipping ahead, as a raised pitch does.
+  AudioClip::Samples skipping(clip);
+  for (AudioClip::Samples* again : {&played, &skipping}) {
+    for (int frame = 0; frame < clip->FrameCount(); frame += kStride) {
+      ASSERT_EQ(again->At(frame), heard[frame / kStride]) << frame;
+    }
+  }
+}
+
 
 }  // namespace
 }  // namespace engine
