@@ -2,6 +2,7 @@
 
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/text/text_data.h"
+#include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -10,31 +11,54 @@ ENGINE_COMPONENT(FosterParentUI);
 
 void FosterParentUI::DecideColumn(Column column) {
   if (column == kHome) {
-    if (PetCount(kHome) < 2) return RefuseColumn("FosterParent_Error_MyHome");
-    AcceptColumn("FosterParent_Dialog_MyHome", Bind([this] { AskTwice(Bind(&FosterParentUI::loseMyHome)); }));
+    if (nowMyHomeFriends <= 1) return RefuseColumn("FosterParent_Error_MyHome");
+    StepAfterNotice(MyHome, "FosterParent_Dialog_MyHome", Bind(&FosterParentUI::openMyHome));
   } else {
-    if (PetCount(kHotel) == 0) return RefuseColumn("FosterParent_Error_Hotel");
-    AcceptColumn("FosterParent_Dialog_Hotel", Bind([this] { AskTwice(Bind(&FosterParentUI::loseHotel)); }));
+    if (nowHotelFriends == 0) return RefuseColumn("FosterParent_Error_Hotel");
+    StepAfterNotice(Hotel, "FosterParent_Dialog_Hotel", Bind(&FosterParentUI::openHotel));
   }
 }
 
-void FosterParentUI::AskTwice(engine::Action lose) {
-  const Pet pet = RequirePet();
-  if (!pet) return;
-  Ask(TextData::Format("FosterParent_Dialog_toLose", pet->data.name), Bind([this, pet, lose] {
-        Ask(TextData::Format("FosterParent_Dialog_toLast", pet->data.name), lose, /*afterYes=*/true);
-      }));
+void FosterParentUI::openMyHome() {
+  BeginPicking();
+  MyHomeSelect = 0;
+  OpenPick({MyHome, kHome, &MyHomeSelect, Bind(&FosterParentUI::decideMyHome), Bind(&FosterParentUI::backMyHome)});
 }
+
+void FosterParentUI::decideMyHome() {
+  if (const Pet pet = RequirePet())
+    Ask(TextData::Format("FosterParent_Dialog_toLose", pet->data.name), Bind(&FosterParentUI::enterMyHome));
+}
+
+void FosterParentUI::enterMyHome() { AskAgain(Bind(&FosterParentUI::loseMyHome)); }
 
 void FosterParentUI::loseMyHome() {
-  UserData::loseRoomAnimal(RoomIdAt(Cursor()));
+  UserData::loseRoomAnimal(RoomIdAt(MyHomeSelect));
   EventNotifier::Notify(Event::Animal_OnReload);
-  CancelPick();
+  backMyHome();
 }
 
+void FosterParentUI::openHotel() {
+  BeginPicking();
+  HotelSelect = 0;
+  OpenPick({Hotel, kHotel, &HotelSelect, Bind(&FosterParentUI::decideHotel), Bind(&FosterParentUI::backHotel)});
+}
+
+void FosterParentUI::decideHotel() {
+  if (const Pet pet = RequirePet())
+    Ask(TextData::Format("FosterParent_Dialog_toLose", pet->data.name), Bind(&FosterParentUI::enterHotel));
+}
+
+void FosterParentUI::enterHotel() { AskAgain(Bind(&FosterParentUI::loseHotel)); }
+
 void FosterParentUI::loseHotel() {
-  UserData::loseHotelAnimal(Cursor());
-  CancelPick();
+  UserData::loseHotelAnimal(HotelSelect);
+  backHotel();
+}
+
+void FosterParentUI::AskAgain(engine::Action lose) {
+  const Pet pet = RequirePet();
+  if (pet) Ask(TextData::Format("FosterParent_Dialog_toLast", pet->data.name), lose, /*afterYes=*/true);
 }
 
 }  // namespace game

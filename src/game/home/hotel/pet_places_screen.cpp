@@ -9,6 +9,7 @@
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
+#include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -20,14 +21,15 @@ constexpr float kColumnEffectScale = 4;
 constexpr float kIconEffectScale = 1.5f;
 
 std::string PlaceName(Column column, int place) {
-  const char* prefix = column == PetPlacesScreen::kHome ? "MyHome_RoomName_" : "FriendHotel_RoomName_";
-  return TextData::GetText(std::string(prefix) + static_cast<char>('A' + place));
+  return TextData::GetText(column == PetPlacesScreen::kHome ? PetPlacesScreen::MyHomeRoom_name[place]
+                                                            : PetPlacesScreen::HotelRoom_name[place]);
 }
 
 bool IsLocked(Column column, int place) {
   return column == PetPlacesScreen::kHome && place > UserData::GetUserData().data.roomExpandCount;
 }
 
+/// The first level at which the rooms that levels give add up to `place`.
 std::optional<int> LevelThatOpens(int place) {
   int rooms = 0;
   for (const PlayerPointParam& level : GameParam::PlayerPointParam().Params()) {
@@ -36,30 +38,31 @@ std::optional<int> LevelThatOpens(int place) {
   return std::nullopt;
 }
 
+bool IsLivedIn(const std::shared_ptr<RoomDataAccessor>& room) { return room && room->InRoomAnimalData(); }
+
 }  // namespace
 
-void PetPlacesScreen::Window::Declare(engine::Fields& fields) {
-  fields.Required("fade", fade);
-  fields.Required("decide", decide);
-  fields.Required("back", back);
-}
-
-void PetPlacesScreen::ColumnView::Declare(engine::Fields& fields) {
-  fields.Required("button", button);
-  fields.Required("frame", frame);
-  fields.Required("rows", rows);
-  fields.Required("window", window);
-  fields.Required("icons", icons);
-}
-
 void PetPlacesScreen::Declare(engine::Fields& fields) {
-  fields.Required("top", _top);
-  fields.Required("home", _columns[kHome]);
-  fields.Required("hotel", _columns[kHotel]);
-  fields.Required("roomIcons", _spriteMyHomeIcon);
-  fields.Required("loading", _loadingObject);
-  fields.Required("particle", _particleTemplate);
-  fields.Required("animalImage", _AnimalImage);
+  fields.Required("topWindow", _topWindowAnim);
+  fields.Required("myhomeWindow", _myhomeWindowAnim);
+  fields.Required("hotelWindow", _hotelWindowAnim);
+  fields.Required("myHomeList", _myHomeList);
+  fields.Required("hotelList", _hotelList);
+  fields.Required("myHomeSelectObject", _myHomeSelectObject);
+  fields.Required("hotelSelectObject", _hotelSelectObject);
+  fields.Required("topSelectButton", _topSelectButton);
+  fields.Required("topDecideButton", _topDecideButton);
+  fields.Required("topBackButton", _topBackButton);
+  fields.Required("selectHotelIcon", _selectHotelIcon);
+  fields.Required("hotelDecideButton", _hotelDecideButton);
+  fields.Required("hotelBackButton", _hotelBackButton);
+  fields.Required("selectMyHomeIcon", _selectMyHomeIcon);
+  fields.Required("spriteMyHomeIcon", _spriteMyHomeIcon);
+  fields.Required("myhomeDecideButton", _myhomeDecideButton);
+  fields.Required("myhomeBackButton", _myhomeBackButton);
+  fields.Required("loadingObject", _loadingObject);
+  fields.Required("particleTemplate", _particleTemplate);
+  fields.Required("AnimalImage", _AnimalImage);
 }
 
 PetPlacesScreen::Pet PetPlacesScreen::PetAt(Column column, int place) {
@@ -71,185 +74,224 @@ PetPlacesScreen::Pet PetPlacesScreen::PetAt(Column column, int place) {
   return room && !IsLocked(column, place) ? room->InRoomAnimalData() : nullptr;
 }
 
-int PetPlacesScreen::PetCount(Column column) {
-  int count = 0;
-  for (int place = 0; place < (column == kHome ? kHomePlaces : kHotelPlaces); ++place)
-    count += PetAt(column, place) ? 1 : 0;
-  return count;
-}
-
 int PetPlacesScreen::RoomIdAt(int place) {
   const auto rooms = UserData::GetRoomDatas();
-  return place < std::ssize(rooms) ? rooms[place]->id : -1;
+  return place >= 0 && place < std::ssize(rooms) ? rooms[place]->id : -1;
+}
+
+const std::vector<engine::Ref<HotelStatusParam>>& PetPlacesScreen::Rows(Column column) const {
+  return column == kHome ? _myHomeList : _hotelList;
+}
+
+const std::vector<engine::Ref<HotelSelectIcon>>& PetPlacesScreen::Icons(Column column) const {
+  return column == kHome ? _selectMyHomeIcon : _selectHotelIcon;
+}
+
+const engine::Ref<engine::Node>& PetPlacesScreen::Frame(Column column) const {
+  return column == kHome ? _myHomeSelectObject : _hotelSelectObject;
+}
+
+const engine::Ref<engine::Animator>& PetPlacesScreen::WindowAnim(Column column) const {
+  return column == kHome ? _myhomeWindowAnim : _hotelWindowAnim;
+}
+
+// The room opens the screen in the frame that makes it, so this runs before the opening notice can close.
+void PetPlacesScreen::Start() {
+  _preview.emplace(_AnimalImage);
+  _loadingObject->SetActive(false);
+  _topDecideButton->onClick.Add(Bind(&PetPlacesScreen::onTopDecide));
+  _topBackButton->onClick.Add(Bind(&PetPlacesScreen::onTopBack));
+  for (const Column column : {kHome, kHotel}) {
+    _topSelectButton[column]->onClick.Add(Bind([this, column] { onTopSelect(column); }));
+    for (int place = 0; place < std::ssize(Icons(column)); ++place) {
+      Icons(column)[place]->IconButton().onClick.Add(Bind([this, place] { OnPickSelect(place); }));
+    }
+  }
+  for (const auto& button : {_myhomeDecideButton, _hotelDecideButton})
+    button->onClick.Add(Bind(&PetPlacesScreen::OnPickDecide));
+  for (const auto& button : {_myhomeBackButton, _hotelBackButton})
+    button->onClick.Add(Bind([this] {
+      if (nowState == _pick.state) _pick.back();
+    }));
 }
 
 void PetPlacesScreen::Open(std::string_view noticeId, engine::Action finish) {
   finishAction = std::move(finish);
-  for (const Window& window : {_top, _columns[kHome].window, _columns[kHotel].window}) {
-    AnimationUtil::ChangeFadeAnim(window.fade, FadeAnimStates::Init);
+  nowState = top;
+  for (const auto& window : {_topWindowAnim, _myhomeWindowAnim, _hotelWindowAnim}) {
+    AnimationUtil::ChangeFadeAnim(window, FadeAnimStates::Init);
   }
-  ShowMessage(TextData::GetText(noticeId), Bind(&PetPlacesScreen::OpenTopWindow));
+  ShowMessage(TextData::GetText(noticeId), Bind(&PetPlacesScreen::openWindow));
   Audio::PlayBGM(Audio::BGM().hotel);
 }
 
-void PetPlacesScreen::Start() {
-  _preview.emplace(_AnimalImage);
-  _loadingObject->SetActive(false);
-  _top.decide->onClick.Add(Bind(&PetPlacesScreen::onTopDecide));
-  _top.back->onClick.Add(Bind(&PetPlacesScreen::OnBack));
-  for (const Column column : {kHome, kHotel}) {
-    const ColumnView& view = _columns[column];
-    view.button->onClick.Add(Bind([this, column] { onTopSelect(column); }));
-    view.window.decide->onClick.Add(Bind(&PetPlacesScreen::OnPickDecide));
-    view.window.back->onClick.Add(Bind(&PetPlacesScreen::OnBack));
-    for (int place = 0; place < std::ssize(view.icons); ++place) {
-      view.icons[place]->IconButton().onClick.Add(Bind([this, place] { OnPickSelect(place); }));
-    }
+// While a popup shows or a preview loads the back key is not ours.
+void PetPlacesScreen::ListenBackKey(bool listen) {
+  (listen ? AndroidBackKey::Add : AndroidBackKey::Remove)(Bind(&PetPlacesScreen::OnBackKey));
+}
+
+void PetPlacesScreen::OnBackKey() {
+  if (nowState == top) {
+    onTopBack();
+  } else if (nowState == _pick.state) {
+    _pick.back();
   }
 }
 
-// While a popup shows or a preview loads, no window takes input and the back key is not ours.
-void PetPlacesScreen::SetState(state now) {
-  nowState = now;
-  (now == state::none ? AndroidBackKey::Remove : AndroidBackKey::Add)(Bind(&PetPlacesScreen::OnBack));
-}
-
-void PetPlacesScreen::ShowWindow(const Window& shown) {
-  const Window* previous = std::exchange(_shownWindow, &shown);
-  if (previous == &shown) return;
-  if (previous) AnimationUtil::ChangeFadeAnim(previous->fade, FadeAnimStates::FadeOut);
-  AnimationUtil::ChangeFadeAnim(shown.fade, FadeAnimStates::FadeIn);
+void PetPlacesScreen::FadeTo(const engine::Ref<engine::Animator>& shown) {
+  const engine::Ref<engine::Animator> previous = std::exchange(_shownWindow, shown);
+  if (previous == shown) return;
+  if (previous) AnimationUtil::ChangeFadeAnim(previous, FadeAnimStates::FadeOut);
+  AnimationUtil::ChangeFadeAnim(shown, FadeAnimStates::FadeIn);
 }
 
 void PetPlacesScreen::CreateParticle(engine::Node& target, float scale) const {
   Instantiate(*_particleTemplate, &target).SetLocalScale(engine::Vec3(scale));
 }
 
-void PetPlacesScreen::Refuse(std::string_view errorId, state resume) {
+void PetPlacesScreen::Refuse(std::string_view errorId, int resume) {
   Audio::PlaySE(Audio::SystemSE().cancel);
-  ShowMessage(TextData::GetText(errorId), Bind([this, resume](const EventArg&) { SetState(resume); }));
+  ShowMessage(TextData::GetText(errorId), Bind([this, resume](const EventArg&) {
+                nowState = resume;
+                ListenBackKey(true);
+              }));
 }
 
-void PetPlacesScreen::OnBack() {
-  if (nowState == state::top) {
-    Audio::PlaySE(Audio::SystemSE().back);
-    Finish();
-  } else if (nowState == state::pick) {
-    _pick.back ? _pick.back() : CancelPick();
-  }
+void PetPlacesScreen::openWindow() {
+  const auto rooms = UserData::GetRoomDatas();
+  const auto active = UserData::GetRoomData(UserData::GetUserData().data.activeRoomId);
+  const auto pet = active ? active->InRoomAnimalData() : nullptr;
+  const auto here = std::ranges::find_if(rooms, [&](const auto& room) {
+    const auto resident = room->InRoomAnimalData();
+    return pet && resident && resident->data.id == pet->data.id;
+  });
+  nowRoomCursor = here == rooms.end() ? 0 : static_cast<int>(here - rooms.begin());
+  isReloadRoom = false;
+  topSelect = -1;
+  for (const Column column : {kHome, kHotel}) Frame(column)->SetActive(false);
+  BackToTop(/*withCancel=*/false);
 }
 
-void PetPlacesScreen::OpenTopWindow() {
-  for (const ColumnView& view : _columns) view.frame->SetActive(false);
-  ReturnToTop();
-}
-
-void PetPlacesScreen::ReturnToTop() {
+void PetPlacesScreen::BackToTop(bool withCancel) {
   _preview->Release();
+  if (withCancel) Audio::PlaySE(Audio::SystemSE().cancel);
   reloadTop();
-  ShowWindow(_top);
-  SetState(state::top);
-}
-
-void PetPlacesScreen::CancelPick() {
-  Audio::PlaySE(Audio::SystemSE().cancel);
-  ReturnToTop();
+  FadeTo(_topWindowAnim);
+  nowState = top;
+  ListenBackKey(true);
 }
 
 void PetPlacesScreen::reloadTop() {
   using condition = HotelStatusParam::condition;
   engine::LogInfo("can use room : {0}", UserData::GetUserData().data.roomExpandCount + 1);
+  nowMyHomeFriends = 0;
+  nowHotelFriends = 0;
   for (const Column column : {kHome, kHotel}) {
-    for (int place = 0; place < std::ssize(_columns[column].rows); ++place) {
-      HotelStatusParam& row = *_columns[column].rows[place];
+    for (int place = 0; place < std::ssize(Rows(column)); ++place) {
+      HotelStatusParam& row = *Rows(column)[place];
       const Pet pet = PetAt(column, place);
       const bool locked = IsLocked(column, place);
       row.serRoomName(PlaceName(column, place));
       row.setCondition(locked ? condition::_lock : pet ? condition::_active : condition::_blank);
-      if (pet) row.setAnimalData(*pet);
+      if (pet) {
+        ++(column == kHome ? nowMyHomeFriends : nowHotelFriends);
+        row.setAnimalData(*pet);
+      }
       if (const auto level = LevelThatOpens(place); locked && level) row.setLockLevel(*level);
     }
   }
 }
 
 void PetPlacesScreen::onTopSelect(Column column) {
-  if (nowState != state::top) return;
+  if (nowState != top) return;
   if (std::exchange(topSelect, column) == column) return onTopDecide();
-  for (const Column each : {kHome, kHotel}) _columns[each].frame->SetActive(each == column);
+  for (const Column each : {kHome, kHotel}) Frame(each)->SetActive(each == column);
   Audio::PlaySE(Audio::SystemSE().next);
 }
 
 void PetPlacesScreen::onTopDecide() {
-  if (nowState != state::top) return;
-  if (!topSelect) return Audio::PlaySE(Audio::SystemSE().cancel);
-  SetState(state::none);
-  CreateParticle(*_columns[*topSelect].frame, kColumnEffectScale);
-  DecideColumn(*topSelect);
+  if (nowState != top) return;
+  if (topSelect < 0) return Audio::PlaySE(Audio::SystemSE().cancel);
+  ListenBackKey(false);
+  CreateParticle(*Frame(Column(topSelect)), kColumnEffectScale);
+  DecideColumn(Column(topSelect));
 }
 
-void PetPlacesScreen::RefuseColumn(std::string_view errorId) { Refuse(errorId, state::top); }
-
-void PetPlacesScreen::AcceptColumn(std::string_view noticeId, engine::Action decide) {
-  PickAfterNotice(noticeId, {.column = *topSelect, .decide = std::move(decide)});
+void PetPlacesScreen::onTopBack() {
+  if (nowState != top) return;
+  nowState = none;
+  ListenBackKey(false);
+  Audio::PlaySE(Audio::SystemSE().back);
+  finishPlaces();
 }
 
-void PetPlacesScreen::PickAfterNotice(std::string_view noticeId, Pick pick) {
+void PetPlacesScreen::RefuseColumn(std::string_view errorId) { Refuse(errorId, top); }
+
+void PetPlacesScreen::StepAfterNotice(int nextState, std::string_view noticeId, engine::Action open) {
   Audio::PlaySE(Audio::SystemSE().decide);
-  ShowMessage(TextData::GetText(noticeId), Bind([this, pick](const EventArg&) { OpenPick(pick); }));
+  nowState = nextState;
+  ShowMessage(TextData::GetText(noticeId), Bind([open](const EventArg&) { open(); }));
+}
+
+void PetPlacesScreen::BeginPicking() {
+  AnimalUtils::ReleaseInRoomAnimals();
+  isReloadRoom = true;
 }
 
 void PetPlacesScreen::OpenPick(Pick pick) {
-  AnimalUtils::ReleaseInRoomAnimals();
-  isReloadRoom = true;
   _pick = std::move(pick);
   PreviewCursor(Bind([this] {
     SetUpIcons();
-    ShowWindow(_columns[_pick.column].window);
+    FadeTo(WindowAnim(_pick.column));
   }));
 }
 
+// Input waits for the pet to load; the step's state comes back with it.
 void PetPlacesScreen::PreviewCursor(engine::Action then) {
-  SetState(state::none);
+  nowState = none;
+  ListenBackKey(false);
   _loadingObject->SetActive(true);
-  _preview->Show(PetAt(_pick.column, _pick.cursor), Bind([this, then] {
+  _preview->Show(PetAt(_pick.column, *_pick.cursor), Bind([this, then] {
                    _loadingObject->SetActive(false);
-                   SetState(state::pick);
-                   then();
+                   nowState = _pick.state;
+                   ListenBackKey(true);
+                   if (then) then();
                  }));
 }
 
 void PetPlacesScreen::SetUpIcons() {
   const Column column = _pick.column;
-  for (int place = 0; place < std::ssize(_columns[column].icons); ++place) {
-    HotelSelectIcon& icon = *_columns[column].icons[place];
+  for (int place = 0; place < std::ssize(Icons(column)); ++place) {
+    HotelSelectIcon& icon = *Icons(column)[place];
     const auto room = IsLocked(column, place) ? nullptr : UserData::GetRoomData(RoomIdAt(place));
     const bool hasPicture = room && room->roomDataId >= 0 && room->roomDataId < std::ssize(_spriteMyHomeIcon);
     icon.setIcon(PlaceName(column, place),
                  column == kHome ? _spriteMyHomeIcon[hasPicture ? room->roomDataId : 0] : nullptr);
     icon.setAnimal(PetAt(column, place) != nullptr);
     icon.setLock(IsLocked(column, place));
-    icon.setSelect(place == _pick.cursor);
+    icon.setSelect(place == *_pick.cursor);
   }
 }
 
 void PetPlacesScreen::OnPickSelect(int place) {
-  if (nowState != state::pick || IsLocked(_pick.column, place)) return;
-  if (std::exchange(_pick.cursor, place) == place) return OnPickDecide();
+  if (nowState != _pick.state || IsLocked(_pick.column, place)) return;
+  if (std::exchange(*_pick.cursor, place) == place) return OnPickDecide();
   Audio::PlaySE(Audio::SystemSE().next);
   SetUpIcons();
   PreviewCursor({});
 }
 
 void PetPlacesScreen::OnPickDecide() {
-  if (nowState != state::pick) return;
-  SetState(state::none);
-  CreateParticle(_columns[_pick.column].icons[_pick.cursor]->GetNode(), kIconEffectScale);
+  if (nowState != _pick.state) return;
+  ListenBackKey(false);
+  nowState = none;
+  CreateParticle(Icons(_pick.column)[*_pick.cursor]->GetNode(), kIconEffectScale);
   _pick.decide();
 }
 
 PetPlacesScreen::Pet PetPlacesScreen::RequirePet() {
-  Pet pet = PetAt(_pick.column, _pick.cursor);
-  if (!pet) Refuse("FriendHotel_Error_NotFriend", state::pick);
+  Pet pet = PetAt(_pick.column, *_pick.cursor);
+  if (!pet) Refuse("FriendHotel_Error_NotFriend", _pick.state);
   return pet;
 }
 
@@ -257,27 +299,34 @@ void PetPlacesScreen::Ask(const std::string& question, engine::Action onYes, boo
   if (!afterYes) Audio::PlaySE(Audio::SystemSE().decide);
   AskYesNo(question, Bind([this, onYes](bool yes) {
              Audio::PlaySE(yes ? Audio::SystemSE().decide : Audio::SystemSE().cancel);
-             yes ? onYes() : SetState(state::pick);
+             if (yes) return onYes();
+             nowState = _pick.state;
+             ListenBackKey(true);
            }));
 }
 
-void PetPlacesScreen::Finish() {
-  SetState(state::none);
+// Once a pick has begun the room's pets are gone, so the room loads again: the one that was on screen if a pet still
+// lives there, else the first that has one.
+void PetPlacesScreen::finishPlaces() {
   _preview->Terminate();
-  if (isReloadRoom) ReloadRoom();
+  if (isReloadRoom) {
+    const auto rooms = UserData::GetRoomDatas();
+    const auto firstLivedIn = std::ranges::find_if(rooms, IsLivedIn);
+    if (nowRoomCursor < std::ssize(rooms) && IsLivedIn(rooms[nowRoomCursor])) {
+      ToNextRoom(rooms[nowRoomCursor]->id);
+    } else if (firstLivedIn != rooms.end()) {
+      ToNextRoom((*firstLivedIn)->id);
+    } else if (!rooms.empty()) {
+      ToNextRoom(rooms.front()->id);
+    }
+  }
   std::exchange(finishAction, {})();
 }
 
-// Into the same room if a pet still lives there, else into the first that has one.
-void PetPlacesScreen::ReloadRoom() const {
-  int& activeRoomId = UserData::GetUserData().data.activeRoomId;
-  const auto isLivedIn = [](const auto& room) { return room && room->InRoomAnimalData(); };
-  const auto rooms = UserData::GetRoomDatas();
-  const auto firstLivedIn = std::ranges::find_if(rooms, isLivedIn);
-  if (!isLivedIn(UserData::GetRoomData(activeRoomId)) && firstLivedIn != rooms.end())
-    activeRoomId = (*firstLivedIn)->id;
-
+void PetPlacesScreen::ToNextRoom(int roomId) const {
+  UserData::GetUserData().data.activeRoomId = roomId;
   UserData::ReserveAutoSave();
+  AnimalUtils::ReleaseInRoomAnimals();
   if (const auto rig = engine::Scenes::FindComponent<AnimalCameraController>()) rig->Terminate();
   SceneManagement::LoadRoomScene({});
 }

@@ -30,14 +30,14 @@ void PetPreview::Show(Pet animal, engine::Action done) {
   _loader.InstantiateAsync({record.animal, record.typeInAnimal, record.color},
                            Bind([this, animal, done](engine::Ref<engine::Node> model) {
                              _nowAnimal = model;
-                             model ? Dress(animal, done) : done();
+                             model ? LoadAccessories(animal, done) : done();
                            }));
 }
 
-void PetPreview::Dress(Pet animal, engine::Action done) {
+void PetPreview::LoadAccessories(Pet animal, engine::Action done) {
   LoadStencils(_nowAnimal, animal->data.stencilData);
   const engine::Action onDressed = Bind([this, done] {
-    FinishDisplay();
+    finishDisplay();
     done();
   });
   DressChanger::LoadBlendShader(Bind([this, animal, onDressed](std::shared_ptr<engine::Shader> blend) {
@@ -46,7 +46,7 @@ void PetPreview::Dress(Pet animal, engine::Action done) {
   }));
 }
 
-void PetPreview::FinishDisplay() {
+void PetPreview::finishDisplay() {
   _nowAnimal->SetPosition({});
   _nowAnimal->SetRotation(engine::Euler(0, kPetYaw, 0));
   OverrideDisplay::ChangeLayer(*_nowAnimal, /*all=*/true);

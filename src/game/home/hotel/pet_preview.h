@@ -23,8 +23,8 @@ class PetPreview final : public engine::Object {
   void Terminate();
 
  private:
-  void Dress(Pet animal, engine::Action done);
-  void FinishDisplay();
+  void LoadAccessories(Pet animal, engine::Action done);
+  void finishDisplay();
 
   engine::Ref<engine::RawImage> _AnimalImage;
   DogOverrideDisplay _dogOverDisplay;
