@@ -1,6 +1,7 @@
 #include "game/care/touch/touch_communication.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "game/care/touch/feedback/touch_effects.h"
 #include "game/care/touch/feedback/touch_hud.h"
 #include "game/care/touch/feedback/touch_pet_controller.h"
@@ -16,6 +17,7 @@
 #include "game/care/touch/tables/stance_table.h"
 #include "game/care/touch/touch_adjust.h"
 #include "game/care/touch/touch_camera.h"
+#include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/foundation/flow/heard.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/status/pet_info.h"
@@ -75,6 +77,20 @@ void TouchCommunication::Start() {
   find(_communicationSound);
   _communicationReactions = GetNode().GetAllInChildren<TouchCommunicationReaction>();
   _initialized = true;
+}
+
+void TouchCommunication::Open(const engine::Template& activity, Ref<AnimalCameraController> rig, Opening opening,
+                              engine::Action finish) {
+  if (rig) rig->Terminate();
+  const Ref<TouchCommunication> touch = engine::Instantiate(activity).Get<TouchCommunication>();
+  touch->IsFromKennel = opening.fromKennel;
+  touch->SetBrushing(opening.brushing);
+  const auto finished = [touch, finish = std::move(finish)] {
+    finish();
+    engine::Destroy(touch->GetNode());
+  };
+  touch->StartCommunication(opening.pet, std::move(opening.collision), std::move(opening.record), touch->Bind(finished),
+                            opening.firstPlay);
 }
 
 void TouchCommunication::StartCommunication(Ref<Node> targetAnimal, CollisionModel collisionAnimal,

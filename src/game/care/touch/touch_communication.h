@@ -16,6 +16,7 @@ class Template;
 namespace game {
 
 class AnimalAnimationCommon;
+class AnimalCameraController;
 class AnimalDataAccessor;
 class PetInfo;
 class TouchCommunicationAdjust;
@@ -40,14 +41,29 @@ class TouchPetController;
 /// Stroking and brushing. The pet comes to the camera, changes its stance as it pleases, and gives a reward each time
 /// that its humor is full.
 ///
-/// Instantiate the template, call `SetBrushing` and `StartCommunication`, and destroy the object in `finish`: one
-/// object runs one communication. Its parts are components on or below its node, and any of them may be absent.
+/// One object runs one communication: `Open` makes it from the template and destroys it at the end. Its parts are
+/// components on or below its node, and any of them may be absent.
 class TouchCommunication final : public engine::Component {
  public:
   static constexpr char kBundle[] = "touch_communication";
   static constexpr char kAsset[] = "TouchCommunication";
 
   using CollisionModel = std::shared_ptr<const engine::Template>;
+
+  /// What a communication is opened with.
+  struct Opening {
+    engine::Ref<engine::Node> pet;
+    CollisionModel collision;
+    std::shared_ptr<AnimalDataAccessor> record;  ///< None for a pet on offer in the kennel.
+    bool brushing = false;
+    bool firstPlay = false;
+    bool fromKennel = false;
+  };
+
+  /// Takes the camera from the pet camera `rig`, copies `activity` and starts the communication. The copy is destroyed
+  /// right after `finish`, which may start the rig again.
+  static void Open(const engine::Template& activity, engine::Ref<AnimalCameraController> rig, Opening opening,
+                   engine::Action finish);
 
   void Declare(engine::Fields& fields) override;
   engine::Result<> Validate() const override;

@@ -26,6 +26,13 @@ constexpr float kLimitUpper = 1.7f;
 
 ENGINE_COMPONENT(AnimalCameraController);
 
+void AnimalCameraController::Follow(engine::Ref<AnimalCameraController>& rig, engine::Ref<engine::Node> target,
+                                    engine::Ref<engine::Camera> camera) {
+  if (rig) return rig->Restart(target, camera);
+  rig = engine::Node::Create("AnimalCamera").Add<AnimalCameraController>();
+  rig->Init(target, camera);
+}
+
 void AnimalCameraController::Init(engine::Ref<engine::Node> target, engine::Ref<engine::Camera> camera) {
   _target = target;
   _camera = camera;

@@ -10,6 +10,11 @@ namespace game {
 /// The rig that carries the camera round one pet, and keeps it inside the room.
 class AnimalCameraController final : public engine::Component {
  public:
+  /// Carries `camera` round `target`: makes the rig "AnimalCamera" the first time, and later starts a stopped one
+  /// again. A running rig keeps its course.
+  static void Follow(engine::Ref<AnimalCameraController>& rig, engine::Ref<engine::Node> target,
+                     engine::Ref<engine::Camera> camera);
+
   /// Right after the component is added.
   void Init(engine::Ref<engine::Node> target, engine::Ref<engine::Camera> camera);
   /// Gives the camera back and stops. `Restart` takes it again, and does nothing to a running rig.

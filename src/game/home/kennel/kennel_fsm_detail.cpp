@@ -61,14 +61,9 @@ void KennelFSM::ShowSelectHint() {
 
 void KennelFSM::AimCamera() {
   const NodeRef target = _animals[_detailTarget];
-  if (!_animalCamera) {
-    _animalCamera = engine::Node::Create("AnimalCamera").Add<AnimalCameraController>();
-    _animalCamera->Init(target, engine::Camera::Main());
-  } else if (_animalCamera->IsEnabled()) {
-    _animalCamera->ReTarget(target);
-  } else {
-    _animalCamera->Restart(target, engine::Camera::Main());
-  }
+  // A new candidate may stand at the spot while the rig still circles the last one.
+  if (_animalCamera && _animalCamera->IsEnabled()) return _animalCamera->ReTarget(target);
+  AnimalCameraController::Follow(_animalCamera, target, engine::Camera::Main());
 }
 
 void KennelFSM::UpdatePetInfo() {

@@ -1,8 +1,5 @@
-#include "engine/render/camera.h"
-#include "engine/scene/template.h"
 #include "game/care/touch/touch_communication.h"
 #include "game/content/bundles/asset_bundle_loader.h"
-#include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/home/kennel/kennel_fsm.h"
 #include "game/home/kennel/windows/kennel_control_param.h"
 #include "game/pet/body/animal_controller.h"
@@ -20,17 +17,13 @@ void KennelFSM::InitTouch() {
 
 void KennelFSM::StartTouch(TemplatePtr collision) {
   if (!collision || !_touchCommunicationTemplate) return SetNextState(States::Detail);
-  const engine::Ref<TouchCommunication> touch =
-      engine::Instantiate(*_touchCommunicationTemplate).Get<TouchCommunication>();
-  touch->IsFromKennel = true;
-  _animalCamera->Terminate();
-  const auto onFinished = [this, touch] {
+  const auto onFinished = [this] {
     SetNextState(States::Detail);
     AimCamera();
-    engine::Destroy(touch->GetNode());
   };
-  touch->StartCommunication(_animals[_detailTarget], collision, /*accessor=*/nullptr, Bind(onFinished),
-                            /*inFirst=*/false);
+  TouchCommunication::Open(*_touchCommunicationTemplate, _animalCamera,
+                           {.pet = _animals[_detailTarget], .collision = collision, .fromKennel = true},
+                           Bind(onFinished));
 }
 
 void KennelFSM::FinTouch() {

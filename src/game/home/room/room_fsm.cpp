@@ -126,12 +126,7 @@ void RoomFSM::PlaceAtSpawnPoint(int index) const {
 void RoomFSM::StartAnimalCamera() {
   const NodeRef pet = SelectedPet();
   if (!pet) return;
-  if (_animalCamera) {
-    _animalCamera->Restart(pet, _camera);
-  } else {
-    _animalCamera = engine::Node::Create("AnimalCamera").Add<AnimalCameraController>();
-    _animalCamera->Init(pet, _camera);
-  }
+  AnimalCameraController::Follow(_animalCamera, pet, _camera);
   _camera->fieldOfView = FOV_IN_ROOM;
 }
 

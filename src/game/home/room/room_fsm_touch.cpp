@@ -28,15 +28,14 @@ void RoomFSM::InitTouchCommunication() {
 }
 
 void RoomFSM::StartTouchCommunication(const engine::Template& activity, TemplatePtr collision) {
-  StopAnimalCamera();
   IgnoreAlphaOff(_animalSelectIndex);
-  const engine::Ref<TouchCommunication> touch = engine::Instantiate(activity).Get<TouchCommunication>();
-  const auto onFinished = [this, touch] {
-    OnFinishedTouch();
-    engine::Destroy(touch->GetNode());
-  };
-  touch->SetBrushing(_isBrush);
-  touch->StartCommunication(SelectedPet(), collision, SelectedPetData(), Bind(onFinished), _tutorial2nd);
+  TouchCommunication::Open(activity, _animalCamera,
+                           {.pet = SelectedPet(),
+                            .collision = collision,
+                            .record = SelectedPetData(),
+                            .brushing = _isBrush,
+                            .firstPlay = _tutorial2nd},
+                           Bind(&RoomFSM::OnFinishedTouch));
   _isBrush ? AnalyticsUtility::EventScreenVisitBrushing() : AnalyticsUtility::EventScreenVisitStroke();
 }
 
