@@ -55,16 +55,20 @@ void EatFoodContainer::StartContainer(engine::Action finishNotify) {
   StartRoutine(OnStartContainer());
 }
 
-bool EatFoodContainer::Admit(const EatFoodAnimalData& pet, bool isSated) {
+bool EatFoodContainer::Admit(const EatFoodAnimalData& pet, int (AnimalDataAccessor::*need)() const) {
   if (!pet._animalObject) {
     pet._finishNotify();
     return false;
   }
   _eatAnimals.push_back(pet._animalObject);
-  if (!isSated) return true;
-  StartRoutine(OnFullAnimalPut(pet._animalObject, static_cast<int>(_eatAnimals.size()) - 1));
-  CountFinished(pet._finishNotify);
-  return false;
+  if (pet._animalData && (*pet._animalData.*need)() > kSatedAbove) {
+    StartRoutine(OnFullAnimalPut(pet._animalObject, static_cast<int>(_eatAnimals.size()) - 1));
+    CountFinished(pet._finishNotify);
+    return false;
+  }
+  // Looked up, as this may run before the start.
+  if (const auto screen = GetNode().GetInChildren<EatFoodHUD>()) screen->AddAnimal(pet._animalData);
+  return true;
 }
 
 void EatFoodContainer::CountFinished(const engine::Action& finishNotify) {
@@ -73,29 +77,35 @@ void EatFoodContainer::CountFinished(const engine::Action& finishNotify) {
 }
 
 Routine EatFoodContainer::OnAddContainerAnimal(EatFoodAnimalData pet) {
-  if (!Admit(pet, pet._animalData && pet._animalData->FullLv() > kSatedAbove)) co_return;
+  if (!Admit(pet, &AnimalDataAccessor::FullLv)) co_return;
   co_await Until([this] { return _initialized; });
-  if (_eatfoodHUD) _eatfoodHUD->AddAnimal(pet._animalData);
-
-  const Ref<Node> animal = pet._animalObject;
   Ref<EatFoodContainerObject> dish;
   if (_eatfoodLocation) {
-    dish = _eatfoodLocation->PutFoodContainer(animal->WorldScale().x, NeedsLargeDish(pet._animalData.get()));
+    dish = _eatfoodLocation->PutFoodContainer(pet._animalObject->WorldScale().x, NeedsLargeDish(pet._animalData.get()));
   }
-  if (!dish) {
-    CountFinished(pet._finishNotify);
-    co_return;
-  }
+  if (!dish) co_return CountFinished(pet._finishNotify);
   _containerObjects.push_back(dish);
   if (_containerObjects.size() == 1) FocusOn(0);
+  co_await Serve(pet, dish, TakeOver<EatFoodAnimal>(pet._animalObject), /*rewardAtOnce=*/false);
+}
 
+Routine EatFoodContainer::Serve(EatFoodAnimalData pet, Ref<EatFoodContainerObject> dish, Routine takeOver,
+                                bool rewardAtOnce) {
+  const Ref<Node> animal = pet._animalObject;
   AnimalThinkBase::DetachThink(animal);
-  _diners.push_back(pet);
+  if (!rewardAtOnce) _diners.push_back(pet);
   co_await Until([this] { return _shortLoading; });
-  co_await TakeOver<EatFoodAnimal>(animal);
+  dish->GetNode().SetActive(true);  // The water's bowl is hidden until then.
+  co_await takeOver;
   if (_isCancel) co_return;
-  const auto done = [this, notify = pet._finishNotify] { CountFinished(notify); };
-  animal->Get<EatFoodAnimal>()->SetContainerAnimal(dish, pet._animalData, Bind(done));
+  const Ref<EatFoodAnimal> eater = animal->Get<EatFoodAnimal>();
+  const auto done = [this, eater, rewardAtOnce, notify = pet._finishNotify] {
+    CountFinished(notify);
+    if (!rewardAtOnce) return;
+    eater->GiveReward();
+    eater->FinishEatFood();
+  };
+  eater->SetContainerAnimal(dish, pet._animalData, Bind(done));
 }
 
 Routine EatFoodContainer::OnFullAnimalPut(Ref<Node> animal, int index) {

@@ -47,8 +47,13 @@ class EatFoodContainer : public engine::Component {
   /// Waits for the pets, and then ends the mode.
   virtual engine::Routine IsEmptyAnimals(engine::Action finishNotify);
 
-  /// Counts the pet in. False when that is all that there is to do for it.
-  bool Admit(const EatFoodAnimalData& pet, bool isSated);
+  /// Counts the pet in, and gives it its place on the screen if the `need` that this care fills is not sated. False
+  /// when that is all that there is to do for it.
+  bool Admit(const EatFoodAnimalData& pet, int (AnimalDataAccessor::*need)() const);
+  /// Once the screen is covered, gives an admitted pet the move that `takeOver` changes it to, at `dish`, and counts it
+  /// out when it has done. With `rewardAtOnce` it is then rewarded and sent off; otherwise the results wait for all.
+  engine::Routine Serve(EatFoodAnimalData pet, engine::Ref<EatFoodContainerObject> dish, engine::Routine takeOver,
+                        bool rewardAtOnce);
   void CountFinished(const engine::Action& finishNotify);
   bool AreAllFinished() const { return _finishEatFoodCount >= std::ssize(_eatAnimals); }
   /// Puts the pet behind the camera, `degrees` aside: by the camera's own distance from the dish unless one is given.

@@ -3,7 +3,6 @@
 #include "game/care/water/water_refill_animal.h"
 #include "game/care/water/water_refill_hud.h"
 #include "game/foundation/text/text_data.h"
-#include "game/pet/mind/animal_think_base.h"
 #include "game/save/pet/animal_data_accessor.h"
 
 namespace game {
@@ -21,24 +20,12 @@ engine::Result<> WaterRefillContainer::Validate() const {
 }
 
 Routine WaterRefillContainer::OnAddContainerAnimal(EatFoodAnimalData pet) {
-  if (!Admit(pet, pet._animalData && pet._animalData->InvertThirstyLv() > kSatedAbove)) co_return;
-  if (_eatfoodHUD) _eatfoodHUD->AddAnimal(pet._animalData);
+  if (!Admit(pet, &AnimalDataAccessor::InvertThirstyLv)) co_return;
+  // The card shows the last thirsty pet added.
   if (pet._animalData) GetNode().GetInChildren<WaterRefillHUD>()->_accessor = pet._animalData;
-
   co_await Until([this] { return !_containerObjects.empty(); });
-  const Ref<EatFoodContainerObject> bowl = _containerObjects.front();
-  AnimalThinkBase::DetachThink(pet._animalObject);
-  co_await Until([this] { return _shortLoading; });
-  bowl->GetNode().SetActive(true);
-  co_await TakeOver<WaterRefillAnimal>(pet._animalObject);
-
-  const auto drinker = pet._animalObject->Get<WaterRefillAnimal>();
-  const auto done = [this, drinker, notify = pet._finishNotify] {
-    CountFinished(notify);
-    drinker->GiveReward();
-    drinker->FinishEatFood();
-  };
-  drinker->SetContainerAnimal(bowl, pet._animalData, Bind(done));
+  co_await Serve(pet, _containerObjects.front(), TakeOver<WaterRefillAnimal>(pet._animalObject),
+                 /*rewardAtOnce=*/true);
 }
 
 Routine WaterRefillContainer::OnFullAnimalPut(Ref<Node> animal, int index) {
