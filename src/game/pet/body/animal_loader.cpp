@@ -106,12 +106,8 @@ void AnimalUtils::DressedLoader::Load(std::vector<Param> params, engine::Callbac
   for (const Param& param : params)
     loaded.push_back(_models->Queue(batch, {param.animal, param.animalType, param.color}));
   const auto shader = std::make_shared<AnimalController::BlendShader>();
-  batch.LoadAnywhere(Unowned([shader](engine::Action done) {
-    DressChanger::LoadBlendShader(Unowned([shader, done](AnimalController::BlendShader blend) {
-      *shader = std::move(blend);
-      done();
-    }));
-  }));
+  DressChanger::LoadBlendShader(batch,
+                                Unowned([shader](AnimalController::BlendShader blend) { *shader = std::move(blend); }));
   batch.OnLoaded(Unowned([keepCaches = _models, params, loaded, shader, onInstantiated] {
     if (!onInstantiated) return;
     Pets pets;
