@@ -47,6 +47,8 @@ class Material final : public Asset {
   Color GetColor(std::string_view name = kColor) const { return GetVector(name); }
   void SetColor(std::string_view name, const Color& color) { SetVector(name, color); }
   void SetColor(const Color& color) { SetColor(kColor, color); }
+  /// Leaves the colour itself as it is.
+  void SetAlpha(float alpha, std::string_view name = kColor) { SetColor(name, {Vec3(GetColor(name)), alpha}); }
 
   const std::shared_ptr<Texture>& GetTexture(std::string_view name = kMainTexture) const;
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);

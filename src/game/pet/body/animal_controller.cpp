@@ -30,10 +30,6 @@ void PlacePattern(Material& material, const CStencilsShaderParameters& place) {
   material.SetFloat(kPatternY, place.m_TransformY);
 }
 
-void SetAlphaOf(Material& material, std::string_view color, float alpha) {
-  material.SetColor(color, {engine::Vec3(material.GetColor(color)), alpha});
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(AnimalController);
@@ -139,13 +135,13 @@ void AnimalController::ShowAlpha(float alpha) {
   }
   if (coat.skinMesh) coat.skinMesh->SetMaterial(isSolid ? coat.base : _baseDitherMaterial, coat.baseIndex);
   coat.fur->SetFloat("_Alpha", alpha * alpha);
-  SetAlphaOf(*coat.eye, Material::kColor, coat.eyeAlpha * alpha);
+  coat.eye->SetAlpha(coat.eyeAlpha * alpha);
   ShowItems(_worn, isSolid && _allAccessoriesDisp);
 }
 
 void AnimalController::SetStencilsParameter(const CStencilsShaderParameters& base,
                                             const CStencilsShaderParameters& fur) {
-  SetAlphaOf(*GetCoat().base, kPatternColor, base.m_Alpha);
+  GetCoat().base->SetAlpha(base.m_Alpha, kPatternColor);
   PlacePattern(*GetCoat().base, base);
   PlacePattern(*GetCoat().fur, fur);
   engine::LogInfo("Base {0}\nFur {1}", base.ToString(), fur.ToString());

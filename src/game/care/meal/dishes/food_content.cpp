@@ -18,9 +18,7 @@ engine::Routine FoodContent::FadeRoutine() {
   constexpr float kFadeSeconds = 1;
   while (_leftTime < kFadeSeconds) {
     if (_meshRenderer) {
-      for (const auto& material : _meshRenderer->OwnMaterials()) {
-        material->SetColor({engine::Vec3(material->GetColor()), 1 - _leftTime / kFadeSeconds});
-      }
+      for (const auto& material : _meshRenderer->OwnMaterials()) material->SetAlpha(1 - _leftTime / kFadeSeconds);
     }
     co_await engine::NextFrame();
     _leftTime += engine::Time::Delta();

@@ -139,9 +139,7 @@ void TouchCommunicationHands::ChangeAnimaState(std::string_view trigger) {
 void TouchCommunicationHands::ChangeOpaqueTranslucent(bool opaque) {
   constexpr float kTranslucent = 0.5f;
   for (const Model* model : Models()) {
-    for (const auto& material : model->depthMaterials) {
-      material->SetColor({Vec3(material->GetColor()), opaque ? 1 : kTranslucent});
-    }
+    for (const auto& material : model->depthMaterials) material->SetAlpha(opaque ? 1 : kTranslucent);
   }
 }
 
