@@ -2,6 +2,7 @@
 
 #include "game/content/master/master.h"
 #include "game/foundation/text/text_data.h"
+#include "game/save/user/owned_lists.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -10,6 +11,12 @@ namespace {
 template <class Table>
 std::shared_ptr<const IMasterAccesoryParam> FindIn(int id) {
   return Table::GetParam(id);
+}
+
+template <class Table>
+ClothShelf ShelfOf(AccesoryPosition slot, ClothShelf::Inventory special, std::vector<ClothShelf::Tab> tabs) {
+  constexpr OwnedList<AccesorySaveData> owned = OwnedListOf<Table>();
+  return {slot, owned.get, special, owned.set, FindIn<Table>, std::move(tabs)};
 }
 
 ClothShelf::Tab TabOf(const char* titleId, auto kind) { return {titleId, static_cast<int>(kind)}; }
@@ -23,34 +30,28 @@ const ClothShelf& ClothShelf::Of(ClothPart part) {
 
   // clang-format off
   static const ClothShelf shelves[kClothParts] = {
-      {AccesoryPosition::Dress, UserData::GetDressDataList, UserData::GetSpecialDressDataList,
-       UserData::SetDressData, FindIn<Master::Dress>,
+      ShelfOf<Master::Dress>(AccesoryPosition::Dress, UserData::GetSpecialDressDataList,
        {{"Clothes_Category50"}, TabOf("Clothes_Category51", DressType::Sleeveless),
-        TabOf("Clothes_Category52", DressType::Hood), TabOf("Clothes_Category53", DressType::Unique)}},
+        TabOf("Clothes_Category52", DressType::Hood), TabOf("Clothes_Category53", DressType::Unique)}),
 
-      {AccesoryPosition::Skirt, UserData::GetSkirtDataList, UserData::GetSpecialSkirtDataList,
-       UserData::SetSkirtData, FindIn<Master::Skirt>,
-       {{"Clothes_Category40"}}},
+      ShelfOf<Master::Skirt>(AccesoryPosition::Skirt, UserData::GetSpecialSkirtDataList,
+       {{"Clothes_Category40"}}),
 
-      {AccesoryPosition::Head, UserData::GetHeadAcceDataList, UserData::GetSpecialHeadAcceDataList,
-       UserData::SetHeadAcceData, FindIn<Master::HeadAccesory>,
+      ShelfOf<Master::HeadAccesory>(AccesoryPosition::Head, UserData::GetSpecialHeadAcceDataList,
        {{"Clothes_Category30"}, TabOf("Clothes_Category31", Head::Cap), TabOf("Clothes_Category32", Head::Headband),
-        TabOf("Clothes_Category33", Head::Crown), TabOf("Clothes_Category34", Head::Unique)}},
+        TabOf("Clothes_Category33", Head::Crown), TabOf("Clothes_Category34", Head::Unique)}),
 
-      {AccesoryPosition::Glass, UserData::GetGlassAcceDataList, UserData::GetSpecialGlassAcceDataList,
-       UserData::SetGlassAcceData, FindIn<Master::GlassAccesory>,
+      ShelfOf<Master::GlassAccesory>(AccesoryPosition::Glass, UserData::GetSpecialGlassAcceDataList,
        {{"Clothes_Category20"}, TabOf("Clothes_Category21", Glass::Sunglasses),
-        TabOf("Clothes_Category22", Glass::Glasses), TabOf("Clothes_Category23", Glass::Nose)}},
+        TabOf("Clothes_Category22", Glass::Glasses), TabOf("Clothes_Category23", Glass::Nose)}),
 
       // Collars have no tab of their own.
-      {AccesoryPosition::Neck, UserData::GetNeckAcceDataList, UserData::GetSpecialNeckAcceDataList,
-       UserData::SetNeckAcceData, FindIn<Master::NeckAccesory>,
+      ShelfOf<Master::NeckAccesory>(AccesoryPosition::Neck, UserData::GetSpecialNeckAcceDataList,
        {{"Clothes_Category10"}, TabOf("Clothes_Category11", Neck::Neck),
-        TabOf("Clothes_Category12", Neck::Bandana), TabOf("Clothes_Category14", Neck::Unique)}},
+        TabOf("Clothes_Category12", Neck::Bandana), TabOf("Clothes_Category14", Neck::Unique)}),
 
-      {AccesoryPosition::Back, UserData::GetBodyAcceDataList, UserData::GetSpecialBodyAcceDataList,
-       UserData::SetBodyAcceData, FindIn<Master::BodyAccesory>,
-       {{"Clothes_Category00"}}},
+      ShelfOf<Master::BodyAccesory>(AccesoryPosition::Back, UserData::GetSpecialBodyAcceDataList,
+       {{"Clothes_Category00"}}),
   };
   // clang-format on
   return shelves[static_cast<int>(part)];

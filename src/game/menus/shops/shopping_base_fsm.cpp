@@ -1,9 +1,7 @@
 #include "game/menus/shops/shopping_base_fsm.h"
 
-#include "engine/core/log.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/foundation/screen/animation_util.h"
-#include "game/foundation/screen/ui_adaptive_screen.h"
 #include "game/foundation/sound/audio.h"
 #include "game/menus/shops/spending.h"
 #include "game/menus/status/money_window.h"
@@ -39,28 +37,18 @@ void ShoppingFSM::Terminate() {
 }
 
 void ShoppingFSM::InitLoading() {
-  using Loaded = std::shared_ptr<engine::Template>;
   MultiLoader batch;
-  batch.Load<engine::Template>(_settings.uiBundleName, _settings.uiAssetName,
-                               Bind([this](Loaded screen) { _screenTemplate = screen; }));
-  batch.Load<engine::Template>(MoneyWindow::kBundle, MoneyWindow::kAsset,
-                               Bind([this](Loaded wallet) { _moneyTemplate = wallet; }));
+  OpenScreenWithWallet(batch, _settings.uiBundleName, _settings.uiAssetName, Bind(&ShoppingFSM::OnLoaded));
   LoadAppendData(batch);
-  batch.OnLoaded(Bind(&ShoppingFSM::OnLoaded));
   batch.Start();
 }
 
-void ShoppingFSM::OnLoaded() {
-  if (!_screenTemplate || !_moneyTemplate) {
-    engine::LogError("The shop cannot open without {0}:{1}",
-                     _screenTemplate ? MoneyWindow::kBundle : _settings.uiBundleName,
-                     _screenTemplate ? MoneyWindow::kAsset : _settings.uiAssetName);
-    return _onFinished();
-  }
+void ShoppingFSM::OnLoaded(engine::Node* screen, MoneyWindow* wallet) {
+  if (!screen) return _onFinished();
+  _objMng.Add(*screen);
+  _moneyWindow = wallet;
   const bool isFirstVisit = !UserData::GetUserData().IsOnEventFlag(EventFlags::TutorialFirstShop);
-  engine::Node& screen = _objMng.Instantiate(*_screenTemplate);
-  OpenScreen(screen, isFirstVisit);
-  OpenMoneyWindow(screen);
+  OpenScreen(*screen, isFirstVisit);
   OnLoadedResources();
   SetNextState(isFirstVisit ? States::Tutorial : States::Shop);
   Audio::PlayBGM(Audio::BGM().shop);
@@ -80,14 +68,6 @@ void ShoppingFSM::OpenScreen(engine::Node& screen, bool isFirstVisit) {
   controller.OnStartFinish =
       Bind([this] { AnimationUtil::ChangeFadeAnim(_moneyWindow->GetNode(), FadeAnimStates::FadeOut); });
   _overrideDisplay->Init(screen.Search("AnimalRenderImage")->Get<engine::RawImage>());
-}
-
-void ShoppingFSM::OpenMoneyWindow(engine::Node& screen) {
-  engine::Node& wallet = _objMng.Instantiate(*_moneyTemplate, &screen.GetInChildren<UIAdaptiveScreen>()->GetNode());
-  _moneyWindow = wallet.Get<MoneyWindow>();
-  AnimationUtil::ChangeFadeAnim(wallet, FadeAnimStates::Init);
-  AnimationUtil::ChangeFadeAnim(wallet, FadeAnimStates::FadeIn);
-  _moneyWindow->UpdateParams();
 }
 
 void ShoppingFSM::OnScreenStarted() {

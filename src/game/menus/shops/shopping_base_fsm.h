@@ -82,9 +82,8 @@ class ShoppingFSM : public FSM<ShoppingStates> {
   void InitTutorial();
   void ExecTutorial() {}
 
-  void OnLoaded();
+  void OnLoaded(engine::Node* screen, MoneyWindow* wallet);
   void OpenScreen(engine::Node& screen, bool isFirstVisit);
-  void OpenMoneyWindow(engine::Node& screen);
   void OnScreenStarted();
   void OnTutorialFinished();
   void OnClosedUI() { _onFinished(); }
@@ -94,7 +93,6 @@ class ShoppingFSM : public FSM<ShoppingStates> {
   engine::Action _onFinished;
   std::shared_ptr<ShopOverrideDisplay> _overrideDisplay;
   ObjectManage _objMng;
-  std::shared_ptr<engine::Template> _screenTemplate, _moneyTemplate;
   engine::Ref<engine::Component> _controller;
   engine::Ref<MoneyWindow> _moneyWindow;
 };

@@ -8,6 +8,7 @@
 #include "game/foundation/util/app_utils.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/table_lookup.h"
+#include "game/save/user/owned_lists.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -95,13 +96,15 @@ BonusPicture IconOf(const Record& record) {
   }
 }
 
-template <class Table, class Item>
-IconName GrantItem(const BonusParam& reward, const std::vector<Item>& owned, void (*setData)(Item)) {
+template <class Table>
+IconName GrantItem(const BonusParam& reward) {
   const auto record = Table::GetParam(reward.itemId);
   if (!record) return std::nullopt;
 
+  using Item = OwnedItem<Table>;
+  const OwnedList<Item> owned = OwnedListOf<Table>();
   Item item;
-  if (const Item* found = FindRow(owned, reward.itemId, &Item::id)) {
+  if (const Item* found = FindRow(owned.get(), reward.itemId, &Item::id)) {
     item = *found;
     item.AddCount(reward.count);
   } else {
@@ -111,7 +114,7 @@ IconName GrantItem(const BonusParam& reward, const std::vector<Item>& owned, voi
   if constexpr (std::same_as<Item, ToySaveData>) {
     if (item.durable == 0) item.durable = record->durable;
   }
-  setData(item);
+  owned.set(item);
   return IconOf(*record);
 }
 
@@ -125,23 +128,23 @@ IconName Grant(const BonusParam& reward) {
       UserData::GetUserData().AddTicket(static_cast<TicketType>(reward.itemId), reward.count);
       return BonusPicture{};
     case ItemType::Food:
-      return GrantItem<Master::Food>(reward, UserData::GetFoodDataList(), UserData::SetFoodData);
+      return GrantItem<Master::Food>(reward);
     case ItemType::Toy:
-      return GrantItem<Master::ThrowToy>(reward, UserData::GetThrowToyDataList(), UserData::SetThrowToyData);
+      return GrantItem<Master::ThrowToy>(reward);
     case ItemType::Feather:
-      return GrantItem<Master::Feather>(reward, UserData::GetFeatherDataList(), UserData::SetFeatherData);
+      return GrantItem<Master::Feather>(reward);
     case ItemType::Dress:
-      return GrantItem<Master::Dress>(reward, UserData::GetDressDataList(), UserData::SetDressData);
+      return GrantItem<Master::Dress>(reward);
     case ItemType::Skirt:
-      return GrantItem<Master::Skirt>(reward, UserData::GetSkirtDataList(), UserData::SetSkirtData);
+      return GrantItem<Master::Skirt>(reward);
     case ItemType::Head:
-      return GrantItem<Master::HeadAccesory>(reward, UserData::GetHeadAcceDataList(), UserData::SetHeadAcceData);
+      return GrantItem<Master::HeadAccesory>(reward);
     case ItemType::Neck:
-      return GrantItem<Master::NeckAccesory>(reward, UserData::GetNeckAcceDataList(), UserData::SetNeckAcceData);
+      return GrantItem<Master::NeckAccesory>(reward);
     case ItemType::Glass:
-      return GrantItem<Master::GlassAccesory>(reward, UserData::GetGlassAcceDataList(), UserData::SetGlassAcceData);
+      return GrantItem<Master::GlassAccesory>(reward);
     case ItemType::Body:
-      return GrantItem<Master::BodyAccesory>(reward, UserData::GetBodyAcceDataList(), UserData::SetBodyAcceData);
+      return GrantItem<Master::BodyAccesory>(reward);
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
 #include "game/save/table_lookup.h"
+#include "game/save/user/owned_lists.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -28,22 +29,22 @@ void Release(UserDataAccessor& user, Flag flag) {
 }
 
 template <class Item>
-void AddBuyable(int itemId, const std::vector<Item>& owned, void (*setData)(Item)) {
-  const Item* found = FindRow(owned, itemId, &Item::id);
+void AddBuyable(int itemId, OwnedList<Item> owned) {
+  const Item* found = FindRow(owned.get(), itemId, &Item::id);
   if (found && found->IsBuyable()) return;
 
   Item item = found ? *found : Item();
   item.id = itemId;
   item.FlagOn(ItemFlags::IsNew | ItemFlags::IsBuyable);
-  setData(item);
+  owned.set(item);
 }
 
 /// Puts the records of `Table` that `opens` on sale, and marks the shop's entry in the menu.
-template <class Table, class Item>
-void Stock(auto opens, const std::vector<Item>& (*getDataList)(), void (*setData)(Item), EventFlags menuMark) {
+template <class Table>
+void Stock(auto opens, EventFlags menuMark) {
   for (const auto& [id, record] : Table::Map()) {
     if (!opens(*record)) continue;
-    AddBuyable(id, getDataList(), setData);
+    AddBuyable(id, OwnedListOf<Table>());
     UserData::GetUserData().AddEventFlag(menuMark);
   }
 }
@@ -56,47 +57,42 @@ void StockFoods(Animal eater, int step) {
   const auto opens = [=](const Master::Food::Param& food) {
     return food.targetAnimal == eater && food.categoryId == step;
   };
-  Stock<Master::Food>(opens, UserData::GetFoodDataList, UserData::SetFoodData, EventFlags::MenuInfoFoodShop);
+  Stock<Master::Food>(opens, EventFlags::MenuInfoFoodShop);
 }
 
 void StockToys(Animal player, int step) {
   constexpr EventFlags kMark = EventFlags::MenuInfoToyShop;
-  Stock<Master::ThrowToy>(OfStep(step), UserData::GetThrowToyDataList, UserData::SetThrowToyData, kMark);
+  Stock<Master::ThrowToy>(OfStep(step), kMark);
   if (player == Animal::Dog) {
-    Stock<Master::Disc>(OfStep(step), UserData::GetDiscDataList, UserData::SetDiscData, kMark);
+    Stock<Master::Disc>(OfStep(step), kMark);
   } else {
-    Stock<Master::Feather>(OfStep(step), UserData::GetFeatherDataList, UserData::SetFeatherData, kMark);
+    Stock<Master::Feather>(OfStep(step), kMark);
   }
 }
 
 void StockClothes(int step) {
   constexpr EventFlags kMark = EventFlags::MenuInfoDressShop;
-  Stock<Master::Dress>(OfStep(step), UserData::GetDressDataList, UserData::SetDressData, kMark);
-  Stock<Master::Skirt>(OfStep(step), UserData::GetSkirtDataList, UserData::SetSkirtData, kMark);
+  Stock<Master::Dress>(OfStep(step), kMark);
+  Stock<Master::Skirt>(OfStep(step), kMark);
 }
 
 void StockAccessories(int step) {
   constexpr EventFlags kMark = EventFlags::MenuInfoDressShop;
-  Stock<Master::HeadAccesory>(OfStep(step), UserData::GetHeadAcceDataList, UserData::SetHeadAcceData, kMark);
-  Stock<Master::NeckAccesory>(OfStep(step), UserData::GetNeckAcceDataList, UserData::SetNeckAcceData, kMark);
-  Stock<Master::GlassAccesory>(OfStep(step), UserData::GetGlassAcceDataList, UserData::SetGlassAcceData, kMark);
-  Stock<Master::BodyAccesory>(OfStep(step), UserData::GetBodyAcceDataList, UserData::SetBodyAcceData, kMark);
+  Stock<Master::HeadAccesory>(OfStep(step), kMark);
+  Stock<Master::NeckAccesory>(OfStep(step), kMark);
+  Stock<Master::GlassAccesory>(OfStep(step), kMark);
+  Stock<Master::BodyAccesory>(OfStep(step), kMark);
 }
 
-void StockInteriors(int step) {
-  Stock<Master::Interior>(OfStep(step), UserData::GetInteriorDataList, UserData::SetInteriorData,
-                          EventFlags::MenuInfoInteriorShop);
-}
+void StockInteriors(int step) { Stock<Master::Interior>(OfStep(step), EventFlags::MenuInfoInteriorShop); }
 
 void StockThemes(RoomThemeFlag themes) {
   const auto opens = [themes](const auto& record) {
     return record.roomId >= 1 && record.roomId <= kRoomModels &&
            engine::HasAny(themes, static_cast<RoomThemeFlag>(1 << (record.roomId - 1)));
   };
-  Stock<Master::RoomTheme>(opens, UserData::GetRoomThemeDataList, UserData::SetRoomThemeData,
-                           EventFlags::MenuInfoRoomTheme);
-  Stock<Master::RoomPattern>(opens, UserData::GetRoomPatternDataList, UserData::SetRoomPatternData,
-                             EventFlags::MenuInfoRoomPattern);
+  Stock<Master::RoomTheme>(opens, EventFlags::MenuInfoRoomTheme);
+  Stock<Master::RoomPattern>(opens, EventFlags::MenuInfoRoomPattern);
 }
 
 }  // namespace
