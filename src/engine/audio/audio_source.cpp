@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-/// Metres within which a sound is at full strength.
+/// Metres within which a sound is at full strength. Beyond, it weakens by 3 dB each time the distance doubles, as in a
+/// room whose walls give much of it back: a pet at the far end of the room, some 10 m off, is still clearly heard.
 constexpr float kFullVolumeDistance = 2;
 /// How much of the far ear's share a sound from the side takes away.
 constexpr float kPanDepth = 0.6f;
@@ -79,7 +80,7 @@ Vec2 AudioSource::Placement() const {
   if (spatialBlend <= 0 || !theListener) return Vec2(1);
   const Vec3 way = GetNode().Position() - theListener->Position();
   const float side = glm::dot(Normalized(way), theListener->Right()) * kPanDepth;
-  const float strength = kFullVolumeDistance / std::max(glm::length(way), kFullVolumeDistance);
+  const float strength = std::sqrt(kFullVolumeDistance / std::max(glm::length(way), kFullVolumeDistance));
   return Lerp(Vec2(1), glm::min(Vec2(1 - side, 1 + side), 1.0f) * strength, spatialBlend);
 }
 

@@ -15,7 +15,8 @@ struct Voice;
 /// What it reports follows the frames, not the device, so a run is the same with and without sound.
 class AudioSource final : public Component {
  public:
-  /// Where sounds in space are heard from. Without one they are heard as if close by.
+  /// Where sounds in space are heard from. The frame loop makes it the main camera's node as each frame begins, and
+  /// again before the late updates. Without one, as in a shop's preview of the pet, they are heard as if close by.
   static void SetListener(Ref<Node> listener);
 
   void Declare(Fields& fields) override;

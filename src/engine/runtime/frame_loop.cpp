@@ -1,11 +1,13 @@
 #include "engine/runtime/frame_loop.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/wall_clock.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -16,6 +18,12 @@ namespace engine {
 namespace {
 
 float realFrameSeconds = Time::kFrameSeconds;
+
+/// The camera that draws the scene is the ears too, so a sound follows it through a change of scene or of viewpoint.
+void ListenFromTheMainCamera() {
+  const Ref<Camera> eye = Camera::Main();
+  AudioSource::SetListener(eye ? Ref<Node>(eye->GetNode()) : nullptr);
+}
 
 }  // namespace
 
@@ -28,6 +36,7 @@ void StepFrame(float elapsed) {
   WallClock::Advance(elapsed);
 
   Scenes::RunLoads();
+  ListenFromTheMainCamera();
   Physics::Step(Time::Delta());
   Input::Advance();
   Interface::RouteInput();
@@ -38,6 +47,7 @@ void StepFrame(float elapsed) {
   world.RunRoutines();
   Animator::EvaluateAll();
 
+  ListenFromTheMainCamera();
   world.RunLateUpdates();
   world.RunDestruction();
   Mixer::Step(Time::UnscaledDelta());
