@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/audio/mixer.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -9,10 +10,12 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/master/master.h"
 #include "game/foundation/cameras/animal_camera_controller.h"
+#include "game/foundation/sound/sound_settings.h"
 #include "game/home/decor/room_change_util.h"
 #include "game/home/home_stage.h"
 #include "game/home/placement/interior_locator.h"
 #include "game/menus/main_menu/menu_controller.h"
+#include "game/pet/body/animal_controller.h"
 #include "playtest/pictures.h"
 
 namespace game {
@@ -170,6 +173,50 @@ TEST_F(Room, ACarpetFloorIsNamedSoForFootstepsUntilAHardOneReplacesIt) {
   lay(2);
   EXPECT_EQ(floor->GetNode().Name(), "floor");
   EXPECT_EQ(floor->Materials().front()->Name(), "Floor2");
+}
+
+// The camera that follows the pet keeps it ahead and near; here it stands still, as in the room's fixed views.
+TEST_F(Room, ThePetBarksFromWhereItStandsAsTheCameraSeesItAndIsClearlyHeardFromAcrossTheRoom) {
+  const auto voices = AssetBundleLoader::LoadAsset<VoiceSettingSO>("built_in_sounds", "VoiceSetting");
+  EnterRoom();
+  engine::Scenes::FindComponent<AnimalCameraController>()->SetEnabled(false);
+  _player.Wait(0.5);
+
+  const engine::Node& eye = engine::Camera::Main()->GetNode();
+  engine::Node& pet = engine::Scenes::FindComponent<AnimalController>()->GetNode();
+  // Each ear's loudest moment of a bark.
+  const auto barkFrom = [&](engine::Vec3 at) {
+    pet.SetPosition(at);
+    engine::Mixer::SetCapturing(true);
+    pet.Get<AnimalController>()->VoiceFromState("Shout");
+    _player.Wait(1);
+    engine::Vec2 loudest(0);
+    const std::vector<float> mix = engine::Mixer::TakeCaptured();
+    for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+      loudest = glm::max(loudest, glm::abs(engine::Vec2(mix[i], mix[i + 1])));
+    }
+    engine::Mixer::SetCapturing(false);
+    return loudest;
+  };
+  const engine::Vec3 ahead = engine::Flat(eye.Position() + engine::Normalized(engine::Flat(eye.Forward())) * 1.2f);
+  const engine::Vec3 aside = engine::Normalized(engine::Flat(eye.Right())) * 0.8f;
+
+  const engine::Vec2 left = barkFrom(ahead - aside), right = barkFrom(ahead + aside);
+  ASSERT_GT(left.x, 0.05f) << "the bark is heard at all";
+  EXPECT_GT(left.x, left.y * 1.2f);
+  EXPECT_GT(right.y, right.x * 1.2f);
+
+  // The corner of the floor furthest from the camera.
+  const engine::Bounds floor =
+      engine::Scenes::FindComponent<RoomChangeTarget>()->_floorRenderers.front()->WorldBounds();
+  engine::Vec3 across = floor.Center();
+  for (const int axis : {0, 2}) {
+    across[axis] = eye.Position()[axis] < across[axis] ? floor.max[axis] - 0.5f : floor.min[axis] + 0.5f;
+  }
+  ASSERT_GT(glm::distance(eye.Position(), across), 7) << "a room is wide";
+  const engine::Vec2 far = barkFrom(across);
+  EXPECT_LT(far.x + far.y, (left.x + left.y) * 0.8f);
+  EXPECT_GT(far.x + far.y, (left.x + left.y) * 0.35f) << "across the room it is fainter, but clear";
 }
 
 // With PATTERN_SHOTS naming a folder, a picture of each room model in each of its patterns.
