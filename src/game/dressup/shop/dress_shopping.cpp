@@ -7,7 +7,7 @@ namespace game {
 
 ENGINE_COMPONENT(DressShopping);
 
-std::unique_ptr<ShoppingFSM> DressShopping::CreateFSM() {
+std::unique_ptr<FSMBase> DressShopping::CreateFSM() {
   return std::make_unique<DressShoppingFSM>(*this, std::make_shared<DogOverrideDisplay>(engine::Camera::Main()));
 }
 

@@ -19,7 +19,7 @@ class DressShopping final : public Shopping {
   engine::Vec2 CameraDistanceLimit{-1.5f, -0.8f};  ///< Of the preview camera's depth in its rig.
 
  private:
-  std::unique_ptr<ShoppingFSM> CreateFSM() override;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game

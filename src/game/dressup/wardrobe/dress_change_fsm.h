@@ -22,7 +22,7 @@ class DressChangeFSM final : public FSM<DressChangeStates> {
   explicit DressChangeFSM(DressChangeScreen& parent);
 
   void Init(int start_index);
-  void Terminate();
+  void Terminate() override;
 
  private:
   void InitLoading();

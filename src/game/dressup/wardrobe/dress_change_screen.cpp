@@ -6,15 +6,10 @@ namespace game {
 
 ENGINE_COMPONENT(DressChangeScreen);
 
-void DressChangeScreen::Start() {
-  _fsm = std::make_shared<DressChangeFSM>(*this);
-  _fsm->Init(_startIndex);
-}
-
-void DressChangeScreen::Update() { _fsm->Update(); }
-
-void DressChangeScreen::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
+std::unique_ptr<FSMBase> DressChangeScreen::CreateFSM() {
+  auto fsm = std::make_unique<DressChangeFSM>(*this);
+  fsm->Init(_startIndex);
+  return fsm;
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/pet/body/accesory_position.h"
 
 namespace game {
@@ -13,7 +13,7 @@ class DressChangeFSM;
 
 /// Lets the player dress the room's pets in what they own. Its maker fills in the fields before the first frame, and
 /// closes it by destroying its node.
-class DressChangeScreen final : public engine::Component {
+class DressChangeScreen final : public FSMHost<> {
  public:
   int _startIndex = 0;  ///< The pet to dress first.
   std::vector<std::shared_ptr<AnimalDataAccessor>> _animalDataList;
@@ -23,11 +23,7 @@ class DressChangeScreen final : public engine::Component {
   engine::Action OnFinished;
 
  private:
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
-
-  std::shared_ptr<DressChangeFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game

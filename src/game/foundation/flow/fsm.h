@@ -23,6 +23,9 @@ class FSMBase : public engine::Object {
   /// Seconds since the current state was entered.
   float StateTime() const { return _stateTime; }
 
+  /// Lets go of what the machine has made. Its owner calls it as it goes.
+  virtual void Terminate() {}
+
  protected:
   using Handler = void (*)(FSMBase&);
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "game/foundation/flow/fsm.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/home/decor/decor_screen.h"
 #include "game/home/decor/room_change_util.h"
 
@@ -36,12 +35,9 @@ class RoomChangeFSM final : public FSM<RoomChangeStates> {
   std::shared_ptr<RoomDataAccessor> _room;
 };
 
-class RoomChanger final : public DecorScreen {
+class RoomChanger final : public FSMHost<DecorScreen> {
  private:
-  void Start() override { _fsm.emplace(*this); }
-  void Update() override { _fsm->Update(); }
-
-  std::optional<RoomChangeFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override { return std::make_unique<RoomChangeFSM>(*this); }
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "game/content/download/download_timing.h"
 #include "game/foundation/flow/fsm.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/home/decor/change_theme_icon.h"
 #include "game/home/decor/decor_payment.h"
 #include "game/home/decor/decor_screen.h"
@@ -82,12 +82,9 @@ class RoomThemeChangeFSM final : public FSM<RoomThemeChangeState> {
   std::vector<IconParam> _crntParamList;  ///< Of the open model, by grade.
 };
 
-class RoomThemeChanger final : public DecorScreen {
+class RoomThemeChanger final : public FSMHost<DecorScreen> {
  private:
-  void Start() override { _fsm.emplace(*this); }
-  void Update() override { _fsm->Update(); }
-
-  std::optional<RoomThemeChangeFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override { return std::make_unique<RoomThemeChangeFSM>(*this); }
 };
 
 }  // namespace game

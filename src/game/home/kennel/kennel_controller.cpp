@@ -6,16 +6,10 @@ namespace game {
 
 ENGINE_COMPONENT(KennelController);
 
-void KennelController::Start() {
-  _fsm = std::make_shared<KennelFSM>(*this);
-  _fsm->Init();
-}
-
-void KennelController::Update() { _fsm->Update(); }
-
-void KennelController::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
-  _fsm.reset();
+std::unique_ptr<FSMBase> KennelController::CreateFSM() {
+  auto fsm = std::make_unique<KennelFSM>(*this);
+  fsm->Init();
+  return fsm;
 }
 
 }  // namespace game

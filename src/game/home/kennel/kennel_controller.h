@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/content/pet_kinds.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 class KennelFSM;
 
 /// Owns the kennel scene, where pets are adopted. The scene switch creates it by name.
-class KennelController final : public WaitingBehaviour {
+class KennelController final : public FSMHost<WaitingBehaviour> {
  public:
   /// A coat colour that the player has just obtained.
   struct GachaItem {
@@ -25,11 +25,7 @@ class KennelController final : public WaitingBehaviour {
   };
 
  private:
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
-
-  std::shared_ptr<KennelFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ class KennelFSM final : public FSM<KennelStates> {
   /// `parent` owns the machine.
   explicit KennelFSM(KennelController& parent);
   void Init();
-  void Terminate();
+  void Terminate() override;
 
   static void PlayBGM();
   /// Null for a breed that has none.

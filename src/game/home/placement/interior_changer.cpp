@@ -9,11 +9,10 @@ InteriorChanger::InteriorChanger() = default;
 
 InteriorChanger::~InteriorChanger() = default;
 
-void InteriorChanger::Start() { _fsm = std::make_unique<InteriorChangeFSM>(*this); }
-
-void InteriorChanger::Update() { _fsm->Update(); }
+std::unique_ptr<FSMBase> InteriorChanger::CreateFSM() { return std::make_unique<InteriorChangeFSM>(*this); }
 
 void InteriorChanger::OnDestroy() {
+  FSMHost::OnDestroy();
   for (const engine::Ref<engine::Node>& pet : _animals) {
     if (pet) pet->Get<AnimalController>()->IsArrangingInterior = false;
   }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "game/foundation/flow/fsm_host.h"
 #include "game/home/room/spawn_points.h"
 
 namespace game {
@@ -12,7 +12,7 @@ class RoomDataAccessor;
 
 /// The screen on which the player puts furniture into the room's four places. Set it up before it starts; destroying
 /// its node takes away all but the furniture.
-class InteriorChanger final : public engine::Component {
+class InteriorChanger final : public FSMHost<> {
  public:
   InteriorChanger();
   ~InteriorChanger() override;
@@ -28,11 +28,8 @@ class InteriorChanger final : public engine::Component {
   bool IsGoShop = false;  ///< It ended because the player wants to buy furniture.
 
  private:
-  void Start() override;
-  void Update() override;
+  std::unique_ptr<FSMBase> CreateFSM() override;
   void OnDestroy() override;
-
-  std::unique_ptr<InteriorChangeFSM> _fsm;
 };
 
 }  // namespace game

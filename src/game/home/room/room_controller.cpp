@@ -6,18 +6,10 @@ namespace game {
 
 ENGINE_COMPONENT(RoomController);
 
-void RoomController::Start() {
-  _fsm = std::make_shared<RoomFSM>();
-  if (!_fsm->Init()) _fsm.reset();
-}
-
-void RoomController::Update() {
-  if (_fsm) _fsm->Update();
-}
-
-void RoomController::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
-  _fsm.reset();
+std::unique_ptr<FSMBase> RoomController::CreateFSM() {
+  auto fsm = std::make_unique<RoomFSM>();
+  if (!fsm->Init()) return nullptr;
+  return fsm;
 }
 
 }  // namespace game

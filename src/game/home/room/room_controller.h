@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "game/foundation/flow/fsm_host.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 
 namespace game {
@@ -9,7 +8,7 @@ namespace game {
 class RoomFSM;
 
 /// Owns the room scene. The scene switch creates it by name.
-class RoomController final : public WaitingBehaviour {
+class RoomController final : public FSMHost<WaitingBehaviour> {
  public:
   struct SceneArg {
     bool _fromTitle = false;        ///< The title's logo is still on screen.
@@ -17,11 +16,7 @@ class RoomController final : public WaitingBehaviour {
   };
 
  private:
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
-
-  std::shared_ptr<RoomFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game

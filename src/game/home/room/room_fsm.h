@@ -86,7 +86,7 @@ class RoomFSM final : public FSM<RoomStates> {
   RoomFSM();
   /// False when the active room holds no pet. A switch to a scene that makes sense has then begun.
   bool Init();
-  void Terminate();
+  void Terminate() override;
 
   /// With `draw` a new track is chosen; otherwise the last one comes back.
   static void PlayRoomBGM(bool draw);

@@ -57,8 +57,6 @@ ENGINE_COMPONENT(OptionController);
 Option::Option() = default;
 Option::~Option() = default;
 
-void Option::Start() { _fsm = std::make_unique<OptionFSM>(OnFinished); }
-
-void Option::Update() { _fsm->Update(); }
+std::unique_ptr<FSMBase> Option::CreateFSM() { return std::make_unique<OptionFSM>(OnFinished); }
 
 }  // namespace game

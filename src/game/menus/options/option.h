@@ -1,15 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/scene/component.h"
+#include "game/foundation/flow/fsm_host.h"
 
 namespace game {
 
 class OptionFSM;
 
 /// The screen of the three volumes. Add it to a node of its own, and destroy that in `OnFinished`.
-class Option final : public engine::Component {
+class Option final : public FSMHost<> {
  public:
   Option();
   ~Option() override;
@@ -17,10 +15,7 @@ class Option final : public engine::Component {
   engine::Action OnFinished;
 
  private:
-  void Start() override;
-  void Update() override;
-
-  std::unique_ptr<OptionFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game

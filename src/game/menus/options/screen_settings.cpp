@@ -70,8 +70,6 @@ ENGINE_COMPONENT(ScreenSettingsController);
 ScreenSettings::ScreenSettings() = default;
 ScreenSettings::~ScreenSettings() = default;
 
-void ScreenSettings::Start() { _fsm = std::make_unique<ScreenSettingsFSM>(OnFinished); }
-
-void ScreenSettings::Update() { _fsm->Update(); }
+std::unique_ptr<FSMBase> ScreenSettings::CreateFSM() { return std::make_unique<ScreenSettingsFSM>(OnFinished); }
 
 }  // namespace game

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/scene/component.h"
+#include "game/foundation/flow/fsm_host.h"
 
 namespace game {
 
 class ScreenSettingsFSM;
 
 /// The screen of resolution, quality and tutorials. Add it to a node of its own, and destroy that in `OnFinished`.
-class ScreenSettings final : public engine::Component {
+class ScreenSettings final : public FSMHost<> {
  public:
   ScreenSettings();
   ~ScreenSettings() override;
@@ -17,10 +15,7 @@ class ScreenSettings final : public engine::Component {
   engine::Action OnFinished;
 
  private:
-  void Start() override;
-  void Update() override;
-
-  std::unique_ptr<ScreenSettingsFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game

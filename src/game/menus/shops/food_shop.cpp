@@ -64,6 +64,6 @@ class FoodShoppingFSM final : public ShoppingBaseFSM<FoodSaveData, FoodShopContr
 
 ENGINE_COMPONENT(FoodShopController);
 
-std::unique_ptr<ShoppingFSM> FoodShopping::CreateFSM() { return std::make_unique<FoodShoppingFSM>(OnFinished); }
+std::unique_ptr<FSMBase> FoodShopping::CreateFSM() { return std::make_unique<FoodShoppingFSM>(OnFinished); }
 
 }  // namespace game

@@ -68,6 +68,6 @@ class InteriorShoppingFSM final : public ShoppingBaseFSM<InteriorSaveData, Inter
 
 ENGINE_COMPONENT(InteriorShopController);
 
-std::unique_ptr<ShoppingFSM> InteriorShopping::CreateFSM() { return std::make_unique<InteriorShoppingFSM>(OnFinished); }
+std::unique_ptr<FSMBase> InteriorShopping::CreateFSM() { return std::make_unique<InteriorShoppingFSM>(OnFinished); }
 
 }  // namespace game

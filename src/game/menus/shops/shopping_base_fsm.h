@@ -32,8 +32,8 @@ struct ShopSettings {
 /// The part of `ShoppingBaseFSM` that depends neither on the kind of goods nor on the screen.
 class ShoppingFSM : public FSM<ShoppingStates> {
  public:
-  /// Destroys the screen and the preview. The owner calls it as it goes.
-  virtual void Terminate();
+  /// Destroys the screen and the preview.
+  void Terminate() override;
 
   /// Pays for the items and stores them. False when the purchase is refused, and then nothing has changed.
   bool OnPurchase(int id, int count);

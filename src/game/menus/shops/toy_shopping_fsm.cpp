@@ -83,6 +83,6 @@ class ToyShoppingFSM final : public ShoppingBaseFSM<ToySaveData, ToyShopControll
 
 }  // namespace
 
-std::unique_ptr<ShoppingFSM> ToyShopping::CreateFSM() { return std::make_unique<ToyShoppingFSM>(OnFinished); }
+std::unique_ptr<FSMBase> ToyShopping::CreateFSM() { return std::make_unique<ToyShoppingFSM>(OnFinished); }
 
 }  // namespace game

@@ -4,12 +4,6 @@
 
 namespace game {
 
-void Achievement::Start() { _fsm = std::make_shared<AchievementFSM>(*this, OnFinished); }
-
-void Achievement::Update() { _fsm->Update(); }
-
-void Achievement::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
-}
+std::unique_ptr<FSMBase> Achievement::CreateFSM() { return std::make_unique<AchievementFSM>(*this, OnFinished); }
 
 }  // namespace game

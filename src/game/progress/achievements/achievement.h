@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "game/foundation/flow/fsm_host.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 
 namespace game {
@@ -10,17 +9,13 @@ class AchievementFSM;
 
 /// The achievement book, which also turns the points earned into owner levels. It runs by itself; whoever made it
 /// destroys it in `OnFinished`.
-class Achievement final : public WaitingBehaviour {
+class Achievement final : public FSMHost<WaitingBehaviour> {
  public:
   /// Set it right after adding the component.
   engine::Action OnFinished;
 
  private:
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
-
-  std::shared_ptr<AchievementFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game

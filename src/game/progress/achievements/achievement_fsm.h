@@ -20,7 +20,7 @@ class AchievementFSM final : public FSM<AchievementStates> {
  public:
   AchievementFSM(WaitingBehaviour& parent, engine::Action onFinished);
 
-  void Terminate() const { _objMng.Terminate(); }
+  void Terminate() override { _objMng.Terminate(); }
 
  private:
   using Record = std::shared_ptr<const AchievementParam>;

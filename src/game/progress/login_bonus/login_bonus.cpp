@@ -32,7 +32,7 @@ class LoginBonusFSM final : public FSM<LoginBonusStates> {
     FSM_BIND_STATES(Loading, Disp, Finish);
   }
 
-  void Terminate() const { _objMng.Terminate(); }
+  void Terminate() override { _objMng.Terminate(); }
 
  private:
   void InitLoading();
@@ -158,12 +158,8 @@ void LoginBonusFSM::InitFinish() {
   Audio::PlaySE(Audio::SystemSE().closeLoginBonus);
 }
 
-void LoginBonus::Start() { _fsm = std::make_shared<LoginBonusFSM>(LoginDate, *this, OnFinished); }
-
-void LoginBonus::Update() { _fsm->Update(); }
-
-void LoginBonus::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
+std::unique_ptr<FSMBase> LoginBonus::CreateFSM() {
+  return std::make_unique<LoginBonusFSM>(LoginDate, *this, OnFinished);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class RoomTutorialFSM final : public FSM<RoomTutorialStates> {
     FSM_BIND_STATES(Msg1st, DogMotion, Msg2nd, Finish);
   }
 
-  void Terminate() const { Destroy(_obj); }
+  void Terminate() override { Destroy(_obj); }
 
  private:
   static constexpr float kWatchSeconds = 3;
@@ -42,13 +42,7 @@ class RoomTutorialFSM final : public FSM<RoomTutorialStates> {
   engine::Ref<engine::Node> _obj;
 };
 
-void RoomTutorial::Start() { _fsm = std::make_shared<RoomTutorialFSM>(AnimalName, OnFinished); }
-
-void RoomTutorial::Update() { _fsm->Update(); }
-
-void RoomTutorial::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
-}
+std::unique_ptr<FSMBase> RoomTutorial::CreateFSM() { return std::make_unique<RoomTutorialFSM>(AnimalName, OnFinished); }
 
 void FirstTouchTutorial::Start() {
   _obj = engine::Node::Create("FirstTouch");

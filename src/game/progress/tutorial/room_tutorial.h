@@ -1,27 +1,22 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "game/foundation/flow/fsm_host.h"
 
 namespace game {
 
 class RoomTutorialFSM;
 
 /// Welcomes the first pet home: two sequences of balloons, and between them a moment to watch it look around.
-class RoomTutorial final : public engine::Component {
+class RoomTutorial final : public FSMHost<> {
  public:
   // Set both right after adding the component.
   std::string AnimalName;
   engine::Action OnFinished;
 
  private:
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
-
-  std::shared_ptr<RoomTutorialFSM> _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 /// Leads the player to the first stroke. Each balloon that is left goes out as `Tutorial_FirstTouch`, which the main

@@ -25,7 +25,7 @@ class TutorialFSM final : public FSM<TutorialStates> {
  public:
   explicit TutorialFSM(Tutorial& parent) : _parent(parent) { FSM_BIND_STATES(Loading, Play, Finish); }
 
-  void Terminate() const { _objMng.Terminate(); }
+  void Terminate() override { _objMng.Terminate(); }
 
  private:
   struct TutorialPage {
@@ -46,7 +46,7 @@ class TutorialFSM final : public FSM<TutorialStates> {
   void AddActionButton(const TutorialButton& action);
   void ShowPage() const;
   void OnNext();
-  void End() const;
+  void End();
 
   Tutorial& _parent;
   ObjectManage _objMng;
@@ -141,7 +141,7 @@ void TutorialFSM::InitFinish() {
   _parent.WaitForDesignatedAnim(_controlParam->root, 0, AnimationUtil::kFadedOut, Bind(&TutorialFSM::End));
 }
 
-void TutorialFSM::End() const {
+void TutorialFSM::End() {
   _parent._onFinished();
   Destroy(_parent.GetNode());
   Terminate();
@@ -160,12 +160,6 @@ void Tutorial::PlayIfDue(TutorialType type, engine::Action onFinished) {
   UserData::PlayTutorial(type) ? Play(type, std::move(onFinished)) : onFinished();
 }
 
-void Tutorial::Start() { _fsm = std::make_shared<TutorialFSM>(*this); }
-
-void Tutorial::Update() { _fsm->Update(); }
-
-void Tutorial::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
-}
+std::unique_ptr<FSMBase> Tutorial::CreateFSM() { return std::make_unique<TutorialFSM>(*this); }
 
 }  // namespace game

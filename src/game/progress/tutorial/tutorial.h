@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/content/params/tutorial_params.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 
 namespace game {
@@ -18,7 +18,7 @@ struct TutorialButton {
 };
 
 /// A how-to-play window of one or more illustrated pages.
-class Tutorial final : public WaitingBehaviour {
+class Tutorial final : public FSMHost<WaitingBehaviour> {
  public:
   static constexpr char kHowToPlayTitle[] = "Button_Minus_HowToPlay";
 
@@ -32,11 +32,8 @@ class Tutorial final : public WaitingBehaviour {
  private:
   friend class TutorialFSM;
 
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 
-  std::shared_ptr<TutorialFSM> _fsm;
   engine::Action _onFinished;
   TutorialType _type = TutorialType::None;
   std::vector<TutorialButton> _buttons;

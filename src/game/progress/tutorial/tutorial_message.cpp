@@ -36,7 +36,7 @@ class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
     FSM_BIND_STATES(Loading, Tutorial, Finish);
   }
 
-  void Terminate() const { _objMng.Terminate(); }
+  void Terminate() override { _objMng.Terminate(); }
 
   engine::Callback<void(int)> OnPressedKey;
 

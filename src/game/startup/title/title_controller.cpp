@@ -6,10 +6,12 @@ namespace game {
 
 ENGINE_COMPONENT(TitleController);
 
-void TitleController::Start() {
-  _fsm.Controller = this;
-  _fsm.OnFinished = Bind([this] { Destroy(GetNode()); });
-  _fsm.Init();
+std::unique_ptr<FSMBase> TitleController::CreateFSM() {
+  auto fsm = std::make_unique<TitleFSM>();
+  fsm->Controller = this;
+  fsm->OnFinished = Bind([this] { Destroy(GetNode()); });
+  fsm->Init();
+  return fsm;
 }
 
 }  // namespace game

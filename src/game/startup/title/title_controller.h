@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/flow/fsm_host.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 #include "game/startup/title/title_fsm.h"
 
@@ -7,12 +8,9 @@ namespace game {
 
 /// Runs the title flow, from the end of the boot download to the player's tap on the title logo. Its node outlives
 /// the switch of scene, so the room or the kennel loads behind the title.
-class TitleController final : public WaitingBehaviour {
+class TitleController final : public FSMHost<WaitingBehaviour> {
  private:
-  void Start() override;
-  void Update() override { _fsm.Update(); }
-
-  TitleFSM _fsm;
+  std::unique_ptr<FSMBase> CreateFSM() override;
 };
 
 }  // namespace game
