@@ -21,6 +21,9 @@ struct ClockSpan {
             .seconds = length % kSecondsPerMinute};
   }
 
+  /// The remainder is dropped towards zero, so a clock set back by 90 s reads -1 minute and one of -59 s reads 0.
+  static constexpr std::int64_t WholeMinutes(std::int64_t seconds) { return seconds / kSecondsPerMinute; }
+
   static constexpr std::int64_t SecondsOf(std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
     return hours * kSecondsPerHour + minutes * kSecondsPerMinute + seconds;
   }

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/text/text_data.h"
+#include "game/save/clock_span.h"
 
 namespace game::PushNotification {
 
@@ -57,8 +58,9 @@ void PushNotificationManager::OnFocus(bool focused) {
 }
 
 void PushNotificationManager::OnSuspendOrQuit() {
-  RegisterLocalNotification(NotificationId::OnAppQuit, TextData::GetText("Push_Title"), TextData::GetText("Push_Message"),
-                            m_IntervalHour * 3600 + m_IntervalMin * 60 + m_IntervalSec);
+  RegisterLocalNotification(NotificationId::OnAppQuit, TextData::GetText("Push_Title"),
+                            TextData::GetText("Push_Message"),
+                            static_cast<int>(ClockSpan::SecondsOf(m_IntervalHour, m_IntervalMin, m_IntervalSec)));
 }
 
 void PushNotificationManager::Register(NotificationId id, const std::string& title, const std::string& message, int delaySeconds) {

@@ -10,13 +10,13 @@
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/progress/login_bonus/login_bonus.h"
 #include "game/progress/tutorial/room_tutorial.h"
+#include "game/save/clock_span.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 /// The player is asked for a review once, after so many days of play.
 constexpr int kReviewDay = 7;
 
@@ -59,7 +59,7 @@ void RoomFSM::ExecFree() {
   if (_tutorial) return;
   if (_nextState != States::Free) return SetNextState(_nextState);
 
-  const int minutes = static_cast<int>(StateTime()) / kSecondsPerMinute;
+  const auto minutes = static_cast<int>(ClockSpan::WholeMinutes(static_cast<std::int64_t>(StateTime())));
   if (std::exchange(_checkMinutes, minutes) != minutes) PassTime();
   _mainMenu->OnFreeCameraInput(_animalCamera);
 }
@@ -79,7 +79,7 @@ void RoomFSM::ShowDirt() const {
 
 /// On the first frame of a stay this charges the minutes of the activity that has just ended, at its rates.
 void RoomFSM::PassTime() {
-  const std::int64_t minutesSinceStart = UserData::DiffTimeSnapShot() / kSecondsPerMinute;
+  const std::int64_t minutesSinceStart = ClockSpan::WholeMinutes(UserData::DiffTimeSnapShot());
   for (const PetData& pet : UserData::GetAnimalDatas()) pet->CalcTimeParamFromStart(minutesSinceStart);
   UserData::PlayingAction = PointActionType::None;
 }

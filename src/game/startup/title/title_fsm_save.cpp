@@ -7,6 +7,7 @@
 #include "game/foundation/overlays/loading.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/text/text_data.h"
+#include "game/save/clock_span.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/system/system_data.h"
 #include "game/save/transfer/screens/migration_controller.h"
@@ -26,9 +27,8 @@ namespace {
 constexpr int kDownloadSortOrder = 2001;
 
 void LetTimeAwayPass() {
-  constexpr int kSecondsPerMinute = 60;
-  const std::int64_t minutesAway = UserData::DiffTimeSnapShotPreviousPlay() / kSecondsPerMinute;
-  const std::int64_t minutesSinceStart = UserData::DiffTimeSnapShot() / kSecondsPerMinute;
+  const std::int64_t minutesAway = ClockSpan::WholeMinutes(UserData::DiffTimeSnapShotPreviousPlay());
+  const std::int64_t minutesSinceStart = ClockSpan::WholeMinutes(UserData::DiffTimeSnapShot());
   for (const auto& pet : UserData::GetAnimalDatas()) {
     pet->CalcTimeParam(minutesAway, /*atStart=*/true);
     pet->CalcTimeParamFromStart(minutesSinceStart);
