@@ -244,14 +244,12 @@ void StepAndSometimesDraw() {
   // Sounds are decoded as they play; here the mix goes nowhere, but it is made as for a sound device.
   if (frameCount == 0) engine::Mixer::SetCapturing(true);
   std::ignore = engine::Mixer::TakeCaptured();
-  if (++frameCount % kFramesPerDrawing == 0) {
-    StepAndDraw();
-    if (const std::uint64_t resident = ReadStatus("VmRSS:"); resident > residentMost) {
-      residentMost = resident;
-      whereMost = WhatIsShown();
-    }
-  } else {
-    engine::StepFrame();
+  const bool drawn = ++frameCount % kFramesPerDrawing == 0;
+  drawn ? StepAndDraw() : engine::StepFrame();
+  // Every frame, since the most is often reached while something loads, between two drawings.
+  if (const std::uint64_t resident = ReadStatus("VmRSS:"); resident > residentMost) {
+    residentMost = resident;
+    whereMost = Figure("frame %.0f", frameCount) + (drawn ? ", drawn: " : ": ") + WhatIsShown();
   }
 }
 
@@ -266,7 +264,7 @@ void MeasureMemory(const std::string& mark) {
   Report("resident memory, highest", Figure("%.0f MB", Megabytes(peak)), "< 400 MB", Megabytes(peak) < 400,
          Figure("%.0f MB", Megabytes(residentBefore)) +
              Figure(" in the room before the changes, %.0f MB after; ", Megabytes(resident)) +
-             Figure("the most drawn, %.0f MB, at: ", Megabytes(residentMost)) + whereMost);
+             Figure("the most after a frame, %.0f MB, at ", Megabytes(residentMost)) + whereMost);
   Report("its growth over 100 changes of scene", Figure("%.1f %%", growth), "< 5 %", growth < 5);
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 /// time. Reading it checks that the bundle, which is open then, holds such an asset.
 template <class T>
 struct AssetLink {
+  bool operator==(const AssetLink&) const = default;
+
   std::string bundle;
   std::string name;
 };

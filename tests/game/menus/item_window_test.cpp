@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/format.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/sprite_image.h"
 
 #include "game/menus/menu_fixture.h"
 #include "game/menus/windows/layered_menu_window.h"
@@ -125,6 +129,81 @@ TEST_F(ItemWindow, ThePaymentWrapsItsAmountAndNoTotalOverflows) {
   payment.SetPayment(1 << 30, "", PaymantType::Point, TicketType::Pet, 1, 99, 0, 250);
   payment.AddAmount(1);
   EXPECT_TRUE(payment.PriceOver());
+}
+
+/// The picture that the icon of so many records down shows, by its name; empty for none.
+std::string PictureOf(engine::Node& window, int index) {
+  const engine::Ref<engine::Node> icon = window.Search(engine::Format("Item{0}", index));
+  const engine::Ref<engine::SpriteImage> image = icon ? icon->Search("Icon")->Get<engine::SpriteImage>() : nullptr;
+  return image && image->sprite ? image->sprite->Name() : "";
+}
+
+TEST_F(ItemWindow, ALinkedPictureIsHeldOnlyNearTheViewAndFollowsTheScroll) {
+  constexpr int kRecords = 40;
+  IconParams records;
+  for (int id = 0; id < kRecords; ++id) {
+    const auto record = Record(id, 1);
+    record->picture = {"ui_menu_window", id % 2 ? "chosen" : "tab-all"};
+    records.push_back(record);
+  }
+  _window.ChangeParamList(records);
+  _player.Wait(0.2);
+  const auto held = [&] {
+    std::vector<int> indices;
+    for (int i = 0; i < kRecords; ++i) {
+      const std::string picture = PictureOf(_window.GetNode(), i);
+      if (picture.empty()) continue;
+      EXPECT_EQ(picture, records[i]->picture.name) << "at " << i;
+      indices.push_back(i);
+    }
+    return indices;
+  };
+  const std::vector<int> atTheTop = held();
+  ASSERT_THAT(atTheTop, testing::Contains(0));
+  EXPECT_THAT(atTheTop, testing::Not(testing::Contains(kRecords - 1)));
+  EXPECT_LE(atTheTop.size(), 4u * MenuWindowBase::COLUMN_COUNT) << "more than the two rows in view and one each way";
+
+  _window.GetNode().GetInChildren<engine::ScrollArea>()->SetVerticalPosition(0);
+  _player.Wait(0.2);
+  const std::vector<int> atTheEnd = held();
+  EXPECT_THAT(atTheEnd, testing::Contains(kRecords - 1));
+  EXPECT_THAT(atTheEnd, testing::Not(testing::Contains(0)));
+
+  // Records drawn again keep what they show, and one of another picture changes over.
+  records[kRecords - 1]->picture.name = "tab-all";
+  _window.UpdateAllIconParam();
+  EXPECT_EQ(PictureOf(_window.GetNode(), kRecords - 2), "tab-all");
+  _player.Wait(0.2);
+  EXPECT_EQ(PictureOf(_window.GetNode(), kRecords - 1), "tab-all");
+}
+
+TEST_F(ItemWindow, ThePaymentShowsTheItemLastShownWhateverArrivesLate) {
+  Payment& payment = *Instantiate(*Part("Payment"), &_screen).Get<Payment>();
+  const auto linked = [](const char* name) {
+    auto record = Record(1, 1);
+    record->picture = {"ui_menu_window", name};
+    return record;
+  };
+  auto held = Record(2, 1);
+  held->sprite = AssetBundleLoader::LoadAsset<engine::Sprite>("ui_menu_window", "chosen");
+  const struct {
+    const char* what;
+    std::vector<std::shared_ptr<IconParam>> items;
+    const char* shown;
+  } cases[] = {
+      {"a linked picture", {linked("tab-all")}, "tab-all"},
+      {"another linked one before the first arrived", {linked("tab-all"), linked("chosen")}, "chosen"},
+      {"a held one before the linked one arrived", {linked("tab-all"), held}, "chosen"},
+  };
+  for (const auto& [what, items, shown] : cases) {
+    SCOPED_TRACE(what);
+    payment.ShowItem(*Record(0, 0));
+    for (const auto& item : items) payment.ShowItem(*item);
+    _player.Wait(0.2);
+    const auto image = payment.GetNode().Search("Item")->Search("Icon")->Get<engine::SpriteImage>();
+    ASSERT_TRUE(image->sprite);
+    EXPECT_EQ(image->sprite->Name(), shown);
+  }
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ void ClothBrowser::Declare(engine::Fields& fields) {
   fields.Required("multiSprites", _multiSprites);
 }
 
-void ClothBrowser::FillRacks(bool withSpecial,
-                             void (*list)(ClothRack&, const ClothShelf&, const AccesorySaveData&, const MultiSprite&)) {
+void ClothBrowser::FillRacks(bool withSpecial, void (*list)(ClothRack&, const ClothShelf&, const AccesorySaveData&,
+                                                            const MultiSpriteLinks&)) {
   for (int part = 0; part < kClothParts; ++part) {
     const ClothShelf& shelf = ClothShelf::Of(static_cast<Part>(part));
     for (const AccesorySaveData& saved : shelf.owned()) list(_racks[part], shelf, saved, _multiSprites);

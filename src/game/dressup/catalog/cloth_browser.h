@@ -28,7 +28,7 @@ class ClothBrowser : public WaitingBehaviour {
 
   /// Offers every shelf's saved records to `list`, which adds those that the screen shows.
   void FillRacks(bool withSpecial,
-                 void (*list)(ClothRack&, const ClothShelf&, const AccesorySaveData&, const MultiSprite&));
+                 void (*list)(ClothRack&, const ClothShelf&, const AccesorySaveData&, const MultiSpriteLinks&));
   /// The first shelf is listed at once, so fill the racks before.
   void CreateWindows();
   /// Lists the current shelf from its first tab. The cursor is the caller's to place.
@@ -62,7 +62,7 @@ class ClothBrowser : public WaitingBehaviour {
   std::shared_ptr<engine::Template> _groupIconTemplate;  ///< Where the designs look different from their colours.
   engine::Ref<engine::Node> _windowParent;
   std::array<Sprites, kClothParts> _tabSprites;
-  MultiSprite _multiSprites;
+  MultiSpriteLinks _multiSprites;  ///< Of every colour and design, loaded as their icons show.
   int _tabIndex = 0;
 };
 

@@ -12,7 +12,7 @@ std::string DesignName(const std::string& itemName) {
 
 }  // namespace
 
-ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSprite& icons) {
+ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSpriteLinks& icons) {
   const auto master = shelf.find(saved.id);
   if (!master) return nullptr;
 
@@ -21,7 +21,7 @@ ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& 
   item.count = saved.count;
   item.colorLayer = true;
   item.group = master->GetGroupName();
-  item.sprite = icons.Find(master->GetIconName());
+  item.picture = icons.Find(master->GetIconName());
   if (FindGroup(item.group)) return &item;
 
   ClothGroupIconParam& design = *groups.emplace_back(std::make_shared<ClothGroupIconParam>());
@@ -30,7 +30,7 @@ ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& 
   design.count = -1;
   design.group = item.group;
   design.typeIndex = master->GetTypeIndex();
-  design.sprite = icons.Find(master->GetGroupIconName());
+  design.picture = icons.Find(master->GetGroupIconName());
   return &item;
 }
 

@@ -23,7 +23,7 @@ struct ClothGroupIconParam : ClothIconParam {
 /// What a screen lists for one shelf: the items, and the designs that they are colours of.
 struct ClothRack {
   /// Lists the item, and its design if it is the first of that. Null for an id that the master table lacks.
-  ClothIconParam* Add(const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSprite& icons);
+  ClothIconParam* Add(const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSpriteLinks& icons);
 
   /// Each is null when there is none.
   ClothIconParam* FindItem(int id) const;

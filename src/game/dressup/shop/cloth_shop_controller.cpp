@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-void ListIfBuyable(ClothRack& rack, const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSprite& icons) {
+void ListIfBuyable(ClothRack& rack, const ClothShelf& shelf, const AccesorySaveData& saved,
+                   const MultiSpriteLinks& icons) {
   if (!saved.IsBuyable()) return;
   ClothIconParam* item = rack.Add(shelf, saved, icons);
   if (!item || !saved.IsNew()) return;

@@ -6,7 +6,7 @@ ENGINE_COMPONENT(ClothMenu);
 
 void ClothMenu::Start() {
   FillRacks(/*withSpecial=*/true, [](ClothRack& rack, const ClothShelf& shelf, const AccesorySaveData& saved,
-                                     const MultiSprite& icons) { rack.Add(shelf, saved, icons); });
+                                     const MultiSpriteLinks& icons) { rack.Add(shelf, saved, icons); });
   // Its designs are numbered through, and keep the order of the player's lists.
   int nextId = 0;
   for (const ClothRack& rack : _racks) {

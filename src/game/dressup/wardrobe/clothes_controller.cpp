@@ -5,7 +5,8 @@ namespace {
 
 constexpr char kRemoveText[] = "MenuWindow_Remove_Cloth";
 
-void ListIfOwned(ClothRack& rack, const ClothShelf& shelf, const AccesorySaveData& saved, const MultiSprite& icons) {
+void ListIfOwned(ClothRack& rack, const ClothShelf& shelf, const AccesorySaveData& saved,
+                 const MultiSpriteLinks& icons) {
   if (saved.count >= 1) rack.Add(shelf, saved, icons);
 }
 

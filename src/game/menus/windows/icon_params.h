@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/content/bundles/linked_picture.h"
 #include "game/content/master/item_params.h"
 
 // The records that item windows list. Those whose extra fields an icon view draws are all here, so that the views
 // need not know the menus.
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 
@@ -37,6 +34,7 @@ struct IconParam {
   std::string name;
   std::string description;
   std::shared_ptr<engine::Sprite> sprite;
+  SpriteLink picture;  ///< Without a `sprite`: loaded only while the icon is in view, for lists of many pictures.
   int price = 0;
   bool isNew = false;
   PaymantType paytype = PaymantType::Point;

@@ -28,6 +28,11 @@ std::shared_ptr<engine::Sprite> FindSprite(const Sprites& sprites, std::string_v
   return found == sprites.end() ? nullptr : *found;
 }
 
+SpriteLink MultiSpriteLinks::Find(std::string_view name) const {
+  const auto found = std::ranges::find(_links, name, &SpriteLink::name);
+  return found == _links.end() ? SpriteLink{} : *found;
+}
+
 }  // namespace game
 
 void engine::FieldCodec<game::MultiSprite>::Read(game::MultiSprite& set, const Json& json, FieldReader& reader) {
@@ -38,6 +43,18 @@ void engine::FieldCodec<game::MultiSprite>::Read(game::MultiSprite& set, const J
     for (const std::string& reference : game::Expand(entry)) {
       const auto sprite = std::static_pointer_cast<Sprite>(reader.FindAsset(reference, KindOf<Sprite>()));
       if (sprite) set._iconSprites.push_back(sprite);
+    }
+  }
+}
+
+void engine::FieldCodec<game::MultiSpriteLinks>::Read(game::MultiSpriteLinks& set, const Json& json,
+                                                      FieldReader& reader) {
+  std::vector<std::string> entries;
+  FieldCodec<std::vector<std::string>>::Read(entries, json, reader);
+  set._links.clear();
+  for (const std::string& entry : entries) {
+    for (const std::string& reference : game::Expand(entry)) {
+      FieldCodec<AssetLink<Sprite>>::Read(set._links.emplace_back(), Json(reference), reader);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/sprite.h"
+#include "game/content/bundles/linked_picture.h"
 
 namespace game {
 
@@ -21,9 +22,22 @@ struct MultiSprite {
   Sprites _iconSprites;
 };
 
+/// Read as `MultiSprite` is, but it only names the pictures, for a screen that shows a few of very many at a time.
+struct MultiSpriteLinks {
+  /// Empty when none has the name.
+  SpriteLink Find(std::string_view name) const;
+
+  std::vector<SpriteLink> _links;
+};
+
 }  // namespace game
 
 template <>
 struct engine::FieldCodec<game::MultiSprite> {
   static void Read(game::MultiSprite& set, const Json& json, FieldReader& reader);
+};
+
+template <>
+struct engine::FieldCodec<game::MultiSpriteLinks> {
+  static void Read(game::MultiSpriteLinks& set, const Json& json, FieldReader& reader);
 };

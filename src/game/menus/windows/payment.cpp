@@ -45,7 +45,12 @@ void Payment::SetupControlButton(engine::Action decideAction, engine::Action bac
 }
 
 void Payment::ShowItem(const IconParam& item) {
-  DispImage->sprite = item.sprite;
+  if (item.sprite || item.picture.name.empty()) {
+    _picture.Forget(*DispImage);
+    DispImage->sprite = item.sprite;
+  } else {
+    _picture.Show(*this, DispImage, item.picture);
+  }
   _textName->SetText(item.name);
 }
 

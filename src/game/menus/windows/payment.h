@@ -20,7 +20,7 @@ class Payment final : public engine::Component {
   void Declare(engine::Fields& fields) override;
 
   void SetupControlButton(engine::Action decideAction, engine::Action backAction);
-  /// The item's picture and name.
+  /// The item's picture and name; a linked picture follows once it has loaded.
   void ShowItem(const IconParam& item);
   /// Starts again at an amount of 1. `maxAmount` is the most that the player may own.
   void SetPayment(int price, std::string description, PaymantType payType, TicketType ticketType, int minAmount,
@@ -52,6 +52,7 @@ class Payment final : public engine::Component {
   engine::Ref<engine::Text> _windowName, _textName, _textDescription, _textHave, _textAmount, _textPrice,
       _buyButtonText;
   engine::Ref<engine::SpriteImage> DispImage, _moneyIcon;
+  LinkedPicture _picture;                                      ///< Of an item whose picture is linked.
   std::array<std::shared_ptr<engine::Sprite>, 4> _iconSprite;  ///< Points, then the tickets by `TicketType`.
   engine::Ref<engine::Button> _backButton, _decideButton, _numberUpButton, _numberDownButton;
   engine::Color _colorPrice;
