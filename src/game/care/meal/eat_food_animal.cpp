@@ -23,13 +23,6 @@ constexpr int kFavorite = 1;
 constexpr int kVeryFavorite = 2;
 constexpr const char* kExcitedState = "EatExcite";
 
-engine::Ref<PetInfo> FindStatusCard() {
-  for (const auto& card : PetInfo::All()) {
-    if (card->GetNode().GetInParents<MealController>()) return card;
-  }
-  return {};
-}
-
 AnimalMealResult ResultOf(float remain) {
   if (remain == 0) return AnimalMealResult::All;
   return remain == 1 ? AnimalMealResult::None : AnimalMealResult::Part;
@@ -112,7 +105,7 @@ EatFoodAnimal::Appetite EatFoodAnimal::JudgeFood() {
 }
 
 Routine EatFoodAnimal::EatPortion(float portion, float pace) {
-  const auto card = FindStatusCard();
+  const auto card = PetInfo::OnScreen<MealController>();
   while (_foodContainer->DecreaseContents(pace * Time::Delta(), _reserveContainerID) > 1 - portion) {
     co_await engine::NextFrame();
   }

@@ -323,8 +323,7 @@ Ref<TouchPetController> TouchCommunication::Screen() {
 }
 
 Ref<PetInfo> TouchCommunication::StatusCard() {
-  if (!_statusCard && Screen() && Screen()->GetPetInfo())
-    _statusCard = Screen()->GetPetInfo()->GetInChildren<PetInfo>();
+  if (!_statusCard) _statusCard = PetInfo::OnScreen<TouchPetController>();
   return _statusCard;
 }
 

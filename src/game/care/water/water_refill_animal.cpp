@@ -18,7 +18,7 @@ Routine WaterRefillAnimal::WaitReadyFoodContainer() {
 Routine WaterRefillAnimal::WaterRefill(float actionTime) {
   constexpr Spread kDrinkingSeconds{5, 6};
   constexpr float kThirstsInABowl = 3;
-  const auto cards = PetInfo::All();
+  const auto cards = PetInfo::All();  // The main menu's card as well as the screen's.
   const double end = Time::Now() + actionTime;
   co_await LowerHead();
 

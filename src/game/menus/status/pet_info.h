@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/node.h"
 #include "game/foundation/widgets/swipe_scroll_view.h"
 
 namespace engine {
@@ -26,6 +27,14 @@ class PetInfo final : public ISwipeScrollItem {
 
   /// Those of the scene that are active.
   static std::vector<engine::Ref<PetInfo>> All();
+  /// The first of them that lies under a `Screen` component: the card that such a screen shows.
+  template <class Screen>
+  static engine::Ref<PetInfo> OnScreen() {
+    for (const auto& card : All()) {
+      if (card->GetNode().GetInParents<Screen>()) return card;
+    }
+    return {};
+  }
 
   void Declare(engine::Fields& fields) override;
   void SetAlpha(float alpha) override;
