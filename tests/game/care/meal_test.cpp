@@ -236,6 +236,22 @@ TEST_F(Feeding, ASatedPetRefusesAndNothingIsSpent) {
   EXPECT_EQ(_record->data.thrirsty, 0.1f);
 }
 
+// Straight from the water bowl to a meal. The pet walks away from the bowl for about three seconds, and takes its mind
+// back when it gets there; one of these pauses has it get there while the dish is being laid.
+TEST_F(Feeding, AMealStraightAfterWaterIsEatenUpWithoutTheMind) {
+  for (float pause = 1.5f; pause <= 4; pause += 0.25f) {
+    SCOPED_TRACE(pause);
+    Adopt(DogType::Chihuahua);
+    Begin<WaterRefillContainer>();
+    ASSERT_TRUE(RunUntil([&] { return !_mode; }));
+    RunSeconds(pause);
+    Serve(kDryChicken);
+    ASSERT_TRUE(RunUntil([&] { return StateOf(*_pet) == "EatExcite"; }));
+    for (int look = 0; look < 20; ++look, RunSeconds(0.1f)) ASSERT_FALSE(_pet->Get<AnimalThinkBase>());
+    Dismiss("@Meal_DialogResult02");
+  }
+}
+
 TEST_F(Feeding, TheBackKeyAtAnyMomentSpendsNothingAndFreesThePet) {
   UserData::SetFoodData({kDryBeef, 1});
   for (const float seconds : {0.0f, 0.05f, 0.3f, 2.0f, 9.0f}) {

@@ -3,7 +3,6 @@
 #include "game/content/master/master.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/foundation/text/text_data.h"
-#include "game/pet/mind/animal_think_base.h"
 #include "game/save/user/user_data.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "game/care/meal/eat_food_animal.h"
 #include "game/care/meal/eat_food_camera.h"
 #include "game/care/meal/screen/eat_food_hud.h"
+#include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/pet/moves/simple_moves.h"
 
@@ -65,10 +66,13 @@ class EatFoodContainer : public engine::Component {
   engine::Routine WaitForAnimals();
   engine::Routine ClearAway(engine::Action finishNotify);
 
-  /// Cuts the pet to the idle, whatever it was doing, and ends when it has that move.
+  /// Cuts the pet to the idle, whatever it was doing, and ends when it has that move. A pet still walking away from
+  /// the last dish gives itself its mind back when it gets there, which may be while this dish was laid: the idle ends
+  /// that walk, and the mind goes again.
   template <class Move>
   static engine::Routine TakeOver(engine::Ref<engine::Node> animal) {
     co_await ForceMove<AnimalMoveForceIdle>(animal);
+    AnimalThinkBase::DetachThink(animal);
     co_await ForceMove<Move>(animal);
   }
 
