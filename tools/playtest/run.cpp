@@ -18,6 +18,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
+#include "playtest/listening.h"
 #include "playtest/monkey.h"
 #include "playtest/pictures.h"
 #include "playtest/save_report.h"
@@ -188,6 +189,8 @@ void Run::Perform(const Step& step) {
       return Save(TakePicture(engine::Screen::PixelHeight()), step.text);
     case Command::Film:
       return Save(TakeFilm(_player, numbers[0], static_cast<int>(numbers[1])), step.text);
+    case Command::Listen:
+      return Keep(Listen(_player, numbers[0]), step.text);
     case Command::Echo:
       if (_settings.onEcho) return _settings.onEcho(_player, step.text);
       std::puts(step.text.c_str());
@@ -260,6 +263,14 @@ void Run::AnnounceErrors(std::size_t end) {
 
 void Run::Save(const engine::Image& picture, const std::string& name) const {
   SavePicture(picture, Format("{0}/{1}.png", _settings.shotsFolder, name));
+}
+
+void Run::Keep(const std::vector<float>& mix, const std::string& name) const {
+  const std::string path = Format("{0}/{1}.wav", _settings.shotsFolder, name);
+  if (const engine::Result<> written = engine::files::Write(path, EncodeWave(mix)); !written) {
+    throw Failure(written.Message());
+  }
+  std::fputs(DescribeLevels(mix).c_str(), stdout);
 }
 
 void Run::Report(const Failure& failure, bool withPicture) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "engine/assets/image.h"
@@ -51,6 +52,8 @@ class Run {
   bool Holds(const Step& step) const { return _player.Sees(step.targets[0]) != step.negated; }
   void AnnounceErrors(std::size_t end);
   void Save(const engine::Image& picture, const std::string& name) const;
+  /// As a wave file beside the pictures; its levels go to the output.
+  void Keep(const std::vector<float>& mix, const std::string& name) const;
   void Report(const Failure& failure, bool withPicture) const;
 
   const Script& _script;

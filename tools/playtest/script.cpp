@@ -49,6 +49,7 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Screen, "screen"},
     {Command::Shot, "shot NAME"},
     {Command::Film, "film NAME SECONDS=2 PICTURES=8"},
+    {Command::Listen, "listen NAME SECONDS=4"},
     {Command::Echo, "echo TEXT"},
     {Command::Note, "note TARGET"},
     {Command::Changed, "changed [no] TARGET SECONDS=1"},
