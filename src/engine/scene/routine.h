@@ -55,6 +55,11 @@ class [[nodiscard]] Routine {
 };
 
 struct Routine::promise_type {
+  // Declared, so that the state is no aggregate: the compiler would otherwise build it from the routine's own
+  // arguments, one field each, when they happen to convert (an int, a bool and a float would set `handles`, `run` and
+  // `isExecuting`).
+  promise_type() = default;
+
   Routine get_return_object() { return Routine(*this); }
   std::suspend_always initial_suspend() { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }

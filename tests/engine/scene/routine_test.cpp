@@ -45,6 +45,14 @@ struct Actor : Component {
 
 Actor& NewActor() { return Node::Create("Actor").Add<Actor>(); }
 
+/// Its parameters could initialise the fields of a routine's state, one by one.
+Routine Tally(int times, int& tally, float secondsApart) {
+  for (int i = 0; i < times; ++i) {
+    ++tally;
+    co_await Seconds(secondsApart);
+  }
+}
+
 TEST(Routine, RunsAtOnceThenInStartOrderOnceAFrame) {
   Actor& actor = NewActor();
   actor.StartRoutine(actor.Hurry());
@@ -58,6 +66,13 @@ TEST(Routine, RunsAtOnceThenInStartOrderOnceAFrame) {
   EXPECT_EQ(actor.trace, ".(a1b");
   RunFrames(1);
   EXPECT_EQ(actor.trace, ".(a1b)2");
+}
+
+TEST(Routine, RunsWhateverItsParameters) {
+  int tally = 0;
+  NewActor().StartRoutine(Tally(2, tally, 0.1f));
+  support::RunSeconds(0.5f);
+  EXPECT_EQ(tally, 2);
 }
 
 TEST(Routine, StoppingTakesWhatItAwaitsAndStartingAgainContinues) {

@@ -6,6 +6,7 @@
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/flow/fsm.h"
+#include "game/foundation/flow/until_or_seconds.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 #include "playtest/player.h"
 #include "support/allocations.h"
@@ -147,6 +148,8 @@ TEST_F(FadeWaits, EachEndsAtItsOwnRestOfTheFade) {
   EXPECT_LE(heard[0].second, start + 1);
   EXPECT_EQ(heard[1].first, "in");
   EXPECT_GT(heard[1].second, start + 5) << "the fade-in takes a fifth of a second";
+  EXPECT_TRUE(IsFadedIn(fade));
+  EXPECT_FALSE(IsFadedOut(fade));
 
   heard.clear();
   support::RunFrames(3);
@@ -161,6 +164,8 @@ TEST_F(FadeWaits, EachEndsAtItsOwnRestOfTheFade) {
   EXPECT_LE(heard[0].second, fadeOut + 2) << "the animator takes up the trigger in the next frame";
   EXPECT_EQ(heard[1].first, "out");
   EXPECT_GT(heard[1].second, fadeOut + 5);
+  EXPECT_TRUE(IsFadedOut(fade));
+  EXPECT_FALSE(IsFadedIn(fade));
 }
 
 TEST_F(FadeWaits, AWaitOnAGroupThatIsGoneEndsAndItsActionDoesNotRun) {
@@ -170,6 +175,30 @@ TEST_F(FadeWaits, AWaitOnAGroupThatIsGoneEndsAndItsActionDoesNotRun) {
   support::RunFrames(2);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].first, "routine");
+  EXPECT_FALSE(IsFadedIn(fade));
+  EXPECT_TRUE(IsFadedOut(fade));
+}
+
+/// Makes the wait, lets `awaitAfter` seconds pass, then awaits it, and notes the time at which it ended.
+engine::Routine AwaitPatiently(float patience, const bool& answered, float awaitAfter, double& endedAt) {
+  UntilOrSeconds answer(patience, [&answered] { return answered; });
+  co_await engine::Seconds(awaitAfter);
+  co_await answer;
+  endedAt = engine::Time::Now();
+}
+
+TEST(UntilOrSeconds, EndsWithItsConditionOrWhenThePatienceFromItsMakingRunsOut) {
+  WaitingBehaviour& waiter = engine::Node::Create("waiter").Add<WaitingBehaviour>();
+  bool answered = false, never = false;
+  double answeredEnd = -1, unansweredEnd = -1;
+  const double start = engine::Time::Now();
+  waiter.StartRoutine(AwaitPatiently(2, answered, 0.1f, answeredEnd));
+  waiter.StartRoutine(AwaitPatiently(1, never, 0.5f, unansweredEnd));
+  support::RunSeconds(0.3f);
+  answered = true;
+  support::RunSeconds(2);
+  EXPECT_NEAR(answeredEnd - start, 0.3, 0.05);
+  EXPECT_NEAR(unansweredEnd - start, 1, 0.05) << "the patience begins where the wait is made, not where it is awaited";
 }
 
 }  // namespace

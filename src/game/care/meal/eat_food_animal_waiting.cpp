@@ -2,6 +2,7 @@
 
 #include "engine/scene/routine_slot.h"
 #include "game/care/meal/eat_food_animal.h"
+#include "game/foundation/flow/until_or_seconds.h"
 #include "game/save/pet/animal_data_accessor.h"
 
 namespace game {
@@ -65,8 +66,7 @@ Routine EatFoodAnimal::StampStayContainer() {
 
 Routine EatFoodAnimal::WatchPlayer(Spread seconds) {
   StartNeckToMainCamera();
-  const double end = engine::Time::Now() + seconds.Draw();
-  co_await engine::Until([&] { return _foodContainer->IsReady() || engine::Time::Now() >= end; });
+  co_await UntilOrSeconds(seconds.Draw(), [this] { return _foodContainer->IsReady(); });
 }
 
 bool EatFoodAnimal::IsDog() const { return _animalDataAccessor && _animalDataAccessor->data.animal == Animal::Dog; }

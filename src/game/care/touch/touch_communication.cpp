@@ -19,6 +19,7 @@
 #include "game/care/touch/touch_camera.h"
 #include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/foundation/flow/heard.h"
+#include "game/foundation/flow/until_or_seconds.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
@@ -264,8 +265,8 @@ Routine TouchCommunication::ShowFirstReward() {
 
 Routine TouchCommunication::CloseTouching() {
   constexpr float kScreenPatienceSeconds = 1;
-  const double closeTime = Time::Now() + kScreenPatienceSeconds;
   const Heard screenClosed(Event::UI_OnOutTouchPetHUD);
+  UntilOrSeconds screenGone(kScreenPatienceSeconds, [&] { return static_cast<bool>(screenClosed); });
   for (const Routine& routine : _inputRoutines) routine.Stop();
   _isPlaying = false;
   // Nothing moves the hand from here on, and it would hang in the air while the pet gets up.
@@ -280,7 +281,7 @@ Routine TouchCommunication::CloseTouching() {
   }
   FinishCommunicationTarget();
 
-  co_await engine::Until([&] { return screenClosed || Time::Now() >= closeTime; });
+  co_await screenGone;
   ChangeAnimalAcceosriesDisp(true);
 }
 

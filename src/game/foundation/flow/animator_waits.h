@@ -79,6 +79,16 @@ class WaitForInLoopAnim final : public engine::Wait {
 // The rests of the shared fade of windows and groups (`AnimationUtil::ChangeFadeAnim`). A screen that closes sets
 // `FadeOut` on its groups, then waits on one of them.
 
+/// Whether the group is shown and at rest, where `WaitForFadedIn` ends. A group that is gone is not.
+inline bool IsFadedIn(const engine::Ref<engine::Animator>& group) {
+  return group && group->IsInState(AnimationUtil::kFadedIn);
+}
+
+/// Whether the group has faded out completely, where `WaitForFadedOut` ends. A group that is gone has.
+inline bool IsFadedOut(const engine::Ref<engine::Animator>& group) {
+  return !group || group->IsInState(AnimationUtil::kFadedOut);
+}
+
 /// Until the group is shown and at rest.
 inline WaitForDesignatedAnim WaitForFadedIn(engine::Ref<engine::Animator> group) {
   return {group, 0, AnimationUtil::kFadedIn};

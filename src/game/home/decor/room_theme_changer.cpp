@@ -149,7 +149,7 @@ void RoomThemeChangeFSM::Decide() {
 
 void RoomThemeChangeFSM::Pay() {
   // Not while the page is still opening, so that a double tap on decide buys nothing.
-  if (!IsSettledIn(States::Pay) || !_controlParam->payment->fade->IsInState(AnimationUtil::kFadedIn)) return;
+  if (!IsSettledIn(States::Pay) || !IsFadedIn(_controlParam->payment->fade)) return;
   const RoomThemeParam& theme = *_crntParamList[_gradeIndex].theme;
   if (!CanPayFor(theme) || !CheckStorageSizeBeforePay()) return Audio::PlaySE(Audio::SystemSE().nonSelectable);
   PayFor(theme);

@@ -1,6 +1,7 @@
 #include "game/menus/categories/sub_menu_controller.h"
 
 #include "engine/core/log.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/menus/status/pet_info.h"
@@ -155,7 +156,7 @@ void SubMenuController::WindowUpdate() {
     _iconRectParent[_categorySelect]->GetNode().SetLocalPosition({0, kScrollStep * static_cast<float>(steps), 0});
   }
   CategoryAnimControll(_categorySelect);
-  if (_fadeOutAll && _fade.front()->IsInState(AnimationUtil::kFadedOut)) {
+  if (_fadeOutAll && IsFadedOut(_fade.front())) {
     _fadeOutAll = false;
     CompFadeOut();
   }

@@ -21,8 +21,6 @@ namespace {
 /// The step of the first-touch tutorial after which it has nothing more to ask of the menu.
 constexpr int kLastTutorialStep = 1;
 
-bool IsShown(const engine::Animator& group) { return group.IsInState(AnimationUtil::kFadedIn); }
-
 }  // namespace
 
 ENGINE_COMPONENT(MenuController);
@@ -88,10 +86,10 @@ void MenuController::SetPagesEnabled(bool enabled) {
 void MenuController::InitMenuWindow() {
   InitWindows();
   for (const AnimatorRef& group : _otherFadeObj) {
-    if (IsShown(*group)) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::Init);
+    if (IsFadedIn(group)) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::Init);
     AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeIn);
   }
-  if (IsShown(*_rewardObj)) AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::Init);
+  if (IsFadedIn(_rewardObj)) AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::Init);
   _menuState = MenuState::Parent;
   SetPagesEnabled(true);
   UserData::DoReserveAutoSave();
@@ -106,7 +104,7 @@ void MenuController::ReturnToParent() {
 
 void MenuController::FadeOthers(bool shown) {
   for (const AnimatorRef& group : _otherFadeObj) {
-    if (shown && IsShown(*group)) continue;  // It would blink.
+    if (shown && IsFadedIn(group)) continue;  // It would blink.
     AnimationUtil::ChangeFadeAnim(group, shown ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut);
   }
 }
@@ -126,7 +124,7 @@ engine::Routine MenuController::FadeMyHome(engine::Action onFaded) {
   for (const auto& window : _windowController)
     AnimationUtil::ChangeFadeAnim(window->GetNode(), FadeAnimStates::FadeOut);
   FadeOthers(false);
-  if (IsShown(*_rewardObj)) AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::FadeOut);
+  if (IsFadedIn(_rewardObj)) AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::FadeOut);
 
   co_await WaitWhileFadedIn(_parentParent);
   onFaded ? onFaded() : PostCommand();

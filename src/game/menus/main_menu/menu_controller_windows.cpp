@@ -2,6 +2,7 @@
 
 #include "game/foundation/dialogs/exit_question.h"
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
@@ -56,7 +57,7 @@ void MenuController::InitWindows() {
   for (int window = 0; window < kWindowCount; ++window) {
     MenuWindowParam& views = *_windowController[window];
     const AnimatorRef fade = views.GetNode().Get<engine::Animator>();
-    if (fade->IsInState(AnimationUtil::kFadedIn)) AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::Init);
+    if (IsFadedIn(fade)) AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::Init);
     for (int entry = 0; entry < views.ItemCount(); ++entry) {
       AnimationUtil::ChangeButtonAnim(views.Item(entry), ButtonAnimStates::Normal);
     }

@@ -142,9 +142,7 @@ void MenuCommonBase::ChangeFadeWindow(FadeAnimStates state) { AnimationUtil::Cha
 void MenuCommonBase::FadeInGroups() {
   for (const auto& group : _fadeAnim) {
     const auto animator = group->Get<engine::Animator>();
-    if (animator && animator->IsInState(AnimationUtil::kFadedIn)) {
-      AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
-    }
+    if (IsFadedIn(animator)) AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
     AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::FadeIn);
   }
 }

@@ -4,11 +4,11 @@
 #include "game/care/meal/screen/meal_controller.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/heard.h"
+#include "game/foundation/flow/until_or_seconds.h"
 
 namespace game {
 
 using engine::Routine;
-using engine::Time;
 
 ENGINE_COMPONENT(EatFoodHUD);
 
@@ -68,9 +68,8 @@ Routine EatFoodHUD::OnCloseUI() {
 Routine EatFoodHUD::CloseWindow(engine::Action close, Event closed) {
   constexpr float kPatienceSeconds = 1;
   const Heard answer(closed);
-  const double deadline = Time::Now() + kPatienceSeconds;
   close();
-  co_await engine::Until([&] { return answer || Time::Now() >= deadline; });
+  co_await UntilOrSeconds(kPatienceSeconds, [&] { return static_cast<bool>(answer); });
 }
 
 Routine EatFoodHUD::OpenCommonDialog(std::string text) {

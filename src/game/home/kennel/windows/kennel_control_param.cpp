@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/sprite.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/text/text_data.h"
 #include "game/pet/body/animal_utils.h"
 
@@ -108,7 +109,7 @@ const engine::AssetLink<engine::Sprite>& KennelControlParam::Portrait(int dogTyp
 }
 
 void FadeInUnlessShown(const KennelControlParam::Group& group) {
-  if (!group->Get<engine::Animator>()->IsInState(AnimationUtil::kFadedIn)) FadeIn(group);
+  if (!IsFadedIn(group->Get<engine::Animator>())) FadeIn(group);
 }
 
 }  // namespace game
