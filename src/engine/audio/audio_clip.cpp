@@ -63,18 +63,19 @@ ENGINE_ASSET(AudioClip);
 Result<std::shared_ptr<AudioClip>> AudioClip::Load(AssetReader& reader) { return Decode(reader.SharedData()); }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::Decode(std::shared_ptr<const Bytes> file) {
-  if (!HasWholeVorbisHeaders(*file)) return Error{"its Ogg Vorbis headers are missing or damaged"};
-  auto clip = std::make_shared<AudioClip>();
-  clip->_file = std::move(file);
-  const SoundFile sound(*clip->_file);
-  const SF_INFO& info = sound.info;
-  if (!sound.Get() || info.channels > 2 || info.samplerate <= 0 || info.frames <= 0 ||
-      info.frames > kLongestClipFrames) {
+  // The headers, and where the last page ends, tell all that is needed before the sound plays: opening it as the
+  // sound library does would set up its decoder a second time.
+  const std::optional<VorbisStream> stream = ReadVorbisHeaders(*file);
+  if (!stream) return Error{"its Ogg Vorbis headers are missing or damaged"};
+  if (stream->channels < 1 || stream->channels > 2 || stream->sampleRate <= 0 || stream->frames <= 0 ||
+      stream->frames > kLongestClipFrames) {
     return Error{"it is no mono or stereo sound"};
   }
-  clip->_channels = info.channels;
-  clip->_sampleRate = info.samplerate;
-  clip->_frameCount = static_cast<int>(info.frames);
+  auto clip = std::make_shared<AudioClip>();
+  clip->_file = std::move(file);
+  clip->_channels = stream->channels;
+  clip->_sampleRate = stream->sampleRate;
+  clip->_frameCount = static_cast<int>(stream->frames);
   return clip;
 }
 

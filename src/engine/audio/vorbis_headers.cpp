@@ -27,6 +27,7 @@ class FirstStream {
     }
   }
   FirstStream(const FirstStream&) = delete;
+  long Serial() const { return _stream.serialno; }
   ~FirstStream() {
     ogg_stream_clear(&_stream);
     ogg_sync_clear(&_sync);
@@ -57,6 +58,25 @@ class FirstStream {
   bool _isOpen = false;
 };
 
+/// Where the last page of the stream `serial` ends, in samples; 0 without one. Pages are sought from the end, so that
+/// the audio between is never read.
+std::int64_t LastGranule(ByteView file, long serial) {
+  constexpr std::size_t kHeaderBytes = 27;
+  constexpr std::uint8_t kCapture[] = {'O', 'g', 'g', 'S', 0};
+  const auto read = [&](std::size_t at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | file[at + i];
+    return value;
+  };
+  for (std::size_t at = file.size() < kHeaderBytes ? 0 : file.size() - kHeaderBytes + 1; at-- > 0;) {
+    if (std::memcmp(file.data() + at, kCapture, sizeof kCapture) != 0) continue;
+    const auto granule = static_cast<std::int64_t>(read(at + 6, 8));
+    const auto pageSerial = static_cast<std::int32_t>(read(at + 14, 4));
+    if (pageSerial == static_cast<std::int32_t>(serial) && granule >= 0) return granule;
+  }
+  return 0;
+}
+
 /// What the headers describe, and a decoder made from it, released with them.
 class VorbisHeaders {
  public:
@@ -73,6 +93,7 @@ class VorbisHeaders {
   }
 
   bool Take(ogg_packet& packet) { return vorbis_synthesis_headerin(&_info, &_comment, &packet) == 0; }
+  const vorbis_info& Info() const { return _info; }
 
   /// Whether a decoder can begin with what the headers say.
   bool CanDecode() {
@@ -92,14 +113,17 @@ class VorbisHeaders {
 
 }  // namespace
 
-bool HasWholeVorbisHeaders(ByteView file) {
+std::optional<VorbisStream> ReadVorbisHeaders(ByteView file) {
   FirstStream stream(file);
   VorbisHeaders headers;
   for (int taken = 0; taken < kHeaderPackets; ++taken) {
     ogg_packet packet;
-    if (!stream.NextPacket(packet) || !headers.Take(packet)) return false;
+    if (!stream.NextPacket(packet) || !headers.Take(packet)) return std::nullopt;
   }
-  return headers.CanDecode();
+  if (!headers.CanDecode()) return std::nullopt;
+  return VorbisStream{.channels = headers.Info().channels,
+                      .sampleRate = static_cast<int>(headers.Info().rate),
+                      .frames = LastGranule(file, stream.Serial())};
 }
 
 }  // namespace engine

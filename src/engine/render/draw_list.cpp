@@ -68,8 +68,7 @@ void DrawList::Draw(const RenderTexture& target, const Color& background, Smooth
     return DrawEntries(_entries);
   }
 
-  MultisampleBuffer& samples = MultisampleBuffer::OfSize(target.Width(), target.Height());
-  samples.Bind();
+  MultisampleBuffer& samples = MultisampleBuffer::For(target.Width(), target.Height());
   Clear(background);
   const auto firstUnsmoothed = std::ranges::find_if(
       _entries, [&](const Entry& entry) { return entry.state.shells && smoothing == Smoothing::BeforeFur; });

@@ -1,6 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cstring>
 
 #include "engine/assets/bundle_archive.h"
 #include "engine/platform/files.h"
@@ -54,6 +57,47 @@ TEST(AudioClip, DecodesAWholeStreamAndRefusesOneCutShortInItsHeaders) {
   EXPECT_FALSE(AudioClip::Decode(Shared(ToBytes("OggS, but no more of it"))));
 }
 
+/// What the sound library makes of a file, which the clip has to agree with, as the library plays it.
+SF_INFO AsTheLibraryReadsIt(const Bytes& file) {
+  struct Reader {
+    const Bytes& file;
+    sf_count_t at = 0;
+  } reader{file};
+  SF_VIRTUAL_IO io{.get_filelen = [](void* self) -> sf_count_t { return std::ssize(static_cast<Reader*>(self)->file); },
+                   .seek = [](sf_count_t offset, int whence, void* self) -> sf_count_t {
+                     Reader& r = *static_cast<Reader*>(self);
+                     const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? r.at : std::ssize(r.file);
+                     return r.at = std::clamp<sf_count_t>(origin + offset, 0, std::ssize(r.file));
+                   },
+                   .read = [](void* into, sf_count_t wanted, void* self) -> sf_count_t {
+                     Reader& r = *static_cast<Reader*>(self);
+                     const sf_count_t count = std::max<sf_count_t>(0, std::min(wanted, std::ssize(r.file) - r.at));
+                     std::memcpy(into, r.file.data() + r.at, static_cast<size_t>(count));
+                     r.at += count;
+                     return count;
+                   },
+                   .tell = [](void* self) -> sf_count_t { return static_cast<Reader*>(self)->at; }};
+  SF_INFO info{};
+  if (SNDFILE* opened = sf_open_virtual(&io, SFM_READ, &info, &reader)) sf_close(opened);
+  return info;
+}
+
+TEST(AudioClip, EveryBakedSoundIsAsLongAsTheSoundLibraryCountsIt) {
+  for (const char* bundle : {"built_in_sounds"}) {
+    const auto contents = UnpackBundle(*files::Read(files::ProgramFolder() + "/../bundles/" + bundle));
+    ASSERT_TRUE(contents) << bundle;
+    for (const auto& [name, file] : contents->files) {
+      if (!name.ends_with(AudioClip::kSuffix)) continue;
+      const auto clip = AudioClip::Decode(Shared(*file));
+      ASSERT_TRUE(clip) << name << ": " << clip.Message();
+      const SF_INFO library = AsTheLibraryReadsIt(*file);
+      EXPECT_EQ((*clip)->FrameCount(), library.frames) << name;
+      EXPECT_EQ((*clip)->Channels(), library.channels) << name;
+      EXPECT_EQ((*clip)->SampleRate(), library.samplerate) << name;
+    }
+  }
+}
+
 TEST(AudioClip, ALongTuneHoldsOnlyWhatIsPlayingAndSoundsTheSameAfterALoop) {
   const auto clip = *AudioClip::Decode(Shared(BakedSound(/*longest=*/true)));
   constexpr int kStride = 97;
@@ -75,7 +119,6 @@ TEST(AudioClip, ALongTuneHoldsOnlyWhatIsPlayingAndSoundsTheSameAfterALoop) {
     }
   }
 }
-
 
 }  // namespace
 }  // namespace engine

@@ -127,6 +127,19 @@ TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
   EXPECT_THAT(screen.ReadPixels().At(63, 63), Shows(kGreen));
 }
 
+TEST_F(Drawing, ASmallerPictureAfterALargerOneIsSmoothedAsIfItWereAlone) {
+  // A tile whose slanted edges the smoothing softens, and which reaches the picture's top and right edges.
+  AddTile({0.7f, 0, 0.7f}, 0.5f, kRed).GetNode().SetLocalRotation(Euler(0, 30, 0));
+  RenderTexture alone(kSide, kSide), larger(2 * kSide, 3 * kSide / 2), after(kSide, kSide);
+  camera.Draw(alone);
+  camera.Draw(larger);
+  camera.Draw(after);
+  const std::vector<Pixel> seen = alone.ReadPixels().pixels;
+  EXPECT_EQ(after.ReadPixels().pixels, seen);
+  EXPECT_TRUE(std::ranges::any_of(seen, [](Pixel pixel) { return pixel.a > 0 && pixel.a < 255; })) << "no edge is soft";
+  EXPECT_THAT(after.ReadPixels().At(kSide - 1, 0), Shows(kRed)) << "the corner is not in the picture";
+}
+
 TEST_F(Drawing, DitherKeepsItsShareOfPixelsAndEffectsFollowInOrder) {
   const auto materialOf = [](const char* text) {
     return std::make_shared<Material>(Shader::Create(*ShaderSource::Parse(text)));

@@ -256,8 +256,8 @@ TEST_F(Shops, EveryItemOnSaleHasItsIconAndItsOwnPreview) {
     const auto window = engine::Scenes::FindComponent<MenuWindow>();
     std::set<std::string> models;
     for (int i = 0; i < window->IconsCount(); ++i) {
-      if (folder && i > 0 && i % 8 == 0) {
-        // Two rows on, so that the icons of these are in view.
+      if (i > 0 && i % 8 == 0) {
+        // Two rows on, so that the icons of these are in view: an icon loads its picture only there.
         const engine::Vec2 list = window->GetNode().Search("List")->Position();
         _player.Drag(list, list + engine::Vec2(0, 532), 1.5);
         _player.Wait(1);

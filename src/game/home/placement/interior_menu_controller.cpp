@@ -50,7 +50,7 @@ void InteriorMenuController::ListFurniture() {
     InteriorIconParam& icon = AddIcon();
     icon.Describe(*record);
     icon.count = owned.count - static_cast<int>(std::ranges::count(_usedItem, owned.id));
-    icon.sprite = GetSprite(record->GetIconName());
+    icon.picture = GetPicture(record->GetIconName());
     icon.type = record->type;
     icon.targetAnimal = record->targetAnimal;
   }

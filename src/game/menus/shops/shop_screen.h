@@ -28,7 +28,7 @@ class ShopScreen : public MenuCommonBase, public IShopController {
     icon.Describe(item);
     icon.count = owned.count;
     icon.isNew = owned.IsNew();
-    icon.sprite = GetSprite(spriteName);
+    icon.picture = GetPicture(spriteName);
   }
 
   /// After `Init`.

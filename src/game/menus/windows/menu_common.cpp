@@ -1,5 +1,6 @@
 #include "game/menus/windows/menu_common.h"
 
+#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/sound/audio.h"
@@ -7,6 +8,11 @@
 #include "game/menus/windows/button_wiring.h"
 
 namespace game {
+
+std::shared_ptr<engine::Sprite> MenuCommonBase::GetSprite(std::string_view name) const {
+  const SpriteLink link = GetPicture(name);
+  return link.name.empty() ? nullptr : AssetBundleLoader::LoadAsset<engine::Sprite>(link.bundle, link.name);
+}
 
 void MenuCommonBase::Declare(engine::Fields& fields) {
   fields.Required("cursorTemplate", _cursorTemplate);

@@ -50,7 +50,10 @@ class MenuCommonBase : public WaitingBehaviour, public virtual MenuListeners {
   void Init(std::string_view emptyTextId, TextIds tabTextIds, TabFilter tabFilter);
   /// Under `parent`, or else under the menu.
   engine::Node& CreateFromTemplate(const engine::Template& original, engine::Ref<engine::Node> parent = {});
-  std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const { return _iconSprites.Find(name); }
+  /// For a record's `picture`, which its icon loads when it shows: a screen lists many more than it shows.
+  SpriteLink GetPicture(std::string_view name) const { return _iconSprites.Find(name); }
+  /// Loads the picture now, for a screen that draws it besides its icon; null when there is none of the name.
+  std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const;
   void ChangeState(State state) { _prevState = std::exchange(_state, state); }
   /// Makes `step` all that the back key does for this menu; an empty one takes the key back.
   void SetBackKey(engine::Action step);
@@ -99,7 +102,7 @@ class MenuCommonBase : public WaitingBehaviour, public virtual MenuListeners {
 
   std::shared_ptr<engine::Template> _cursorTemplate, _menuWindowTemplate, _iconTemplate, _petinfoTemplate;
   Sprites _tabSprites;
-  MultiSprite _iconSprites;
+  MultiSpriteLinks _iconSprites;
   std::vector<engine::Ref<engine::Node>> _mainMenuButtons;
   std::vector<engine::Ref<engine::Node>> _fadeAnim;  ///< Further fade groups.
   engine::Ref<engine::Node> _petInfoParent;
