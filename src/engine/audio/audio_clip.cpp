@@ -63,8 +63,8 @@ ENGINE_ASSET(AudioClip);
 Result<std::shared_ptr<AudioClip>> AudioClip::Load(AssetReader& reader) { return Decode(reader.SharedData()); }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::Decode(std::shared_ptr<const Bytes> file) {
-  // The headers, and where the last page ends, tell all that is needed before the sound plays: opening it as the
-  // sound library does would set up its decoder a second time.
+  // The headers, and where the last page ends, tell all that is needed before the sound plays: setting up a decoder
+  // waits until then.
   const std::optional<VorbisStream> stream = ReadVorbisHeaders(*file);
   if (!stream) return Error{"its Ogg Vorbis headers are missing or damaged"};
   if (stream->channels < 1 || stream->channels > 2 || stream->sampleRate <= 0 || stream->frames <= 0 ||
@@ -92,6 +92,11 @@ struct AudioClip::Samples::Decoder : SoundFile {
   using SoundFile::SoundFile;
 };
 
+bool AudioClip::CanDecode() const {
+  std::call_once(_checked, [this] { _decodes = CanDecodeVorbis(*_file); });
+  return _decodes;
+}
+
 AudioClip::Samples::Samples(std::shared_ptr<const AudioClip> clip) : _clip(std::move(clip)) {}
 
 AudioClip::Samples::~Samples() = default;
@@ -105,6 +110,7 @@ Vec2 AudioClip::Samples::At(int frame) {
   }
 
   if (!_decoder || frame < _firstHeld) {
+    if (!_clip->CanDecode()) return {};
     _decoder = std::make_unique<Decoder>(*_clip->_file);
     _decoded.clear();
     _decoded.reserve(static_cast<size_t>(kHeldChunks) * kChunkFrames * channels);

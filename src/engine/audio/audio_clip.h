@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -47,7 +48,13 @@ class AudioClip final : public Asset {
   float Length() const { return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate); }
 
  private:
+  /// Whether the file's decoder can be set up, which is found out when it first plays: it is most of the work of
+  /// opening the file. One that cannot stays silent.
+  bool CanDecode() const;
+
   std::shared_ptr<const Bytes> _file;
+  mutable std::once_flag _checked;
+  mutable bool _decodes = false;
   std::vector<std::int16_t> _raw;  ///< In place of a file.
   int _channels = 1;
   int _sampleRate = 1;

@@ -111,19 +111,30 @@ class VorbisHeaders {
   bool _hasBlock = false;
 };
 
+/// Takes the three headers from the stream; false when they are not all there, or not valid.
+bool TakeHeaders(FirstStream& stream, VorbisHeaders& headers) {
+  for (int taken = 0; taken < kHeaderPackets; ++taken) {
+    ogg_packet packet;
+    if (!stream.NextPacket(packet) || !headers.Take(packet)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<VorbisStream> ReadVorbisHeaders(ByteView file) {
   FirstStream stream(file);
   VorbisHeaders headers;
-  for (int taken = 0; taken < kHeaderPackets; ++taken) {
-    ogg_packet packet;
-    if (!stream.NextPacket(packet) || !headers.Take(packet)) return std::nullopt;
-  }
-  if (!headers.CanDecode()) return std::nullopt;
+  if (!TakeHeaders(stream, headers)) return std::nullopt;
   return VorbisStream{.channels = headers.Info().channels,
                       .sampleRate = static_cast<int>(headers.Info().rate),
                       .frames = LastGranule(file, stream.Serial())};
+}
+
+bool CanDecodeVorbis(ByteView file) {
+  FirstStream stream(file);
+  VorbisHeaders headers;
+  return TakeHeaders(stream, headers) && headers.CanDecode();
 }
 
 }  // namespace engine

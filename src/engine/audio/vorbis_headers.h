@@ -14,8 +14,11 @@ struct VorbisStream {
   std::int64_t frames = 0;  ///< The position of the stream's last page, which ends its last sample.
 };
 
-/// Nothing unless `file` is an Ogg stream that begins with the three headers of Vorbis, whole and valid. The sound
-/// library keeps part of a stream that it fails to open, so a file is only handed to it once this holds.
+/// Nothing unless `file` is an Ogg stream that begins with the three headers of Vorbis, whole and valid.
 std::optional<VorbisStream> ReadVorbisHeaders(ByteView file);
+
+/// Whether a decoder can be set up from the headers as well, which is most of the work of opening the file. The sound
+/// library keeps part of a stream that it fails to open, so a file is only handed to it once this holds.
+bool CanDecodeVorbis(ByteView file);
 
 }  // namespace engine
