@@ -1,5 +1,5 @@
 // The leak checker's settings, in the builds that have one. It reads them before anything else runs, and LSAN_OPTIONS
-// adds to them.
+// adds to them. So this file stays out of the fuzzing build's traced sources: their counters are not set up yet.
 
 #if defined(__SANITIZE_ADDRESS__)
 
