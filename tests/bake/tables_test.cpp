@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "bake/pipeline/checks.h"
 #include "bake/tables/table_baker.h"
+#include "support/baked_content.h"
 
 namespace bake {
 namespace {
@@ -28,6 +30,25 @@ TEST(TableBaker, RefusesByFileAndLine) {
 
   const CsvTable texts[] = {{"a.csv", "id,en,jp\nOK,a,b"}, {"b.csv", "id,en,jp\nOK,c,d"}};
   EXPECT_THAT([&] { MergeTexts(texts); }, testing::ThrowsMessage<Refusal>(testing::HasSubstr("already used at a.csv:2")));
+}
+
+TEST(TableChecks, RefuseTwoFoodsThatWouldShowOnePack) {
+  // Rows 3 and 7 differ only in price and texts; row 5 differs from them in its animal alone.
+  const CsvTable foods("assets/tables/master/FoodParam.csv",
+                       "id,payType,price,sortPrio,targetAnimal,dryWet,materialType,categoryId,name_en,name_jp\n"
+                       "3,Point,30,1,Dog,Dry,Chicken,1,a,b\n"
+                       "5,Point,30,2,Cat,Dry,Chicken,1,c,d\n"
+                       "7,Point,90,3,Dog,Dry,Chicken,1,e,f");
+  Product product;
+  for (const TableAsset& asset : BakeTable(foods)) {
+    product.Add("master", asset.name + ".data.json",
+                std::make_shared<engine::Bytes>(engine::ToBytes(asset.json.Dump())));
+  }
+  const support::TemporaryData folder;
+  const std::string refusals = RunChecks(product, Sources(folder.Folder()));
+  EXPECT_THAT(refusals, testing::HasSubstr("FoodParam.csv, id 7: it has the dryWet, materialType, targetAnimal and "
+                                           "categoryId of id 3, so both would show the pack st_dry_chicken_dog_01"));
+  EXPECT_THAT(refusals, testing::Not(testing::HasSubstr("id 5")));
 }
 
 }  // namespace

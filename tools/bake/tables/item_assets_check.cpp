@@ -1,5 +1,6 @@
 // A row of an item table names its model, material and icons. Without them a shop would show a blank.
 
+#include <map>
 #include <set>
 
 #include "bake/pipeline/checks.h"
@@ -80,6 +81,21 @@ BAKE_CHECK(ItemAssets) {
   audit.CheckTable<GlassAccesoryParam>("GlassAccesoryParam");
   audit.CheckTable<NeckAccesoryParam>("NeckAccesoryParam");
   audit.CheckTable<BodyAccesoryParam>("BodyAccesoryParam");
+  audit.RefuseFaults();
+}
+
+/// A food's pack and icon are named after what it is, so two foods of the same kind, ingredient, animal and grade
+/// would both show the pack of the one that was made last.
+BAKE_CHECK(FoodPacks) {
+  TableAudit audit(content);
+  std::map<std::string, int32_t> foodByPack;
+  for (const FoodParam& food : audit.Master<FoodParam>("FoodParam")) {
+    const auto [first, isNew] = foodByPack.emplace(food.GetAssetName(), food.id);
+    audit.Require(isNew,
+                  "FoodParam.csv, id {0}: it has the dryWet, materialType, targetAnimal and categoryId of id {1}, so "
+                  "both would show the pack {2}; change one of them",
+                  food.id, first->second, food.GetAssetName());
+  }
   audit.RefuseFaults();
 }
 
