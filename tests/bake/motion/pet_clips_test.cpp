@@ -293,19 +293,21 @@ TEST_P(PetClips, AStrokingHandPushesNoPostureIntoTheFloor) {
   RecordProperty("deepest_mm", testing::PrintToString(1000 * deepest));
 }
 
-TEST_P(PetClips, ALyingPetRestsATailThatTrailsBehindItOnTheFloor) {
-  // A tail that curls up over the back may stay there; one that streams out behind lies down with the pet.
+TEST_P(PetClips, ASittingOrLyingPetRestsATailThatTrailsBehindItOnTheFloor) {
+  // A tail that curls up over the back may stay there; one that streams out behind sits or lies down with the pet.
   Restart();
   Run(0.5f);
   const Vec3 out = pet->Search("Tail6")->Position() - pet->Search("Tail1")->Position();
   if (-out.z < 0.35f * glm::length(out) || glm::length(out) < 0.08f * size) GTEST_SKIP() << "Its tail does not trail";
-  for (const std::string_view trigger : {"ToDownA", "ToDownB", "ToDownC", "ToDownSideA", "ToSleep"}) {
+  for (const std::string_view trigger : {"ToSit", "ToDownA", "ToDownB", "ToDownC", "ToDownSideA", "ToSleep"}) {
     Restart();
     Request(trigger, game::FindPetAction(trigger).states);
     Run(2);
     for (int bone = 3; bone <= 6; ++bone) {
       EXPECT_LT(pet->Search(engine::Format("Tail{0}", bone))->Position().y, 0.08f * size) << trigger << ", " << bone;
     }
+    // Its end rests as well, instead of rising off the floor.
+    EXPECT_LT(pet->Search("Tail6")->Position().y, 0.055f * size) << trigger;
   }
 }
 

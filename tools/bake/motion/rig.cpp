@@ -182,7 +182,8 @@ class Rig::Solver {
   void PoseTail() {
     // A tail wags across its own direction, whether it streams behind or curls over the back.
     const Vec3 direction = glm::normalize(_rest.At(Bone::Tail4) - _rest.At(Bone::Tail1));
-    const Vec3 wag = glm::cross(direction, kAxisX) * glm::radians(_pose[Control::TailSide] + _pose[Control::TailDrape]);
+    const Vec3 wagAxis = glm::cross(direction, kAxisX);
+    const float wagRadians = glm::radians(_pose[Control::TailSide] + _pose[Control::TailDrape]);
     const Quat toHips = glm::inverse(_figure.Rotation(Bone::Hips));
     const Vec3 swing = toHips * _corrections.tailSwing;
 
@@ -200,16 +201,19 @@ class Rig::Solver {
     const float lying = Ramp(40, 70, std::abs(roll)) * Ramp(150, 120, std::abs(roll));
     const float behind = glm::degrees(std::atan2(pointing.y, std::abs(pointing.z)));
     const float rise = glm::degrees(std::atan2(pointing.y, glm::length(glm::vec2(pointing.x, pointing.z))));
-    // A tail that trails behind rests on the floor when the pet lies down, and what curled it upwards curls it round
-    // the body instead. A tail that curls over the back stays there while the pet lies on its belly.
+    // A tail that trails behind rests on the floor when the pet sits or lies down, and what curled it upwards curls it
+    // round the body instead. A tail that curls over the back stays there while the pet lies on its belly. A pet that
+    // sits up to beg has the floor behind it below its rump, so there the tail is only laid out.
     constexpr float kSteepestLaid = -50;
     constexpr float kRoundTheBody = 40;
     constexpr float kCurlRound = 1.3f;
     const Vec3 forward = _figure.Rotation(Bone::Hips) * kAxisZ;
-    const float level = Ramp(35, 20, std::abs(glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)))));
+    const float pitch = glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    const float level = Ramp(35, 20, std::abs(pitch));
     const float bellyDown = Ramp(0.6f, 0.9f, std::min(_pose[Control::CrouchFore], _pose[Control::CrouchHind])) * level *
                             Ramp(150, 120, std::abs(roll));
-    const float laid = _rig._tailTrails * std::max(bellyDown, lying);
+    const float sittingBack = seated * Ramp(75, 65, pitch);
+    const float laid = _rig._tailTrails * std::max({bellyDown, lying, sittingBack});
     // Pointing back and down from the rump, never forward under the belly.
     const float descent = glm::degrees(std::atan2(pointing.y, -glm::dot(pointing, forward)));
     const float lift =
@@ -219,19 +223,26 @@ class Rig::Solver {
     // A pose that drapes the tail has laid the legs out on that side, so it goes round on the other.
     const float drapeSide = 1 - 2 * Ramp(0, 8, _pose[Control::TailDrape]);
     const float round = laid * _rig._tailSlender * drapeSide;
-    const Vec3 resting = glm::cross(direction, kAxisX) * glm::radians(round * kRoundTheBody);
+    const float restingRadians = glm::radians(round * kRoundTheBody);
 
+    // A tail laid on the floor goes to the side, and wags, about the upright, so that it stays on the floor. Turned
+    // about its own axis, as it is in the air, it would rise on one side when the hips tip back in a sit.
+    const auto across = [&](Quat frame, Vec3 axis) {
+      const Vec3 upright = glm::conjugate(frame) * kAxisY;
+      return glm::normalize(glm::mix(axis, glm::dot(upright, axis) < 0 ? -upright : upright, laid));
+    };
     constexpr std::array kWagShares{0.6f, 0.25f, 0.15f, 0.1f, 0.05f, 0.0f};
     constexpr std::array kSwingShares{0.3f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f};
     for (int i = 0; i < kTailBones; ++i) {
       const Bone bone = Bone::Tail1 + i;
       const float curled = i == 0 ? 0 : RestCurl(bone);
       const Vec3 onward = _rest.LocalPosition(i + 1 < kTailBones ? bone + 1 : bone);
-      const Vec3 sideways = glm::normalize(glm::cross(onward, kAxisX)) * glm::radians(round * kCurlRound * curled);
-      const Quat bend =
-          Turn(i == 0 ? lift : _pose[Control::TailCurl] / (kTailBones - 1) - laid * curled) * Swung(sideways);
-      Attach(bone, (i == 0 ? upright : Quat()) * Swung(swing * kSwingShares[i]) * bend *
-                       Swung(wag * kWagShares[i] + (i == 0 ? resting : Vec3(0))));
+      const Quat raised = (i == 0 ? upright : Quat()) * Swung(swing * kSwingShares[i]) *
+                          Turn(i == 0 ? lift : _pose[Control::TailCurl] / (kTailBones - 1) - laid * curled);
+      const Quat frame = _figure.Rotation(ParentOf(bone)) * raised;
+      const Vec3 sideways = across(frame, glm::cross(onward, kAxisX)) * glm::radians(round * kCurlRound * curled);
+      const Vec3 wagging = across(frame, wagAxis) * (wagRadians * kWagShares[i] + (i == 0 ? restingRadians : 0.0f));
+      Attach(bone, raised * Swung(sideways) * Swung(wagging));
       if (laid > 0 && i + 1 < kTailBones) LayAlongTheFloor(bone, laid);
     }
 
