@@ -288,6 +288,35 @@ TEST_F(FurnitureTest, TheTreadmillRunsOnlyUnderAPet) {
   EXPECT_FALSE(sound->IsPlaying());
 }
 
+TEST_F(FurnitureTest, WhereAPetJumpsOnOrOffIsFartherForALargerPetButNeverHigherOrLower) {
+  // The furniture, its step, the height of the point, and whether it is the up point of that step or its down point.
+  const std::tuple<const char*, int, float, bool> cases[] = {
+      {"st_in_treadmill01", 1, 0, true}, {"st_in_treadmill01", 2, 0.1f, false}, {"st_in_bed01", 0, 0, true},
+      {"st_in_bed01", 1, 0.1f, false},   {"st_in_cushion02", 0, 0, true},
+  };
+  std::vector<float> sizes;
+  for (const int breed : {kSmallestDog, kLargestDog}) {
+    Node& pet = MakePet(breed);
+    sizes.push_back(pet.WorldScale().x);
+    engine::DestroyImmediate(pet);
+  }
+  for (const auto& [model, step, height, isUp] : cases) {
+    const Interior_Base& furniture = Furnish(Kind::NUM, model);
+    const auto point = [&](float scale) {
+      return isUp ? furniture.GetStepUpPosition(step, scale) : furniture.GetStepDownPosition(step, scale);
+    };
+    const Vec3 middle = isUp ? furniture.GetStepPosition(step) : furniture.GetStepPosition(step - 1);
+    for (const float size : sizes) {
+      const float scale = (size - 1) * 0.5f + 1;
+      SCOPED_TRACE(engine::Format("{0}, step {1}, scale {2}", model, step, scale));
+      EXPECT_NEAR(point(scale).y, height, 1e-4f);
+      EXPECT_NEAR(glm::distance(engine::Flat(point(scale)), engine::Flat(middle)),
+                  scale * glm::distance(engine::Flat(point(1)), engine::Flat(middle)), 1e-4f);
+    }
+    engine::DestroyImmediate(furniture.GetNode());
+  }
+}
+
 TEST_F(FurnitureTest, EveryRoomHasACageAndTwoWindowsButTheJapaneseHasNoSills) {
   Interior_Base::CreateNoLayoutInterior();
   const Ref<Interior_Window> lost = Interior_Base::GetNoLayoutInterior<Interior_Window>();

@@ -59,12 +59,12 @@ Vec3 Interior_Base::GetStepPosition(int step, float scale) const {
 
 Vec3 Interior_Base::GetStepUpPosition(int step, float scale) const {
   const int index = ClampStep(step);
-  return GetStepPosition(index, scale) + ToWorldOffset(StepSettings[index].UpOffset) * scale;
+  return GetStepPosition(index, scale) + ToWorldOffset(StepSettings[index].UpOffset, scale);
 }
 
 Vec3 Interior_Base::GetStepDownPosition(int step, float scale) const {
   const int index = ClampStep(step - 1);
-  return GetStepPosition(index, scale) + ToWorldOffset(StepSettings[index].DownOffset) * scale;
+  return GetStepPosition(index, scale) + ToWorldOffset(StepSettings[index].DownOffset, scale);
 }
 
 }  // namespace game

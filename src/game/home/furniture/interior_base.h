@@ -67,9 +67,10 @@ class Interior_Base : public AnimalInterior {
 
   /// A negative step is the up point of the first.
   virtual engine::Vec3 GetStepPosition(int step, float scale = 1) const;
-  /// Where a pet stands to get onto that step.
+  /// Where a pet stands to get onto that step. `scale` stretches the offset across the floor, and never its height:
+  /// the floor and the step stay where they are, whatever the size of the pet.
   virtual engine::Vec3 GetStepUpPosition(int step, float scale = 1) const;
-  /// Where a pet that has climbed `step` steps stands to jump down.
+  /// Where a pet that has climbed `step` steps stands to jump down; `scale` as above.
   engine::Vec3 GetStepDownPosition(int step, float scale = 1) const;
   bool IsTopStep(int step) const { return step >= GetMaxStep(); }
   int GetMaxStep() const { return static_cast<int>(StepSettings.size()); }
@@ -84,6 +85,9 @@ class Interior_Base : public AnimalInterior {
 
   int ClampStep(int step) const { return std::clamp(step, 0, GetMaxStep() - 1); }
   engine::Vec3 ToWorldOffset(engine::Vec3 offset) const { return GetNode().Rotation() * offset; }
+  engine::Vec3 ToWorldOffset(engine::Vec3 offset, float scale) const {
+    return ToWorldOffset({offset.x * scale, offset.y, offset.z * scale});
+  }
   engine::Result<> RequireSteps(int count) const;
 
   engine::Ref<FurnitureMove> _myAnimalMove;
