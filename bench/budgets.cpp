@@ -144,7 +144,7 @@ void MeasureDrawing(const char* what, double budget) {
     quads.push_back(SecondsToDraw(DrawQuad, Screen()));
     engine::StepFrame();
     frames.push_back(SecondsToDraw(engine::DrawFrame, Screen()));
-    scenes.push_back(SecondsToDraw(engine::DrawCameras, Screen()));  // What of it is the 3D scene.
+    scenes.push_back(SecondsToDraw(engine::DrawSeenCameras, Screen()));  // What of it is the 3D scene.
   }
   const double quad = Median(quads), drawing = Median(frames);
   Report(what, Figure("%.1f quads", drawing / quad), Figure("%.0f", budget), drawing / quad <= budget,
@@ -321,17 +321,23 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     const char* script;
     const char* what;
     double budget;
+    bool isNewPlayer = false;  ///< Played from an empty data folder on the first morning, instead of in the home.
   };
-  for (const Scene& scene : {Scene{"room", "furnished room, dressed puppy, the menu", 14},
-                             Scene{"touch", "stroking close-up", 20}, Scene{"kennel", "kennel", 20},
-                             Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20}}) {
+  for (const Scene& scene :
+       {Scene{"room", "furnished room, dressed puppy, the menu", 14}, Scene{"touch", "stroking close-up", 20},
+        Scene{"kennel", "kennel", 20}, Scene{"title", "a new player's title", 20, true},
+        Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     settings.onEcho = [&](Player&, const std::string&) {
       MeasureDrawing(scene.what, scene.budget);
       if (std::string_view(scene.script) == "room") MeasureRoomWithoutDrawing();
     };
-    Play(scene.script, copyOfHome(scene.script), kAfterAFortnight, settings);
+    if (scene.isNewPlayer) {
+      Play(scene.script, root + "/" + scene.script, kFirstMorning, settings);
+    } else {
+      Play(scene.script, copyOfHome(scene.script), kAfterAFortnight, settings);
+    }
   }
 
   playtest::RunSettings memory{.frame = StepAndSometimesDraw};

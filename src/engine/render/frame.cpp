@@ -9,9 +9,7 @@ namespace {
 
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
-}  // namespace
-
-void DrawCameras(RenderTexture& screen) {
+void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
   static std::vector<Ref<Camera>> cameras;
   cameras.clear();
   Camera::All().ForEach([](Camera& camera) {
@@ -21,18 +19,24 @@ void DrawCameras(RenderTexture& screen) {
 
   // An opaque camera hides those before it, so they need not draw at all.
   const auto coversScreen = [](const Ref<Camera>& camera) { return !camera->target && camera->background.a >= 1.0f; };
-  auto coversToCome = std::ranges::count_if(cameras, coversScreen);
+  auto coversToCome = isScreenHidden ? 0 : std::ranges::count_if(cameras, coversScreen);
   if (coversToCome == 0) screen.Clear(kBlack);
   for (const Ref<Camera>& camera : cameras) {
     if (!camera) continue;
     coversToCome -= coversScreen(camera);
     if (const std::shared_ptr<RenderTexture> target = camera->target) {
       camera->Draw(*target);
-    } else if (coversToCome <= 0) {
+    } else if (coversToCome <= 0 && !isScreenHidden) {
       camera->Draw(screen, QualitySettings::ResolutionScale());
     }
   }
 }
+
+}  // namespace
+
+void DrawCameras(RenderTexture& screen) { DrawInOrder(screen, false); }
+
+void DrawCamerasIntoTargets(RenderTexture& screen) { DrawInOrder(screen, true); }
 
 void Present(const RenderTexture& screen, Int2 windowPixels) {
   const Vec2 room = Vec2(windowPixels) / screen.Size();

@@ -55,8 +55,12 @@ void StepFrame(float elapsed) {
 }
 
 void DrawFrame(RenderTexture& screen) {
-  DrawCameras(screen);
+  DrawSeenCameras(screen);
   Interface::Draw(screen);
+}
+
+void DrawSeenCameras(RenderTexture& screen) {
+  Interface::HidesScreen() ? DrawCamerasIntoTargets(screen) : DrawCameras(screen);
 }
 
 void ShutDown() {

@@ -14,6 +14,8 @@ float RealFrameSeconds();
 
 /// Draws the world as it stands: the cameras, and the interface over them.
 void DrawFrame(RenderTexture& screen);
+/// The cameras' part of it. Beneath an interface that hides the whole screen, only those that draw into a texture draw.
+void DrawSeenCameras(RenderTexture& screen);
 
 /// Destroys every node, with their hooks, before the program ends.
 void ShutDown();

@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "engine/render/cached_layer.h"
 #include "engine/render/render_texture.h"
@@ -17,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr float kFadedOut = 0.004f;
+constexpr float kSolid = 0.99f;
 
 PointerRouter router;
 std::vector<Element> elements;
@@ -118,6 +121,16 @@ std::span<const Element> Interface::Elements() {
     if (canvas->IsOverlay()) GatherCanvas(*canvas, Screen::Size());
   }
   return elements;
+}
+
+bool Interface::HidesScreen() {
+  constexpr float kEdge = 0.5f;  // Screen units that a box may fall short by.
+  const Vec2 size = Screen::Size();
+  return std::ranges::any_of(Elements(), [&](const Element& each) {
+    const Rect seen = each.VisibleBounds();
+    return each.alpha >= kSolid && each.graphic->IsOpaque() && glm::all(glm::lessThanEqual(seen.min, Vec2(kEdge))) &&
+           glm::all(glm::greaterThanEqual(seen.max, size - kEdge));
+  });
 }
 
 const Element* Interface::HitTest(Vec2 point) {

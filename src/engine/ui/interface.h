@@ -25,6 +25,8 @@ class Interface {
   static std::span<const Element> Elements();
   /// The topmost element that takes a tap at `point`, if any; it lasts as long.
   static const Element* HitTest(Vec2 point);
+  /// Whether the display shows something opaque over the whole screen, so that nothing beneath it can be seen.
+  static bool HidesScreen();
 };
 
 }  // namespace engine

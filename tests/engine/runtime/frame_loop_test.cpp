@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "support/text_bundle.h"
+
+namespace engine {
+namespace {
+
+TEST(DrawFrame, AnInterfaceThatHidesTheWholeScreenLeavesTheCamerasBeneathItUndrawn) {
+  // Covers of other opacities and extents, and whether each hides the screen.
+  const std::pair<const char*, bool> covers[] = {
+      {R"({"rect": {}, "SpriteImage": {"color": "#FFF7E8"}})", true},
+      {R"({"rect": {}, "CanvasGroup": {"alpha": 0.6}, "SpriteImage": {"color": "#FFF7E8"}})", false},
+      {R"({"rect": {}, "SpriteImage": {"color": "#FFF7E880"}})", false},
+      {R"({"rect": {"top": 40}, "SpriteImage": {"color": "#FFF7E8"}})", false},
+  };
+  for (const auto& [cover, hides] : covers) {
+    SCOPED_TRACE(cover);
+    int onScreen = 0, intoPicture = 0;
+    Camera& scene = Node::Create("Scene").Add<Camera>();
+    Camera& picture = Node::Create("Picture").Add<Camera>();
+    picture.target = std::make_shared<RenderTexture>(16, 16);
+    scene.onDrawn.Add(Unowned([&](RenderTexture&) { ++onScreen; }));
+    picture.onDrawn.Add(Unowned([&](RenderTexture&) { ++intoPicture; }));
+    const AssetBundle bundle = support::TextBundle(
+        "covers", {{"Cover.template.json", std::string(R"({"rect": {}, "Canvas": {}, "children": [)") + cover + "]}"}});
+    Node& screen = Instantiate(**bundle.Load<Template>("Cover"));
+    StepFrame();
+    RenderTexture frame(32, 32);
+    DrawFrame(frame);
+    EXPECT_EQ(onScreen, hides ? 0 : 1);
+    EXPECT_EQ(intoPicture, 1);
+    DestroyImmediate(screen);
+    DestroyImmediate(scene.GetNode());
+    DestroyImmediate(picture.GetNode());
+  }
+}
+
+}  // namespace
+}  // namespace engine
