@@ -26,13 +26,10 @@ void UIStencil::Declare(engine::Fields& fields) {
 }
 
 void UIStencil::Initialize(engine::Action onFinish, const SStencilsParamSaveData& pattern, const OwnShapes& ownShapes) {
-  _fsm = std::make_shared<Stencil>(*this);
-  _fsm->OnFinish = std::move(onFinish);
-  _fsm->Initialize(pattern, ownShapes);
-}
-
-void UIStencil::Update() {
-  if (_fsm) _fsm->Update();
+  auto fsm = std::make_unique<Stencil>(*this);
+  fsm->OnFinish = std::move(onFinish);
+  fsm->Initialize(pattern, ownShapes);
+  Run(std::move(fsm));
 }
 
 }  // namespace game

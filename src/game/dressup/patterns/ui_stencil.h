@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/dressup/patterns/stencil_items.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/pet/cameras/offset_rotation_camera.h"
 
 namespace game {
@@ -16,7 +17,7 @@ struct SStencilsParamSaveData;
 using OwnShapes = std::map<EStencilsShape, bool>;
 
 /// The pattern editor's screen. It never touches the pet: its machine announces every choice on the event bus.
-class UIStencil final : public engine::Component {
+class UIStencil final : public FSMHost<> {
  public:
   void Declare(engine::Fields& fields) override;
 
@@ -33,8 +34,6 @@ class UIStencil final : public engine::Component {
 
   template <auto kCount>
   using SpriteForEach = std::array<std::shared_ptr<engine::Sprite>, static_cast<size_t>(kCount)>;
-
-  void Update() override;
 
   SpriteForEach<EStencilsParts::Size> _partSprites;
   SpriteForEach<EStencilsShape::Size> _shapeSprites;

@@ -9,7 +9,6 @@
 namespace game {
 
 class AnimalDataAccessor;
-class DressChangeFSM;
 
 /// Lets the player dress the room's pets in what they own. Its maker fills in the fields before the first frame, and
 /// closes it by destroying its node.

@@ -8,8 +8,6 @@
 
 namespace game {
 
-class KennelFSM;
-
 /// Owns the kennel scene, where pets are adopted. The scene switch creates it by name.
 class KennelController final : public FSMHost<WaitingBehaviour> {
  public:

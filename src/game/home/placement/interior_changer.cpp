@@ -5,10 +5,6 @@
 
 namespace game {
 
-InteriorChanger::InteriorChanger() = default;
-
-InteriorChanger::~InteriorChanger() = default;
-
 std::unique_ptr<FSMBase> InteriorChanger::CreateFSM() { return std::make_unique<InteriorChangeFSM>(*this); }
 
 void InteriorChanger::OnDestroy() {

@@ -7,16 +7,12 @@
 
 namespace game {
 
-class InteriorChangeFSM;
 class RoomDataAccessor;
 
 /// The screen on which the player puts furniture into the room's four places. Set it up before it starts; destroying
 /// its node takes away all but the furniture.
 class InteriorChanger final : public FSMHost<> {
  public:
-  InteriorChanger();
-  ~InteriorChanger() override;
-
   std::shared_ptr<RoomDataAccessor> _room;  ///< Its `interiorIds` change with each decision.
   /// By place: what stands there now. Take it back in `OnFinished`.
   std::vector<engine::Ref<engine::Node>> _interiorList;

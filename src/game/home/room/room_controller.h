@@ -5,8 +5,6 @@
 
 namespace game {
 
-class RoomFSM;
-
 /// Owns the room scene. The scene switch creates it by name.
 class RoomController final : public FSMHost<WaitingBehaviour> {
  public:

@@ -12,11 +12,7 @@ constexpr engine::Vec3 kFreeCameraStart{0, 0.3f, 0};
 }  // namespace
 
 void ViewMode::Init(ViewModeStage stage, engine::Callback<void(int)> onFinished) {
-  _fsm = std::make_unique<ViewModeFSM>(std::move(stage), std::move(onFinished));
-}
-
-void ViewMode::Update() {
-  if (_fsm) _fsm->Update();
+  Run(std::make_unique<ViewModeFSM>(std::move(stage), std::move(onFinished)));
 }
 
 ViewModeFSM::ViewModeFSM(ViewModeStage stage, engine::Callback<void(int)> onFinished)

@@ -5,6 +5,7 @@
 
 #include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/foundation/flow/fsm.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/menus/main_menu/menu_controller.h"
 
 namespace game {
@@ -58,14 +59,9 @@ class ViewModeFSM final : public FSM<ViewModeState>, public ViewModeControls {
   engine::Ref<FreeCamera> _freeCamera;
 };
 
-class ViewMode final : public engine::Component {
+class ViewMode final : public FSMHost<> {
  public:
   void Init(ViewModeStage stage, engine::Callback<void(int)> onFinished);
-
- private:
-  void Update() override;
-
-  std::unique_ptr<ViewModeFSM> _fsm;
 };
 
 }  // namespace game

@@ -54,9 +54,6 @@ class OptionFSM final : public SettingsFSM {
 
 ENGINE_COMPONENT(OptionController);
 
-Option::Option() = default;
-Option::~Option() = default;
-
 std::unique_ptr<FSMBase> Option::CreateFSM() { return std::make_unique<OptionFSM>(OnFinished); }
 
 }  // namespace game

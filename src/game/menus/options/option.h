@@ -4,14 +4,9 @@
 
 namespace game {
 
-class OptionFSM;
-
 /// The screen of the three volumes. Add it to a node of its own, and destroy that in `OnFinished`.
 class Option final : public FSMHost<> {
  public:
-  Option();
-  ~Option() override;
-
   engine::Action OnFinished;
 
  private:

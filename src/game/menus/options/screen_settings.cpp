@@ -67,9 +67,6 @@ class ScreenSettingsFSM final : public SettingsFSM {
 
 ENGINE_COMPONENT(ScreenSettingsController);
 
-ScreenSettings::ScreenSettings() = default;
-ScreenSettings::~ScreenSettings() = default;
-
 std::unique_ptr<FSMBase> ScreenSettings::CreateFSM() { return std::make_unique<ScreenSettingsFSM>(OnFinished); }
 
 }  // namespace game

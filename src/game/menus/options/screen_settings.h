@@ -4,14 +4,9 @@
 
 namespace game {
 
-class ScreenSettingsFSM;
-
 /// The screen of resolution, quality and tutorials. Add it to a node of its own, and destroy that in `OnFinished`.
 class ScreenSettings final : public FSMHost<> {
  public:
-  ScreenSettings();
-  ~ScreenSettings() override;
-
   engine::Action OnFinished;
 
  private:

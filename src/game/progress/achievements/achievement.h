@@ -5,8 +5,6 @@
 
 namespace game {
 
-class AchievementFSM;
-
 /// The achievement book, which also turns the points earned into owner levels. It runs by itself; whoever made it
 /// destroys it in `OnFinished`.
 class Achievement final : public FSMHost<WaitingBehaviour> {

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class LoginBonusFSM;
-
 /// The day's letter and the gifts that come with it. It runs by itself; whoever made it destroys it in `OnFinished`.
 class LoginBonus final : public FSMHost<WaitingBehaviour> {
  public:

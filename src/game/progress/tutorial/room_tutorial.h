@@ -6,8 +6,6 @@
 
 namespace game {
 
-class RoomTutorialFSM;
-
 /// Welcomes the first pet home: two sequences of balloons, and between them a moment to watch it look around.
 class RoomTutorial final : public FSMHost<> {
  public:

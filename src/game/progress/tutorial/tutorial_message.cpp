@@ -27,7 +27,7 @@ enum class TutorialMessageStates { Loading, Tutorial, Finish };
 
 class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
  public:
-  TutorialMessageFSM(WaitingBehaviour& parent, engine::Action onFinished, std::vector<TutorialMessageParam> balloons,
+  TutorialMessageFSM(TutorialMessage& parent, engine::Action onFinished, std::vector<TutorialMessageParam> balloons,
                      TutorialMessage::TextArgs textArgs)
       : _parent(parent),
         _onFinished(std::move(onFinished)),
@@ -37,8 +37,6 @@ class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
   }
 
   void Terminate() override { _objMng.Terminate(); }
-
-  engine::Callback<void(int)> OnPressedKey;
 
  private:
   void InitLoading();
@@ -59,7 +57,7 @@ class TutorialMessageFSM final : public FSM<TutorialMessageStates> {
     return _hideText ? _controlParam.arrow : _controlParam.messageWindow;
   }
 
-  WaitingBehaviour& _parent;
+  TutorialMessage& _parent;
   engine::Action _onFinished;
   std::vector<TutorialMessageParam> _messageParams;
   TutorialMessage::TextArgs _textArgs;
@@ -118,7 +116,7 @@ void TutorialMessageFSM::PlaceArrow(const TutorialMessageParam& balloon) const {
 
 void TutorialMessageFSM::OnTap() {
   if (!std::exchange(_inputable, false)) return;
-  OnPressedKey(_messageIndex);
+  _parent._onPressedKey(_messageIndex);
   ++_messageIndex < std::ssize(_messageParams) ? ShowBalloon() : SetNextState(States::Finish);
 }
 
@@ -130,19 +128,7 @@ void TutorialMessageFSM::InitFinish() {
 void TutorialMessage::Init(Type type, engine::Action onFinished, TextArgs textArgs) {
   const auto* record = FindRow(GameParam::TutorialMessageParam()._list, type, &TutorialMessageSOParam::type);
   if (!record || record->paramList.empty()) return onFinished();
-  _fsm = std::make_shared<TutorialMessageFSM>(*this, std::move(onFinished), record->paramList, std::move(textArgs));
-}
-
-void TutorialMessage::OnPressedKey(engine::Callback<void(int)> onPressedKey) {
-  if (_fsm) _fsm->OnPressedKey = std::move(onPressedKey);
-}
-
-void TutorialMessage::Update() {
-  if (_fsm) _fsm->Update();
-}
-
-void TutorialMessage::OnDestroy() {
-  if (_fsm) _fsm->Terminate();
+  Run(std::make_unique<TutorialMessageFSM>(*this, std::move(onFinished), record->paramList, std::move(textArgs)));
 }
 
 }  // namespace game

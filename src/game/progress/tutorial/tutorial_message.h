@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/content/params/tutorial_params.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 
 namespace game {
@@ -13,7 +13,7 @@ class TutorialMessageFSM;
 
 /// A sequence of speech balloons over the current screen, each left by a tap. It has no end of its own: whoever made
 /// it destroys it, and the balloons go with it.
-class TutorialMessage final : public WaitingBehaviour {
+class TutorialMessage final : public FSMHost<WaitingBehaviour> {
  public:
   using Type = TutorialMessageType;
   /// Fill {0}, {1} and so on in the balloons' texts.
@@ -21,14 +21,13 @@ class TutorialMessage final : public WaitingBehaviour {
 
   /// For a type without balloons, `onFinished` runs inside the call.
   void Init(Type type, engine::Action onFinished, TextArgs textArgs = {});
-  /// Hears the index of each balloon that the player leaves. Set it after `Init`.
-  void OnPressedKey(engine::Callback<void(int)> onPressedKey);
+  /// Hears the index of each balloon that the player leaves.
+  void OnPressedKey(engine::Callback<void(int)> onPressedKey) { _onPressedKey = std::move(onPressedKey); }
 
  private:
-  void Update() override;
-  void OnDestroy() override;
+  friend class TutorialMessageFSM;
 
-  std::shared_ptr<TutorialMessageFSM> _fsm;
+  engine::Callback<void(int)> _onPressedKey;
 };
 
 }  // namespace game

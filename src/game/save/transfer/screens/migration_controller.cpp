@@ -11,9 +11,6 @@ using SaveDataMigration::MigrationUploadWork;
 
 ENGINE_COMPONENT(SaveDataMigrationController);
 
-SaveDataMigrationController::SaveDataMigrationController() = default;
-SaveDataMigrationController::~SaveDataMigrationController() = default;
-
 void SaveDataMigrationController::Declare(engine::Fields& fields) { fields.Required("_param", _param); }
 
 void SaveDataMigrationController::StartAsOptionWindow(engine::Action onFinish) {
@@ -46,14 +43,10 @@ void SaveDataMigrationController::StartFSMWithMode(OpenMode mode, bool showMask,
       engine::Destroy(host.GetNode());
       onFinish();
     };
-    host._fsm = std::make_unique<SaveDataMigrationControllerFSM>(host, host._param, mode, host.Bind(close));
+    host.Run(std::make_unique<SaveDataMigrationControllerFSM>(host, host._param, mode, host.Bind(close)));
     host._param._maskImage->SetActive(showMask);
   };
   OpenScreen<SaveDataMigrationController>("ui_takeovercode", "TakeOverCode", engine::Unowned(open));
-}
-
-void SaveDataMigrationController::Update() {
-  if (_fsm) _fsm->Update();
 }
 
 }  // namespace game

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/scene/component.h"
+#include "game/foundation/flow/fsm_host.h"
 #include "game/save/transfer/screens/migration_ui_param.h"
 
 namespace game {
 
-class SaveDataMigrationControllerFSM;
-
 /// The screens that move a save to another device or pick one up. `onFinish` is called when they close, which they
 /// never do after a transfer has succeeded.
-class SaveDataMigrationController final : public engine::Component {
+class SaveDataMigrationController final : public FSMHost<> {
  public:
   enum class OpenMode { Null, FirstBoot, FromOption, RestartUploading, RestartUploaded, RestartDownloading };
-
-  SaveDataMigrationController();
-  ~SaveDataMigrationController() override;
 
   /// From the home's options: the player chooses whether to send or to receive.
   static void StartAsOptionWindow(engine::Action onFinish);
@@ -31,10 +24,8 @@ class SaveDataMigrationController final : public engine::Component {
 
  private:
   static void StartFSMWithMode(OpenMode mode, bool showMask, engine::Action onFinish);
-  void Update() override;
 
   SaveDataMigrationUIParam _param;
-  std::unique_ptr<SaveDataMigrationControllerFSM> _fsm;
 };
 
 }  // namespace game
