@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "built/built.h"
 #include "drawing.h"
 #include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
@@ -51,8 +52,8 @@ BENCHMARK(BlendTwoClipsAndPose)->Unit(benchmark::kMicrosecond);
 
 /// The baked Shiba trotting: its two gaits blended on the base layer, and every other layer that it always plays.
 void PetTrotsAndPoses(benchmark::State& state) {
-  const auto shaders = OpenBaked("pet_shaders"), motion = OpenBaked("pet_motion"),
-             coat = OpenBaked("dog/shiba_dif0000"), body = OpenBaked("dog/dog_shiba");
+  const auto shaders = built::OpenBundle("pet_shaders"), motion = built::OpenBundle("pet_motion"),
+             coat = built::OpenBundle("dog/shiba_dif0000"), body = built::OpenBundle("dog/dog_shiba");
   const auto model = body->Load<Template>("Dog_Shiba");
   if (!model) return state.SkipWithError(model.Message().c_str());
   Node& pet = Instantiate(**model);

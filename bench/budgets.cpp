@@ -13,6 +13,7 @@
 #include <string>
 
 #include "allocations.h"
+#include "built/built.h"
 #include "drawing.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/background_task.h"
@@ -293,7 +294,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
   std::string root = "/tmp/trellowin-budgets-XXXXXX";
   if (!mkdtemp(root.data())) return;
   const std::string home = madeHome.empty() ? root + "/home" : madeHome;
-  const std::string bundles = engine::files::ProgramFolder() + "/../bundles";
+  const std::string bundles = built::BundlesFolder();
   const auto copyOfHome = [&](const std::string& name) {
     std::filesystem::copy(home, root + "/" + name, std::filesystem::copy_options::recursive);
     return root + "/" + name;

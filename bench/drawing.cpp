@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/platform/files.h"
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/graphics_context.h"
 
@@ -33,10 +32,6 @@ double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::ranges::nth_element(values, values.begin() + values.size() / 2);
   return values[values.size() / 2];
-}
-
-std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& name) {
-  return *engine::AssetBundle::Open(*engine::files::Read(engine::files::ProgramFolder() + "/../bundles/" + name));
 }
 
 void MeasureDrawing(benchmark::State& state, const std::function<void(RenderTexture&)>& draw) {

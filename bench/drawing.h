@@ -5,13 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/assets/asset_bundle.h"
 #include "engine/render/render_texture.h"
 
 namespace bench {
-
-/// A bundle as the last bake left it.
-std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& name);
 
 /// One full-screen textured quad: the unit in which drawing is measured.
 void DrawQuad(engine::RenderTexture& screen);

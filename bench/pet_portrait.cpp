@@ -1,3 +1,4 @@
+#include "built/built.h"
 #include "drawing.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
@@ -13,8 +14,8 @@ using namespace engine;
 
 /// A turning puppy that fills the screen's width, at the quality level of the argument: skinning, lighting and fur.
 void PetPortrait(benchmark::State& state) {
-  const auto shaders = OpenBaked("pet_shaders"), coat = OpenBaked("dog/shiba_dif0000"),
-             body = OpenBaked("dog/dog_shiba");
+  const auto shaders = built::OpenBundle("pet_shaders"), coat = built::OpenBundle("dog/shiba_dif0000"),
+             body = built::OpenBundle("dog/dog_shiba");
   Node& pet = Node::Create("Pet");
   (*body->Load<Model>("Shiba_Model"))->GraftOnto(pet);
   auto& camera = Node::Create("Camera").Add<Camera>();

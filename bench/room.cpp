@@ -1,3 +1,4 @@
+#include "built/built.h"
 #include "drawing.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
@@ -11,9 +12,9 @@ using namespace engine;
 
 /// The most crowded room without a pet, as the orbit camera sees it at the yaw of the argument.
 void Room(benchmark::State& state) {
-  const std::shared_ptr<AssetBundle> bundles[] = {OpenBaked("finishes"), OpenBaked("paintings"), OpenBaked("daylight"),
-                                                  OpenBaked("western_surfaces")};
-  const auto scenery = OpenBaked("room01a"), hour = OpenBaked("scene_room01a_noon");
+  const std::shared_ptr<AssetBundle> bundles[] = {built::OpenBundle("finishes"), built::OpenBundle("paintings"),
+                                                  built::OpenBundle("daylight"), built::OpenBundle("western_surfaces")};
+  const auto scenery = built::OpenBundle("room01a"), hour = built::OpenBundle("scene_room01a_noon");
   Node& room = Node::Create("Room");
   (*scenery->Load<Model>("room01A"))->GraftOnto(room);
   Node& daylight = Node::Create("Daylight");

@@ -1,5 +1,6 @@
 // Bundles as they arrive from the content server, and every kind of file that the game reads out of them.
 
+#include "built/built.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_archive.h"
@@ -41,7 +42,7 @@ void ReadAsset(engine::ByteView input) {
 
 std::vector<engine::Bytes> Bundles() {
   std::vector<engine::Bytes> seeds;
-  for (const std::string_view name : kSeedBundles) seeds.push_back(BuiltFile("bundles/" + std::string(name)));
+  for (const std::string_view name : kSeedBundles) seeds.push_back(built::Read("bundles/" + std::string(name)));
   return seeds;
 }
 

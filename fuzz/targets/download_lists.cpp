@@ -1,5 +1,6 @@
 // The content server's catalog of bundles and its terms for fetching them.
 
+#include "built/built.h"
 #include "game/content/download/catalog.h"
 #include "game/content/download/terms.h"
 #include "target.h"
@@ -26,7 +27,7 @@ void ReadList(engine::ByteView input) {
 std::vector<engine::Bytes> Lists() {
   std::vector<engine::Bytes> seeds;
   for (const std::string_view name : {"catalog.json", "terms.json"}) {
-    seeds.push_back(BuiltFile(std::string(kCatalogFolder) + std::string(name)));
+    seeds.push_back(built::Read(std::string(kCatalogFolder) + std::string(name)));
     seeds.back().insert(seeds.back().begin(), static_cast<std::uint8_t>(seeds.size() - 1));
   }
   return seeds;

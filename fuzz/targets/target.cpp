@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/log.h"
 #include "engine/platform/files.h"
 
 namespace fuzz {
@@ -40,13 +39,6 @@ std::vector<engine::Bytes> Findings(std::string_view target) {
   std::vector<engine::Bytes> inputs;
   for (const auto& path : paths) inputs.push_back(*engine::files::Read(path.string()));
   return inputs;
-}
-
-engine::Bytes BuiltFile(std::string_view path) {
-  const std::string full = engine::files::ProgramFolder() + "/../" + std::string(path);
-  engine::Result<engine::Bytes> bytes = engine::files::Read(full);
-  if (!bytes) engine::Fatal("{0}: build the target \"content\" first", bytes.Message());
-  return *std::move(bytes);
 }
 
 }  // namespace fuzz

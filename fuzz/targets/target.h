@@ -27,7 +27,4 @@ std::vector<engine::Bytes> Findings(std::string_view target);
 /// Where they are kept.
 std::string FindingsFolder(std::string_view target);
 
-/// A file of the last build, such as "bundles/kit", which must be there.
-engine::Bytes BuiltFile(std::string_view path);
-
 }  // namespace fuzz

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "built/built.h"
 #include "engine/platform/background_task.h"
-#include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/runtime/frame_loop.h"
 #include "game/content/bundles/asset_bundle_loader.h"
@@ -16,16 +16,6 @@
 namespace support {
 
 using namespace game;
-
-std::string BakedBundlesFolder() { return engine::files::ProgramFolder() + "/../bundles"; }
-
-std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& bundle) {
-  const auto archive = engine::files::Read(BakedBundlesFolder() + "/" + bundle);
-  if (!archive) engine::Fatal("{0}: build the target \"content\"", archive.Message());
-  auto opened = engine::AssetBundle::Open(*archive);
-  if (!opened) engine::Fatal("{0}: {1}", bundle, opened.Message());
-  return *std::move(opened);
-}
 
 TemporaryData::TemporaryData() : _folder(std::filesystem::temp_directory_path() / "trellowin-test-XXXXXX") {
   if (!mkdtemp(_folder.data())) engine::Fatal("Cannot create {0}", _folder);
@@ -42,7 +32,7 @@ TemporaryData::~TemporaryData() {
 BakedContent::BakedContent(TextData::Language language) {
   AssetBundleLoader::Init();
   if (!AssetBundleManager::IsLoadedManifest()) engine::Fatal("There is no baked content: build the target \"content\"");
-  const std::string everyBundle = BakedBundlesFolder();
+  const std::string everyBundle = built::BundlesFolder();
   AssetBundleManager::AddLocationOverride([everyBundle](const std::string&) { return everyBundle; });
   AssetBundleManager::SetActiveVariants({std::string(engine::EnumName(language))});
 

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/assets/asset_bundle.h"
 #include "game/foundation/text/text_data.h"
 
 namespace support {
-
-/// Where the last bake left every bundle side by side.
-std::string BakedBundlesFolder();
-
-/// One of those bundles, opened as the game opens a download. The test stops when it is missing.
-std::shared_ptr<engine::AssetBundle> OpenBaked(const std::string& bundle);
 
 /// An empty data folder that the program uses while this lives, with background work in lockstep with the frames.
 class TemporaryData {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "built/built.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
 #include "playtest/player.h"
-#include "support/baked_content.h"
 
 namespace support {
 
@@ -23,7 +23,9 @@ class InterfaceStage {
   ~InterfaceStage() { engine::ShutDown(); }
 
   /// Open whatever else a screen refers to before showing it.
-  const engine::AssetBundle& Open(const std::string& bundle) { return *_bundles.emplace_back(OpenBaked(bundle)); }
+  const engine::AssetBundle& Open(const std::string& bundle) {
+    return *_bundles.emplace_back(built::OpenBundle(bundle));
+  }
 
   engine::Node& Show(const std::string& bundle, const std::string& name) {
     return engine::Instantiate(**Open(bundle).Load<engine::Template>(name));

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "bake/pipeline/refusal.h"
-#include "engine/platform/files.h"
+#include "built/built.h"
 #include "engine/render/quality_settings.h"
 #include "view/contact_sheet.h"
 
@@ -62,7 +62,7 @@ void AddScreenOptions(CLI::App& command, view::Options& options) {
 
 int main(int argc, char** argv) {
   constexpr int kStripFrames = 8;
-  view::Options options{.bundles = engine::files::ProgramFolder() + "/../bundles", .yaws = {30}};
+  view::Options options{.bundles = built::BundlesFolder(), .yaws = {30}};
   options.shot = {.size = {0, 0}, .pitch = 15, .fieldOfView = 30, .fill = 0.8f, .supersampling = 1, .shadow = true};
   options.shot.background = {0.82f, 0.87f, 0.86f, 1};
 

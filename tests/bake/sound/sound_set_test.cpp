@@ -9,10 +9,10 @@
 
 #include "bake/pipeline/sources.h"
 #include "bake/sound/tune.h"
+#include "built/built.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/files.h"
-#include "support/baked_content.h"
 
 // Nobody listens to the baked sounds here, so these measure them: levels, peaks, spectra and the seams of the tunes.
 namespace engine {
@@ -137,7 +137,7 @@ struct Sound {
 const std::vector<Sound>& BakedSounds() {
   static const std::vector<Sound> sounds = [] {
     std::vector<Sound> all;
-    const std::shared_ptr<AssetBundle> bundle = support::OpenBaked("built_in_sounds");
+    const std::shared_ptr<AssetBundle> bundle = built::OpenBundle("built_in_sounds");
     for (const std::string& name : bundle->AssetNames(AudioClip::kSuffix)) {
       const std::shared_ptr<AudioClip> clip = *bundle->Load<AudioClip>(name);
       Sound& sound = all.emplace_back(Sound{name, clip->SampleRate(), {}});

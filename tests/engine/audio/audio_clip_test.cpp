@@ -5,15 +5,15 @@
 
 #include <cstring>
 
+#include "built/built.h"
 #include "engine/assets/bundle_archive.h"
-#include "engine/platform/files.h"
 
 namespace engine {
 namespace {
 
 /// The shortest or the longest baked sound.
 Bytes BakedSound(bool longest) {
-  const auto contents = UnpackBundle(*files::Read(files::ProgramFolder() + "/../bundles/built_in_sounds"));
+  const auto contents = UnpackBundle(built::Read("bundles/built_in_sounds"));
   Bytes chosen;
   for (const auto& [name, file] : contents->files) {
     if (name.ends_with(AudioClip::kSuffix) && (chosen.empty() || (file->size() > chosen.size()) == longest)) {

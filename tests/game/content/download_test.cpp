@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "bake/publish/publish.h"
+#include "built/built.h"
 #include "engine/assets/bundle_archive.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/platform/application.h"
@@ -117,7 +118,7 @@ class MachineHost final : public engine::Component {
 };
 
 TEST_F(FreshInstall, TheWholeGameComesFromTheBuiltInServerWithinTenSecondsAndOnlyOnce) {
-  TestServer server(files::ProgramFolder() + "/../content");
+  TestServer server(built::Folder() + "/content");
   engine::Node::Create("AssetBundleDLController").Add<AssetBundleDLController>();
   player.Tap("@OK");
   ASSERT_TRUE(support::RunUntil([] { return engine::Scenes::Find("TitleController"); }));
@@ -142,7 +143,7 @@ class Download : public FreshInstall {
       bundles["ui_assetbundledl"].dependencies.insert(name);
       bundles[name];
     }
-    bundles["text_param"].archive = *files::Read(files::ProgramFolder() + "/../bundles/text_param");
+    bundles["text_param"].archive = built::Read("bundles/text_param");
     engine::BundleContents shaders{"preload_shaders"};
     shaders.files["sv_preload.data.json"] = std::make_shared<engine::Bytes>(engine::ToBytes(R"({"type": "ShaderVariantCollection"})"));
     bundles["preload_shaders"].archive = *engine::PackBundle(shaders);

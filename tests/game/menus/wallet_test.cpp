@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "built/built.h"
 #include "engine/platform/files.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
@@ -27,7 +28,7 @@ class Wallet : public testing::Test {
     });
     // The wallet is downloaded content.
     AssetBundleManager::AddLocationOverride([](const std::string& bundle) {
-      return bundle == MoneyWindow::kBundle ? std::optional(support::BakedBundlesFolder()) : std::nullopt;
+      return bundle == MoneyWindow::kBundle ? std::optional(built::BundlesFolder()) : std::nullopt;
     });
     AssetBundleLoader::Init();
     Write("plain", R"({"rect": {}, "Canvas": {}})");
