@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bake/pipeline/content.h"
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 namespace bake {
 

@@ -6,7 +6,7 @@
 #include "engine/core/strings.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/bundles/required_assets.h"
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 namespace game::Master {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/content/pet_kinds.h"
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 // Painted coat patterns and the outdoor tint. The enumerators' names are used in keys and as texture names.
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 namespace game {
 

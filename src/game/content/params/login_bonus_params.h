@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/content/item_kinds.h"
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 namespace game {
 

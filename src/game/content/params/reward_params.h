@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 // What care and play are worth, and how fast a pet and its owner grow.
 

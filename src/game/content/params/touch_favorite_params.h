@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/content/pet_kinds.h"
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 namespace game {
 

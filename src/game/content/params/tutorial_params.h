@@ -7,7 +7,7 @@
 #include "engine/core/flags.h"
 #include "engine/core/math.h"
 #include "game/content/localized_text.h"
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/text/param_so.h"
+#include "game/foundation/tables/param_so.h"
 #include "game/pet/moves/lottery.h"
 #include "game/pet/stances/stance_choosers.h"
 
