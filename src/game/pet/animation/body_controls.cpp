@@ -28,8 +28,7 @@ bool SwingsBack(float last, float now, float limit) {
 }  // namespace
 
 float ChangeValueStep(float value, float target, float step) {
-  if (step <= 0) return value;
-  return value < target ? std::min(value + step, target) : std::max(value - step, target);
+  return step <= 0 ? value : engine::MoveTowards(value, target, step);
 }
 
 void NeckControl::ReadFrom(const engine::Animator& animator) {

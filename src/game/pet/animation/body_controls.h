@@ -28,7 +28,7 @@ struct AnimationCommonStepSettingNeck : AnimationCommonStepSetting {
 
 enum class LegUpType : int32_t { LEGUP_NONE, LEGUP_LEFTFRONT, LEGUP_LEFTBACK, LEGUP_RIGHTFRONT, LEGUP_RIGHTBACK };
 
-/// `value` moved toward `target` by at most `step`.
+/// `value` moved toward `target` by at most `step`; unchanged for a step of 0 or less, which would move it away.
 float ChangeValueStep(float value, float target, float step);
 
 /// The mean of one frame's requests. It keeps its value through frames without any.
