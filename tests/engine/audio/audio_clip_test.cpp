@@ -84,7 +84,7 @@ SF_INFO AsTheLibraryReadsIt(const Bytes& file) {
 
 TEST(AudioClip, EveryBakedSoundIsAsLongAsTheSoundLibraryCountsIt) {
   for (const char* bundle : {"built_in_sounds"}) {
-    const auto contents = UnpackBundle(*files::Read(files::ProgramFolder() + "/../bundles/" + bundle));
+    const auto contents = UnpackBundle(built::Read("bundles/" + std::string(bundle)));
     ASSERT_TRUE(contents) << bundle;
     for (const auto& [name, file] : contents->files) {
       if (!name.ends_with(AudioClip::kSuffix)) continue;
