@@ -115,10 +115,9 @@ void AnimalController::SetAlpha(float alpha) {
 }
 
 void AnimalController::Update() {
-  constexpr float kChangeSeconds = 0.1f;
   if (_ignoreAlphaSetting || _crntAlpha == _targetAlpha) return;
   _crntAlpha = std::lerp(_srcAlpha, _targetAlpha, engine::Clamp01(_lerpRatio));
-  _lerpRatio = std::min(_lerpRatio + engine::Time::Delta() / kChangeSeconds, 1.0f);
+  _lerpRatio = std::min(_lerpRatio + engine::Time::Delta() / _changeSec, 1.0f);
   ShowAlpha(_crntAlpha);
 }
 

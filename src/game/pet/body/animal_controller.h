@@ -148,6 +148,7 @@ class AnimalController final : public WaitingBehaviour {
   float _targetAlpha = 1;
   float _srcAlpha = 0;
   float _lerpRatio = 0;
+  float _changeSec = 0.1f;  ///< How long a fade from solid to clear takes.
 
   /// By slot. Skirts and dresses follow the bones and have none.
   std::array<engine::Ref<engine::Node>, kAccesorySlots> _accesoryNodes;

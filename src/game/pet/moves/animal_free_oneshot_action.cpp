@@ -21,11 +21,16 @@ int AnimalFreeOneshotAction::LotteryRandomActionAsIndex() const {
   return DrawByWeight(count, _totalWeight, [this](int index) { return _actionWeights[index]; }).value_or(0);
 }
 
-Routine AnimalFreeOneshotAction::Repeat() {
+float AnimalFreeOneshotAction::GetLoopInterval() const {
   constexpr Spread kLoopInterval{0.5f, 1};
+  return kLoopInterval.Draw();
+}
+
+Routine AnimalFreeOneshotAction::Repeat() {
   while (!_leaveAction) {
     co_await PlayOneshot();
-    co_await Seconds(kLoopInterval.Draw());
+    if (_leaveAction) co_return;
+    co_await Seconds(GetLoopInterval());
     co_await NextFrame();
   }
 }
@@ -48,10 +53,12 @@ Routine AnimalFreeOneshotAction::HoldAction(Report action, Spread seconds) {
   co_await PlayRest();
 }
 
+Routine AnimalFreeOneshotAction::OnIdleWait() { co_await _animalAnimation->OnIdle(); }
+
 Routine AnimalFreeOneshotAction::OnStopAndLeave() {
   _leaveAction = true;
   _isAction = false;
-  co_await _animalAnimation->OnIdle();
+  co_await OnIdleWait();
   _leaveNotify();
 }
 

@@ -17,12 +17,16 @@ class AnimalFreeOneshotAction : public AnimalMoveCommon {
 
  protected:
   virtual int GetActionTypeNum() const = 0;
+  /// The pause between one action and the next rest.
+  virtual float GetLoopInterval() const;
   virtual Report PlayRest() = 0;
   /// Index 0 is always "nothing".
   virtual engine::Routine PlayAction(int index);
 
   /// Holds the pose that `action` leads to for a while, and comes back to rest.
   engine::Routine HoldAction(Report action, Spread seconds);
+  /// Stands up, or stays standing.
+  engine::Routine OnIdleWait();
   engine::Routine OnStopAndLeave() override;
 
   bool _leaveAction = false;

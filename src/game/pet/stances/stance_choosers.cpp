@@ -20,6 +20,12 @@ constexpr Spread kSlow{0.3f, 0.5f};
 constexpr Spread kStandard{0.7f, 0.9f};
 constexpr Spread kQuick{1.3f, 1.5f};
 
+/// Each kind of walk comes slow, standard and quick, in that order.
+Spread PaceOf(AnimalThinkStand::ThinkState walk) {
+  constexpr Spread kPaces[] = {kSlow, kStandard, kQuick};
+  return kPaces[static_cast<int>(walk) % std::size(kPaces)];
+}
+
 /// One drawn behaviour on its way to the move manager.
 struct Choice {
   /// Spares the running move its standing up, when it is of that pose.
@@ -57,15 +63,10 @@ struct Choice {
 
   template <class Move, class... Flags>
   void Walk(Spread pace, Flags... flags) const {
-    KeepPose<Stand>();
     Change<Move>([count = count, param0 = param0, speed = pace.Draw(), flags...](Move& move) {
       move.SetMoveParameter(count, param0, speed, flags...);
     });
   }
-
-  void Meander(Spread pace) const { Walk<AnimalMoveTargetPosition_Meander>(pace, /*smell=*/false); }
-  void Straight(Spread pace) const { Walk<AnimalMoveTargetPosition_Straight>(pace); }
-  void Search(Spread pace) const { Walk<AnimalMoveTargetPosition_Meander>(pace, /*smell=*/true); }
 
   AnimalMoveManager& manager;
   int count;
@@ -81,15 +82,21 @@ void AnimalThinkStand::ChangeStandThinkAnimal(engine::Node* targetAnimal, ThinkS
   const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
   switch (state) {
     using enum ThinkState;
-    case MoveMeander_Slow: return choice.Meander(kSlow);
-    case MoveMeander_Standard: return choice.Meander(kStandard);
-    case MoveMeander_Quick: return choice.Meander(kQuick);
-    case MoveStraight_Slow: return choice.Straight(kSlow);
-    case MoveStraight_Standard: return choice.Straight(kStandard);
-    case MoveStraight_Quick: return choice.Straight(kQuick);
-    case MoveSearch_Slow: return choice.Search(kSlow);
-    case MoveSearch_Standard: return choice.Search(kStandard);
-    case MoveSearch_Quick: return choice.Search(kQuick);
+    case MoveMeander_Slow:
+    case MoveMeander_Standard:
+    case MoveMeander_Quick:
+      choice.KeepPose<Stand>();
+      return ChangeStandThinkAnimal_MoveMeander(targetAnimal, state, continueCnt, param0, finishNotify);
+    case MoveStraight_Slow:
+    case MoveStraight_Standard:
+    case MoveStraight_Quick:
+      choice.KeepPose<Stand>();
+      return ChangeStandThinkAnimal_MoveStraight(targetAnimal, state, continueCnt, param0, finishNotify);
+    case MoveSearch_Slow:
+    case MoveSearch_Standard:
+    case MoveSearch_Quick:
+      choice.KeepPose<Stand>();
+      return ChangeStandThinkAnimal_MoveSearch(targetAnimal, state, continueCnt, param0, finishNotify);
     case Stand_SmellGround: return choice.StartFrom<Stand, AnimalStand_SmellGround>();
     case Stand_Stretch: return choice.StartFrom<Stand, AnimalStand_Stretch>();
     case Stand_Shake: return choice.StartFrom<Stand, AnimalStand_Shake>();
@@ -105,6 +112,27 @@ void AnimalThinkStand::ChangeStandThinkAnimal(engine::Node* targetAnimal, ThinkS
     case Anger_Shout: return choice.StartFrom<Excite, AnimalAnger_Shout>();
     case Stand_Idle: return choice.Hold<Excite, Stand>();
   }
+}
+
+void AnimalThinkStand::ChangeStandThinkAnimal_MoveMeander(engine::Node* targetAnimal, ThinkState state,
+                                                          int continueCnt, float param0, StanceNotify finishNotify) {
+  if (targetAnimal == nullptr) return finishNotify(nullptr);
+  const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
+  choice.Walk<AnimalMoveTargetPosition_Meander>(PaceOf(state), /*smell=*/false);
+}
+
+void AnimalThinkStand::ChangeStandThinkAnimal_MoveStraight(engine::Node* targetAnimal, ThinkState state,
+                                                           int continueCnt, float param0, StanceNotify finishNotify) {
+  if (targetAnimal == nullptr) return finishNotify(nullptr);
+  const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
+  choice.Walk<AnimalMoveTargetPosition_Straight>(PaceOf(state));
+}
+
+void AnimalThinkStand::ChangeStandThinkAnimal_MoveSearch(engine::Node* targetAnimal, ThinkState state,
+                                                         int continueCnt, float param0, StanceNotify finishNotify) {
+  if (targetAnimal == nullptr) return finishNotify(nullptr);
+  const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
+  choice.Walk<AnimalMoveTargetPosition_Meander>(PaceOf(state), /*smell=*/true);
 }
 
 bool AnimalThinkSit::IsChange(ThinkState state, Animal animalType) {

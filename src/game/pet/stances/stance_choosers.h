@@ -51,6 +51,13 @@ class AnimalThinkStand {
   static bool IsChange(ThinkState, Animal) { return true; }
   static void ChangeStandThinkAnimal(engine::Node* targetAnimal, ThinkState state, int continueCnt, float param0,
                                      StanceNotify finishNotify = {});
+  /// The walks, at the pace that `state` names; the search sniffs now and then.
+  static void ChangeStandThinkAnimal_MoveMeander(engine::Node* targetAnimal, ThinkState state, int continueCnt,
+                                                 float param0, StanceNotify finishNotify = {});
+  static void ChangeStandThinkAnimal_MoveStraight(engine::Node* targetAnimal, ThinkState state, int continueCnt,
+                                                  float param0, StanceNotify finishNotify = {});
+  static void ChangeStandThinkAnimal_MoveSearch(engine::Node* targetAnimal, ThinkState state, int continueCnt,
+                                                float param0, StanceNotify finishNotify = {});
 
   // The area that pets walk around, in metres from the room's centre. It is shared by all pets.
 
@@ -60,6 +67,14 @@ class AnimalThinkStand {
   /// The next waypoint around the room. The first of a walk draws `reverse`, the sense of the round.
   static engine::Vec3 GetRoomEdgePosition(engine::Vec3 position, bool& reverse, bool first);
   static engine::Vec3 ClampToRoom(engine::Vec3 position);
+
+ private:
+  /// Widths of the waypoint bands along the end walls and the side walls, which are also how far a waypoint strays.
+  static float _forwSize;
+  static float _sideSize;
+  /// Half depth and half width of the floor that pets walk on.
+  static float _forwMax;
+  static float _sideMax;
 };
 
 class AnimalThinkSit {
