@@ -94,7 +94,12 @@ class AnimalThinkBase : public engine::Component {
 
   engine::Routine OnAppealStandAction();
   engine::Routine OnAppealSitAction();
-  engine::Routine OnStanceAction(StanceType stance);
+  /// The stance that follows the present one.
+  StanceType LotteryNextStance() const;
+  engine::Routine OnStandAction();
+  engine::Routine OnSitAction();
+  engine::Routine OnLieAction();
+  engine::Routine OnSleepAction();
   template <class Table, class IsChange, class Change>
   engine::Routine DrawAndRun(const Table& table, IsChange isChange, Change change);
   engine::Routine OnInteriorAction();

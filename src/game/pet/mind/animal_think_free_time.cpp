@@ -16,11 +16,13 @@ using engine::Routine;
 Routine AnimalThinkBase::OnPeripheralAction() {
   while (true) {
     while (IsCalled()) co_await NextFrame();
-    const StanceType next = Tables().After(_currentStance).Lottery();
-    if (next == StanceType::Interior) {
-      co_await OnInteriorAction();
-    } else if (next != StanceType::NUM) {
-      co_await OnStanceAction(next);
+    switch (LotteryNextStance()) {
+      case StanceType::Stand: co_await OnStandAction(); break;
+      case StanceType::Sit: co_await OnSitAction(); break;
+      case StanceType::Lie: co_await OnLieAction(); break;
+      case StanceType::Sleep: co_await OnSleepAction(); break;
+      case StanceType::Interior: co_await OnInteriorAction(); break;
+      case StanceType::NUM: break;
     }
     co_await NextFrame();
   }
@@ -35,20 +37,26 @@ Routine AnimalThinkBase::DrawAndRun(const Table& table, IsChange isChange, Chang
   return RunStanceMove([=, this](StanceNotify notify) { change(&GetNode(), state, continueCnt, param0, notify); });
 }
 
-Routine AnimalThinkBase::OnStanceAction(StanceType stance) {
-  _currentStance = stance;
-  switch (stance) {
-    case StanceType::Sit:
-      return DrawAndRun(*Tables().TableSitParam, AnimalThinkSit::IsChange, AnimalThinkSit::ChangeSitThinkAnimal);
-    case StanceType::Lie:
-      return DrawAndRun(*Tables().TableLieParam, AnimalThinkLie::IsChange, AnimalThinkLie::ChangeLieThinkAnimal);
-    case StanceType::Sleep:
-      return DrawAndRun(*Tables().TableSleepParam, AnimalThinkSleep::IsChange,
-                        AnimalThinkSleep::ChangeSleepThinkAnimal);
-    default:
-      return DrawAndRun(*Tables().TableStandParam, AnimalThinkStand::IsChange,
-                        AnimalThinkStand::ChangeStandThinkAnimal);
-  }
+StanceType AnimalThinkBase::LotteryNextStance() const { return Tables().After(_currentStance).Lottery(); }
+
+Routine AnimalThinkBase::OnStandAction() {
+  _currentStance = StanceType::Stand;
+  return DrawAndRun(*Tables().TableStandParam, AnimalThinkStand::IsChange, AnimalThinkStand::ChangeStandThinkAnimal);
+}
+
+Routine AnimalThinkBase::OnSitAction() {
+  _currentStance = StanceType::Sit;
+  return DrawAndRun(*Tables().TableSitParam, AnimalThinkSit::IsChange, AnimalThinkSit::ChangeSitThinkAnimal);
+}
+
+Routine AnimalThinkBase::OnLieAction() {
+  _currentStance = StanceType::Lie;
+  return DrawAndRun(*Tables().TableLieParam, AnimalThinkLie::IsChange, AnimalThinkLie::ChangeLieThinkAnimal);
+}
+
+Routine AnimalThinkBase::OnSleepAction() {
+  _currentStance = StanceType::Sleep;
+  return DrawAndRun(*Tables().TableSleepParam, AnimalThinkSleep::IsChange, AnimalThinkSleep::ChangeSleepThinkAnimal);
 }
 
 Routine AnimalThinkBase::RunStanceMove(StanceRequest request, bool yields) {

@@ -38,10 +38,10 @@ Routine AnimalFreeOneshotAction::Repeat() {
 Routine AnimalFreeOneshotAction::PlayOneshot() {
   co_await PlayRest();
   while (_actionWeights.empty() && !_leaveAction) co_await NextFrame();
-  if (!_leaveAction) co_await PlayAction(LotteryRandomActionAsIndex());
+  if (!_leaveAction) co_await PlayAction();
 }
 
-Routine AnimalFreeOneshotAction::PlayAction(int) { co_return; }
+Routine AnimalFreeOneshotAction::PlayAction() { co_return; }
 
 Routine AnimalFreeOneshotAction::HoldAction(Report action, Spread seconds) {
   _isAction = true;
@@ -62,11 +62,11 @@ Routine AnimalFreeOneshotAction::OnStopAndLeave() {
   _leaveNotify();
 }
 
-Routine AnimalFreeOneshotAction_Stand::PlayAction(int index) {
+Routine AnimalFreeOneshotAction_Stand::PlayAction() {
   constexpr Spread kSpinSeconds{1.5f, 2.5f};
   constexpr Spread kHowlSeconds{2, 3};
   constexpr Spread kStampSeconds{3, 4};
-  switch (static_cast<ActionType>(index)) {
+  switch (LotteryRandomAction()) {
     case ActionType::SHAKE: co_await _animalAnimation->OnShake(); break;
     case ActionType::STRETCH: co_await _animalAnimation->OnStretch(); break;
     case ActionType::TILTHEAD: co_await _animalAnimation->OnTiltHead(); break;
@@ -87,12 +87,12 @@ Routine AnimalFreeOneshotAction_Stand::WagTail() {
   }
 }
 
-Routine AnimalFreeOneshotAction_IdleExcite::PlayAction(int index) {
+Routine AnimalFreeOneshotAction_IdleExcite::PlayAction() {
   constexpr Spread kLeadInSeconds{1, 2};
   constexpr Spread kGapSeconds{0.2f, 0.3f};
   constexpr int kFewestBarks = 3;
   constexpr int kTooManyBarks = 7;
-  if (static_cast<ActionType>(index) != ActionType::SHOUT) co_return;
+  if (LotteryRandomAction() != ActionType::SHOUT) co_return;
   co_await Seconds(kLeadInSeconds.Draw());
   for (int barks = engine::Random::Range(kFewestBarks, kTooManyBarks); barks > 0 && !_leaveAction; --barks) {
     co_await _animalAnimation->OnShout(false, 0);
@@ -101,9 +101,9 @@ Routine AnimalFreeOneshotAction_IdleExcite::PlayAction(int index) {
   }
 }
 
-Routine AnimalFreeOneshotAction_Sit::PlayAction(int index) {
+Routine AnimalFreeOneshotAction_Sit::PlayAction() {
   constexpr Spread kTrickSeconds{3, 4};
-  switch (static_cast<ActionType>(index)) {
+  switch (LotteryRandomAction()) {
     case ActionType::SCRATCH: co_await _animalAnimation->OnScratch(); break;
     case ActionType::YAWN: co_await _animalAnimation->OnYawn(); break;
     case ActionType::BEG: co_await HoldAction(_animalAnimation->OnSitBeg(), kTrickSeconds); break;
@@ -119,8 +119,8 @@ Routine AnimalFreeOneshotAction_Sit::OnStopAndLeave() {
   co_await AnimalFreeOneshotAction::OnStopAndLeave();
 }
 
-Routine AnimalFreeOneshotAction_Lie::PlayAction(int index) {
-  if (static_cast<ActionType>(index) == ActionType::YAWN) co_await _animalAnimation->OnYawn();
+Routine AnimalFreeOneshotAction_Lie::PlayAction() {
+  if (LotteryRandomAction() == ActionType::YAWN) co_await _animalAnimation->OnYawn();
 }
 
 }  // namespace game

@@ -20,8 +20,8 @@ class AnimalFreeOneshotAction : public AnimalMoveCommon {
   /// The pause between one action and the next rest.
   virtual float GetLoopInterval() const;
   virtual Report PlayRest() = 0;
-  /// Index 0 is always "nothing".
-  virtual engine::Routine PlayAction(int index);
+  /// Draws one action and plays it. Index 0 of every list is "nothing".
+  virtual engine::Routine PlayAction();
 
   /// Holds the pose that `action` leads to for a while, and comes back to rest.
   engine::Routine HoldAction(Report action, Spread seconds);
@@ -49,8 +49,9 @@ class AnimalFreeOneshotAction_Stand final : public AnimalFreeOneshotAction {
 
  private:
   int GetActionTypeNum() const override { return static_cast<int>(ActionType::NUM); }
+  ActionType LotteryRandomAction() const { return static_cast<ActionType>(LotteryRandomActionAsIndex()); }
   Report PlayRest() override { return _animalAnimation->OnIdle(); }
-  engine::Routine PlayAction(int index) override;
+  engine::Routine PlayAction() override;
   engine::Routine WagTail();
 };
 
@@ -60,8 +61,9 @@ class AnimalFreeOneshotAction_IdleExcite final : public AnimalFreeOneshotAction 
 
  private:
   int GetActionTypeNum() const override { return static_cast<int>(ActionType::NUM); }
+  ActionType LotteryRandomAction() const { return static_cast<ActionType>(LotteryRandomActionAsIndex()); }
   Report PlayRest() override { return _animalAnimation->OnIdleExcite(); }
-  engine::Routine PlayAction(int index) override;
+  engine::Routine PlayAction() override;
 };
 
 class AnimalFreeOneshotAction_Sit final : public AnimalFreeOneshotAction {
@@ -70,8 +72,9 @@ class AnimalFreeOneshotAction_Sit final : public AnimalFreeOneshotAction {
 
  private:
   int GetActionTypeNum() const override { return static_cast<int>(ActionType::NUM); }
+  ActionType LotteryRandomAction() const { return static_cast<ActionType>(LotteryRandomActionAsIndex()); }
   Report PlayRest() override { return _animalAnimation->OnSit(); }
-  engine::Routine PlayAction(int index) override;
+  engine::Routine PlayAction() override;
   engine::Routine OnStopAndLeave() override;
 };
 
@@ -81,8 +84,9 @@ class AnimalFreeOneshotAction_Lie final : public AnimalFreeOneshotAction {
 
  private:
   int GetActionTypeNum() const override { return static_cast<int>(ActionType::NUM); }
+  ActionType LotteryRandomAction() const { return static_cast<ActionType>(LotteryRandomActionAsIndex()); }
   Report PlayRest() override { return _animalAnimation->OnLie(0); }
-  engine::Routine PlayAction(int index) override;
+  engine::Routine PlayAction() override;
 };
 
 class AnimalFreeOneshotAction_Sleep final : public AnimalFreeOneshotAction {
