@@ -168,6 +168,18 @@ TEST_F(FadeWaits, EachEndsAtItsOwnRestOfTheFade) {
   EXPECT_FALSE(IsFadedIn(fade));
 }
 
+TEST_F(FadeWaits, AFreshFadeInReplaysFromHiddenAlsoWhenTheGroupRestsShown) {
+  FadeInAfresh(fade);
+  ASSERT_TRUE(support::RunUntil([&] { return IsFadedIn(fade); }, 2));
+  support::RunFrames(3);
+
+  FadeInAfresh(fade);
+  const std::int64_t again = engine::Time::Frame();
+  ASSERT_TRUE(support::RunUntil([&] { return !IsFadedIn(fade); }, 1)) << "a fade-in alone leaves it at rest";
+  ASSERT_TRUE(support::RunUntil([&] { return IsFadedIn(fade); }, 2));
+  EXPECT_GT(engine::Time::Frame(), again + 5) << "the whole fade-in plays again";
+}
+
 TEST_F(FadeWaits, AWaitOnAGroupThatIsGoneEndsAndItsActionDoesNotRun) {
   waiter->StartRoutine(Note(WaitForFadedOut(fade), "routine"));
   waiter->WaitForDesignatedAnim(fade, 0, AnimationUtil::kFadedOut, [] { FAIL(); });

@@ -7,6 +7,7 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/menus/status/money_window.h"
 #include "game/save/user/user_data.h"
 #include "support/baked_content.h"
@@ -72,6 +73,7 @@ TEST_F(Wallet, HangsInTheScreensSafeAreaOrAtItsRootWithThePlayersPoints) {
     const engine::Node* holder = bundle == "plain" ? screen : screen->Search("SafeArea").Get();
     EXPECT_EQ(wallet->GetNode().Parent(), holder) << bundle;
     EXPECT_EQ(wallet->GetNode().Search("Points")->FindChild("Amount")->Get<engine::Text>()->GetText(), "1234");
+    EXPECT_TRUE(IsFadedIn(wallet->GetNode().Get<engine::Animator>())) << "it fades in with its screen";
   }
   EXPECT_EQ(parent.ChildCount(), 2);
 }

@@ -77,7 +77,7 @@ class WaitForInLoopAnim final : public engine::Wait {
 };
 
 // The rests of the shared fade of windows and groups (`AnimationUtil::ChangeFadeAnim`). A screen that closes sets
-// `FadeOut` on its groups, then waits on one of them.
+// `FadeOut` on its groups, then waits on one of them; one that opens again replays their fade-in with `FadeInAfresh`.
 
 /// Whether the group is shown and at rest, where `WaitForFadedIn` ends. A group that is gone is not.
 inline bool IsFadedIn(const engine::Ref<engine::Animator>& group) {
@@ -87,6 +87,12 @@ inline bool IsFadedIn(const engine::Ref<engine::Animator>& group) {
 /// Whether the group has faded out completely, where `WaitForFadedOut` ends. A group that is gone has.
 inline bool IsFadedOut(const engine::Ref<engine::Animator>& group) {
   return !group || group->IsInState(AnimationUtil::kFadedOut);
+}
+
+/// Fades the group in from the start, also when it already rests shown, where a fade-in alone would leave it.
+inline void FadeInAfresh(const engine::Ref<engine::Animator>& group) {
+  if (IsFadedIn(group)) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeIn);
 }
 
 /// Until the group is shown and at rest.

@@ -85,10 +85,7 @@ void MenuController::SetPagesEnabled(bool enabled) {
 
 void MenuController::InitMenuWindow() {
   InitWindows();
-  for (const AnimatorRef& group : _otherFadeObj) {
-    if (IsFadedIn(group)) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::Init);
-    AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeIn);
-  }
+  for (const AnimatorRef& group : _otherFadeObj) FadeInAfresh(group);
   if (IsFadedIn(_rewardObj)) AnimationUtil::ChangeFadeAnim(_rewardObj, FadeAnimStates::Init);
   _menuState = MenuState::Parent;
   SetPagesEnabled(true);

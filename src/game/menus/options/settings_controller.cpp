@@ -33,10 +33,7 @@ void SettingsController::SetParam(const Values& values) {
 }
 
 void SettingsController::Start() {
-  for (const auto& group : _parentObjAnim) {
-    AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::Init);
-    AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeIn);
-  }
+  for (const auto& group : _parentObjAnim) FadeInAfresh(group);
   for (std::size_t i = 0; i < _captions.size(); ++i) _itemText[i]->SetTextId(_captions[i]);
   for (int row = 0; row < kRowCount; ++row) {
     _rows[row].left->onClick.Add(Bind([this, row] { ChangeParam(row, -1); }));

@@ -7,7 +7,7 @@
 #include "game/menus/shops/shopping.h"
 #include "game/menus/windows/item_tabs.h"
 #include "game/progress/analytics/analytics_utility.h"
-#include "game/save/user/user_data.h"
+#include "game/save/user/owned_lists.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ class FoodShopController final : public MenuCommon<FoodShopIconParam, ShopScreen
   static constexpr auto& TAB_TEXT_ID_LIST = FoodTabs::kTextIds;
 
   void Start() override {
-    for (const FoodSaveData& owned : UserData::GetFoodDataList()) {
+    for (const FoodSaveData& owned : OwnedListOf<Master::Food>().get()) {
       const auto food = Master::Food::GetParam(owned.id);
       if (!food || !owned.IsBuyable()) continue;
       FoodShopIconParam& icon = AddIcon();
@@ -46,8 +46,8 @@ class FoodShoppingFSM final : public ShoppingBaseFSM<FoodSaveData, FoodShopContr
   explicit FoodShoppingFSM(engine::Action onFinished) : ShoppingBaseFSM(kFoodShop, std::move(onFinished)) {}
 
  private:
-  const std::vector<FoodSaveData>& GetDataList() const override { return UserData::GetFoodDataList(); }
-  void SetData(FoodSaveData data) override { UserData::SetFoodData(data); }
+  const std::vector<FoodSaveData>& GetDataList() const override { return OwnedListOf<Master::Food>().get(); }
+  void SetData(FoodSaveData data) override { OwnedListOf<Master::Food>().set(data); }
   Price GetPaymentTypePrice(int id) const override { return PriceOf(Master::Food::GetParam(id)); }
   void SendPurchaseEvent(int id, int count) const override { AnalyticsUtility::EventFoodShopBuy(id, count); }
 

@@ -6,7 +6,7 @@
 #include "game/menus/shops/shopping.h"
 #include "game/menus/windows/item_tabs.h"
 #include "game/progress/analytics/analytics_utility.h"
-#include "game/save/user/user_data.h"
+#include "game/save/user/owned_lists.h"
 
 namespace game {
 namespace {
@@ -18,7 +18,7 @@ class InteriorShopController final : public MenuCommon<InteriorShopIconParam, Sh
   static constexpr auto& TAB_TEXT_ID_LIST = InteriorTabs::kTextIds;
 
   void Start() override {
-    for (const InteriorSaveData& owned : UserData::GetInteriorDataList()) {
+    for (const InteriorSaveData& owned : OwnedListOf<Master::Interior>().get()) {
       const auto furniture = Master::Interior::GetParam(owned.id);
       if (!furniture || !owned.IsBuyable()) continue;
       InteriorShopIconParam& icon = AddIcon();
@@ -50,8 +50,8 @@ class InteriorShoppingFSM final : public ShoppingBaseFSM<InteriorSaveData, Inter
   explicit InteriorShoppingFSM(engine::Action onFinished) : ShoppingBaseFSM(kInteriorShop, std::move(onFinished)) {}
 
  private:
-  const std::vector<InteriorSaveData>& GetDataList() const override { return UserData::GetInteriorDataList(); }
-  void SetData(InteriorSaveData data) override { UserData::SetInteriorData(data); }
+  const std::vector<InteriorSaveData>& GetDataList() const override { return OwnedListOf<Master::Interior>().get(); }
+  void SetData(InteriorSaveData data) override { OwnedListOf<Master::Interior>().set(data); }
   Price GetPaymentTypePrice(int id) const override { return PriceOf(Master::Interior::GetParam(id)); }
   void SendPurchaseEvent(int id, int count) const override { AnalyticsUtility::EventInteriorShopBuy(id, count); }
 

@@ -2,7 +2,7 @@
 
 #include "game/content/master/master.h"
 #include "game/foundation/text/text_data.h"
-#include "game/save/user/user_data.h"
+#include "game/save/user/owned_lists.h"
 
 namespace game {
 namespace {
@@ -26,9 +26,9 @@ engine::Result<> ToyShopController::Validate() const {
 }
 
 void ToyShopController::Start() {
-  AddToys<Master::ThrowToy>(ToyType::Throw, UserData::GetThrowToyDataList());
-  AddToys<Master::Feather>(ToyType::Feather, UserData::GetFeatherDataList());
-  AddToys<Master::Disc>(ToyType::Disc, UserData::GetDiscDataList());
+  AddToys<Master::ThrowToy>(ToyType::Throw);
+  AddToys<Master::Feather>(ToyType::Feather);
+  AddToys<Master::Disc>(ToyType::Disc);
   Init(EMPTY_TEXT_ID, TabTextIds());
   Open();
   // Feather toys are for cats.
@@ -37,8 +37,8 @@ void ToyShopController::Start() {
 }
 
 template <class Table>
-void ToyShopController::AddToys(ToyType type, const std::vector<ToySaveData>& list) {
-  for (const ToySaveData& owned : list) {
+void ToyShopController::AddToys(ToyType type) {
+  for (const ToySaveData& owned : OwnedListOf<Table>().get()) {
     const auto toy = Table::GetParam(owned.id);
     if (!toy || !owned.IsBuyable()) continue;
     ToyShopIconParam& icon = AddIcon();

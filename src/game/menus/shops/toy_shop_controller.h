@@ -20,7 +20,7 @@ class ToyShopController final : public MenuCommon<ToyShopIconParam, ShopScreen> 
   void Start() override;
 
   template <class Table>
-  void AddToys(ToyType type, const std::vector<ToySaveData>& list);
+  void AddToys(ToyType type);
   ToyType CurrentType() const { return static_cast<ToyType>(_mainMenuIndex); }
   TextIds TabTextIds() const;
   void ChangeTabText();

@@ -4,6 +4,7 @@
 #include "game/menus/shops/shopping.h"
 #include "game/menus/shops/toy_shop_controller.h"
 #include "game/progress/analytics/analytics_utility.h"
+#include "game/save/user/owned_lists.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -46,17 +47,15 @@ class ToyShoppingFSM final : public ShoppingBaseFSM<ToySaveData, ToyShopControll
     Display().SetRotOffset(_selectType == ToyType::Feather ? FEATHER_ROT_OFFSET : OTHERS_ROT_OFFSET);
   }
 
-  const std::vector<ToySaveData>& GetDataList() const override {
-    if (_selectType == ToyType::Disc) return UserData::GetDiscDataList();
-    if (_selectType == ToyType::Feather) return UserData::GetFeatherDataList();
-    return UserData::GetThrowToyDataList();
+  /// What the player owns of the kind of toy that the screen shows.
+  OwnedList<ToySaveData> Owned() const {
+    if (_selectType == ToyType::Disc) return OwnedListOf<Master::Disc>();
+    if (_selectType == ToyType::Feather) return OwnedListOf<Master::Feather>();
+    return OwnedListOf<Master::ThrowToy>();
   }
 
-  void SetData(ToySaveData data) override {
-    if (_selectType == ToyType::Disc) return UserData::SetDiscData(data);
-    if (_selectType == ToyType::Feather) return UserData::SetFeatherData(data);
-    UserData::SetThrowToyData(data);
-  }
+  const std::vector<ToySaveData>& GetDataList() const override { return Owned().get(); }
+  void SetData(ToySaveData data) override { Owned().set(data); }
 
   /// The first of its kind is a fresh toy; otherwise the one in use keeps its wear.
   void SetPurchasedData(ToySaveData data, int count) override {

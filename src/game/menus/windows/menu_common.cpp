@@ -146,11 +146,7 @@ void MenuCommonBase::ChangeFade(FadeAnimStates state) {
 void MenuCommonBase::ChangeFadeWindow(FadeAnimStates state) { AnimationUtil::ChangeFadeAnim(_menuWindowAnim, state); }
 
 void MenuCommonBase::FadeInGroups() {
-  for (const auto& group : _fadeAnim) {
-    const auto animator = group->Get<engine::Animator>();
-    if (IsFadedIn(animator)) AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
-    AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::FadeIn);
-  }
+  for (const auto& group : _fadeAnim) FadeInAfresh(group->Get<engine::Animator>());
 }
 
 void MenuCommonBase::FadeOutGroups() {

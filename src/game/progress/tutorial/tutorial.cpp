@@ -7,6 +7,7 @@
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/params/game_param.h"
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/fsm.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
@@ -85,8 +86,7 @@ void TutorialFSM::Open() {
   for (const TutorialPage& page : _pageList) PlacePage(page);
   ShowPage();
 
-  AnimationUtil::ChangeFadeAnim(_controlParam->root, FadeAnimStates::Init);
-  AnimationUtil::ChangeFadeAnim(_controlParam->root, FadeAnimStates::FadeIn);
+  FadeInAfresh(_controlParam->root);
   for (const auto& button : _controlParam->nextButton) {
     button->GetNode().SetActive(true);
     button->onClick.Clear();

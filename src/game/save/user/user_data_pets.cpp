@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/content/master/master.h"
 #include "game/save/table_lookup.h"
+#include "game/save/user/owned_lists.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -25,9 +26,9 @@ std::shared_ptr<AnimalDataAccessor> AddPetRecord() {
 bool RemovePetRecord(int id) { return std::erase(Record().animalDatas, UserData::GetAnimalData(id)) > 0; }
 
 template <class Table>
-void GiveFirstToys(void (*store)(ToySaveData)) {
+void GiveFirstToys() {
   for (const auto& [id, toy] : Table::Map()) {
-    if (toy->lv == 0) store(ToySaveData(id, 1, toy->durable));
+    if (toy->lv == 0) OwnedListOf<Table>().set(OwnedItem<Table>(id, 1, toy->durable));
   }
 }
 
@@ -74,9 +75,9 @@ std::shared_ptr<RoomDataAccessor> UserData::AddRoomData(int animalID) {
 }
 
 void UserData::SetFirstItems() {
-  GiveFirstToys<Master::ThrowToy>(&SetThrowToyData);
-  GiveFirstToys<Master::Disc>(&SetDiscData);
-  GiveFirstToys<Master::Feather>(&SetFeatherData);
+  GiveFirstToys<Master::ThrowToy>();
+  GiveFirstToys<Master::Disc>();
+  GiveFirstToys<Master::Feather>();
 }
 
 std::shared_ptr<RoomDataAccessor> UserData::GetRoomData(int id) {

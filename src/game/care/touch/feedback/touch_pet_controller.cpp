@@ -14,11 +14,6 @@
 namespace game {
 namespace {
 
-void FadeInAfresh(engine::Ref<engine::Animator> window) {
-  AnimationUtil::ChangeFadeAnim(window, FadeAnimStates::Init);
-  AnimationUtil::ChangeFadeAnim(window, FadeAnimStates::FadeIn);
-}
-
 /// Keeps `held`, a field of `camera`, true for as long as the button is.
 void TrackHold(LongTapButton& button, TouchCommunicationCamera& camera, bool& held) {
   button.onTapDown.Clear();
