@@ -128,6 +128,8 @@ TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
 }
 
 TEST_F(Drawing, ASmallerPictureAfterALargerOneIsSmoothedAsIfItWereAlone) {
+  const int usualLevel = QualitySettings::Level();
+  QualitySettings::SetLevel(std::ssize(QualitySettings::Levels()) - 1);  // The top step smooths every edge.
   // A tile whose slanted edges the smoothing softens, and which reaches the picture's top and right edges.
   AddTile({0.7f, 0, 0.7f}, 0.5f, kRed).GetNode().SetLocalRotation(Euler(0, 30, 0));
   RenderTexture alone(kSide, kSide), larger(2 * kSide, 3 * kSide / 2), after(kSide, kSide);
@@ -138,6 +140,7 @@ TEST_F(Drawing, ASmallerPictureAfterALargerOneIsSmoothedAsIfItWereAlone) {
   EXPECT_EQ(after.ReadPixels().pixels, seen);
   EXPECT_TRUE(std::ranges::any_of(seen, [](Pixel pixel) { return pixel.a > 0 && pixel.a < 255; })) << "no edge is soft";
   EXPECT_THAT(after.ReadPixels().At(kSide - 1, 0), Shows(kRed)) << "the corner is not in the picture";
+  QualitySettings::SetLevel(usualLevel);
 }
 
 TEST_F(Drawing, DitherKeepsItsShareOfPixelsAndEffectsFollowInOrder) {
