@@ -122,11 +122,11 @@ class PetLives : public PetMind, public testing::WithParamInterface<int> {
         moves.insert(started);
       }
     };
-    startEach(*tables.TableStandParam, &AnimalThinkStand::ChangeStandThinkAnimal, &AnimalThinkStand::IsChange);
-    startEach(*tables.TableAngerParam, &AnimalThinkStand::ChangeStandThinkAnimal, &AnimalThinkStand::IsChange);
-    startEach(*tables.TableSitParam, &AnimalThinkSit::ChangeSitThinkAnimal, &AnimalThinkSit::IsChange);
-    startEach(*tables.TableLieParam, &AnimalThinkLie::ChangeLieThinkAnimal, &AnimalThinkLie::IsChange);
-    startEach(*tables.TableSleepParam, &AnimalThinkSleep::ChangeSleepThinkAnimal, &AnimalThinkSleep::IsChange);
+    startEach(*tables.TableStandParam(), &AnimalThinkStand::ChangeStandThinkAnimal, &AnimalThinkStand::IsChange);
+    startEach(*tables.TableAngerParam(), &AnimalThinkStand::ChangeStandThinkAnimal, &AnimalThinkStand::IsChange);
+    startEach(*tables.TableSitParam(), &AnimalThinkSit::ChangeSitThinkAnimal, &AnimalThinkSit::IsChange);
+    startEach(*tables.TableLieParam(), &AnimalThinkLie::ChangeLieThinkAnimal, &AnimalThinkLie::IsChange);
+    startEach(*tables.TableSleepParam(), &AnimalThinkSleep::ChangeSleepThinkAnimal, &AnimalThinkSleep::IsChange);
     engine::DestroyImmediate(pet);
     // What the mind does of itself: it answers calls and shows off after them (only dogs also seated), and a bad
     // mood excites it.

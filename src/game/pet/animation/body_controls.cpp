@@ -38,15 +38,16 @@ void NeckControl::ReadFrom(const engine::Animator& animator) {
 
 void NeckControl::Step(engine::Animator& animator, const AnimationCommonStepSettingNeck& setting, float seconds) {
   constexpr float kGrowthShare = 0.5f;
-  if (_request.IsRequested()) {
+  if (_neckValue.IsRequested()) {
     for (const int axis : {0, 1}) {
-      if (_idleSeconds > 0 || SwingsBack(_lastRequest[axis], _request.value()[axis], setting.Reverse)) _step[axis] = 0;
+      if (_idleSeconds > 0 || SwingsBack(_lastRequest[axis], _neckValue.value()[axis], setting.Reverse))
+        _step[axis] = 0;
     }
     _idleSeconds = 0;
     MoveToRequest();
     _weight = ChangeValueStep(_weight, setting.WeightMax, setting.WeightStep * seconds);
   } else if (_idleSeconds += seconds; _idleSeconds > kHoldSeconds) {
-    _request.Zero();
+    _neckValue.Zero();
     MoveToRequest();
     _weight = ChangeValueStep(_weight, 0, setting.WeightStep * seconds);
   } else {
@@ -58,29 +59,29 @@ void NeckControl::Step(engine::Animator& animator, const AnimationCommonStepSett
   animator.SetFloat(kNeckVertical, -_direction.y);
 
   for (const int axis : {0, 1}) _step[axis] = Grown(_step[axis], setting, seconds * kGrowthShare);
-  _lastRequest = _request.value();
-  _request.EndFrame();
+  _lastRequest = _neckValue.value();
+  _neckValue.EndFrame();
 }
 
 void NeckControl::MoveToRequest() {
   for (const int axis : {0, 1})
-    _direction[axis] = ChangeValueStep(_direction[axis], _request.value()[axis], _step[axis]);
+    _direction[axis] = ChangeValueStep(_direction[axis], _neckValue.value()[axis], _step[axis]);
 }
 
 void JawControl::ReadFrom(const engine::Animator& animator) { _opening = animator.GetFloat(kParameter); }
 
 void JawControl::Step(engine::Animator& animator, float seconds) {
   constexpr float kOpeningPerSecond = 1.5f;
-  _idleSeconds = _request.IsRequested() ? 0 : _idleSeconds + seconds;
-  if (_idleSeconds > kHoldSeconds) _request.Zero();
-  _opening = ChangeValueStep(_opening, _request.value(), kOpeningPerSecond * seconds);
+  _idleSeconds = _jawValue.IsRequested() ? 0 : _idleSeconds + seconds;
+  if (_idleSeconds > kHoldSeconds) _jawValue.Zero();
+  _opening = ChangeValueStep(_opening, _jawValue.value(), kOpeningPerSecond * seconds);
   animator.SetFloat(kParameter, _opening);
-  _request.EndFrame();
+  _jawValue.EndFrame();
 }
 
 void FeelingControl::Reset() {
-  _faceRequest.Zero();
-  _tailRequest.Zero();
+  _faceValue.Zero();
+  _tailValue.Zero();
   _face = _tail = 0;
 }
 
@@ -90,25 +91,25 @@ void FeelingControl::ReadFrom(const engine::Animator& animator) {
 }
 
 void FeelingControl::Step(engine::Animator& animator, const AnimationCommonStepSetting& setting, float seconds) {
-  _idleSeconds = _faceRequest.IsRequested() || _tailRequest.IsRequested() ? 0 : _idleSeconds + seconds;
+  _idleSeconds = _faceValue.IsRequested() || _tailValue.IsRequested() ? 0 : _idleSeconds + seconds;
   if (_idleSeconds > kHoldSeconds) {
-    _faceRequest.Zero();
-    _tailRequest.Zero();
+    _faceValue.Zero();
+    _tailValue.Zero();
   }
-  _face = ChangeValueStep(_face, _faceRequest.value(), _step);
-  _tail = ChangeValueStep(_tail, _tailRequest.value(), _step);
+  _face = ChangeValueStep(_face, _faceValue.value(), _step);
+  _tail = ChangeValueStep(_tail, _tailValue.value(), _step);
   animator.SetFloat(kFace, _face);
   animator.SetFloat(kTail, _tail);
 
-  const bool isAtRest = _face == 0 && _tail == 0 && _faceRequest.value() == 0 && _tailRequest.value() == 0;
+  const bool isAtRest = _face == 0 && _tail == 0 && _faceValue.value() == 0 && _tailValue.value() == 0;
   _step = isAtRest ? 0 : Grown(_step, setting, seconds);
-  _faceRequest.EndFrame();
-  _tailRequest.EndFrame();
+  _faceValue.EndFrame();
+  _tailValue.EndFrame();
 }
 
 void LegUpControl::Reset() {
   _lift = {};
-  _requested = _current = LegUpType::LEGUP_NONE;
+  _legupType = _current = LegUpType::LEGUP_NONE;
 }
 
 void LegUpControl::ReadFrom(const engine::Animator& animator) {
@@ -116,13 +117,13 @@ void LegUpControl::ReadFrom(const engine::Animator& animator) {
 }
 
 void LegUpControl::Step(engine::Animator& animator, const AnimationCommonStepSetting& setting, float seconds) {
-  const LegUpType lifted = _requested == _current ? _current : LegUpType::LEGUP_NONE;
+  const LegUpType lifted = _legupType == _current ? _current : LegUpType::LEGUP_NONE;
   for (std::size_t leg = 0; leg < kLegs.size(); ++leg) {
     _lift[leg] = ChangeValueStep(_lift[leg], static_cast<LegUpType>(leg + 1) == lifted ? 1 : 0, _step);
     animator.SetFloat(kLegs[leg], _lift[leg]);
   }
   if (std::ranges::all_of(_lift, [](float lift) { return lift == 0; })) {
-    _current = _requested;
+    _current = _legupType;
     _step = 0;
   }
   _step = Grown(_step, setting, seconds);

@@ -54,7 +54,7 @@ class NeckControl {
   static constexpr const char* kLayer = "Neck Layer Mask";
 
   /// x is to the right and y is down, each -1..1.
-  void Request(engine::Vec2 direction) { _request.Add(direction); }
+  void Request(engine::Vec2 direction) { _neckValue.Add(direction); }
   void Reset() { _direction = {}, _weight = 0; }
   void ReadFrom(const engine::Animator& animator);
   void Step(engine::Animator& animator, const AnimationCommonStepSettingNeck& setting, float seconds);
@@ -62,7 +62,7 @@ class NeckControl {
  private:
   void MoveToRequest();
 
-  RequestAverage<engine::Vec2> _request;
+  RequestAverage<engine::Vec2> _neckValue;
   engine::Vec2 _lastRequest{0};
   engine::Vec2 _direction{0};
   engine::Vec2 _step{0};
@@ -74,13 +74,13 @@ class JawControl {
  public:
   static constexpr const char* kParameter = "JawCtrl";
 
-  void Request(float opening) { _request.Add(opening); }
+  void Request(float opening) { _jawValue.Add(opening); }
   void Reset() { _opening = 0; }
   void ReadFrom(const engine::Animator& animator);
   void Step(engine::Animator& animator, float seconds);
 
  private:
-  RequestAverage<float> _request;
+  RequestAverage<float> _jawValue;
   float _opening = 0;
   float _idleSeconds = 0;
 };
@@ -88,15 +88,15 @@ class JawControl {
 /// The happy face and the wagging tail.
 class FeelingControl {
  public:
-  void RequestFace(float amount) { _faceRequest.Add(amount); }
-  void RequestTail(float amount) { _tailRequest.Add(amount); }
+  void RequestFace(float amount) { _faceValue.Add(amount); }
+  void RequestTail(float amount) { _tailValue.Add(amount); }
   void Reset();
   void ReadFrom(const engine::Animator& animator);
   void Step(engine::Animator& animator, const AnimationCommonStepSetting& setting, float seconds);
 
  private:
-  RequestAverage<float> _faceRequest;
-  RequestAverage<float> _tailRequest;
+  RequestAverage<float> _faceValue;
+  RequestAverage<float> _tailValue;
   float _face = 0;
   float _tail = 0;
   float _step = 0;
@@ -106,13 +106,13 @@ class FeelingControl {
 /// Lifts one leg, and keeps it up until told otherwise. It puts one down before it lifts another.
 class LegUpControl {
  public:
-  void Request(LegUpType leg) { _requested = leg; }
+  void Request(LegUpType leg) { _legupType = leg; }
   void Reset();
   void ReadFrom(const engine::Animator& animator);
   void Step(engine::Animator& animator, const AnimationCommonStepSetting& setting, float seconds);
 
  private:
-  LegUpType _requested = LegUpType::LEGUP_NONE;
+  LegUpType _legupType = LegUpType::LEGUP_NONE;
   LegUpType _current = LegUpType::LEGUP_NONE;
   std::array<float, 4> _lift{};
   float _step = 0;

@@ -45,20 +45,20 @@ const AnimalController::Coat& AnimalController::GetCoat() {
   if (_coat) return *_coat;
   Coat& coat = _coat.emplace();
   // A material that the model lacks is stood in for by one that nothing draws.
-  coat.base = coat.fur = coat.eye = Material::Standard("Unlit");
+  coat.baseMaterial = coat.furMaterial = coat.eyeMaterial = Material::Standard("Unlit");
   coat.skinMesh = GetNode().GetInChildren<engine::SkinnedMeshRenderer>(engine::Inactive::Include);
   if (!coat.skinMesh) return coat;
   const engine::Renderer::MaterialList& materials = coat.skinMesh->OwnMaterials();
   for (std::size_t index = 0; index < materials.size(); ++index) {
     const std::string& name = materials[index]->Name();
     if (AnimalUtils::IsBaseMaterialName(name)) {
-      coat.base = materials[index];
-      coat.baseIndex = index;
+      coat.baseMaterial = materials[index];
+      coat.baseMatIndex = index;
     } else if (AnimalUtils::IsFurMaterialName(name)) {
-      coat.fur = materials[index];
+      coat.furMaterial = materials[index];
     } else if (AnimalUtils::IsEyeMaterialName(name)) {
-      coat.eye = materials[index];
-      coat.eyeAlpha = coat.eye->GetColor().a;
+      coat.eyeMaterial = materials[index];
+      coat.eyeSpeAlpha = coat.eyeMaterial->GetColor().a;
     }
   }
   return coat;
@@ -68,6 +68,10 @@ void AnimalController::Start() {
   for (const char* name : EAR_NODES) {
     if (const auto ear = GetNode().Search(name)) _ears.push_back(ear);
   }
+  for (std::size_t foot = 0; foot < _footStep.size(); ++foot) {
+    _footStep[foot] = GetNode().Search(engine::EnumName(static_cast<FootStepPosition>(foot)));
+  }
+  _footRayMask = engine::LayerMask::Of({"Default"});
   SetCleanValue(_cleanValue);
 }
 
@@ -76,10 +80,10 @@ void AnimalController::LateUpdate() { ApplyEars(); }
 template <class Visit>
 void AnimalController::ForEachRenderer(Visit visit) {
   if (GetCoat().skinMesh) visit(*GetCoat().skinMesh);
-  for (const Outfit* outfit : {&_worn, &_tryOn}) {
-    for (const Wearing& slot : outfit->slots) {
-      if (!slot.item) continue;
-      for (const auto& renderer : slot.item->GetAllInChildren<engine::Renderer>()) visit(*renderer);
+  for (const auto* items : {&_accesories, &_tmpAccesories}) {
+    for (const engine::Ref<engine::Node>& item : *items) {
+      if (!item) continue;
+      for (const auto& renderer : item->GetAllInChildren<engine::Renderer>()) visit(*renderer);
     }
   }
 }
@@ -98,8 +102,8 @@ void AnimalController::SetCleanValue(float clean) {
   constexpr float kDirtiest = 0.5f;
   _cleanValue = clean;
   const float dirt = std::max(0.0f, 1 - clean - kUnseenDirt) * kDirtiest / (1 - kUnseenDirt);
-  GetCoat().base->SetFloat(AnimalUtils::DIRTY_ID, dirt);
-  GetCoat().fur->SetFloat(AnimalUtils::DIRTY_ID, dirt);
+  GetCoat().baseMaterial->SetFloat(AnimalUtils::DIRTY_ID, dirt);
+  GetCoat().furMaterial->SetFloat(AnimalUtils::DIRTY_ID, dirt);
 }
 
 void AnimalController::SetIgnoreAlphaSetting(bool ignore) {
@@ -128,43 +132,43 @@ void AnimalController::ShowAlpha(float alpha) {
     _baseDitherMaterial = nullptr;
   } else {
     // Copied at each fade, so that it has the coat, dirt and mask of the moment.
-    if (!_baseDitherMaterial) _baseDitherMaterial = coat.base->Copy();
+    if (!_baseDitherMaterial) _baseDitherMaterial = coat.baseMaterial->Copy();
     _baseDitherMaterial->SetShader(engine::Shader::Find(kDitherShader));
     _baseDitherMaterial->SetFloat("_Dither", 2 * alpha);
   }
-  if (coat.skinMesh) coat.skinMesh->SetMaterial(isSolid ? coat.base : _baseDitherMaterial, coat.baseIndex);
-  coat.fur->SetFloat("_Alpha", alpha * alpha);
-  coat.eye->SetAlpha(coat.eyeAlpha * alpha);
-  ShowItems(_worn, isSolid && _allAccessoriesDisp);
+  if (coat.skinMesh) coat.skinMesh->SetMaterial(isSolid ? coat.baseMaterial : _baseDitherMaterial, coat.baseMatIndex);
+  coat.furMaterial->SetFloat("_Alpha", alpha * alpha);
+  coat.eyeMaterial->SetAlpha(coat.eyeSpeAlpha * alpha);
+  ShowItems(false, isSolid && _allAccessoriesDisp);
 }
 
 void AnimalController::SetStencilsParameter(const CStencilsShaderParameters& base,
                                             const CStencilsShaderParameters& fur) {
-  GetCoat().base->SetAlpha(base.m_Alpha, kPatternColor);
-  PlacePattern(*GetCoat().base, base);
-  PlacePattern(*GetCoat().fur, fur);
+  GetCoat().baseMaterial->SetAlpha(base.m_Alpha, kPatternColor);
+  PlacePattern(*GetCoat().baseMaterial, base);
+  PlacePattern(*GetCoat().furMaterial, fur);
   engine::LogInfo("Base {0}\nFur {1}", base.ToString(), fur.ToString());
 }
 
 void AnimalController::SetStencilsPart(float x, float y) {
-  for (const auto& material : {GetCoat().base, GetCoat().fur}) {
+  for (const auto& material : {GetCoat().baseMaterial, GetCoat().furMaterial}) {
     material->SetFloat(kPatternX, x);
     material->SetFloat(kPatternY, y);
   }
 }
 
 void AnimalController::SetStencilsShape(Texture base, Texture fur) {
-  GetCoat().base->SetTexture("_Custompatten", std::move(base));
-  GetCoat().fur->SetTexture("_custompatten", std::move(fur));
+  GetCoat().baseMaterial->SetTexture("_Custompatten", std::move(base));
+  GetCoat().furMaterial->SetTexture("_custompatten", std::move(fur));
 }
 
 void AnimalController::SetStencilsColor(float r, float g, float b, float a) {
-  GetCoat().base->SetColor(kPatternColor, {r, g, b, a});
+  GetCoat().baseMaterial->SetColor(kPatternColor, {r, g, b, a});
 }
 
 void AnimalController::HideTexture() {
-  GetCoat().base->SetFloat(kPatternScale, 0);
-  GetCoat().fur->SetFloat(kPatternScale, 0);
+  GetCoat().baseMaterial->SetFloat(kPatternScale, 0);
+  GetCoat().furMaterial->SetFloat(kPatternScale, 0);
 }
 
 }  // namespace game

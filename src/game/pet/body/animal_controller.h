@@ -80,7 +80,7 @@ class AnimalController final : public WaitingBehaviour {
   void PutBasicCollar();
   void RemoveBasicCollar();
 
-  engine::Ref<engine::Node> GetAccesory(AccesoryPosition pos, bool isTmp = false) { return Place(pos, isTmp).item; }
+  engine::Ref<engine::Node> GetAccesory(AccesoryPosition pos, bool isTmp = false) { return Item(pos, isTmp); }
 
   // Sounds. The clips' events arrive at the five `FromState` methods.
 
@@ -95,26 +95,28 @@ class AnimalController final : public WaitingBehaviour {
   void RunStepFromState(std::string_view position) { PlayStep(position, /*running=*/true); }
 
  private:
-  struct Wearing {
-    engine::Ref<engine::Node> item;
-    Texture furMask;
-  };
+  /// The feet that the clips' step events name.
+  enum class FootStepPosition : int32_t { RightHand, LeftHand, RightFoot, LeftFoot, Count };
 
-  /// What the worn items, or the try-on items, do to the body.
+  template <class T>
+  using BySlot = std::array<T, kAccesorySlots>;
+
+  /// What the worn items, or the try-on items, do to the body: the fields of one of the two below.
   struct Outfit {
-    std::array<Wearing, kAccesorySlots> slots;
-    Texture bodyMask;
-    bool hidesEars = false;
+    BySlot<engine::Ref<engine::Node>>& accesories;
+    BySlot<Texture>& furMasks;
+    Texture& bodyMask;
+    bool& hideEar;
   };
 
   /// The body's renderer and its own materials.
   struct Coat {
     engine::Ref<engine::SkinnedMeshRenderer> skinMesh;
-    std::shared_ptr<engine::Material> base;
-    std::shared_ptr<engine::Material> fur;
-    std::shared_ptr<engine::Material> eye;
-    std::size_t baseIndex = 0;
-    float eyeAlpha = 1;
+    std::shared_ptr<engine::Material> baseMaterial;
+    std::shared_ptr<engine::Material> furMaterial;
+    std::shared_ptr<engine::Material> eyeMaterial;
+    std::size_t baseMatIndex = 0;  ///< The one entry of the renderer's list that a fade swaps.
+    float eyeSpeAlpha = 1;         ///< The eyes' own opacity, which a fade scales.
   };
 
   void Start() override;
@@ -126,9 +128,12 @@ class AnimalController final : public WaitingBehaviour {
   template <class Visit>
   void ForEachRenderer(Visit visit);
 
-  Outfit& OutfitOf(bool isTmp) { return isTmp ? _tryOn : _worn; }
-  Wearing& Place(AccesoryPosition pos, bool isTmp) { return OutfitOf(isTmp).slots[static_cast<int>(pos)]; }
-  static void ShowItems(const Outfit& outfit, bool show);
+  Outfit OutfitOf(bool isTmp);
+  engine::Ref<engine::Node>& Item(AccesoryPosition pos, bool isTmp) {
+    return OutfitOf(isTmp).accesories[static_cast<int>(pos)];
+  }
+  Texture& FurMask(AccesoryPosition pos, bool isTmp) { return OutfitOf(isTmp).furMasks[static_cast<int>(pos)]; }
+  void ShowItems(bool isTmp, bool show);
   void Fit(engine::Node& item, AccesoryPosition pos, bool skinned);
   void ShowFurMask(Texture mask);
   void ShowBodyMask(Texture mask);
@@ -151,15 +156,23 @@ class AnimalController final : public WaitingBehaviour {
   float _changeSec = 0.1f;  ///< How long a fade from solid to clear takes.
 
   /// By slot. Skirts and dresses follow the bones and have none.
-  std::array<engine::Ref<engine::Node>, kAccesorySlots> _accesoryNodes;
+  BySlot<engine::Ref<engine::Node>> _accesoryNodes;
   std::vector<engine::Ref<engine::Node>> _ears;
-  Outfit _worn;
-  Outfit _tryOn;
+  BySlot<engine::Ref<engine::Node>> _accesories;
+  BySlot<engine::Ref<engine::Node>> _tmpAccesories;
+  BySlot<Texture> _furMasks;
+  BySlot<Texture> _tmpFurMasks;
+  Texture _bodyMask;
+  Texture _tmpBodyMask;
+  bool _hideEar = false;
+  bool _hideEarTmp = false;
   Texture _furMask;  ///< Composed from the slots' masks.
   bool _isDirtyMask = false;
   bool _allAccessoriesDisp = true;
   bool _setBasicCollar = false;
 
+  std::array<engine::Ref<engine::Node>, static_cast<int>(FootStepPosition::Count)> _footStep;
+  engine::LayerMask _footRayMask;  ///< What a step can land on.
   engine::Ref<engine::AudioSource> _audioSource;
   int _id = -1;
   Animal _animal = Animal::Dog;

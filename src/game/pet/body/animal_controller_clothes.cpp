@@ -25,19 +25,24 @@ void Show(const Ref<Node>& item, bool show) {
 
 }  // namespace
 
-void AnimalController::ShowItems(const Outfit& outfit, bool show) {
-  for (const Wearing& slot : outfit.slots) Show(slot.item, show);
+AnimalController::Outfit AnimalController::OutfitOf(bool isTmp) {
+  if (isTmp) return {_tmpAccesories, _tmpFurMasks, _tmpBodyMask, _hideEarTmp};
+  return {_accesories, _furMasks, _bodyMask, _hideEar};
+}
+
+void AnimalController::ShowItems(bool isTmp, bool show) {
+  for (const Ref<Node>& item : OutfitOf(isTmp).accesories) Show(item, show);
 }
 
 void AnimalController::AttachAccesory(AccesoryPosition pos, Ref<Node> item, bool skinned, bool isTmp,
                                       const BlendShader& shader) {
   GetCoat();  // Before a skinned item joins the tree and could be taken for the body.
-  Discard(Place(pos, isTmp).item);
-  Place(pos, isTmp).item = item;
+  Discard(Item(pos, isTmp));
+  Item(pos, isTmp) = item;
   if (isTmp) {
-    Show(Place(pos, false).item, false);
+    Show(Item(pos, false), false);
   } else {
-    Discard(Place(pos, true).item);
+    Discard(Item(pos, true));
   }
   if (item) return Fit(*item, pos, skinned);
 
@@ -63,14 +68,14 @@ void AnimalController::SetBodyMask(Texture mask, bool isTmp) {
 }
 
 void AnimalController::SetFurMask(AccesoryPosition pos, Texture mask, bool isTmp) {
-  _isDirtyMask |= std::exchange(Place(pos, isTmp).furMask, mask) != mask;
+  _isDirtyMask |= std::exchange(FurMask(pos, isTmp), mask) != mask;
 }
 
 void AnimalController::CreateFurMaskTexture(const BlendShader& shader, std::optional<AccesoryPosition> leftOut) {
   if (!std::exchange(_isDirtyMask, false)) return;
   std::vector<Texture> masks;
   for (int slot = 0; slot < kAccesorySlots; ++slot) {
-    const Texture& mask = _tryOn.slots[slot].furMask ? _tryOn.slots[slot].furMask : _worn.slots[slot].furMask;
+    const Texture& mask = _tmpFurMasks[slot] ? _tmpFurMasks[slot] : _furMasks[slot];
     if (mask && static_cast<AccesoryPosition>(slot) != leftOut) masks.push_back(mask);
   }
   if (masks.size() > 1 && shader) {
@@ -82,50 +87,53 @@ void AnimalController::CreateFurMaskTexture(const BlendShader& shader, std::opti
 }
 
 void AnimalController::ShowFurMask(Texture mask) {
-  GetCoat().fur->SetTexture(AnimalUtils::FUR_MASK_ID, std::move(mask));
+  GetCoat().furMaterial->SetTexture(AnimalUtils::FUR_MASK_ID, std::move(mask));
 }
 
-void AnimalController::ShowBodyMask(Texture mask) { GetCoat().base->SetTexture(AnimalUtils::MASK_ID, std::move(mask)); }
+void AnimalController::ShowBodyMask(Texture mask) {
+  GetCoat().baseMaterial->SetTexture(AnimalUtils::MASK_ID, std::move(mask));
+}
 
 void AnimalController::HideEar(bool hide, bool isTmp) {
-  OutfitOf(isTmp).hidesEars = hide;
+  OutfitOf(isTmp).hideEar = hide;
   ApplyEars();
 }
 
 /// Also runs after the animator in every frame, which would bring hidden ears back.
 void AnimalController::ApplyEars() {
-  const bool triesHat = static_cast<bool>(Place(AccesoryPosition::Head, true).item);
-  const bool hidden = _allAccessoriesDisp && OutfitOf(triesHat).hidesEars;
+  const bool triesHat = static_cast<bool>(Item(AccesoryPosition::Head, true));
+  const bool hidden = _allAccessoriesDisp && OutfitOf(triesHat).hideEar;
   for (const Ref<Node>& ear : _ears) ear->SetLocalScale(engine::Vec3(hidden ? 0 : 1));
 }
 
 void AnimalController::SetAllAcceosriesDisp(bool show) {
   _allAccessoriesDisp = show;
-  ShowItems(_worn, show);
+  ShowItems(false, show);
   ShowFurMask(show ? _furMask : nullptr);
-  ShowBodyMask(show ? _worn.bodyMask : nullptr);
+  ShowBodyMask(show ? _bodyMask : nullptr);
   ApplyEars();
 }
 
 void AnimalController::Buf2Tmp(AccesoryPosition pos, const BlendShader& shader) {
-  Discard(Place(pos, true).item);
-  Place(pos, true) = std::exchange(Place(pos, false), {});
-  Show(Place(pos, true).item, true);
+  Discard(Item(pos, true));
+  Item(pos, true) = std::exchange(Item(pos, false), nullptr);
+  FurMask(pos, true) = std::exchange(FurMask(pos, false), nullptr);
+  Show(Item(pos, true), true);
   _isDirtyMask = true;
   CreateFurMaskTexture(shader);
-  if (pos == AccesoryPosition::Head) HideEar(std::exchange(_worn.hidesEars, false), true);
-  if (pos == AccesoryPosition::Dress) SetBodyMask(std::exchange(_worn.bodyMask, nullptr), true);
+  if (pos == AccesoryPosition::Head) HideEar(std::exchange(_hideEar, false), true);
+  if (pos == AccesoryPosition::Dress) SetBodyMask(std::exchange(_bodyMask, nullptr), true);
 }
 
 void AnimalController::ShowTmpObject(const BlendShader& shader) {
-  ShowItems(_tryOn, true);
+  ShowItems(true, true);
   _isDirtyMask = true;
   CreateFurMaskTexture(shader);
 }
 
 void AnimalController::HideTmpObject(AccesoryPosition pos, const BlendShader& shader) {
-  Show(Place(pos, false).item, false);
-  ShowItems(_tryOn, false);
+  Show(Item(pos, false), false);
+  ShowItems(true, false);
   _isDirtyMask = true;
   CreateFurMaskTexture(shader, pos);
   HideEar(false, true);
@@ -133,13 +141,15 @@ void AnimalController::HideTmpObject(AccesoryPosition pos, const BlendShader& sh
 }
 
 void AnimalController::ClearTmpObject(const BlendShader& shader) {
-  ShowItems(_worn, true);
-  for (Wearing& slot : _tryOn.slots) Discard(slot.item);
-  _tryOn = {};
+  ShowItems(false, true);
+  for (Ref<Node>& item : _tmpAccesories) Discard(item);
+  _tmpFurMasks = {};
+  _tmpBodyMask = nullptr;
+  _hideEarTmp = false;
   _isDirtyMask = true;
   CreateFurMaskTexture(shader);
   ApplyEars();
-  ShowBodyMask(_worn.bodyMask);
+  ShowBodyMask(_bodyMask);
 }
 
 void AnimalController::PutBasicCollar() {

@@ -15,8 +15,6 @@ namespace {
 
 using sounds::AnimalSe;
 
-enum class FootStepPosition : int32_t { RightHand, LeftHand, RightFoot, LeftFoot };
-
 /// A ground is told by a word in its collider's name. The first match counts.
 constexpr struct {
   const char* word;
@@ -30,11 +28,11 @@ constexpr struct {
                  {"wood", &AnimalSe::walkWood, &AnimalSe::runWood}};
 
 /// Empty when there is no ground near.
-std::string_view GroundNameUnder(const engine::Node& foot) {
+std::string_view GroundNameUnder(const engine::Node& foot, engine::LayerMask ground) {
   constexpr float kLift = 0.5f;
   constexpr float kReach = 1;
   const engine::Ray down{foot.Position() + engine::kUp * kLift, -engine::kUp};
-  const auto hit = engine::Physics::Raycast(down, kReach, engine::LayerMask::Of({"Default"}), engine::Triggers::Ignore);
+  const auto hit = engine::Physics::Raycast(down, kReach, ground, engine::Triggers::Ignore);
   return hit ? hit->collider->GetNode().Name() : std::string_view();
 }
 
@@ -76,10 +74,11 @@ void AnimalController::MotionSEFromState(std::string_view type) {
 void AnimalController::InteriorSEFromState(std::string_view type) { Audio::PlayAnimalInteriorMotionSE(type, Voice()); }
 
 void AnimalController::PlayStep(std::string_view position, bool running) {
-  const engine::Ref<engine::Node> foot =
-      engine::ParseEnum<FootStepPosition>(position) ? GetNode().Search(position) : nullptr;
+  const std::optional<FootStepPosition> place = engine::ParseEnum<FootStepPosition>(position);
+  if (!place || *place == FootStepPosition::Count) return;
+  const engine::Ref<engine::Node>& foot = _footStep[static_cast<int>(*place)];
   if (!foot) return;
-  const std::string_view ground = GroundNameUnder(*foot);
+  const std::string_view ground = GroundNameUnder(*foot, _footRayMask);
   for (const auto& surface : kSurfaces) {
     if (!engine::Contains(ground, surface.word)) continue;
     const sounds::Clips& clips = Audio::AnimalSE().*(running ? surface.run : surface.walk);

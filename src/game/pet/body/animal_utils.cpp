@@ -17,20 +17,6 @@ namespace {
 using engine::Format;
 using engine::Node;
 
-// clang-format off
-constexpr AnimalUtils::Breed kBreeds[AnimalUtils::kBreedCount] = {
-    {"Dog_Shiba", "Shiba_", "shiba", "shiba", "shiba_col", "AnimalNameShiba"},
-    {"Dog_Chihuahua", "Chihuahua_", "chihuahua", "chihuahua", "chihuahua_col", "AnimalNameChihuahua"},
-    {"Dog_Toypoodle", "Toypoodle_", "toypoodle", "toypoodle", "toypoodle_col", "AnimalNameToyPoodle"},
-    {"Dog_Labrador", "Labrador_", "labrador", "labrador", "labrador_col", "AnimalNameLabradorRetriever"},
-    {"Dog_Bulldog", "Bulldog_", "bulldog", "bulldog", "bulldog_col", "AnimalNameFrenchBulldog"},
-    {"Dog_Shepherd", "Shepherd_", "shepherd", "shepherd", "shepherd_col", "AnimalNameGermanShepherd"},
-    {"Cat_Mike", "Mike_", "catmike", "catmike", "catmike_col", "AnimalNameMike"},
-    {"Cat_Scottishfold", "Scottishfold_", "catmike", "scottishfold", "catmike_col", "AnimalNameScottishFold"},
-    {"Cat_Americanshorthair", "Americanshorthair_", "catmike", "catmike", "catmike_col", "AnimalNameAmericanShorthair"},
-};
-// clang-format on
-
 constexpr std::array SelectSexTextId = {"SexMale", "SexFemale", "SelectSexAnyware"};
 
 void Tint(Node& pet, float grey) {
@@ -67,18 +53,14 @@ void AnimalUtils::ReleaseInRoomAnimals() {
   for (const engine::Ref<Node>& pet : std::exchange(_inRoomAnimals, {})) engine::Destroy(pet);
 }
 
-const AnimalUtils::Breed& AnimalUtils::GetBreed(Animal animal, int type) {
+std::string AnimalUtils::GetBreedName(const BreedNames& names, Animal animal, int type) {
   const int index = GetAnimalTypeIndex(animal, type);
   if (index < 0 || index >= kBreedCount) engine::Fatal("There is no breed {0}", index);
-  return kBreeds[index];
-}
-
-std::string AnimalUtils::GetCollisionAssetName(Animal animal, int type) {
-  return std::string(GetBreed(animal, type).collisionAssetName);
+  return std::string(names[index]);
 }
 
 std::string AnimalUtils::GetAnimalDiffuseTexName(Animal animal, int type, int color) {
-  return std::string(GetBreed(animal, type).texturePrefix) + Format("Dif{0:d4}", color);
+  return GetBreedName(PRES, animal, type) + Format("Dif{0:d4}", color);
 }
 
 std::string AnimalUtils::GetBundleName(Animal animal, std::string_view asset) {
@@ -122,7 +104,7 @@ engine::Ref<Node> AnimalUtils::GetFreeActionAppealObject() {
 }
 
 std::string AnimalUtils::GetTypeText(Animal animal, int type) {
-  return TextData::GetText(GetBreed(animal, type).nameTextId);
+  return TextData::GetText(GetBreedName(AnimalNameTextId, animal, type));
 }
 
 std::string AnimalUtils::GetSexText(Sex sex) { return TextData::GetText(SelectSexTextId.at(static_cast<int>(sex))); }

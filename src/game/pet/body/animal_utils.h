@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,17 +24,36 @@ class AnimalUtils {
   class Loader;
   class DressedLoader;
 
-  struct Breed {
-    std::string_view modelName;
-    std::string_view texturePrefix;
-    std::string_view clothName;  ///< Its word in the names of clothes.
-    std::string_view dressName;  ///< Its word in the names of a dress's masks.
-    std::string_view collisionAssetName;
-    std::string_view nameTextId;
-  };
-
   static constexpr int kBreedCount = 9;
   static constexpr int kDogBreedCount = static_cast<int>(DogType::Count);
+
+  // By breed index (`GetAnimalTypeIndex`).
+
+  using BreedNames = std::array<std::string_view, kBreedCount>;
+  static constexpr BreedNames ANIMAL_MODEL_NAMES = {"Dog_Shiba",    "Dog_Chihuahua",    "Dog_Toypoodle",
+                                                    "Dog_Labrador", "Dog_Bulldog",      "Dog_Shepherd",
+                                                    "Cat_Mike",     "Cat_Scottishfold", "Cat_Americanshorthair"};
+  /// The coat textures' names begin with these.
+  static constexpr BreedNames PRES = {"Shiba_",    "Chihuahua_", "Toypoodle_",    "Labrador_",         "Bulldog_",
+                                      "Shepherd_", "Mike_",      "Scottishfold_", "Americanshorthair_"};
+  /// Its word in the names of clothes.
+  static constexpr BreedNames CLOTH_NAMES = {"shiba",    "chihuahua", "toypoodle", "labrador", "bulldog",
+                                             "shepherd", "catmike",   "catmike",   "catmike"};
+  /// Its word in the names of a dress's masks.
+  static constexpr BreedNames DRESS_NAMES = {"shiba",    "chihuahua", "toypoodle",    "labrador", "bulldog",
+                                             "shepherd", "catmike",   "scottishfold", "catmike"};
+  static constexpr BreedNames COLLISION_ASSET_NAMES = {"shiba_col",    "chihuahua_col", "toypoodle_col",
+                                                       "labrador_col", "bulldog_col",   "shepherd_col",
+                                                       "catmike_col",  "catmike_col",   "catmike_col"};
+  static constexpr BreedNames AnimalNameTextId = {"AnimalNameShiba",
+                                                  "AnimalNameChihuahua",
+                                                  "AnimalNameToyPoodle",
+                                                  "AnimalNameLabradorRetriever",
+                                                  "AnimalNameFrenchBulldog",
+                                                  "AnimalNameGermanShepherd",
+                                                  "AnimalNameMike",
+                                                  "AnimalNameScottishFold",
+                                                  "AnimalNameAmericanShorthair"};
 
   static constexpr std::string_view MAIN_TEX_ID = "_MainTex";
   static constexpr std::string_view DIRTY_ID = "_Dirty";
@@ -49,12 +69,15 @@ class AnimalUtils {
   /// The dogs come first, then the cats.
   static int GetAnimalTypeIndex(Animal animal, int type) { return static_cast<int>(animal) * kDogBreedCount + type; }
   static Animal GetAnimalType(int index) { return index < kDogBreedCount ? Animal::Dog : Animal::Cat; }
-  static const Breed& GetBreed(Animal animal, int type);
+  /// That breed's entry of one of the tables above. A breed outside them stops the game.
+  static std::string GetBreedName(const BreedNames& names, Animal animal, int type);
 
-  static std::string GetModelName(Animal animal, int type) { return std::string(GetBreed(animal, type).modelName); }
-  static std::string GetClothName(Animal animal, int type) { return std::string(GetBreed(animal, type).clothName); }
-  static std::string GetDressName(Animal animal, int type) { return std::string(GetBreed(animal, type).dressName); }
-  static std::string GetCollisionAssetName(Animal animal, int type);
+  static std::string GetModelName(Animal animal, int type) { return GetBreedName(ANIMAL_MODEL_NAMES, animal, type); }
+  static std::string GetClothName(Animal animal, int type) { return GetBreedName(CLOTH_NAMES, animal, type); }
+  static std::string GetDressName(Animal animal, int type) { return GetBreedName(DRESS_NAMES, animal, type); }
+  static std::string GetCollisionAssetName(Animal animal, int type) {
+    return GetBreedName(COLLISION_ASSET_NAMES, animal, type);
+  }
   static std::string GetAnimalDiffuseTexName(Animal animal, int type, int color);
   /// "dog/" or "cat/".
   static std::string GetFolder(Animal animal) { return animal == Animal::Cat ? "cat/" : "dog/"; }

@@ -82,7 +82,7 @@ void AnimalJostleCollider::JostleImpulse(Vec3 impulse) {
 
 void AnimalJostleCollider::OnTriggerStay(Collider& other) {
   const Ref<AnimalJostleCollider> part = other.GetNode().Get<AnimalJostleCollider>();
-  if (!part || part->_manager == _manager || !other.isTrigger) return;
+  if (!part || part->IsSameManager(_manager) || !other.isTrigger) return;
   WholeJostleColliderManager::Instance().RegisterCollide(*GetNode().Get<Collider>(), other);
 }
 

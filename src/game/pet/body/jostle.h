@@ -35,6 +35,8 @@ class AnimalJostleCollider final : public engine::Component {
 
   void JostleImpulse(engine::Vec3 impulse);
   float GetLightness() const { return _manager ? _manager->Lightness() : 1; }
+  /// Both belong to one pet, which never pushes itself.
+  bool IsSameManager(const engine::Ref<AnimalJostleColliderManager>& manager) const { return _manager == manager; }
 
   void OnTriggerEnter(engine::Collider& other) override { OnTriggerStay(other); }
   void OnTriggerStay(engine::Collider& other) override;

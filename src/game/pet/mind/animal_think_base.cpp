@@ -39,7 +39,7 @@ void AnimalThinkBase::LoadParams(engine::Action onLoaded, bool async) {
 }
 
 const FreeActionTables& AnimalThinkBase::Tables() {
-  if (!tables.TableAngerParam) engine::Fatal("A pet began to think before AnimalThinkBase::LoadParams had finished");
+  if (!tables.TableAngerParam()) engine::Fatal("A pet began to think before AnimalThinkBase::LoadParams had finished");
   return tables;
 }
 

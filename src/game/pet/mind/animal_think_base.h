@@ -13,7 +13,7 @@ class AnimalDataAccessor;
 class AnimalInterior;
 class AnimalMoveManager;
 class AnimalThinkStanceBase;
-struct FreeActionTables;
+class FreeActionTables;
 enum class StanceType : int32_t;
 
 /// A pet's free-time mind: while no activity has taken the pet over, it keeps choosing the next move.

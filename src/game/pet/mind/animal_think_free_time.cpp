@@ -41,22 +41,22 @@ StanceType AnimalThinkBase::LotteryNextStance() const { return Tables().After(_c
 
 Routine AnimalThinkBase::OnStandAction() {
   _currentStance = StanceType::Stand;
-  return DrawAndRun(*Tables().TableStandParam, AnimalThinkStand::IsChange, AnimalThinkStand::ChangeStandThinkAnimal);
+  return DrawAndRun(*Tables().TableStandParam(), AnimalThinkStand::IsChange, AnimalThinkStand::ChangeStandThinkAnimal);
 }
 
 Routine AnimalThinkBase::OnSitAction() {
   _currentStance = StanceType::Sit;
-  return DrawAndRun(*Tables().TableSitParam, AnimalThinkSit::IsChange, AnimalThinkSit::ChangeSitThinkAnimal);
+  return DrawAndRun(*Tables().TableSitParam(), AnimalThinkSit::IsChange, AnimalThinkSit::ChangeSitThinkAnimal);
 }
 
 Routine AnimalThinkBase::OnLieAction() {
   _currentStance = StanceType::Lie;
-  return DrawAndRun(*Tables().TableLieParam, AnimalThinkLie::IsChange, AnimalThinkLie::ChangeLieThinkAnimal);
+  return DrawAndRun(*Tables().TableLieParam(), AnimalThinkLie::IsChange, AnimalThinkLie::ChangeLieThinkAnimal);
 }
 
 Routine AnimalThinkBase::OnSleepAction() {
   _currentStance = StanceType::Sleep;
-  return DrawAndRun(*Tables().TableSleepParam, AnimalThinkSleep::IsChange, AnimalThinkSleep::ChangeSleepThinkAnimal);
+  return DrawAndRun(*Tables().TableSleepParam(), AnimalThinkSleep::IsChange, AnimalThinkSleep::ChangeSleepThinkAnimal);
 }
 
 Routine AnimalThinkBase::RunStanceMove(StanceRequest request, bool yields) {
@@ -69,7 +69,7 @@ Routine AnimalThinkBase::OnVeryBadMoodAction() {
   while (true) {
     int continueCnt = 0;
     float param0 = 0;
-    const AnimalThinkStand::ThinkState state = Tables().TableAngerParam->Lottery(continueCnt, param0);
+    const AnimalThinkStand::ThinkState state = Tables().TableAngerParam()->Lottery(continueCnt, param0);
     const StanceRequest request = [=, this](StanceNotify notify) {
       AnimalThinkStand::ChangeStandThinkAnimal(&GetNode(), state, continueCnt, param0, notify);
     };

@@ -33,11 +33,11 @@ StanceType FreeActionStanceBase::Lottery() const {
 
 const FreeActionStanceBase& FreeActionTables::After(StanceType stance) const {
   switch (stance) {
-    case StanceType::Sit: return *StanceSitParam;
-    case StanceType::Lie: return *StanceLieParam;
-    case StanceType::Sleep: return *StanceSleepParam;
-    case StanceType::Interior: return *StanceInterorParam;
-    default: return *StanceStandParam;
+    case StanceType::Sit: return *_stanceSitParam;
+    case StanceType::Lie: return *_stanceLieParam;
+    case StanceType::Sleep: return *_stanceSleepParam;
+    case StanceType::Interior: return *_stanceInterorParam;
+    default: return *_stanceStandParam;
   }
 }
 

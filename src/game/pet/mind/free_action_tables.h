@@ -101,38 +101,51 @@ class FreeActionTable_LieParamSO final : public FreeActionTableBase<AnimalThinkL
 class FreeActionTable_SleepParamSO final : public FreeActionTableBase<AnimalThinkSleep::ThinkState> {};
 class FreeActionTable_AngerParamSO final : public FreeActionTableBase<AnimalThinkStand::ThinkState> {};
 
-/// The ten tables together.
-struct FreeActionTables {
+/// The ten tables together. Loading fills them through `ForEach`; everything else only reads them.
+class FreeActionTables {
+ public:
   static constexpr const char* kBundle = "freeaction";
 
   /// Calls `visit(asset name, table)` for each, in the order of loading.
   template <class Visit>
   void ForEach(Visit visit) {
-    visit("FreeActionStance_StandParam", StanceStandParam);
-    visit("FreeActionStance_SitParam", StanceSitParam);
-    visit("FreeActionStance_LieParam", StanceLieParam);
-    visit("FreeActionStance_SleepParam", StanceSleepParam);
-    visit("FreeActionStance_InteriorParam", StanceInterorParam);
-    visit("FreeActionTable_StandParam", TableStandParam);
-    visit("FreeActionTable_SitParam", TableSitParam);
-    visit("FreeActionTable_LieParam", TableLieParam);
-    visit("FreeActionTable_SleepParam", TableSleepParam);
-    visit("FreeActionTable_AngerParam", TableAngerParam);
+    visit("FreeActionStance_StandParam", _stanceStandParam);
+    visit("FreeActionStance_SitParam", _stanceSitParam);
+    visit("FreeActionStance_LieParam", _stanceLieParam);
+    visit("FreeActionStance_SleepParam", _stanceSleepParam);
+    visit("FreeActionStance_InteriorParam", _stanceInterorParam);
+    visit("FreeActionTable_StandParam", _tableStandParam);
+    visit("FreeActionTable_SitParam", _tableSitParam);
+    visit("FreeActionTable_LieParam", _tableLieParam);
+    visit("FreeActionTable_SleepParam", _tableSleepParam);
+    visit("FreeActionTable_AngerParam", _tableAngerParam);
   }
 
   /// The table of what follows `stance`.
   const FreeActionStanceBase& After(StanceType stance) const;
 
-  std::shared_ptr<FreeActionStance_StandParamSO> StanceStandParam;
-  std::shared_ptr<FreeActionStance_SitParamSO> StanceSitParam;
-  std::shared_ptr<FreeActionStance_LieParamSO> StanceLieParam;
-  std::shared_ptr<FreeActionStance_SleepParamSO> StanceSleepParam;
-  std::shared_ptr<FreeActionStance_InteriorParamSO> StanceInterorParam;
-  std::shared_ptr<FreeActionTable_StandParamSO> TableStandParam;
-  std::shared_ptr<FreeActionTable_SitParamSO> TableSitParam;
-  std::shared_ptr<FreeActionTable_LieParamSO> TableLieParam;
-  std::shared_ptr<FreeActionTable_SleepParamSO> TableSleepParam;
-  std::shared_ptr<FreeActionTable_AngerParamSO> TableAngerParam;
+  const std::shared_ptr<FreeActionStance_StandParamSO>& StanceStandParam() const { return _stanceStandParam; }
+  const std::shared_ptr<FreeActionStance_SitParamSO>& StanceSitParam() const { return _stanceSitParam; }
+  const std::shared_ptr<FreeActionStance_LieParamSO>& StanceLieParam() const { return _stanceLieParam; }
+  const std::shared_ptr<FreeActionStance_SleepParamSO>& StanceSleepParam() const { return _stanceSleepParam; }
+  const std::shared_ptr<FreeActionStance_InteriorParamSO>& StanceInterorParam() const { return _stanceInterorParam; }
+  const std::shared_ptr<FreeActionTable_StandParamSO>& TableStandParam() const { return _tableStandParam; }
+  const std::shared_ptr<FreeActionTable_SitParamSO>& TableSitParam() const { return _tableSitParam; }
+  const std::shared_ptr<FreeActionTable_LieParamSO>& TableLieParam() const { return _tableLieParam; }
+  const std::shared_ptr<FreeActionTable_SleepParamSO>& TableSleepParam() const { return _tableSleepParam; }
+  const std::shared_ptr<FreeActionTable_AngerParamSO>& TableAngerParam() const { return _tableAngerParam; }
+
+ private:
+  std::shared_ptr<FreeActionStance_StandParamSO> _stanceStandParam;
+  std::shared_ptr<FreeActionStance_SitParamSO> _stanceSitParam;
+  std::shared_ptr<FreeActionStance_LieParamSO> _stanceLieParam;
+  std::shared_ptr<FreeActionStance_SleepParamSO> _stanceSleepParam;
+  std::shared_ptr<FreeActionStance_InteriorParamSO> _stanceInterorParam;
+  std::shared_ptr<FreeActionTable_StandParamSO> _tableStandParam;
+  std::shared_ptr<FreeActionTable_SitParamSO> _tableSitParam;
+  std::shared_ptr<FreeActionTable_LieParamSO> _tableLieParam;
+  std::shared_ptr<FreeActionTable_SleepParamSO> _tableSleepParam;
+  std::shared_ptr<FreeActionTable_AngerParamSO> _tableAngerParam;
 };
 
 }  // namespace game
