@@ -16,17 +16,25 @@ void CreateTitleController() {
 
 ENGINE_COMPONENT(AssetBundleDLController);
 
+std::unique_ptr<FSMBase> AssetBundleDLController::CreateFSM() { return std::make_unique<AssetBundleDLFSM>(*this); }
+
 void AssetBundleDLController::Start() {
-  _fsm = std::make_shared<AssetBundleDLFSM>(*this);
+  FSMHost::Start();
   ContentPlayer::Get().DrawFirstCoatIfNew();
-  _fsm->StartBootDownload(-1, CreateTitleController);
+  Running<AssetBundleDLFSM>()->StartBootDownload(-1, CreateTitleController);
   _instance = this;
 }
 
-void AssetBundleDLController::Update() { _fsm->Update(); }
+AssetBundleDLFSM* AssetBundleDLController::Downloads() {
+  return _instance ? _instance->Running<AssetBundleDLFSM>() : nullptr;
+}
 
 void AssetBundleDLController::StartBootAssetBundleDownloadUI(int sortOrder, engine::Action onFinished) {
-  _instance->_fsm->StartBootDownload(sortOrder, std::move(onFinished));
+  if (AssetBundleDLFSM* downloads = Downloads()) {
+    downloads->StartBootDownload(sortOrder, std::move(onFinished));
+  } else {
+    onFinished();
+  }
 }
 
 AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing, engine::Action onFinished, bool ignoreStorage) {
@@ -34,18 +42,21 @@ AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownlo
 }
 
 AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing, const Parameters& parameters, engine::Action onFinished, bool ignoreStorage) {
-  if (_instance) return _instance->_fsm->CheckStartInGameDownload(timing, parameters, std::move(onFinished), ignoreStorage);
+  if (AssetBundleDLFSM* downloads = Downloads()) {
+    return downloads->CheckStartInGameDownload(timing, parameters, std::move(onFinished), ignoreStorage);
+  }
   onFinished();
   return AssetBundleDownloadUIResult::Unnecessary;
 }
 
 AssetBundleDownloadUIResult AssetBundleDLController::SimulateCheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing, const Parameters& parameters, bool ignoreStorage) {
-  if (!_instance) return AssetBundleDownloadUIResult::Unnecessary;
-  return _instance->_fsm->SimulateCheckStartInGameDownload(timing, parameters, ignoreStorage);
+  const AssetBundleDLFSM* downloads = Downloads();
+  return downloads ? downloads->SimulateCheckStartInGameDownload(timing, parameters, ignoreStorage)
+                   : AssetBundleDownloadUIResult::Unnecessary;
 }
 
 void AssetBundleDLController::ShowDamagedContentDialog() {
-  if (_instance) _instance->_fsm->ShowDamagedContentDialog();
+  if (AssetBundleDLFSM* downloads = Downloads()) downloads->ShowDamagedContentDialog();
 }
 
 }  // namespace game

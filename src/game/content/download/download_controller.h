@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "game/content/download/download_timing.h"
+#include "game/foundation/flow/fsm_host.h"
 
 namespace game {
 
@@ -13,7 +12,7 @@ class AssetBundleDLFSM;
 /// Owns every download. Start-up puts it on a persistent node; it then brings the content up to date and creates the
 /// "TitleController". From then on a screen asks it for the content of its timing before it opens.
 /// Where no controller runs, as in a tool that has all the content, nothing ever needs fetching.
-class AssetBundleDLController final : public engine::Component {
+class AssetBundleDLController final : public FSMHost<> {
  public:
   using AssetBundleDownloadUIResult = game::AssetBundleDownloadUIResult;
   using Parameters = std::vector<AssetBundleDownloadTermParameter>;
@@ -38,12 +37,13 @@ class AssetBundleDLController final : public engine::Component {
   static void ShowDamagedContentDialog();
 
  private:
+  std::unique_ptr<FSMBase> CreateFSM() override;
   void Start() override;
-  void Update() override;
+
+  /// The machine of the running controller, or null where none runs.
+  static AssetBundleDLFSM* Downloads();
 
   static inline engine::Ref<AssetBundleDLController> _instance;
-
-  std::shared_ptr<AssetBundleDLFSM> _fsm;
 };
 
 }  // namespace game

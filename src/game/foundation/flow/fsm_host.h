@@ -22,6 +22,11 @@ class FSMHost : public Base {
   virtual std::unique_ptr<FSMBase> CreateFSM() { return nullptr; }
   /// Once, before or after the start. The machine's first step comes at the next update.
   void Run(std::unique_ptr<FSMBase> fsm) { _fsm = std::move(fsm); }
+  /// The running machine as the class that was made, for a host that passes requests on to it; null when none runs.
+  template <class Machine>
+  Machine* Running() const {
+    return static_cast<Machine*>(_fsm.get());
+  }
 
   void Start() override {
     if (!_fsm) _fsm = CreateFSM();
