@@ -14,6 +14,7 @@
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/download/content_paths.h"
 #include "game/save/transfer/transfer_api.h"
+#include "server/content_routes.h"
 #include "server/server.h"
 #include "server/transfer_routes.h"
 
@@ -81,7 +82,7 @@ Result<> Game::ConnectServers(const Settings& settings) {
   std::string contentUrl = Or(settings.contentUrl, build_settings::kContentUrl);
   std::string transferUrl = Or(settings.transferUrl, build_settings::kTransferUrl);
   if (contentUrl.empty() || transferUrl.empty()) {
-    _ownServer = std::make_unique<server::Server>(server::Options{.contentFolder = Folders::Packaged + "/../content",
+    _ownServer = std::make_unique<server::Server>(server::Options{.contentFolder = server::DefaultContentFolder(),
                                                                   .transferFolder = server::DefaultTransferFolder()});
     if (Result<> started = _ownServer->Start(); !started) return started;
     if (contentUrl.empty()) contentUrl = _ownServer->Url();

@@ -38,4 +38,6 @@ void AddContentRoutes(httplib::Server& http, std::string folder) {
   });
 }
 
+std::string DefaultContentFolder() { return engine::files::ProgramFolder() + "/../content"; }
+
 }  // namespace server

@@ -12,4 +12,7 @@ namespace server {
 /// way leads through ".." or through a link.
 void AddContentRoutes(httplib::Server& http, std::string folder);
 
+/// Where the build bakes the content: beside the folder of the running program.
+std::string DefaultContentFolder();
+
 }  // namespace server

@@ -2,12 +2,12 @@
 #include <csignal>
 #include <cstdio>
 
-#include "engine/platform/files.h"
+#include "server/content_routes.h"
 #include "server/server.h"
 #include "server/transfer_routes.h"
 
 int main(int argc, char** argv) {
-  server::Options options{.contentFolder = engine::files::ProgramFolder() + "/../content",
+  server::Options options{.contentFolder = server::DefaultContentFolder(),
                           .transferFolder = server::DefaultTransferFolder(),
                           .port = 8080};
   CLI::App command("Serves Trellowin's content and its account transfers over HTTP.");

@@ -118,7 +118,7 @@ class MachineHost final : public engine::Component {
 };
 
 TEST_F(FreshInstall, TheWholeGameComesFromTheBuiltInServerWithinTenSecondsAndOnlyOnce) {
-  TestServer server(built::Folder() + "/content");
+  TestServer server(server::DefaultContentFolder());
   engine::Node::Create("AssetBundleDLController").Add<AssetBundleDLController>();
   player.Tap("@OK");
   ASSERT_TRUE(support::RunUntil([] { return engine::Scenes::Find("TitleController"); }));
