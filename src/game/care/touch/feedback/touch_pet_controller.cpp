@@ -57,7 +57,7 @@ void TouchPetController::SetupCamRotateButton() {
 void TouchPetController::PetStatusFillIn(const AnimalDataAccessor& pet) {
   _petinfo = engine::Instantiate(*_petinfoTemplate, _petinfoHang.Get());
   _fadeAnim.push_back(_petinfo);
-  _petinfo->GetInChildren<PetInfo>()->SetAnimalStatus(&pet);
+  _petinfo->Get<PetInfo>()->SetAnimalStatus(&pet);
 }
 
 void TouchPetController::SetupButton() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 class Animator;
@@ -44,7 +46,7 @@ class TouchPetController final : public engine::Component {
   engine::Routine FinishModeRoutine();
 
   std::vector<engine::Ref<engine::Node>> _fadeAnim;  ///< Fade in and out together.
-  engine::Ref<engine::Node> _petinfoTemplate;        ///< Under an inactive node of this screen.
+  std::shared_ptr<engine::Template> _petinfoTemplate;
   engine::Ref<engine::Node> _petinfoHang;
   engine::Ref<engine::Node> _petinfo;
   engine::Ref<engine::Animator> _approachGameGrp;  ///< The footer.
