@@ -150,9 +150,10 @@ Routine AnimalMoveCommon::OnTurnControl() {
   co_await _animalAnimation->WaitIdle();
 
   _myAnimator->SetFloat(kTurnDirection, _targetDirection);
+  // The turn is over once the pet has both reached the turning state and left it again.
   const Report away;
-  _animalAnimation->OnTurn({}, away.Sender());
-  while (!away.HasCome() && !WantsToWalk()) co_await NextFrame();
+  const Report reached = _animalAnimation->OnTurn({}, away.Sender());
+  while (!(reached.HasCome() && away.HasCome()) && !WantsToWalk()) co_await NextFrame();
   _myAnimator->SetFloat(kTurnDirection, 0);
 }
 
