@@ -14,13 +14,11 @@ constexpr int kFilmColumns = 4;
 constexpr int kFilmGap = 6;
 constexpr int kMostFilmPictures = 64;
 
-int WidthFor(int height) { return height * engine::Screen::kWidth / engine::Screen::kHeight; }
-
 }  // namespace
 
 engine::Image TakePicture(int height) {
   if (const engine::Result<> opened = engine::OpenGraphics(); !opened) throw Failure(opened.Message());
-  engine::RenderTexture screen(WidthFor(height), height);
+  engine::RenderTexture screen(engine::Screen::WidthFor(height), height);
   engine::DrawFrame(screen);
   return screen.ReadPixels();
 }
@@ -29,7 +27,7 @@ engine::Image TakeFilm(Player& player, double seconds, int pictures) {
   pictures = std::clamp(pictures, 1, kMostFilmPictures);
   const int columns = std::min(pictures, kFilmColumns);
   const int rows = (pictures + columns - 1) / columns;
-  const engine::Int2 step = engine::Int2(WidthFor(kFilmPictureHeight), kFilmPictureHeight) + kFilmGap;
+  const engine::Int2 step = engine::Int2(engine::Screen::WidthFor(kFilmPictureHeight), kFilmPictureHeight) + kFilmGap;
 
   engine::Image film(columns * step.x - kFilmGap, rows * step.y - kFilmGap, {255, 255, 255, 255});
   for (int i = 0; i < pictures; ++i) {

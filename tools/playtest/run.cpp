@@ -62,7 +62,7 @@ Run::Run(const Script& script, const RunSettings& settings, Progress& progress)
 
 Run::Outcome Run::Play() {
   const int height = _settings.game.windowHeight > 0 ? _settings.game.windowHeight : kPictureHeight;
-  engine::Screen::SetPixelSize(height * engine::Screen::kWidth / engine::Screen::kHeight, height);
+  engine::Screen::SetPixelSize(engine::Screen::WidthFor(height), height);
   engine::BackgroundTask::SetLockstep(_settings.lockstep);
   engine::Random::Seed(_settings.seed + _progress->runs++);
   engine::WallClock::Set(_progress->clock);

@@ -12,6 +12,8 @@ class Screen {
   static constexpr int kHeight = 1920;
 
   static Vec2 Size() { return {kWidth, kHeight}; }
+  /// The width in pixels of a picture of the whole screen that is `height` pixels high.
+  static int WidthFor(int height) { return height * kWidth / kHeight; }
 
   /// The size in real pixels of the letter-boxed area that shows the screen.
   static int PixelWidth();

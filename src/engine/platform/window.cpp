@@ -19,8 +19,6 @@ constexpr int kSmallestHeight = 320;
 constexpr float kLargestShareOfDisplay = 0.92f;
 constexpr int kMouseFingerId = 0;
 
-int WidthFor(int height) { return height * Screen::kWidth / Screen::kHeight; }
-
 int HeightForDisplay() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kPreferredHeight;
@@ -147,8 +145,9 @@ Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int heigh
     SDL_GL_SetAttribute(channel, 8);
 
   if (height <= 0) height = HeightForDisplay();
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
-                                        height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::WidthFor(height), height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   void* context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (!context) {
     Error error{Format("Cannot open a window with OpenGL ES 3.0 ({0}). Check the graphics driver.", SDL_GetError())};
@@ -160,7 +159,7 @@ Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int heigh
 }
 
 Window::Window(SDL_Window* window, void* context) : _window(window), _context(context) {
-  SDL_SetWindowMinimumSize(_window, WidthFor(kSmallestHeight), kSmallestHeight);
+  SDL_SetWindowMinimumSize(_window, Screen::WidthFor(kSmallestHeight), kSmallestHeight);
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   MeasureDrawable();
@@ -211,7 +210,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::MeasureDrawable() {
   SDL_GL_GetDrawableSize(_window, &_drawableSize.x, &_drawableSize.y);
   const int height = std::min(_drawableSize.y, _drawableSize.x * Screen::kHeight / Screen::kWidth);
-  Screen::SetPixelSize(std::max(WidthFor(height), 1), std::max(height, 1));
+  Screen::SetPixelSize(std::max(Screen::WidthFor(height), 1), std::max(height, 1));
 }
 
 void Window::FollowTextInput() {

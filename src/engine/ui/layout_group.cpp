@@ -14,7 +14,6 @@ float Share(LayoutGroup::Align align) { return static_cast<float>(align) / 2; }
 }  // namespace
 
 ENGINE_COMPONENT(LayoutGroup);
-ENGINE_COMPONENT(OutsideLayout);
 
 void LayoutGroup::Declare(Fields& fields) {
   fields("kind", kind);
@@ -56,7 +55,7 @@ Rect LayoutGroup::InnerRect() const {
 float LayoutGroup::Measure(const Rect& inner) {
   _items.clear();
   for (Node* child : GetNode().Children()) {
-    if (!child->IsActive() || child->Get<OutsideLayout>()) continue;
+    if (!child->IsActive()) continue;
     _items.push_back(MeasureChild(child->GetOrAdd<RectTransform>(), inner));
   }
 

@@ -55,7 +55,4 @@ class LayoutGroup final : public Component {
   std::vector<Item> _items;  ///< Valid during `Arrange`.
 };
 
-/// Makes the layout group above leave this element where it is.
-class OutsideLayout final : public Component {};
-
 }  // namespace engine

@@ -3,7 +3,6 @@
 namespace engine {
 
 ENGINE_COMPONENT(Button);
-ENGINE_COMPONENT(PointerArea);
 
 void Button::OnPointerClick(const PointerEvent&) {
   if (IsInteractable()) onClick.Emit();

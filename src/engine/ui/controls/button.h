@@ -13,14 +13,4 @@ class Button : public Control {
   Signal<> onClick;
 };
 
-/// Reports the finger's doings on an element that is no control.
-class PointerArea final : public Component, public PressHandler {
- public:
-  void OnPointerDown(const PointerEvent& event) override { onDown.Emit(event); }
-  void OnPointerUp(const PointerEvent& event) override { onUp.Emit(event); }
-  void OnPointerClick(const PointerEvent& event) override { onClick.Emit(event); }
-
-  Signal<const PointerEvent&> onDown, onUp, onClick;
-};
-
 }  // namespace engine

@@ -21,7 +21,6 @@ class TouchCommunicationAttachment final : public AnimalAnimationAttachment {
   /// Whether the hand may steer the neck, and lift a leg.
   void SetReactionReflection(bool neck, bool leg);
   void SetStrokeBody(bool stroke) { _strokeBody = stroke; }
-  bool IsStrokeBody() const { return _strokeBody; }
 
   AnimationCommonStepSetting TwistStepSetting{0.1f, 0.1f};
   bool OculogyricCamera = true;  ///< The pet looks at the player while nothing else steers its head.
