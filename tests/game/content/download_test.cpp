@@ -117,6 +117,15 @@ class MachineHost final : public engine::Component {
   void Update() override { machine.Update(); }
 };
 
+TEST(DownloadController, WhereNoneRunsEveryRequestFinishesAtOnce) {
+  int finished = 0;
+  const engine::Action finish = engine::Unowned([&] { ++finished; });
+  EXPECT_EQ(AssetBundleDLController::CheckStartAssetBundleDownloadUI(Timing::Kennel, finish), Answer::Unnecessary);
+  EXPECT_EQ(AssetBundleDLController::SimulateCheckStartAssetBundleDownloadUI(Timing::Walkway), Answer::Unnecessary);
+  AssetBundleDLController::StartBootAssetBundleDownloadUI(-1, finish);
+  EXPECT_EQ(finished, 2);
+}
+
 TEST_F(FreshInstall, TheWholeGameComesFromTheBuiltInServerWithinTenSecondsAndOnlyOnce) {
   TestServer server(server::DefaultContentFolder());
   engine::Node::Create("AssetBundleDLController").Add<AssetBundleDLController>();
