@@ -74,7 +74,7 @@ TEST_F(PlayerRules, RewardScalesWithPersonalityMoodAndTheLevelBeforeIt) {
   Editable(GameParam::PointTableParam()) = {
       {.type = PointActionType::DiscGame, .pointBase = 50, .ticketCount = 2, .ticketBase = 1}};
   personality.ticket = 0;
-  UserData::SetGameRewardTicket(TicketType::Pet);
+  UserData::GameRewardTicket(TicketType::Pet);
   UserData::AddPoints(0, PointActionType::DiscGame, 0, 0, 0, 1, &reward);
   EXPECT_EQ(reward.point, 50);
   EXPECT_THAT(User().tickets, ElementsAre(0, 0, 2));

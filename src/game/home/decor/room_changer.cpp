@@ -9,9 +9,10 @@
 
 namespace game {
 
-RoomChangeFSM::RoomChangeFSM(DecorScreen& parent) : _parent(parent), _room(UserData::GetUserData().GetActiveRoom()) {
+RoomChangeFSM::RoomChangeFSM(DecorScreen& parent, int roomDataId, std::span<int> idList)
+    : _parent(parent), _roomDataId(roomDataId), _idList(idList) {
   FSM_BIND_STATES(Loading, Select, Fin);
-  if (!_changeUtil.Enable() || !Master::RoomTheme::GetParam(_room->roomDataId)) SetNextState(States::Fin);
+  if (!_changeUtil.Enable() || !Master::RoomTheme::GetParam(_roomDataId)) SetNextState(States::Fin);
   EventNotifier::AddOneListener(Event::UI_OnOutMakeOverUI,
                                 Bind([this](const EventArg&) { SetNextState(States::Fin); }));
   UserData::GetUserData().ClearEventFlag(EventFlags::MenuInfoRoomPattern);
@@ -23,7 +24,7 @@ void RoomChangeFSM::InitLoading() {
 
 void RoomChangeFSM::OnWindowLoaded(engine::Node& window) {
   MakeOverController& controller = *window.Get<MakeOverController>();
-  controller.SetItem(Master::RoomTheme::GetParam(_room->roomDataId)->roomId, _room->roomPatternIds);
+  controller.SetItem(Master::RoomTheme::GetParam(_roomDataId)->roomId, {_idList.begin(), _idList.end()});
   controller.OnChangedTarget = Bind(&RoomChangeFSM::OnChangedTarget);
   controller.OnReturnParentMenu = Bind(&RoomChangeFSM::OnReturnParentMenu);
   controller.OnPurchase = Bind(&RoomChangeFSM::OnPurchase);
@@ -41,7 +42,7 @@ void RoomChangeFSM::OnChangedTarget(Target target, int id, bool isNew) {
 }
 
 void RoomChangeFSM::OnReturnParentMenu(Target target) {
-  _changeUtil.ChangePattern(target, _room->roomPatternIds[static_cast<int>(target)]);
+  _changeUtil.ChangePattern(target, _idList[static_cast<int>(target)]);
 }
 
 bool RoomChangeFSM::OnPurchase(int id) {
@@ -49,7 +50,7 @@ bool RoomChangeFSM::OnPurchase(int id) {
   if (!pattern || !CanPayFor(*pattern)) return false;
   PayFor(*pattern);
   Audio::PlaySE(pattern->payment == PaymantType::Ticket ? Audio::SystemSE().useTickt : Audio::SystemSE().usePoint);
-  _room->roomPatternIds[static_cast<int>(pattern->type)] = id;
+  _idList[static_cast<int>(pattern->type)] = id;
   UserData::ReserveAutoSave();
   _parent.UpdateWallet();
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/foundation/flow/fsm.h"
 #include "game/foundation/flow/fsm_host.h"
 #include "game/home/decor/decor_screen.h"
@@ -7,14 +9,12 @@
 
 namespace game {
 
-class RoomDataAccessor;
-
 enum class RoomChangeStates { Loading, Select, Fin };
 
 /// Shows each pattern on the active room as the cursor reaches it, and keeps only what is paid for.
 class RoomChangeFSM final : public FSM<RoomChangeStates> {
  public:
-  explicit RoomChangeFSM(DecorScreen& parent);
+  RoomChangeFSM(DecorScreen& parent, int roomDataId, std::span<int> idList);
 
  private:
   using Target = RoomChangeUtil::Target;
@@ -32,12 +32,18 @@ class RoomChangeFSM final : public FSM<RoomChangeStates> {
 
   DecorScreen& _parent;
   RoomChangeUtil _changeUtil;
-  std::shared_ptr<RoomDataAccessor> _room;
+  int _roomDataId;
+  std::span<int> _idList;
 };
 
+/// Set both fields before it starts.
 class RoomChanger final : public FSMHost<DecorScreen> {
+ public:
+  int _roomDataId = 0;     ///< The theme of the room.
+  std::span<int> _idList;  ///< The room's own pattern ids, by surface: a purchase writes into them.
+
  private:
-  std::unique_ptr<FSMBase> CreateFSM() override { return std::make_unique<RoomChangeFSM>(*this); }
+  std::unique_ptr<FSMBase> CreateFSM() override { return std::make_unique<RoomChangeFSM>(*this, _roomDataId, _idList); }
 };
 
 }  // namespace game

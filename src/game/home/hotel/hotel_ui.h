@@ -9,23 +9,31 @@ class HotelUI final : public PetPlacesScreen {
  public:
   enum state : int { none = PetPlacesScreen::none, top = PetPlacesScreen::top, toHotel, toMyHome0, toMyHome1 };
 
+  HotelUI() : PetPlacesScreen("HeaderName_Kennel_Hotel") {}
+
+  /// `finish` runs once, when the screen closes.
   void openHotel(engine::Action finish) { Open("FriendHotel_Dialog_open", std::move(finish)); }
 
  private:
   void DecideColumn(Column column) override;
+  void onTopBack() override;
+  void finishHotel() { ClosePlaces(); }
 
   void openToHotel();
+  void selectToHotel(int place);
   void decideToHotel();
-  void enterToHotel();
-  void backToHotel() { BackToTop(/*withCancel=*/true); }
+  void enterToHotel(bool yes);
+  void backToHotel();
 
   // The guest is chosen first, then its room.
   void openToMyHome0();
+  void selectToMyHome0(int place);
   void decideToMyHome0();
-  void backToMyHome0() { BackToTop(/*withCancel=*/true); }
+  void backToMyHome0();
   void openToMyHome1();
+  void selectToMyHome1(int place);
   void decideToMyHome1();
-  void enterToMyHome1();
+  void enterToMyHome1(bool yes);
   void backToMyHome1();
 
   int toHotelSelect = 0;

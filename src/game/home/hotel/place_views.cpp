@@ -14,7 +14,9 @@ void HotelStatusParam::Declare(engine::Fields& fields) {
   fields.Required("lock", _LockParent);
   fields.Required("roomName", _roomNameText);
   fields.Required("name", _textName);
+  fields.Required("friendshipLv", _friendshipLvText);
   fields.Required("level", _lvText);
+  fields.Required("blankText", _blankText);
   fields.Required("lockText", _rockText);
   fields.Required("heart", _rectHeart);
 }
@@ -23,12 +25,14 @@ void HotelStatusParam::setCondition(condition now) {
   _ActiveParent->SetActive(now == condition::_active);
   _BlankParent->SetActive(now == condition::_blank);
   _LockParent->SetActive(now == condition::_lock);
+  if (now == condition::_blank) _blankText->SetTextId("FriendHotel_Icon_Blank");
 }
 
 void HotelStatusParam::setLockLevel(int level) { _rockText->SetText(TextData::Format("FriendHotel_Icon_Lock", level)); }
 
 void HotelStatusParam::setAnimalData(const AnimalDataAccessor& animal) {
   _textName->SetText(animal.data.name);
+  _friendshipLvText->SetTextId("PetInfo_FriendshipLv");
   _lvText->SetText(std::to_string(animal.data.lv));
   _rectHeart->fillAmount = animal.ExpRatio();
 }

@@ -27,7 +27,7 @@ class HotelStatusParam final : public engine::Component {
 
  private:
   engine::Ref<engine::Node> _ActiveParent, _BlankParent, _LockParent;
-  engine::Ref<engine::Text> _roomNameText, _textName, _lvText, _rockText;
+  engine::Ref<engine::Text> _roomNameText, _textName, _friendshipLvText, _lvText, _blankText, _rockText;
   engine::Ref<engine::SpriteImage> _rectHeart;
 };
 

@@ -24,12 +24,12 @@ constexpr int kEmpty = -1;
 
 InteriorChangeFSM::InteriorChangeFSM(InteriorChanger& parent) : _parent(parent) {
   FSM_BIND_STATES(Loading, Select, Finish);
-  _parent._interiorList.resize(_parent._room->interiorIds.size());
+  _parent._interiorList.resize(_parent._interiorIdList.size());
   EventNotifier::AddListener(Event::UI_OnOutInteriorUI,
                              Bind([this](const EventArg&) { SetNextState(States::Finish); }));
 }
 
-int& InteriorChangeFSM::IdAt(int place) const { return _parent._room->interiorIds[place]; }
+int& InteriorChangeFSM::IdAt(int place) const { return _parent._interiorIdList[place]; }
 
 InteriorChangeFSM::NodeRef& InteriorChangeFSM::ObjectAt(int place) const { return _parent._interiorList[place]; }
 
@@ -60,7 +60,7 @@ void InteriorChangeFSM::OnCovered() {
 
   _menuController = Instantiate(*_menuTemplate, &_parent.GetNode()).Get<InteriorMenuController>();
   _menuController->GetNode().SetActive(false);
-  _menuController->SetItem(_parent._room->interiorIds);
+  _menuController->SetItem({_parent._interiorIdList.begin(), _parent._interiorIdList.end()});
   _menuController->OnChangedParent = Bind(&InteriorChangeFSM::OnChangedParent);
   _menuController->OnChangedTargetId = Bind([this](int, int id, bool) { OnChangedTargetId(id); });
   _menuController->OnChangeSelectTarget = Bind(&InteriorChangeFSM::OnChangeSelectTarget);

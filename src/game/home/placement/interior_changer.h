@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "game/foundation/flow/fsm_host.h"
@@ -7,13 +8,11 @@
 
 namespace game {
 
-class RoomDataAccessor;
-
 /// The screen on which the player puts furniture into the room's four places. Set it up before it starts; destroying
 /// its node takes away all but the furniture.
 class InteriorChanger final : public FSMHost<> {
  public:
-  std::shared_ptr<RoomDataAccessor> _room;  ///< Its `interiorIds` change with each decision.
+  std::span<int> _interiorIdList;  ///< The active room's own `interiorIds`: each decision writes into them.
   /// By place: what stands there now. Take it back in `OnFinished`.
   std::vector<engine::Ref<engine::Node>> _interiorList;
   std::vector<engine::Ref<engine::Node>> _animals;

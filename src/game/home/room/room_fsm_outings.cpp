@@ -103,7 +103,7 @@ void RoomFSM::LeaveForDiscPlay() {
 
 void RoomFSM::LeaveForCompetition(int discClass) {
   kCountCompetition[discClass]();
-  UserData::SetGameRewardTicket(RewardTicketOf(discClass));
+  UserData::GameRewardTicket(RewardTicketOf(discClass));
   SceneManagement::LoadFlyingDiskGameScene({_animalSelectIndex, discClass});
   UserData::PlayingAction = PointActionType::DiscGame;
 }

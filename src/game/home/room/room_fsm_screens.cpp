@@ -80,7 +80,7 @@ void RoomFSM::InitHouse() {
 
 void RoomFSM::OpenFurniturePlacement() {
   InteriorChanger& changer = _houseObj->Add<InteriorChanger>();
-  changer._room = UserData::GetUserData().GetActiveRoom();
+  changer._interiorIdList = UserData::GetUserData().GetActiveRoom()->interiorIds;
   changer._interiorList = _interiorList;
   changer._animals = _animals;
   changer._spawnPoints = _spawnPoints;
@@ -95,7 +95,11 @@ void RoomFSM::OpenFurniturePlacement() {
 }
 
 void RoomFSM::OpenRoomPatterns() {
-  OpenDecorScreen(_houseObj->Add<RoomChanger>());
+  RoomChanger& changer = _houseObj->Add<RoomChanger>();
+  const auto room = UserData::GetUserData().GetActiveRoom();
+  changer._roomDataId = room->roomDataId;
+  changer._idList = room->roomPatternIds;
+  OpenDecorScreen(changer);
   AnalyticsUtility::EventScreenVisitCustomPattern();
 }
 
@@ -135,7 +139,7 @@ void RoomFSM::InitCamera() {
     engine::Destroy(control);
     _mainMenu->DestroyRecording();
   };
-  control->Add<ViewMode>().Init({_animals, _animalSelectIndex, _camera, _animalCamera, _roomCameras, _mainMenu},
+  control->Add<ViewMode>().Init({_animals, _camera, _animalCamera, _roomCameras, _mainMenu}, _animalSelectIndex,
                                 Bind(finish));
   _mainMenu->_cameraInput->SetActive(true);
   AnalyticsUtility::EventScreenVisitCaretaker();

@@ -11,12 +11,12 @@ constexpr engine::Vec3 kFreeCameraStart{0, 0.3f, 0};
 
 }  // namespace
 
-void ViewMode::Init(ViewModeStage stage, engine::Callback<void(int)> onFinished) {
-  Run(std::make_unique<ViewModeFSM>(std::move(stage), std::move(onFinished)));
+void ViewMode::Init(ViewModeStage stage, int firstTargetindex, engine::Callback<void(int)> onFinished) {
+  Run(std::make_unique<ViewModeFSM>(std::move(stage), firstTargetindex, std::move(onFinished)));
 }
 
-ViewModeFSM::ViewModeFSM(ViewModeStage stage, engine::Callback<void(int)> onFinished)
-    : _stage(std::move(stage)), _onFinished(std::move(onFinished)) {
+ViewModeFSM::ViewModeFSM(ViewModeStage stage, int firstTargetindex, engine::Callback<void(int)> onFinished)
+    : _stage(std::move(stage)), _firstTargetindex(firstTargetindex), _onFinished(std::move(onFinished)) {
   FSM_BIND_STATES(Animal, Fixed, Auto, Free, Finish);
   _stage.menu->SetupChangeCameraButton(*this, Bind([this] { SetNextState(States::Finish); }));
 }
@@ -110,7 +110,7 @@ void ViewModeFSM::FinFree() { Destroy(_freeCamera); }
 void ViewModeFSM::InitFinish() {
   int index = 0;
   if (!_stage.animalCamera->IsEnabled()) {
-    index = _stage.firstTargetIndex;
+    index = _firstTargetindex;
     _stage.animalCamera->SetEnabled(true);
     ReturnToPet(index);
   }

@@ -13,7 +13,6 @@ namespace game {
 /// What the view mode borrows from the room.
 struct ViewModeStage {
   std::vector<engine::Ref<engine::Node>> animals;
-  int firstTargetIndex = 0;
   engine::Ref<engine::Camera> camera;
   engine::Ref<AnimalCameraController> animalCamera;
   std::vector<engine::Ref<RoomCameraController>> fixedCameras;  ///< At least one.
@@ -26,7 +25,7 @@ enum class ViewModeState { Animal, Fixed, Auto, Free, Finish };
 class ViewModeFSM final : public FSM<ViewModeState>, public ViewModeControls {
  public:
   /// `onFinished` is told which pet the camera ends on.
-  ViewModeFSM(ViewModeStage stage, engine::Callback<void(int)> onFinished);
+  ViewModeFSM(ViewModeStage stage, int firstTargetindex, engine::Callback<void(int)> onFinished);
 
  private:
   void InitAnimal();
@@ -54,6 +53,7 @@ class ViewModeFSM final : public FSM<ViewModeState>, public ViewModeControls {
   void EnableInput(bool swipe, bool pinch);
 
   ViewModeStage _stage;
+  int _firstTargetindex;  ///< The pet that the room had chosen.
   engine::Callback<void(int)> _onFinished;
   int _fixedCameraIndex = 0;
   engine::Ref<FreeCamera> _freeCamera;
@@ -61,7 +61,7 @@ class ViewModeFSM final : public FSM<ViewModeState>, public ViewModeControls {
 
 class ViewMode final : public FSMHost<> {
  public:
-  void Init(ViewModeStage stage, engine::Callback<void(int)> onFinished);
+  void Init(ViewModeStage stage, int firstTargetindex, engine::Callback<void(int)> onFinished);
 };
 
 }  // namespace game

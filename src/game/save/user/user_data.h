@@ -72,8 +72,8 @@ class UserData : public SaveLimits {
   static bool AddFirstVictoryFlag(int discClass);
   /// Gives the class's prize disc and answers its id, or -1 when there is no such class.
   static int AppendGameVictoryDisc(int discClass);
-  /// The kind of ticket that the coming competition gives.
-  static void SetGameRewardTicket(TicketType type) { _gameRewardTicket = type; }
+  /// Write only: the kind of ticket that the coming competition gives.
+  static void GameRewardTicket(TicketType type) { _gameRewardTicket = type; }
 
   static constexpr std::array GAME_VICTORY_FLAGS = {EventFlags::FirstVictoryBeginner, EventFlags::FirstVictoryAmatuer,
                                                     EventFlags::FirstVictorySemiPro, EventFlags::FirstVictoryPro,
