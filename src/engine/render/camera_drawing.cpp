@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/full_screen_pass.h"
@@ -47,7 +48,10 @@ View Camera::ViewFor(float aspect) const {
 
 void Camera::DrawScene(const RenderTexture& picture) const {
   static DrawList list;
-  list.Begin(ViewFor(picture.Size().x / picture.Size().y));
+  View view = ViewFor(picture.Size().x / picture.Size().y);
+  const float screenHeight = static_cast<float>(Screen::PixelHeight()) * QualitySettings::ResolutionScale();
+  view.shareOfScreen = picture.Size().y / std::max(screenHeight, 1.0f);
+  list.Begin(view);
   const auto submitIfSeen = [&](auto& component) {
     if (layers.Contains(component.GetNode().GetLayer())) component.Submit(list);
   };

@@ -106,11 +106,11 @@ void DrawList::DrawEntry(const Entry& entry) const {
 }
 
 int DrawList::ShellsFor(const Bounds& bounds) const {
-  constexpr float kCloseUp = 0.66f;  // The part of the picture's height from which on every shell can be told apart.
+  constexpr float kCloseUp = 0.66f;  // The part of the screen's height from which on every shell can be told apart.
   const float radius = glm::length(bounds.Extents());
   const float height =
       radius * _view.projection[1][1] / std::max(glm::distance(bounds.Center(), _view.Position()), radius);
-  return CeilToInt(_view.furShells * Clamp01(height / kCloseUp));
+  return CeilToInt(_view.furShells * Clamp01(height * _view.shareOfScreen / kCloseUp));
 }
 
 void DrawList::SetViewUniforms(const Program& program) const {

@@ -15,7 +15,7 @@ enum class Smoothing {
 
 struct QualityLevel {
   std::string_view name;
-  int furShells;  ///< Close up; a pet that is small in the picture gets fewer.
+  int furShells;  ///< Close up; a pet that is small on the screen gets fewer.
   Smoothing smoothing;
 };
 

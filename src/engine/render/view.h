@@ -19,6 +19,8 @@ struct View {
   Mat4 projection{1.0f};     ///< To clip space with y up.
   LightRig light = LightRig::For(Daylight::noon);
   int furShells = 0;
+  /// The picture's height as a part of the screen's 3D picture: a pet gets its fur shells by its size on the screen.
+  float shareOfScreen = 1.0f;
   float time = 0.0f;
 };
 

@@ -3,6 +3,7 @@
 #include "bake/pipeline/refusal.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/asset_bundle.h"
+#include "engine/platform/screen.h"
 #include "engine/render/graphics_context.h"
 #include "engine/render/lighting.h"
 #include "engine/render/model.h"
@@ -122,7 +123,9 @@ Camera& SetUpCamera(Node& subject, const Shot& shot) {
 
 Image Expose(Camera& camera, const Shot& shot) {
   if (!shot.shadow) ShadowCaster::All().ForEach([](ShadowCaster& caster) { caster.SetStrength(0); });
-  camera.target = std::make_shared<RenderTexture>(shot.size.x * shot.supersampling, shot.size.y * shot.supersampling);
+  const Int2 pixels = shot.size * shot.supersampling;
+  Screen::SetPixelSize(pixels.x, pixels.y);  // A picture of its own, whose pets get the fur that their size in it asks for.
+  camera.target = std::make_shared<RenderTexture>(pixels.x, pixels.y);
   camera.Draw(*camera.target);
   return camera.target->ReadPixels().Reduced(shot.supersampling);
 }
