@@ -4,6 +4,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_archive.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/runtime/frame_loop.h"
 #include "target.h"
 
@@ -16,10 +17,26 @@ constexpr std::string_view kSeedBundles[] = {
     "login_bonus_cm_param", "walkwaypurposeparam", "spawn_points", "tutorial_feather1", "built_in_overlays",
     "toy_disc_lv90_004", "preload_shaders", "settings_prefab", "interior_camera", "built_in_sounds"};
 
-/// Loads everything that the bundle holds, as the game would when something asks for it.
+/// Plays a sound through to its end: its decoder is set up only then. Every frame of the first 2^20 is read, as the
+/// mixer reads them; beyond, where a damaged file may claim far more than it holds, one frame in a thousand still
+/// decodes all that there is.
+void Play(const engine::Result<std::shared_ptr<engine::Asset>>& loaded) {
+  constexpr int kEveryFrameUpTo = 1 << 20, kStrideBeyond = 1000;
+  if (!loaded) return;
+  const auto clip = std::dynamic_pointer_cast<const engine::AudioClip>(*loaded);
+  if (!clip) return;
+  engine::AudioClip::Samples samples(clip);
+  for (int frame = 0; frame < clip->FrameCount(); frame += frame < kEveryFrameUpTo ? 1 : kStrideBeyond) {
+    std::ignore = samples.At(frame);
+  }
+  std::ignore = samples.At(clip->FrameCount() - 1);
+  std::ignore = samples.At(clip->FrameCount());
+}
+
+/// Loads everything that the bundle holds, as the game would when something asks for it, and plays its sounds.
 void LoadAll(const engine::AssetBundle& bundle) {
   for (const engine::AssetKind* kind : engine::AssetKinds()) {
-    for (const std::string& name : bundle.AssetNames(kind->suffix)) std::ignore = bundle.Load(name, *kind);
+    for (const std::string& name : bundle.AssetNames(kind->suffix)) Play(bundle.Load(name, *kind));
   }
 }
 
@@ -36,13 +53,28 @@ void ReadAsset(engine::ByteView input) {
   engine::BundleContents contents{.name = "fuzzed"};
   contents.files["Fuzzed" + std::string(kind.suffix)] = std::make_shared<engine::Bytes>(input.begin() + 1, input.end());
   const engine::AssetBundle bundle(std::move(contents));
-  std::ignore = bundle.Load("Fuzzed", kind);
+  Play(bundle.Load("Fuzzed", kind));
   engine::StepFrame();
+}
+
+/// The sounds' bundle holds every sound of the game, far more than an input may be: its tables and its shortest
+/// sounds stand for it.
+engine::Bytes FewSounds(const engine::Bytes& archive) {
+  constexpr std::size_t kSounds = 3;
+  engine::BundleContents contents = *engine::UnpackBundle(archive);
+  std::vector<std::pair<std::size_t, std::string>> sounds;
+  for (const auto& [fileName, file] : contents.files) {
+    if (fileName.ends_with(engine::AudioClip::kSuffix)) sounds.emplace_back(file->size(), fileName);
+  }
+  if (sounds.size() <= kSounds) return archive;
+  std::ranges::sort(sounds);
+  for (std::size_t index = kSounds; index < sounds.size(); ++index) contents.files.erase(sounds[index].second);
+  return *engine::PackBundle(contents);
 }
 
 std::vector<engine::Bytes> Bundles() {
   std::vector<engine::Bytes> seeds;
-  for (const std::string_view name : kSeedBundles) seeds.push_back(built::Read("bundles/" + std::string(name)));
+  for (const std::string_view name : kSeedBundles) seeds.push_back(FewSounds(built::Read("bundles/" + std::string(name))));
   return seeds;
 }
 

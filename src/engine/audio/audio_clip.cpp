@@ -121,9 +121,11 @@ Vec2 AudioClip::Samples::At(int frame) {
       _decoded.erase(_decoded.begin(), _decoded.begin() + kChunkFrames * channels);
       _firstHeld += kChunkFrames;
     }
-    float chunk[kChunkFrames * 2] = {};  // A damaged stretch stays silent.
-    sf_readf_float(_decoder->Get(), chunk, kChunkFrames);
-    std::transform(chunk, chunk + kChunkFrames * channels, std::back_inserter(_decoded), Quantise);
+    // A damaged stretch stays silent, and so does what a damaged file claims beyond the sound that it holds.
+    float chunk[kChunkFrames * 2];
+    const auto read = std::max<sf_count_t>(0, sf_readf_float(_decoder->Get(), chunk, kChunkFrames));
+    std::transform(chunk, chunk + read * channels, std::back_inserter(_decoded), Quantise);
+    _decoded.resize(_decoded.size() + static_cast<size_t>(kChunkFrames - read) * channels);
   }
 
   const size_t first = static_cast<size_t>(frame - _firstHeld) * channels;

@@ -11,12 +11,13 @@
 namespace engine {
 namespace {
 
-/// The shortest or the longest baked sound.
-Bytes BakedSound(bool longest) {
+/// The shortest or the longest baked sound, of at least so many bytes.
+Bytes BakedSound(bool longest, std::size_t leastBytes = 0) {
   const auto contents = UnpackBundle(built::Read("bundles/built_in_sounds"));
   Bytes chosen;
   for (const auto& [name, file] : contents->files) {
-    if (name.ends_with(AudioClip::kSuffix) && (chosen.empty() || (file->size() > chosen.size()) == longest)) {
+    if (name.ends_with(AudioClip::kSuffix) && file->size() >= leastBytes &&
+        (chosen.empty() || (file->size() > chosen.size()) == longest)) {
       chosen = *file;
     }
   }
@@ -55,6 +56,45 @@ TEST(AudioClip, DecodesAWholeStreamAndRefusesOneCutShortInItsHeaders) {
     EXPECT_FALSE(AudioClip::Decode(Shared(part))) << cut;
   }
   EXPECT_FALSE(AudioClip::Decode(Shared(ToBytes("OggS, but no more of it"))));
+}
+
+/// A page's checksum covers the page with the checksum's own four bytes taken as 0.
+void SetPageChecksum(std::span<std::uint8_t> page) {
+  constexpr std::size_t kChecksumAt = 22;
+  std::ranges::fill(page.subspan(kChecksumAt, 4), 0);
+  std::uint32_t checksum = 0;
+  for (const std::uint8_t byte : page) {
+    checksum ^= std::uint32_t{byte} << 24;
+    for (int bit = 0; bit < 8; ++bit) checksum = checksum << 1 ^ (checksum >> 31 ? 0x04c11db7 : 0);
+  }
+  for (int byte = 0; byte < 4; ++byte) page[kChecksumAt + byte] = static_cast<std::uint8_t>(checksum >> (8 * byte));
+}
+
+TEST(AudioClip, AFileThatClaimsMoreThanItHoldsPlaysWhatItHoldsThenSilence) {
+  const Bytes file = BakedSound(/*longest=*/false, /*leastBytes=*/12000);  // Decoded in several stretches.
+  const auto whole = *AudioClip::Decode(Shared(file));
+  // The last page's position says where the sound ends. Its checksum is made again, so that the page stays whole.
+  Bytes claiming = file;
+  const std::size_t lastPage = PageEnds(file).rbegin()[1];
+  constexpr std::int64_t kClaimed = 1 << 20;
+  for (int byte = 0; byte < 8; ++byte) claiming[lastPage + 6 + byte] = static_cast<std::uint8_t>(kClaimed >> (8 * byte));
+  SetPageChecksum(std::span(claiming).subspan(lastPage));  // The last page runs to the end.
+  const auto claimed = *AudioClip::Decode(Shared(claiming));
+  ASSERT_EQ(claimed->FrameCount(), kClaimed);
+
+  AudioClip::Samples truth(whole), played(claimed);
+  int heard = 0;
+  for (int frame = 0; frame < whole->FrameCount(); ++frame) {
+    const Vec2 sample = played.At(frame);
+    ASSERT_EQ(sample, truth.At(frame)) << frame;
+    heard += sample != Vec2(0);
+  }
+  EXPECT_GT(heard, whole->FrameCount() / 4);
+  // Without its true end, the last block is no longer cut short: silence comes after it at the latest.
+  constexpr int kLongestBlock = 8192;
+  for (int frame = whole->FrameCount() + kLongestBlock; frame < kClaimed; ++frame) {
+    ASSERT_EQ(played.At(frame), Vec2(0)) << frame;
+  }
 }
 
 /// What the sound library makes of a file, which the clip has to agree with, as the library plays it.
