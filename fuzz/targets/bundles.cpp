@@ -19,7 +19,7 @@ constexpr std::string_view kSeedBundles[] = {
 
 /// Plays a sound through to its end: its decoder is set up only then. Every frame of the first 2^20 is read, as the
 /// mixer reads them; beyond, where a damaged file may claim far more than it holds, one frame in a thousand still
-/// decodes all that there is.
+/// decodes all that there is. Then it goes round again, as a loop does.
 void Play(const engine::Result<std::shared_ptr<engine::Asset>>& loaded) {
   constexpr int kEveryFrameUpTo = 1 << 20, kStrideBeyond = 1000;
   if (!loaded) return;
@@ -31,6 +31,7 @@ void Play(const engine::Result<std::shared_ptr<engine::Asset>>& loaded) {
   }
   std::ignore = samples.At(clip->FrameCount() - 1);
   std::ignore = samples.At(clip->FrameCount());
+  std::ignore = samples.At(0);
 }
 
 /// Loads everything that the bundle holds, as the game would when something asks for it, and plays its sounds.
