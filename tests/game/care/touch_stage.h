@@ -13,7 +13,7 @@
 #include "game/content/bundles/resident_objects.h"
 #include "game/content/params/game_param.h"
 #include "game/foundation/flow/android_back_key.h"
-#include "game/pet/animation/report.h"
+#include "game/foundation/flow/report.h"
 #include "game/pet/body/animal_loader.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/progress/connect_progress.h"

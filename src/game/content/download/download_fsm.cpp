@@ -7,6 +7,7 @@
 #include "game/content/download/content_paths.h"
 #include "game/content/download/download_screen.h"
 #include "game/foundation/debug/development_info.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/text/text_data.h"
 #include "game/foundation/util/native_utility.h"
 
@@ -138,13 +139,13 @@ void AssetBundleDLFSM::DestroyUI() {
 }
 
 engine::Routine AssetBundleDLFSM::MessageRoutine(std::string message, engine::Action onPressed) {
-  const auto closed = std::make_shared<bool>(false);
+  const Report closed;
   const auto close = [closed, onPressed] {
-    *closed = true;
+    closed.Send();
     onPressed();
   };
   _uiController->OpenMessageDialog(message, TextData::GetText("OK"), engine::Unowned(close));
-  co_await engine::Until([&] { return *closed; });
+  co_await closed;
 }
 
 engine::Routine AssetBundleDLFSM::OpenErrorDialogRoutine(std::string code) {

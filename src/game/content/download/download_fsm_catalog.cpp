@@ -7,6 +7,7 @@
 #include "game/content/download/fetch_queue.h"
 #include "game/content/download/remote_parameters.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/heard.h"
 #include "game/foundation/server_api/error_code.h"
 #include "game/foundation/text/text_data.h"
 #include "game/foundation/util/native_utility.h"
@@ -89,9 +90,8 @@ Routine AssetBundleDLFSM::WaitForStorageRoutine() {
   const EventNotifier::Listener showMessage = Bind(&AssetBundleDLFSM::DispBootDLStorageOverDialog);
   EventNotifier::AddListener(Event::UI_DispPopUpDialog, showMessage);
   while (!NativeUtility::CheckStorageSize(/*showDialog=*/true)) {
-    const auto closed = std::make_shared<bool>(false);
-    EventNotifier::AddOneListener(Event::UI_OnOutDialog, Bind([closed](const EventArg&) { *closed = true; }));
-    co_await engine::Until([&] { return *closed; });
+    const Heard closed(Event::UI_OnOutDialog);
+    co_await engine::Until([&] { return static_cast<bool>(closed); });
     co_await engine::Seconds(kSecondsBetweenChecks);
   }
   EventNotifier::RemoveListener(Event::UI_DispPopUpDialog, showMessage);

@@ -7,10 +7,10 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "game/foundation/flow/report.h"
 #include "game/pet/animation/animal_animation_attachment.h"
 #include "game/pet/animation/body_controls.h"
 #include "game/pet/animation/pet_actions.h"
-#include "game/pet/animation/report.h"
 
 namespace game {
 
