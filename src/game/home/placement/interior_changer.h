@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/foundation/flow/fsm_host.h"
-#include "game/home/room/spawn_points.h"
+#include "game/home/placement/spawn_points.h"
 
 namespace game {
 

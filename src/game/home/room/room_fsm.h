@@ -9,7 +9,7 @@
 #include "game/content/download/download_timing.h"
 #include "game/foundation/flow/fsm.h"
 #include "game/foundation/sound/clip_sets.h"
-#include "game/home/room/spawn_points.h"
+#include "game/home/placement/spawn_points.h"
 #include "game/pet/body/accesory_position.h"
 #include "game/pet/body/animal_utils.h"
 #include "game/save/records/ticket_type.h"

@@ -1,4 +1,4 @@
-#include "game/home/room/spawn_points.h"
+#include "game/home/placement/spawn_points.h"
 
 #include "engine/core/fields.h"
 

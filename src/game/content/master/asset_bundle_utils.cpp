@@ -1,4 +1,4 @@
-#include "game/content/bundles/asset_bundle_utils.h"
+#include "game/content/master/asset_bundle_utils.h"
 
 #include "engine/core/strings.h"
 #include "game/content/master/master.h"
