@@ -1,10 +1,13 @@
 #include <set>
 
 #include "engine/core/pattern.h"
+#include "engine/core/strings.h"
+#include "engine/ui/rect_transform.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/params/animal_color_setting.h"
 #include "game/home/home_stage.h"
 #include "game/home/kennel/kennel_fsm.h"
+#include "game/home/kennel/windows/centred_tiles.h"
 #include "game/home/kennel/windows/kennel_control_param.h"
 #include "game/home/kennel/windows/name_input.h"
 #include "game/home/kennel/windows/name_rules.h"
@@ -103,6 +106,62 @@ TEST_F(Kennel, PresentsEveryNewColourInTurn) {
     TapEach({"/Arrival/Next"});
   }
   _player.Until("@Kennel_Adopt", 2);
+}
+
+TEST_F(Kennel, OffersEveryBreedOnATileOfItsOwn) {
+  constexpr const char* kBreeds[] = {"Shiba", "Chihuahua", "Toypoodle", "Labrador", "Bulldog", "Shepherd"};
+  ASSERT_EQ(std::ssize(kBreeds), AnimalUtils::kDogBreedCount);
+  Enter();
+  TapEach({"@Kennel_Others"});
+  _player.Until("@KennelSelectDog", 5);
+  for (const char* breed : kBreeds) {
+    EXPECT_TRUE(_player.Sees(engine::Format("/Tiles/{0}", breed).c_str())) << breed;
+    EXPECT_TRUE(_player.Sees(engine::Format("@Kennel_Breed_{0}", breed).c_str())) << breed;
+  }
+}
+
+TEST_F(Kennel, MoreBreedsThanTheSheetHoldsStandInCentredRowsThatScroll) {
+  const auto original = AssetBundleLoader::LoadAsset<engine::Template>("ui_kennel", "UIKennel");
+  KennelControlParam& ui = engine::Instantiate(*original).Get<UIKennelParam>()->_controlParam;
+  ui.Reset();
+  std::vector<KennelControlParam::BreedButton> breeds;
+  for (int i = 0; i < 10; ++i) breeds.push_back({engine::Format("Breed{0}", i), "Kennel_Breed_Shiba"});
+  ui.MakeDogSelectButtons(breeds);
+  FadeIn(ui.rootGroup1);
+  FadeIn(ui.dogSelector);
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("/Tiles/Breed5"));
+  EXPECT_FALSE(_player.Sees("/Tiles/Breed6"));
+
+  _player.Drag("/Tiles/Breed3", "/Tiles/Breed0");
+  _player.Drag("/Tiles/Breed6", "/Tiles/Breed3");
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("/Tiles/Breed9"));
+  const auto middleOf = [&](int tile) {
+    return ui.dogSelectButtons[tile]->GetNode().Get<engine::RectTransform>()->ScreenRect().Center().x;
+  };
+  EXPECT_NEAR(middleOf(9), middleOf(1), 0.5f);  // Alone in the last row, under the middle of the full ones.
+}
+
+TEST(TilePlan, FillsAsFewRowsAsTheWidthAllowsAndGrowsOnlyWhenTheyDoNotFit) {
+  // The kennel's: three tiles across, two rows high.
+  const engine::Vec2 view(1000, 516), cell(304, 222), margin(20, 24);
+  struct Case {
+    int count, columns, rows;
+    float height, lastLeft;
+  };
+  const Case cases[] = {{0, 0, 0, 516, 0},   {1, 1, 1, 516, 348}, {4, 2, 2, 516, 512},
+                        {6, 3, 2, 516, 676}, {7, 3, 3, 762, 348}, {10, 3, 4, 1008, 348}};
+  for (const Case& expected : cases) {
+    const TilePlan plan = TilePlan::For(expected.count, view, cell, 24, margin);
+    EXPECT_EQ(plan.columns, expected.columns) << expected.count;
+    EXPECT_EQ(plan.rows, expected.rows) << expected.count;
+    EXPECT_EQ(plan.height, expected.height) << expected.count;
+    ASSERT_EQ(std::ssize(plan.cells), expected.count);
+    if (expected.count == 0) continue;
+    EXPECT_EQ(plan.cells.back().min.x, expected.lastLeft) << expected.count;
+    EXPECT_EQ(plan.height - plan.cells.front().max.y, plan.cells.back().min.y) << "centred: " << expected.count;
+  }
 }
 
 TEST_F(Kennel, HasAPictureOfEveryColour) {

@@ -72,6 +72,7 @@ void KennelFSM::InitLoading() {
 void KennelFSM::SetUpInterface(UIKennelParam& screen) {
   _controlParam = &screen._controlParam;
   _controlParam->Reset();
+  MakeBreedButtons();
   for (NodeRef& mark : _checkMarks) {
     mark = engine::Instantiate(*_controlParam->checkMark, _controlParam->checkMark->Parent());
     mark->SetActive(false);

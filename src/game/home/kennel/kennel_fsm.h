@@ -149,6 +149,8 @@ class KennelFSM final : public FSM<KennelStates> {
   void FinTouch();
 
   // Asking for others: kennel_fsm_selectors.cpp.
+  /// One for each breed of `_animalSelectParam`, in its order.
+  void MakeBreedButtons();
   void InitSelectAnimal();
   void InitSelectSex();
   void InitSelectColor();

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/rect_transform.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/sound/audio.h"
@@ -25,7 +27,33 @@ FriendsSelectIcon& IconOf(const engine::Ref<engine::Button>& button) {
   return *button->GetNode().Get<FriendsSelectIcon>();
 }
 
+/// A breed's word in the names of its pictures and texts: "Shiba" of its pictures' prefix "Shiba_".
+std::string BreedWord(Animal animal, int typeInAnimal) {
+  const std::string_view prefix = AnimalUtils::PRES[AnimalUtils::GetAnimalTypeIndex(animal, typeInAnimal)];
+  return std::string(prefix.substr(0, prefix.find('_')));
+}
+
+/// A grid of more breeds than the sheet has room for scrolls, and must show the one under the cursor.
+void Reveal(const engine::Ref<engine::Button>& button) {
+  const engine::Node& tile = button->GetNode();
+  if (const auto grid = tile.GetInParents<engine::ScrollArea>()) grid->Reveal(*tile.Get<engine::RectTransform>());
+}
+
 }  // namespace
+
+void KennelFSM::MakeBreedButtons() {
+  std::vector<KennelControlParam::BreedButton> breeds;
+  for (const SelectAnimal& breed : _animalSelectParam) {
+    const std::string word = BreedWord(breed.animal, breed.typeInAnimal);
+    breeds.push_back({word, "Kennel_Breed_" + word});
+  }
+  _controlParam->MakeDogSelectButtons(breeds);
+  for (std::size_t i = 0; i < _animalSelectParam.size(); ++i) {
+    const SelectAnimal& breed = _animalSelectParam[i];
+    const KennelControlParam::SpriteLinks& coats = _controlParam->ColorSprites(breed.animal, breed.typeInAnimal);
+    if (!coats.empty()) ShowLinked(IconOf(_controlParam->dogSelectButtons[i]).Picture(), coats.front());
+  }
+}
 
 void KennelFSM::InitSelectAnimal() {
   engine::LogInfo("InitSelectAnimal");
@@ -37,6 +65,7 @@ void KennelFSM::InitSelectAnimal() {
   }
   _prevAnimalIndex = _tmpAnimalIndex;
   InitSelector(SelectStates::Animal, _controlParam->AnimalSelector(), buttons, "KennelSelectDog");
+  Reveal(buttons[_tmpAnimalIndex]);
 }
 
 void KennelFSM::InitSelectSex() {

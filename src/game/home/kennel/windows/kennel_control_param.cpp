@@ -23,7 +23,7 @@ void KennelControlParam::Declare(engine::Fields& fields) {
   fields.Required("color2Selector", color2Selector);
   fields.Required("color3Selector", color3Selector);
   fields.Required("color4Selector", color4Selector);
-  fields.Required("dogSelectButtons", dogSelectButtons);
+  fields.Required("dogSelectTile", dogSelectTile);
   fields.Required("sexSelectButtons", sexSelectButtons);
   fields.Required("color2SelectButtons", color2SelectButtons);
   fields.Required("color3SelectButtons", color3SelectButtons);
@@ -87,6 +87,17 @@ void KennelControlParam::Reset() const {
   for (const Label& caption : selectSex) caption->SetText(TextData::GetText("Kennel_SelectSex"));
   for (const Label& caption : selectFurColor) caption->SetText(TextData::GetText("Kennel_SelectFurColor"));
   gachaMessageText->SetText(TextData::GetText("Kennel_NewFriends"));
+}
+
+void KennelControlParam::MakeDogSelectButtons(std::span<const BreedButton> breeds) {
+  for (const BreedButton& breed : breeds) {
+    engine::Node& tile = engine::Instantiate(*dogSelectTile, dogSelectTile->Parent());
+    tile.SetName(breed.name);
+    tile.SetActive(true);
+    if (const auto label = tile.FindChild("Face/Label")) label->Get<engine::Text>()->SetTextId(breed.labelId);
+    dogSelectButtons.push_back(tile.Get<engine::Button>());
+  }
+  engine::Destroy(std::exchange(dogSelectTile, {}));
 }
 
 const KennelControlParam::SpriteLinks& KennelControlParam::ColorSprites(Animal animal, int typeInAnimal) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,9 +26,18 @@ struct KennelControlParam {
   /// Pictures that are loaded only when they show: a screen shows one breed's few of them.
   using SpriteLinks = std::vector<engine::AssetLink<engine::Sprite>>;
 
+  /// What a breed's button is called, and says.
+  struct BreedButton {
+    std::string name;
+    std::string labelId;
+  };
+
   void Declare(engine::Fields& fields);
   /// Hides every group, and writes the texts that never change.
   void Reset() const;
+  /// Makes `dogSelectButtons` from `dogSelectTile`, one for each breed in order, and lets the original go. Their
+  /// grid lays them out.
+  void MakeDogSelectButtons(std::span<const BreedButton> breeds);
 
   Group AnimalSelector() const { return dogSelector; }
   /// One picture for each of the breed's colours.
@@ -43,9 +54,10 @@ struct KennelControlParam {
   // The selectors.
   Label titleText, descriptionText;
   Group dogSelector, sexSelector, color2Selector, color3Selector, color4Selector;
+  engine::Ref<engine::Node> dogSelectTile;  ///< The original of the breeds' buttons.
   Buttons dogSelectButtons, sexSelectButtons, color2SelectButtons, color3SelectButtons, color4SelectButtons;
-  SpriteLinks shibaColor, chihuahuasColor, toyPoodleColor, LabradorRetrieverColor, frenchBulldogColor, germanShepherdColor,
-      mikeColor, scottishFoldColor, americanShorthairColor;
+  SpriteLinks shibaColor, chihuahuasColor, toyPoodleColor, LabradorRetrieverColor, frenchBulldogColor,
+      germanShepherdColor, mikeColor, scottishFoldColor, americanShorthairColor;
   engine::Ref<engine::SpriteImage> portrait;
   engine::Ref<engine::Node> checkMark;  ///< The original of the three.
   std::vector<Label> selectBreed, selectSex, selectFurColor;
