@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/permissions.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/foundation/dialogs/add_money.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/dialogs/point_info.h"
 #include "game/foundation/flow/android_back_key.h"
@@ -103,6 +106,19 @@ TEST_F(Popups, GainsShowAndGo) {
   EventNotifier::Notify(Event::UI_DispAddPoint, PointInfo(120, false, -1));
   player.Until("120", 1);
   player.Until("120", 3, /*visible=*/false);
+}
+
+TEST_F(Popups, GainsThatComeTogetherStandOneBelowTheOther) {
+  // As a letter brings them: tickets and points at once.
+  EventNotifier::Notify(Event::UI_DispAddPoint, PointInfo(3, true, 0));
+  EventNotifier::Notify(Event::UI_DispAddPoint, PointInfo(1000, false, -1));
+  player.Until("1000", 1);
+  const auto signs = engine::Scenes::FindComponents<PopAddMoney>();
+  ASSERT_EQ(signs.size(), 2u);
+  const engine::Rect first = signs[0]->GetNode().Get<engine::RectTransform>()->ScreenRect();
+  const engine::Rect second = signs[1]->GetNode().Get<engine::RectTransform>()->ScreenRect();
+  EXPECT_TRUE(first.min.y >= second.max.y || second.min.y >= first.max.y)
+      << first.min.y << ".." << first.max.y << " and " << second.min.y << ".." << second.max.y;
 }
 
 TEST_F(Popups, TheWipeCallsBackOnceWhileItCoversTheScreen) {

@@ -34,7 +34,7 @@ class CreateAddMoney final : public WaitingBehaviour {
 
  private:
   static constexpr float kResetSeconds = 2;
-  static constexpr float kOffsetY = -40;
+  static constexpr float kOffsetY = -64;  ///< A sign is 56 high; the next one starts below it, with a gap.
   static constexpr int kOffsetDispMax = 15;
 
   void Start() override;
