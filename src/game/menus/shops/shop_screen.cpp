@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/dialogs/ask.h"
-#include "game/foundation/flow/animator_waits.h"
+#include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/windows/button_wiring.h"
@@ -151,9 +151,8 @@ void ShopScreen::FinishMode() {
 
 engine::Routine ShopScreen::FinishModeRoutine() {
   OnStartFinish();
-  ChangeFade(FadeAnimStates::FadeOut);
   FadeOutGroups();
-  co_await WaitWhileFadedIn(_mainMenuButtonsParent);
+  co_await MenuCommonBase::FinishModeRoutine();
   EventNotifier::Notify(CloseEvent());
   engine::LogInfo("ModeFinish");
 }
