@@ -10,13 +10,11 @@ class AnimalThinkAR final : public AnimalThinkBase {
  public:
   void StartThink(bool) override {}
 
-  /// What the pet looks at when it is called; otherwise the main camera at its first call.
-  void SetAppealObject(engine::Ref<engine::Node> appealObject) { _appealObject = appealObject; }
-
  private:
   engine::Routine OnAttentionAction() override;
   engine::Routine OnPeripheralAction() override;
   engine::Routine OnIdle();
+  /// What the pet looks at when it is called: the main camera at its first call.
   engine::Ref<engine::Node> AppealObject();
 
   engine::Ref<engine::Node> _appealObject;
