@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <tuple>
+
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/content/master/master.h"
+#include "game/content/params/coat_params.h"
 #include "game/home/home_stage.h"
+#include "game/pet/body/animal_controller.h"
 #include "support/played_profile.h"
 
 namespace game {
@@ -91,6 +97,26 @@ TEST_F(HomeScreens, TheHotelTakesAPetButNeverTheLastAndSwapsAGuestIn) {
   EXPECT_EQ(Residents(), "-Mochi+Kuri");
 }
 
+TEST_F(HomeScreens, AGuestThatComesHomeToAnOccupiedRoomTakesItsPetsPlaceAtTheHotel) {
+  AdoptKuri();
+  UserData::ToHotelAnimalData(1);
+  EnterRoom();
+  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
+  Dismiss("@FriendHotel_Dialog_open");
+  Pick("/HotelColumn");
+  Dismiss("@FriendHotel_Dialog_toMyHome0");
+  Pick("/HotelPicker/Sheet/Body/Tiles/Place0");
+  Dismiss("@FriendHotel_Dialog_toMyHome1");
+  Pick("/HomePicker/Sheet/Body/Tiles/Place0");
+  EXPECT_TRUE(_player.Sees("Check Mochi in,")) << "the room's pet first, then the guest";
+  EXPECT_TRUE(_player.Sees("take Kuri home instead?"));
+  Answer("@Reward_Yes");
+  EXPECT_EQ(Residents(), "Kuri-+Mochi");
+  Leave();
+  EXPECT_EQ(User().activeRoomId, 0);
+  EXPECT_TRUE(AnimalUtils::_inRoomAnimals.front()->Name().starts_with("Dog_Shepherd"));
+}
+
 TEST_F(HomeScreens, APetIsGivenAwayOnlyAfterTwoYeses) {
   AdoptKuri();
   EnterRoom();
@@ -101,11 +127,96 @@ TEST_F(HomeScreens, APetIsGivenAwayOnlyAfterTwoYeses) {
   for (const char* second : {"@Reward_No", "@Reward_Yes"}) {
     EXPECT_EQ(Residents(), "MochiKuri");
     Pick("/HomePicker/Sheet/Body/Tiles/Place1");
+    EXPECT_TRUE(_player.Sees("Give Kuri to a new family?"));
     Answer("@Reward_Yes");
+    EXPECT_TRUE(_player.Sees("You will never see Kuri again."));
     Answer(second);
   }
   Leave();
   EXPECT_EQ(Residents(), "Mochi-");
+}
+
+TEST_F(HomeScreens, AFullHotelAndAFullHomeRefuseTheirColumnsAndLeaveTheRoomAsItWas) {
+  User().roomExpandCount = 2;
+  const int spare = UserData::AddRoomData(-1)->id;
+  for (const char* guest : {"Ame", "Bo", "Chai", "Dai", "Emi", "Fuku"}) {
+    support::AdoptPet(guest, DogType::Shiba, spare);
+    UserData::ToHotelAnimalData(spare);
+  }
+  support::AdoptPet("Kuri", DogType::GermanShepherd, spare);
+  support::AdoptPet("Hana", DogType::Shiba, UserData::AddRoomData(-1)->id);
+  User().activeRoomId = 0;
+  User().eventFlags &= ~EventFlags::AchievementNotify;
+  EnterRoom();
+  const engine::Ref<engine::Node> mochi = AnimalUtils::_inRoomAnimals.front();
+
+  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
+  Dismiss("@FriendHotel_Dialog_open");
+  Pick("/HomeColumn");
+  Dismiss("@FriendHotel_Error_FullHotel");
+  Pick("/HotelColumn");
+  Dismiss("@FriendHotel_Error_FullFriend");
+  Leave();
+  EXPECT_EQ(Residents(), "MochiKuriHana+Ame+Bo+Chai+Dai+Emi+Fuku");
+  EXPECT_TRUE(mochi) << "without a pick the room stays as it was";
+}
+
+TEST_F(HomeScreens, ARoomNotYetOpenShowsTheOwnerLevelThatOpensIt) {
+  EnterRoom();
+  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
+  Dismiss("@FriendHotel_Dialog_open");
+  EXPECT_TRUE(_player.Sees("Opens at owner level 3"));
+  EXPECT_TRUE(_player.Sees("Opens at owner level 6"));
+  Answer("@Window_Decide");
+  EXPECT_FALSE(_player.Sees("@Dialog_OK")) << "nothing is chosen yet";
+  Leave();
+}
+
+// The previews outlive the room scene unless the screen takes them away, and the room's own pets are gone once a
+// window to pick a place has opened.
+TEST_F(HomeScreens, ClosingEitherScreenAfterAPickLeavesOnlyTheRoomsOwnPet) {
+  AdoptKuri();
+  EnterRoom();
+  for (const auto& [entry, opened, column] :
+       {std::tuple{"@MainMenu_Hotel", "@FriendHotel_Dialog_open", "@FriendHotel_Dialog_toHotel"},
+        std::tuple{"@MainMenu_Foster", "@FosterParent_Dialog_Open", "@FosterParent_Dialog_MyHome"}}) {
+    SCOPED_TRACE(entry);
+    Choose("@MainMenu_Top0", entry);
+    Dismiss(opened);
+    Pick("/HomeColumn");
+    Dismiss(column);
+    Answer("/HomePicker/Sheet/Body/Tiles/Place1");
+    EXPECT_TRUE(engine::Scenes::Find("AnimalChaser"));
+    _player.Back();
+    Leave();
+    const auto pets = engine::Scenes::FindComponents<AnimalController>(engine::Inactive::Include);
+    ASSERT_EQ(pets.size(), 1U);
+    EXPECT_TRUE(pets.front()->GetNode().Name().starts_with("Dog_Shiba"));
+    EXPECT_FALSE(engine::Scenes::Find("AnimalChaser"));
+    EXPECT_EQ(User().activeRoomId, 0);
+  }
+}
+
+TEST_F(HomeScreens, ThePreviewWearsThePetsOwnClothesAndCoat) {
+  AdoptKuri();
+  Mochi().accesories[static_cast<int>(AccesoryPosition::Dress)] = Master::Dress::GetIds().at(0);
+  Mochi().stencilData.ShapeIndex = static_cast<int>(EStencilsShape::Heart);
+  Mochi().stencilData.BaseAlpha = 1;
+  EnterRoom();
+  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
+  Dismiss("@FriendHotel_Dialog_open");
+  Pick("/HomeColumn");
+  Dismiss("@FriendHotel_Dialog_toHotel");
+  _player.Wait(1);
+  const auto pets = engine::Scenes::FindComponents<AnimalController>(engine::Inactive::Include);
+  ASSERT_EQ(pets.size(), 1U) << "only the preview stands";
+  const auto& preview = pets.front();
+  EXPECT_TRUE(preview->GetAccesory(AccesoryPosition::Dress));
+  const auto body = preview->GetNode().GetInChildren<engine::SkinnedMeshRenderer>();
+  const bool painted = std::ranges::any_of(body->Materials(), [](const auto& material) {
+    return AnimalUtils::IsBaseMaterialName(material->Name()) && material->GetTexture("_Custompatten");
+  });
+  EXPECT_TRUE(painted);
 }
 
 TEST_F(HomeScreens, TheViewsFormARingInBothDirections) {

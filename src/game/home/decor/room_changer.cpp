@@ -50,7 +50,8 @@ bool RoomChangeFSM::OnPurchase(int id) {
   if (!pattern || !CanPayFor(*pattern)) return false;
   PayFor(*pattern);
   Audio::PlaySE(pattern->payment == PaymantType::Ticket ? Audio::SystemSE().useTickt : Audio::SystemSE().usePoint);
-  _idList[static_cast<int>(pattern->type)] = id;
+  // A type that names none of the three surfaces changes none of them.
+  if (const auto surface = static_cast<std::size_t>(pattern->type); surface < _idList.size()) _idList[surface] = id;
   UserData::ReserveAutoSave();
   _parent.UpdateWallet();
   return true;
