@@ -40,6 +40,9 @@ class Camera final : public Component {
 
   /// Draws now, whether the camera is enabled or not. `scale` lowers the resolution at which it does so.
   void Draw(RenderTexture& picture, float scale = 1.0f);
+  /// While something hides its picture: readies for the driver what it would draw, without drawing, as far as
+  /// `pixels` of textures last. They are lowered by what was uploaded.
+  void PrepareAhead(std::int64_t& pixels) const;
 
   void Declare(Fields& fields) override;
 

@@ -6,11 +6,13 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/lighting.h"
+#include "engine/render/material_binding.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_caster.h"
 #include "engine/render/size_cache.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -33,6 +35,16 @@ void Camera::Draw(RenderTexture& picture, float scale) {
     Blit(scratch[turn].OfSize(width, height), picture, showsThrough ? Blend::Premultiplied : Blend::Off);
   }
   onDrawn.Emit(picture);
+}
+
+void Camera::PrepareAhead(std::int64_t& pixels) const {
+  Renderer::All().ForEach([&](Renderer& renderer) {
+    if (pixels <= 0 || !layers.Contains(renderer.GetNode().GetLayer())) return;
+    const BindingOptions options{.skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr};
+    for (const std::shared_ptr<Material>& material : renderer.Materials()) {
+      if (material) engine::PrepareAhead(*material, options, pixels);
+    }
+  });
 }
 
 View Camera::ViewFor(float aspect) const {

@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+/// What hidden cameras may upload in one frame, in texture pixels: about one large picture, so that the frames behind
+/// a cover stay light and the frame that shows the scene again need not upload it all at once.
+constexpr std::int64_t kPixelsAheadAFrame = 1 << 20;
 
 void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
   static std::vector<Ref<Camera>> cameras;
@@ -19,14 +22,17 @@ void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
 
   // An opaque camera hides those before it, so they need not draw at all.
   const auto coversScreen = [](const Ref<Camera>& camera) { return !camera->target && camera->background.a >= 1.0f; };
-  auto coversToCome = isScreenHidden ? 0 : std::ranges::count_if(cameras, coversScreen);
-  if (coversToCome == 0) screen.Clear(kBlack);
+  auto coversToCome = std::ranges::count_if(cameras, coversScreen);
+  if (coversToCome == 0 || isScreenHidden) screen.Clear(kBlack);
+  std::int64_t pixelsAhead = kPixelsAheadAFrame;
   for (const Ref<Camera>& camera : cameras) {
     if (!camera) continue;
     coversToCome -= coversScreen(camera);
     if (const std::shared_ptr<RenderTexture> target = camera->target) {
       camera->Draw(*target);
-    } else if (coversToCome <= 0 && !isScreenHidden) {
+    } else if (coversToCome <= 0 && isScreenHidden) {
+      camera->PrepareAhead(pixelsAhead);
+    } else if (coversToCome <= 0) {
       camera->Draw(screen, QualitySettings::ResolutionScale());
     }
   }

@@ -60,6 +60,15 @@ void SetNumbers(GLint location, int components, const Vec4& value) {
   }
 }
 
+ShaderVariant VariantOf(const Material& material, const BindingOptions& options) {
+  const std::vector<ShaderProperty>& properties = material.GetShader()->Source().properties;
+  ShaderVariant variant{.skinned = options.skinned};
+  for (std::size_t place = 0; place < properties.size(); ++place) {
+    if (TextureOf(material, properties[place], options)) variant.texturesSet |= std::uint64_t{1} << place;
+  }
+  return variant;
+}
+
 }  // namespace
 
 void PrepareTextures(const Material& material, const BindingOptions& options) {
@@ -68,13 +77,20 @@ void PrepareTextures(const Material& material, const BindingOptions& options) {
   }
 }
 
+void PrepareAhead(const Material& material, const BindingOptions& options, std::int64_t& pixels) {
+  material.GetShader()->ProgramFor(VariantOf(material, options));
+  for (const ShaderProperty& property : material.GetShader()->Source().properties) {
+    const Texture* texture = TextureOf(material, property, options);
+    if (pixels <= 0) return;
+    if (!texture || texture->IsPrepared(options.textureUse)) continue;
+    texture->Prepare(options.textureUse);
+    pixels -= std::int64_t{texture->Width()} * texture->Height();
+  }
+}
+
 Program* BindMaterial(const Material& material, const RenderState& state, const BindingOptions& options) {
   const std::vector<ShaderProperty>& properties = material.GetShader()->Source().properties;
-  ShaderVariant variant{.skinned = options.skinned};
-  for (std::size_t place = 0; place < properties.size(); ++place) {
-    if (TextureOf(material, properties[place], options)) variant.texturesSet |= std::uint64_t{1} << place;
-  }
-  Program* program = material.GetShader()->ProgramFor(variant);
+  Program* program = material.GetShader()->ProgramFor(VariantOf(material, options));
   if (!program) return nullptr;
   program->Use();
   ApplyState(state);

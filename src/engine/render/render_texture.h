@@ -25,6 +25,7 @@ class RenderTexture final : public Texture {
   Image ReadPixels() const;
 
   unsigned Prepare(Use use) const override;
+  bool IsPrepared(Use) const override { return _color.Exists() && !_pendingPass; }
 
   /// Directs drawing here. Row 0 is the picture's top, as in every texture, so clip space has y down.
   void BindAsTarget(bool withDepth = false) const;

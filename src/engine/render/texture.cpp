@@ -11,6 +11,7 @@ namespace {
 
 /// Deeper levels would mix the neighbours in a sheet of sprites.
 constexpr int kFlatMipLevels = 3;
+constexpr int kEveryMipLevel = 32;  // More than any picture has.
 
 std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
   for (Pixel& pixel : pixels) {
@@ -34,10 +35,67 @@ std::vector<Pixel> ReadBack(unsigned texture, int width, int height) {
   return pixels;
 }
 
-void Upload(const Image& image, const std::vector<Pixel>& pixels, GLint wrap) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+/// Replaces the part of the bound texture's top level that starts at `corner`.
+void UploadPart(const std::vector<Pixel>& pixels, Int2 corner, Int2 size) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+/// Mixes two channels by a weight in 256ths of the second, rounded as a software driver's linear filter does.
+int Mix(int first, int second, int weight) { return first + (((second - first) * weight + 128) >> 8); }
+
+/// The next level of a mip chain, half as large, each pixel filtered linearly from where its centre falls on the
+/// level above, across and then down, as the driver's own chain would be. It is made here because a software driver
+/// makes its own by drawing each level, which costs several times as much in the frame that first shows the picture.
+Image HalfSize(const Image& image) {
+  Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+  struct Tap {
+    int first, second;
+    int weight;  ///< Of the second, in 256ths.
+  };
+  const auto taps = [](int from, int to) {
+    std::vector<Tap> taps(to);
+    const float scale = static_cast<float>(from) / static_cast<float>(to);
+    for (int i = 0; i < to; ++i) {
+      const float place = (static_cast<float>(i) + 0.5f) * scale - 0.5f;
+      const int first = static_cast<int>(std::floor(place));
+      taps[i] = {std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1),
+                 static_cast<int>(std::lround((place - static_cast<float>(first)) * 256))};
+    }
+    return taps;
+  };
+  const std::vector<Tap> columns = taps(image.width, half.width), rows = taps(image.height, half.height);
+  for (int y = 0; y < half.height; ++y) {
+    const Tap& row = rows[y];
+    for (int x = 0; x < half.width; ++x) {
+      const Tap& column = columns[x];
+      const Pixel& topLeft = image.At(column.first, row.first);
+      const Pixel& topRight = image.At(column.second, row.first);
+      const Pixel& bottomLeft = image.At(column.first, row.second);
+      const Pixel& bottomRight = image.At(column.second, row.second);
+      Pixel& pixel = half.At(x, y);
+      for (std::uint8_t Pixel::*channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        const int top = Mix(topLeft.*channel, topRight.*channel, column.weight);
+        const int bottom = Mix(bottomLeft.*channel, bottomRight.*channel, column.weight);
+        pixel.*channel = static_cast<std::uint8_t>(Mix(top, bottom, row.weight));
+      }
+    }
+  }
+  return half;
+}
+
+/// `image` as level 0, and as many levels below it as there are, up to `mipLevels`.
+void Upload(const Image& image, GLint wrap, int mipLevels) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  Image level;
+  for (int depth = 1; depth <= mipLevels && (image.width >> (depth - 1) > 1 || image.height >> (depth - 1) > 1);
+       ++depth) {
+    level = HalfSize(depth == 1 ? image : level);
+    glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
 }
 
 }  // namespace
@@ -74,21 +132,47 @@ Image& Texture::Edit() {
   return _image;
 }
 
+void Texture::Paste(const Image& picture, int left, int top) {
+  if (!_edited) return Edit().Paste(picture, left, top);
+  _image.Paste(picture, left, top);
+  _edition = NextEdition();
+  const Int2 corner(std::max(left, 0), std::max(top, 0));
+  const Int2 size = Int2(std::min(left + picture.width, Width()), std::min(top + picture.height, Height())) - corner;
+  if (size.x <= 0 || size.y <= 0 || !(_surface.Exists() || _flat.Exists())) return;
+  Image part(size.x, size.y);
+  for (int y = 0; y < part.height; ++y) {
+    for (int x = 0; x < part.width; ++x) part.At(x, y) = _image.At(corner.x + x, corner.y + y);
+  }
+  if (_surface.Exists()) {
+    glBindTexture(GL_TEXTURE_2D, _surface.Name());
+    UploadPart(part.pixels, corner, size);
+  }
+  if (_flat.Exists()) {
+    glBindTexture(GL_TEXTURE_2D, _flat.Name());
+    UploadPart(Premultiplied(part.pixels), corner, size);
+  }
+}
+
+bool Texture::IsPrepared(Use use) const { return (use == Use::Surface ? _surface : _flat).Exists(); }
+
 unsigned Texture::Prepare(Use use) const {
   GpuObject& copy = use == Use::Surface ? _surface : _flat;
   if (copy.Exists()) return copy.Name();
 
   RecoverPixels();
   glBindTexture(GL_TEXTURE_2D, copy.Name());
-  if (use == Use::Surface) {
-    Upload(_image, _image.pixels, GL_REPEAT);
-  } else {
-    Upload(_image, Premultiplied(_image.pixels), GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kFlatMipLevels);
-  }
   // Blending two levels would double the cost of every fetch on a software renderer.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _edited ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-  if (!_edited) glGenerateMipmap(GL_TEXTURE_2D);
+  if (use == Use::Surface) {
+    Upload(_image, GL_REPEAT, _edited ? 0 : kEveryMipLevel);
+  } else {
+    Image premultiplied;
+    premultiplied.width = Width();
+    premultiplied.height = Height();
+    premultiplied.pixels = Premultiplied(_image.pixels);
+    Upload(premultiplied, GL_CLAMP_TO_EDGE, _edited ? 0 : kFlatMipLevels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kFlatMipLevels);
+  }
   // The driver's copy is the one that counts from now on. A picture that stays as it is gives its own up when it can
   // have it back exactly for another use or an edit: from the driver's straight copy, or else from its file. The
   // premultiplied copy would not give it back.

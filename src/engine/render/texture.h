@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// A picture to draw with; "Name.webp" in a bundle. It reaches the graphics driver when it is first drawn, and from then
-/// on, unless it is edited, only the driver keeps its pixels.
+/// A picture to draw with; "Name.webp" in a bundle. It reaches the graphics driver when it is first drawn, or while a
+/// cover hides the scene that draws it, and from then on, unless it is edited, only the driver keeps its pixels.
 class Texture : public Asset {
  public:
   static constexpr std::string_view kSuffix = kPictureSuffix;
@@ -23,6 +23,9 @@ class Texture : public Asset {
 
   /// For changing the picture, its size included. The change shows from the next draw on.
   Image& Edit();
+  /// Copies `picture` in with its top left corner at (left, top), as `Edit().Paste` would; once the texture has been
+  /// edited before, the driver's copies take just that part instead of the whole picture again.
+  void Paste(const Image& picture, int left, int top);
 
   /// Whether its pixels are held besides the driver's copy.
   bool KeepsPixels() const { return !_image.pixels.empty(); }
@@ -38,6 +41,8 @@ class Texture : public Asset {
 
   /// Brings the driver's copy up to date and returns its name. This may change any binding.
   virtual unsigned Prepare(Use use) const;
+  /// Whether `Prepare` has nothing left to do for that use.
+  virtual bool IsPrepared(Use use) const;
 
  protected:
   /// A texture without pixels in memory.

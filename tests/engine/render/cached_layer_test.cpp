@@ -1,6 +1,7 @@
 #include "engine/render/cached_layer.h"
 
 #include "engine/render/render_texture.h"
+#include "support/pictures.h"
 
 namespace engine {
 namespace {
@@ -9,16 +10,6 @@ void AddBox(TriangleBatch& batch, const Texture* texture, Vec2 min, Vec2 max, Pi
   const FlatVertex corners[] = {
       {min, {0, 1}, color}, {{min.x, max.y}, {0, 0}, color}, {max, {1, 0}, color}, {{max.x, min.y}, {1, 1}, color}};
   batch.AddQuad(texture, corners);
-}
-
-int LargestDifference(const Image& a, const Image& b) {
-  int largest = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-    const Pixel p = a.pixels[i];
-    const Pixel q = b.pixels[i];
-    largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-  }
-  return largest;
 }
 
 TEST(CachedLayer, LooksLikeDirectDrawingWhateverChangesBetweenFrames) {
@@ -54,7 +45,7 @@ TEST(CachedLayer, LooksLikeDirectDrawingWhateverChangesBetweenFrames) {
     direct.Clear(kWhite);
     fill(batch);
     batch.Draw(direct);
-    EXPECT_LE(LargestDifference(cached.ReadPixels(), direct.ReadPixels()), 2) << name;
+    EXPECT_LE(support::LargestDifference(cached.ReadPixels(), direct.ReadPixels()), 2) << name;
   }
 }
 

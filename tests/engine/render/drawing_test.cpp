@@ -159,6 +159,29 @@ TEST_F(Drawing, DitherKeepsItsShareOfPixelsAndEffectsFollowInOrder) {
   EXPECT_NEAR(std::ranges::count(camera.target->ReadPixels().pixels, Pixel::From(kGreen)), kSide * kSide / 4, kSide);
 }
 
+TEST(Camera, HiddenByTheInterfaceItDrawsNothingButReadiesItsPicturesAFewAFrame) {
+  RequireGraphics();
+  Node::Create("Camera").Add<Camera>();
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (int i = 0; i < 2; ++i) {
+    auto& renderer = Node::Create("Tile").Add<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(Tile(1)));
+    renderer.SetMaterial(Material::Standard("Unlit"));
+    pictures.push_back(std::make_shared<Texture>(Image(1024, 1024, Pixel::From(kRed))));
+    renderer.OwnMaterial()->SetTexture(Material::kMainTexture, pictures.back());
+  }
+  const auto prepared = [&] {
+    return std::ranges::count_if(pictures,
+                                 [](const auto& picture) { return picture->IsPrepared(Texture::Use::Surface); });
+  };
+  RenderTexture screen(kSide, kSide);
+  DrawCamerasIntoTargets(screen);
+  EXPECT_EQ(prepared(), 1);
+  DrawCamerasIntoTargets(screen);
+  EXPECT_EQ(prepared(), 2);
+  EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
+}
+
 TEST(FullScreenPass, WaitsUntilItsPictureIsNeeded) {
   const AssetBundle bundle = support::TextBundle("masks", {{"Product.shader", R"(
     #property texture tex0 white

@@ -39,7 +39,7 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphPicture& picture) {
     _pen = {0, 0};
     _rowHeight = 0;
   }
-  _pages.back()->Edit().Paste(picture.image, _pen.x + kMargin, _pen.y + kMargin);
+  _pages.back()->Paste(picture.image, _pen.x + kMargin, _pen.y + kMargin);
 
   const Entry entry{
       .texture = _pages.back().get(),
