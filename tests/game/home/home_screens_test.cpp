@@ -117,6 +117,33 @@ TEST_F(HomeScreens, AGuestThatComesHomeToAnOccupiedRoomTakesItsPetsPlaceAtTheHot
   EXPECT_TRUE(AnimalUtils::_inRoomAnimals.front()->Name().starts_with("Dog_Shepherd"));
 }
 
+TEST_F(HomeScreens, TheBackKeyStepsBackOneWindowAtATimeAlsoAfterAnError) {
+  AdoptKuri();
+  UserData::ToHotelAnimalData(1);
+  EnterRoom();
+  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
+  Dismiss("@FriendHotel_Dialog_open");
+  Pick("/HotelColumn");
+  Dismiss("@FriendHotel_Dialog_toMyHome0");
+  Pick("/HotelPicker/Sheet/Body/Tiles/Place2");
+  Dismiss("@FriendHotel_Error_NotFriend");
+  _player.Back();
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("/HomeColumn"));
+
+  Pick("/HotelColumn");
+  Dismiss("@FriendHotel_Dialog_toMyHome0");
+  Pick("/HotelPicker/Sheet/Body/Tiles/Place0");
+  Dismiss("@FriendHotel_Dialog_toMyHome1");
+  for (const char* shown : {"/HotelPicker/Sheet/Body/Tiles/Place0", "/HomeColumn"}) {
+    _player.Back();
+    _player.Wait(1);
+    EXPECT_TRUE(_player.Sees(shown));
+  }
+  Leave();
+  EXPECT_EQ(Residents(), "Mochi-+Kuri");
+}
+
 TEST_F(HomeScreens, APetIsGivenAwayOnlyAfterTwoYeses) {
   AdoptKuri();
   EnterRoom();
