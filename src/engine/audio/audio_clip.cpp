@@ -121,9 +121,11 @@ Vec2 AudioClip::Samples::At(int frame) {
       _decoded.erase(_decoded.begin(), _decoded.begin() + kChunkFrames * channels);
       _firstHeld += kChunkFrames;
     }
-    // A damaged stretch stays silent, and so does what a damaged file claims beyond the sound that it holds.
+    // A damaged stretch stays silent, and so does what a damaged file claims beyond the sound that it holds, and a
+    // file that the decoder reads with other channels than its headers gave.
     float chunk[kChunkFrames * 2];
-    const auto read = std::max<sf_count_t>(0, sf_readf_float(_decoder->Get(), chunk, kChunkFrames));
+    const bool readable = _decoder->Get() && _decoder->info.channels == channels;
+    const auto read = readable ? std::max<sf_count_t>(0, sf_readf_float(_decoder->Get(), chunk, kChunkFrames)) : 0;
     std::transform(chunk, chunk + read * channels, std::back_inserter(_decoded), Quantise);
     _decoded.resize(_decoded.size() + static_cast<size_t>(kChunkFrames - read) * channels);
   }
