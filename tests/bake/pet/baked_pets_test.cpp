@@ -4,7 +4,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/content/master/master.h"
-#include "game/pet/body/animal_loader.h"
+#include "game/pet/dress/dressed_loader.h"
 #include "support/baked_content.h"
 #include "support/frames.h"
 

@@ -9,6 +9,7 @@
 #include "game/foundation/sound/audio.h"
 #include "game/pet/dress/coat_pattern.h"
 #include "game/pet/dress/dress_changer.h"
+#include "game/pet/dress/dressed_loader.h"
 #include "game/pet/moves/simple_moves.h"
 #include "game/pet/pet_fixture.h"
 #include "game/save/records/stencils_param_save_data.h"

@@ -1,6 +1,7 @@
 #include "game/foundation/util/node_order.h"
 
 #include <limits>
+#include <string_view>
 
 #include "engine/core/strings.h"
 

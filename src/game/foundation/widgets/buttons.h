@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/dropdown.h"
-#include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -45,22 +43,6 @@ class SwitchingButton final : public engine::Component {
 
   bool _isOn = false;
   engine::Ref<engine::Text> _buttonText;
-};
-
-/// A drop-down that tells of clicks, and ticks as its list scrolls.
-class DropdownEx final : public engine::Dropdown {
- public:
-  void OnPointerClick(const engine::PointerEvent& event) override;
-
-  engine::Action OnClick;
-  engine::Ref<engine::ScrollArea> DropdownList;
-
- private:
-  void OnListOpened(engine::ScrollArea& list) override;
-  void Update() override;
-
-  int _stepIndex = 0;
-  float _stepOffset = -1;  ///< An item's height.
 };
 
 }  // namespace game

@@ -89,11 +89,6 @@ class ClothMenuIcon final : public IMenuIcon {
   engine::Ref<engine::Node> _used;
 };
 
-/// Switches its node off as it starts: for what a template shows only to its author.
-class OffBehaviour final : public engine::Component {
-  void Start() override { GetNode().SetActive(false); }
-};
-
 }  // namespace
 
 ENGINE_COMPONENT(InteriorIcon);
@@ -102,6 +97,5 @@ ENGINE_COMPONENT(DiscMenuIcon);
 ENGINE_COMPONENT(ThrowMenuIcon);
 ENGINE_COMPONENT(ToyFeatherIcon);
 ENGINE_COMPONENT(ClothMenuIcon);
-ENGINE_COMPONENT(OffBehaviour);
 
 }  // namespace game

@@ -20,7 +20,7 @@ namespace game {
 /// The catalogue of breeds: the names of their assets and texts. `type` is a `DogType` or a `CatType`.
 class AnimalUtils {
  public:
-  /// Both are in animal_loader.h.
+  /// In body/animal_loader.h and dress/dressed_loader.h.
   class Loader;
   class DressedLoader;
 
