@@ -82,6 +82,15 @@ void GatherCanvas(const Canvas& canvas, Vec2 area) {
   GatherTree(canvas.GetNode(), state);
 }
 
+/// Solid, opaque and over the whole screen, so that nothing beneath it can be seen.
+bool FillsScreen(const Element& element) {
+  constexpr float kEdge = 0.5f;  // Screen units that a box may fall short by.
+  const Rect seen = element.VisibleBounds();
+  return element.alpha >= kSolid && element.graphic->IsOpaque() &&
+         glm::all(glm::lessThanEqual(seen.min, Vec2(kEdge))) &&
+         glm::all(glm::greaterThanEqual(seen.max, Screen::Size() - kEdge));
+}
+
 void PaintElements(const RenderTexture& target, Vec2 area) {
   if (Font* font = Text::GetFont()) font->Atlas().Trim();
   Painter painter(batch, Vec2(target.Width(), target.Height()) / area);
@@ -123,14 +132,12 @@ std::span<const Element> Interface::Elements() {
   return elements;
 }
 
-bool Interface::HidesScreen() {
-  constexpr float kEdge = 0.5f;  // Screen units that a box may fall short by.
-  const Vec2 size = Screen::Size();
-  return std::ranges::any_of(Elements(), [&](const Element& each) {
-    const Rect seen = each.VisibleBounds();
-    return each.alpha >= kSolid && each.graphic->IsOpaque() && glm::all(glm::lessThanEqual(seen.min, Vec2(kEdge))) &&
-           glm::all(glm::greaterThanEqual(seen.max, size - kEdge));
-  });
+bool Interface::HidesScreen() { return std::ranges::any_of(Elements(), FillsScreen); }
+
+bool Interface::IsHidden(const Graphic& graphic) {
+  const std::span<const Element> shown = Elements();
+  const auto drawn = std::ranges::find(shown, &graphic, &Element::graphic);
+  return drawn == shown.end() || std::any_of(drawn + 1, shown.end(), FillsScreen);
 }
 
 const Element* Interface::HitTest(Vec2 point) {

@@ -27,6 +27,8 @@ class Interface {
   static const Element* HitTest(Vec2 point);
   /// Whether the display shows something opaque over the whole screen, so that nothing beneath it can be seen.
   static bool HidesScreen();
+  /// Whether nobody sees `graphic`: it is not shown, or something opaque over the whole screen lies above it.
+  static bool IsHidden(const Graphic& graphic);
 };
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_image.h"
 
 namespace engine {
 namespace {
@@ -135,6 +138,30 @@ TEST_F(Controls, AScreenThatIsMovedIntoAnotherFillsIt) {
     EXPECT_EQ(shop.Get<RectTransform>()->ScreenRect().min, Vec2(0, 0));
     EXPECT_EQ(shop.Get<RectTransform>()->ScreenRect().max, Vec2(1080, 1920));
   }
+}
+
+TEST(Interface, APictureIsHiddenWhileAnOpaqueBackdropOverTheWholeScreenLiesAboveIt) {
+  Node& canvas = Node::Create("Canvas");
+  canvas.Add<RectTransform>();
+  canvas.Add<Canvas>();
+  const auto add = [&](const char* name) -> SpriteImage& {
+    Node& node = Node::Create(name, &canvas);
+    node.Add<RectTransform>().SetAnchors(Vec2(0), Vec2(1));
+    return node.Add<SpriteImage>();
+  };
+  SpriteImage& picture = add("Picture");
+  SpriteImage& backdrop = add("Backdrop");
+  SpriteImage& veil = add("Veil");
+  veil.color.a = 0.5f;
+  Interface::LayOut();
+  EXPECT_TRUE(Interface::IsHidden(picture));
+  EXPECT_FALSE(Interface::IsHidden(backdrop));
+  EXPECT_FALSE(Interface::IsHidden(veil));
+
+  backdrop.color.a = 0.9f;
+  EXPECT_FALSE(Interface::IsHidden(picture));
+  picture.GetNode().SetActive(false);
+  EXPECT_TRUE(Interface::IsHidden(picture));
 }
 
 TEST(TextLayout, BreaksBetweenWordsAndNeverBeforeJapanesePunctuation) {

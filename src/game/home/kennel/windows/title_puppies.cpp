@@ -5,6 +5,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/node.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "game/pet/body/animal_controller.h"
 
@@ -93,6 +94,8 @@ engine::Int2 TitlePuppies::PicturePixels() const {
 /// The picture follows the window's size and the resolution setting.
 void TitlePuppies::Update() {
   if (!_camera) return;
+  // The first questions of the title stand on a backdrop of their own, which hides the lawn.
+  _camera->SetEnabled(!engine::Interface::IsHidden(*_picture));
   const engine::Int2 pixels = PicturePixels();
   if (_camera->target && engine::Int2(_camera->target->Size()) == pixels) return;
   _camera->target = std::make_shared<engine::RenderTexture>(pixels.x, pixels.y);
