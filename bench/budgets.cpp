@@ -272,7 +272,11 @@ void MeasureMemory(const std::string& mark) {
 /// Other programs on the machine slow the software renderer down, and a quad less than a scene.
 void PrintLoad() {
   double load[3] = {};
-  if (getloadavg(load, 3) == 3) std::printf("  (the machine's load: %.1f over the last minute)\n", load[0]);
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  if (getloadavg(load, 3) == 3) {
+    std::printf("  (the machine's load: %.1f over the last minute; the renderer draws on %s threads)\n", load[0],
+                threads ? threads : "all its");
+  }
 }
 
 }  // namespace

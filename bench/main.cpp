@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,9 @@
 // bench --only WORD      only the budgets whose scenes in bench/scenes have WORD in their names
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // The game's processes are forked from this one.
+  // The budgets were set on eight cores. More threads speed a full-screen quad up more than a scene, whose vertices
+  // the software renderer works through on one, so they would count a scene dearer than it is on such a machine.
+  setenv("LP_NUM_THREADS", "8", /*overwrite=*/0);
   if (argc == 5 && std::strcmp(argv[1], "--launch") == 0) return bench::ProbeLaunch(argv[2], argv[3], argv[4]);
   bool budgets = true, benchmarks = true;
   std::string home, only;
