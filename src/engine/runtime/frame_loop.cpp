@@ -9,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/runtime/unused_memory.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
@@ -50,6 +51,7 @@ void StepFrame(float elapsed) {
   ListenFromTheMainCamera();
   world.RunLateUpdates();
   world.RunDestruction();
+  RunMemoryRelease();
   Mixer::Step(Time::UnscaledDelta());
   Interface::LayOut();
 }

@@ -1,5 +1,7 @@
 #include "game/content/bundles/cache_loader.h"
 
+#include "engine/runtime/unused_memory.h"
+
 namespace game {
 namespace {
 
@@ -46,6 +48,7 @@ void AssetCache::EvictOldest() {
       _reqList.push_back(std::move(bundle));
     }
   }
+  engine::ReleaseUnusedMemory();
 }
 
 void AssetCache::OnArrival(const std::string& bundle, const Request& first,

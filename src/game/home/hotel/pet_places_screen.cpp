@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/runtime/unused_memory.h"
 #include "engine/scene/scenes.h"
 #include "game/content/params/game_param.h"
 #include "game/content/scenes/scene_management.h"
@@ -342,6 +343,7 @@ void PetPlacesScreen::releaseAll(Slots& slots) {
     if (model && model == _nowAnimal) _nowAnimal = {};
     engine::Destroy(std::exchange(model, {}));
   }
+  engine::ReleaseUnusedMemory();
 }
 
 void PetPlacesScreen::HideAnimalImage() const { _AnimalImage->GetNode().SetActive(false); }

@@ -1,3 +1,4 @@
+#include "engine/runtime/unused_memory.h"
 #include "game/content/app_system.h"
 #include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/foundation/dialogs/exit_question.h"
@@ -46,7 +47,10 @@ void RoomFSM::InitFree() {
     if (const auto body = BodyAt(i)) body->SetIgnoreAlphaSetting(false);
   }
   const bool staysFree = NextState() == States::Free && _nextState == States::Free;
-  if (staysFree && std::exchange(_initMenuWindow, false)) _mainMenu->InitMenuWindow();
+  if (staysFree) {
+    if (std::exchange(_initMenuWindow, false)) _mainMenu->InitMenuWindow();
+    engine::ReleaseUnusedMemory();  // What the activity destroyed.
+  }
 
   _mainMenu->_cameraInput->SetActive(true);
   _mainMenu->SwipeInput->SetEnabled(true);

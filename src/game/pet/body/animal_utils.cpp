@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/unused_memory.h"
 #include "engine/scene/node.h"
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
@@ -51,6 +52,7 @@ std::vector<engine::Ref<Node>> AnimalUtils::_inRoomAnimals;
 
 void AnimalUtils::ReleaseInRoomAnimals() {
   for (const engine::Ref<Node>& pet : std::exchange(_inRoomAnimals, {})) engine::Destroy(pet);
+  engine::ReleaseUnusedMemory();
 }
 
 std::string AnimalUtils::GetBreedName(const BreedNames& names, Animal animal, int type) {
