@@ -54,6 +54,17 @@ class HomeScreens : public HomeStage {
     User().eventFlags &= ~EventFlags::AchievementNotify;
   }
 
+  /// The hotel's picker of guests, with Kuri at the hotel and Mochi at home.
+  void OpenTheGuestsWithKuriAmongThem() {
+    AdoptKuri();
+    UserData::ToHotelAnimalData(1);
+    EnterRoom();
+    Choose("@MainMenu_Top0", "@MainMenu_Hotel");
+    Dismiss("@FriendHotel_Dialog_open");
+    Pick("/HotelColumn");
+    Dismiss("@FriendHotel_Dialog_toMyHome0");
+  }
+
   static std::string Residents() {
     std::string names;
     for (const auto& room : UserData::GetRoomDatas())
@@ -98,13 +109,7 @@ TEST_F(HomeScreens, TheHotelTakesAPetButNeverTheLastAndSwapsAGuestIn) {
 }
 
 TEST_F(HomeScreens, AGuestThatComesHomeToAnOccupiedRoomTakesItsPetsPlaceAtTheHotel) {
-  AdoptKuri();
-  UserData::ToHotelAnimalData(1);
-  EnterRoom();
-  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
-  Dismiss("@FriendHotel_Dialog_open");
-  Pick("/HotelColumn");
-  Dismiss("@FriendHotel_Dialog_toMyHome0");
+  OpenTheGuestsWithKuriAmongThem();
   Pick("/HotelPicker/Sheet/Body/Tiles/Place0");
   Dismiss("@FriendHotel_Dialog_toMyHome1");
   Pick("/HomePicker/Sheet/Body/Tiles/Place0");
@@ -118,13 +123,7 @@ TEST_F(HomeScreens, AGuestThatComesHomeToAnOccupiedRoomTakesItsPetsPlaceAtTheHot
 }
 
 TEST_F(HomeScreens, TheBackKeyStepsBackOneWindowAtATimeAlsoAfterAnError) {
-  AdoptKuri();
-  UserData::ToHotelAnimalData(1);
-  EnterRoom();
-  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
-  Dismiss("@FriendHotel_Dialog_open");
-  Pick("/HotelColumn");
-  Dismiss("@FriendHotel_Dialog_toMyHome0");
+  OpenTheGuestsWithKuriAmongThem();
   Pick("/HotelPicker/Sheet/Body/Tiles/Place2");
   Dismiss("@FriendHotel_Error_NotFriend");
   _player.Back();
