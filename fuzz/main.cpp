@@ -126,11 +126,13 @@ class Runner {
 };
 
 /// Words of the formats that a change of single bytes would rarely make.
+// clang-format off
 const std::string_view kTokens[] = {
     "{", "}", "[", "]", "\"", ":", ",", "null", "true", "false", "-1", "0", "1e308", "-0", "4294967296",
     "9007199254740993", "\\u0000", "\\ud800", "\"\":", "..", "/", "../", "%2e", "\xff\xff\xff\x7f", "\x00\x00\x00\x80",
     "PK\x03\x04", "PK\x01\x02", "PK\x05\x06", "\x89PNG\r\n\x1a\n", "IHDR", "IDAT", "IEND", "OggS", "glTF", "JSON",
     "BIN\0"};
+// clang-format on
 
 class Mutator {
  public:
@@ -158,13 +160,18 @@ class Mutator {
       case 0: {
         const Bytes& other = corpus[Below(corpus.size())];
         if (other.empty()) return;
-        const std::size_t from = Below(other.size()), length = 1 + Below(std::min<std::size_t>(other.size() - from, 256));
+        const std::size_t from = Below(other.size()),
+                          length = 1 + Below(std::min<std::size_t>(other.size() - from, 256));
         input.insert(input.begin() + static_cast<long>(Place(input)), other.begin() + static_cast<long>(from),
                      other.begin() + static_cast<long>(from + length));
         return;
       }
-      case 1: input[Place(input)] ^= static_cast<std::uint8_t>(1 << Below(8)); return;
-      case 2: input[Place(input)] = static_cast<std::uint8_t>(_random()); return;
+      case 1:
+        input[Place(input)] ^= static_cast<std::uint8_t>(1 << Below(8));
+        return;
+      case 2:
+        input[Place(input)] = static_cast<std::uint8_t>(_random());
+        return;
       case 3: {
         const std::uint32_t values[] = {0, 1, 0x7f, 0x80, 0xff, 0x7fff, 0xffff, 0x7fffffff, 0x80000000, 0xffffffff};
         const std::uint32_t value = values[Below(std::size(values))];
@@ -195,7 +202,9 @@ class Mutator {
         input.insert(input.begin() + static_cast<long>(Place(input)), piece.begin(), piece.end());
         return;
       }
-      default: input.resize(Below(input.size() + 1)); return;
+      default:
+        input.resize(Below(input.size() + 1));
+        return;
     }
   }
 
@@ -223,7 +232,8 @@ int Fuzz(const Target& target, const Options& options) {
   fprintf(stderr, "%s: %zu inputs to start from reach %zu edges\n", target.name.data(), corpus.size(), runner.Edges());
 
   Mutator mutator(options.seed);
-  const Clock::time_point start = Clock::now(), end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+  const Clock::time_point start = Clock::now(), end = start + std::chrono::duration_cast<Clock::duration>(
+                                                                  std::chrono::duration<double>(options.seconds));
   Clock::time_point nextReport = start;
   std::size_t sinceNew = 0;
   for (std::uint64_t round = 0; Clock::now() < end; ++round) {

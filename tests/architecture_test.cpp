@@ -78,9 +78,9 @@ std::vector<std::string> FloorProblems(std::string_view path, std::string_view t
     const std::optional<std::string_view> header = IncludedBy(line);
     if (!header) continue;
     const std::string_view other = FloorOf(*header);
-    const bool hidden = own.starts_with("game/") && std::ranges::any_of(kHiddenLibraries, [&](std::string_view library) {
-                          return header->starts_with(library);
-                        });
+    const bool hidden =
+        own.starts_with("game/") &&
+        std::ranges::any_of(kHiddenLibraries, [&](std::string_view library) { return header->starts_with(library); });
     if ((!other.empty() && other != own && kRanks.at(other) >= kRanks.at(own)) || header->starts_with("..") || hidden) {
       problems.push_back(std::string(path) + ": " + std::string(line));
     }
@@ -93,7 +93,8 @@ TEST(Architecture, IncludesPointDown) {
   const std::vector<std::string> paths = engine::files::List(sources);
   ASSERT_GT(paths.size(), 100u);
   for (const std::string& path : paths) {
-    for (const std::string& problem : FloorProblems(path, *engine::files::ReadText(sources + path))) ADD_FAILURE() << problem;
+    for (const std::string& problem : FloorProblems(path, *engine::files::ReadText(sources + path)))
+      ADD_FAILURE() << problem;
   }
 }
 

@@ -12,10 +12,21 @@ namespace fuzz {
 namespace {
 
 /// Small bundles of every kind: tables, screens, scenes, materials, models, motion, pictures, sounds and shaders.
-constexpr std::string_view kSeedBundles[] = {
-    "ui_money_all", "daylight", "scene_room01a_dusk", "acc_glasses_shades", "mt_acc_glasses_shades_003",
-    "login_bonus_cm_param", "walkwaypurposeparam", "spawn_points", "tutorial_feather1", "built_in_overlays",
-    "toy_disc_lv90_004", "preload_shaders", "settings_prefab", "interior_camera", "built_in_sounds"};
+constexpr std::string_view kSeedBundles[] = {"ui_money_all",
+                                             "daylight",
+                                             "scene_room01a_dusk",
+                                             "acc_glasses_shades",
+                                             "mt_acc_glasses_shades_003",
+                                             "login_bonus_cm_param",
+                                             "walkwaypurposeparam",
+                                             "spawn_points",
+                                             "tutorial_feather1",
+                                             "built_in_overlays",
+                                             "toy_disc_lv90_004",
+                                             "preload_shaders",
+                                             "settings_prefab",
+                                             "interior_camera",
+                                             "built_in_sounds"};
 
 /// Plays a sound through to its end: its decoder is set up only then. Every frame of the first 2^20 is read, as the
 /// mixer reads them; beyond, where a damaged file may claim far more than it holds, one frame in a thousand still
@@ -75,7 +86,8 @@ engine::Bytes FewSounds(const engine::Bytes& archive) {
 
 std::vector<engine::Bytes> Bundles() {
   std::vector<engine::Bytes> seeds;
-  for (const std::string_view name : kSeedBundles) seeds.push_back(FewSounds(built::Read("bundles/" + std::string(name))));
+  for (const std::string_view name : kSeedBundles)
+    seeds.push_back(FewSounds(built::Read("bundles/" + std::string(name))));
   return seeds;
 }
 
@@ -108,7 +120,8 @@ std::vector<engine::Bytes> Assets() {
   return seeds;
 }
 
-const bool registered = RegisterTarget({"bundle", ReadBundle, Bundles}) && RegisterTarget({"bundle_asset", ReadAsset, Assets});
+const bool registered =
+    RegisterTarget({"bundle", ReadBundle, Bundles}) && RegisterTarget({"bundle_asset", ReadAsset, Assets});
 
 }  // namespace
 }  // namespace fuzz

@@ -107,8 +107,8 @@ std::vector<engine::Bytes> UserFiles() {
   return userFiles;
 }
 
-const bool registered = RegisterTarget({"save_body", ReadBody, Bodies}) &&
-                        RegisterTarget({"enciphered_save", ReadEnciphered, UserFiles});
+const bool registered =
+    RegisterTarget({"save_body", ReadBody, Bodies}) && RegisterTarget({"enciphered_save", ReadEnciphered, UserFiles});
 
 }  // namespace
 }  // namespace fuzz

@@ -48,9 +48,12 @@ void ReadReply(engine::ByteView input) {
   const engine::Result<engine::Json> reply = ServerApi::ApiUtility::ParseReply(input.subspan(1));
   if (!reply) return;
   switch (input[0] % 3) {
-    case 0: return Read<UploadApi::Response>(*reply);
-    case 1: return Read<InquireApi::Response>(*reply);
-    default: return Read<DownloadApi::Response>(*reply);
+    case 0:
+      return Read<UploadApi::Response>(*reply);
+    case 1:
+      return Read<InquireApi::Response>(*reply);
+    default:
+      return Read<DownloadApi::Response>(*reply);
   }
 }
 
@@ -69,8 +72,8 @@ std::vector<engine::Bytes> Replies() {
   return seeds;
 }
 
-const bool registered =
-    RegisterTarget({"transfer_package", ReadPackage, Packages}) && RegisterTarget({"transfer_reply", ReadReply, Replies});
+const bool registered = RegisterTarget({"transfer_package", ReadPackage, Packages}) &&
+                        RegisterTarget({"transfer_reply", ReadReply, Replies});
 
 }  // namespace
 }  // namespace fuzz

@@ -18,7 +18,8 @@ engine::Result<> Boot() {
 
   game::AppSystem::Initialize();
   game::AnalyticsUtility::AnalyticsInitStepOne();
-  game::AssetBundleLoader::LoadSceneAsync("Init", [](std::string bundle) { game::AssetBundleLoader::UnloadSceneBundle(bundle); });
+  game::AssetBundleLoader::LoadSceneAsync(
+      "Init", [](std::string bundle) { game::AssetBundleLoader::UnloadSceneBundle(bundle); });
   return {};
 }
 

@@ -24,7 +24,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const char* descriptio
   line.add_option("--data-dir", settings.dataFolder, "Keeps saves, downloads and photos under this folder");
   line.add_option("--lang", settings.language, "The language")->check(CLI::IsMember({"en", "jp"}));
   line.add_option("--content-url", settings.contentUrl, "The storage base of a content server");
-  line.add_option("--delivery-url", settings.deliveryUrl, "Its delivery base, if that is not the storage base's bucket");
+  line.add_option("--delivery-url", settings.deliveryUrl,
+                  "Its delivery base, if that is not the storage base's bucket");
   line.add_option("--transfer-url", settings.transferUrl, "The account transfer's server");
   line.add_option("--height", settings.windowHeight, "The height of the window, or of pictures")
       ->check(CLI::Range(kLowestWindow, kHighestWindow));

@@ -28,8 +28,8 @@ using engine::Result;
 
 std::string Or(const std::string& chosen, const char* fallback) { return chosen.empty() ? fallback : chosen; }
 
-/// Pictures, meshes, motions and bundles come and go with every change of scene. Blocks of that size are mapped on their
-/// own, and so go back to the system as soon as they are freed, instead of staying with the heap for good.
+/// Pictures, meshes, motions and bundles come and go with every change of scene. Blocks of that size are mapped on
+/// their own, and so go back to the system as soon as they are freed, instead of staying with the heap for good.
 void ReturnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 256 << 10;

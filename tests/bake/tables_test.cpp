@@ -8,8 +8,9 @@ namespace bake {
 namespace {
 
 TEST(TableBaker, ReadsQuotesListsAndNestedColumns) {
-  const CsvTable table("assets/a/Demo.csv", "# type: OtherSO\r\nn,ids[],range.min,word,note_en,note_jp\r\n\r\n"
-                                            "1.5,1;2,3,007,\"a, \"\"b\"\"\nc\",12\r\n,,,true,x,y");
+  const CsvTable table("assets/a/Demo.csv",
+                       "# type: OtherSO\r\nn,ids[],range.min,word,note_en,note_jp\r\n\r\n"
+                       "1.5,1;2,3,007,\"a, \"\"b\"\"\nc\",12\r\n,,,true,x,y");
   EXPECT_EQ(BakeTable(table).at(0).json.Dump(),
             R"({"type":"OtherSO","_param":[{"n":1.5,"ids":[1,2],"range":{"min":3},"word":"007",)"
             R"("note_en":"a, \"b\"\nc","note_jp":"12"},{"word":true,"note_en":"x","note_jp":"y"}]})");
@@ -29,7 +30,8 @@ TEST(TableBaker, RefusesByFileAndLine) {
   }
 
   const CsvTable texts[] = {{"a.csv", "id,en,jp\nOK,a,b"}, {"b.csv", "id,en,jp\nOK,c,d"}};
-  EXPECT_THAT([&] { MergeTexts(texts); }, testing::ThrowsMessage<Refusal>(testing::HasSubstr("already used at a.csv:2")));
+  EXPECT_THAT([&] { MergeTexts(texts); },
+              testing::ThrowsMessage<Refusal>(testing::HasSubstr("already used at a.csv:2")));
 }
 
 TEST(TableChecks, RefuseTwoFoodsThatWouldShowOnePack) {

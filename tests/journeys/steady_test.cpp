@@ -49,7 +49,8 @@ TEST_F(BusyMachine, OneSeedGivesOneRun) {
   const engine::Bytes quietSave = Save("quiet");
   const engine::Bytes busySave = Save("busy");
   EXPECT_FALSE(quietSave.empty());
-  EXPECT_TRUE(busySave == quietSave) << "the saves differ, of " << busySave.size() << " and " << quietSave.size() << " bytes";
+  EXPECT_TRUE(busySave == quietSave) << "the saves differ, of " << busySave.size() << " and " << quietSave.size()
+                                     << " bytes";
 }
 
 }  // namespace

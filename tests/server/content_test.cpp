@@ -21,8 +21,12 @@ TEST(ContentServer, NeverServesOutsideItsFolder) {
   httplib::Client client(server.Url().substr(0, server.Url().size() - 1));
   client.set_url_encode(false);
   EXPECT_EQ(client.Get("/a/public")->body, "hello");
-  const std::string escapes[] = {"/../site-private/secret", "/a/%2e%2e/%2e%2e/site-private/secret", "/link/secret",
-                                 "/" + site + "-private/secret", "/a/public%00.txt", "/a"};
+  const std::string escapes[] = {"/../site-private/secret",
+                                 "/a/%2e%2e/%2e%2e/site-private/secret",
+                                 "/link/secret",
+                                 "/" + site + "-private/secret",
+                                 "/a/public%00.txt",
+                                 "/a"};
   for (const std::string& path : escapes) EXPECT_EQ(client.Get(path.c_str())->status, 404) << path;
 }
 

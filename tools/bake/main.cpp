@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   command.add_option("--output", options.output, "The build folder");
   command.add_option("--cache", options.cache, "Where finished jobs are kept")->envname("TRELLOWIN_BAKE_CACHE");
   command.add_option("--threads", options.threads, "How many jobs run at once")->envname("TRELLOWIN_BAKE_THREADS");
-  command.add_flag("--keep-going", options.keepGoing, "Write the rest when something is refused")->envname("TRELLOWIN_BAKE_KEEP_GOING");
+  command.add_flag("--keep-going", options.keepGoing, "Write the rest when something is refused")
+      ->envname("TRELLOWIN_BAKE_KEEP_GOING");
   CLI11_PARSE(command, argc, argv);
 
   try {

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
       {"--saves", "A folder for a record of the saves that begin and finish, and of what loads", &settings.savesFolder},
       {"script", "The script, or - for standard input; docs/playtest.md lists the commands", &scriptPath},
   };
-  if (const auto exitCode = app::ReadCommandLine(argc, argv, "Plays Trellowin from a script.", settings.game, options)) {
+  if (const auto exitCode =
+          app::ReadCommandLine(argc, argv, "Plays Trellowin from a script.", settings.game, options)) {
     return *exitCode;
   }
 

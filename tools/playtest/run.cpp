@@ -39,7 +39,9 @@ const char* SourceAt(const Script& script, std::size_t step) {
   return step < script.size() ? script[step].source.c_str() : "after the last line";
 }
 
-bool NeedsTheGame(Command command) { return command != Command::Wait && command != Command::Clock && command != Command::Echo; }
+bool NeedsTheGame(Command command) {
+  return command != Command::Wait && command != Command::Clock && command != Command::Echo;
+}
 
 std::string InDataFolder(const std::string& name) { return engine::Folders::Data + "/" + name; }
 
@@ -92,7 +94,8 @@ Run::Outcome Run::FollowScript() {
   for (std::size_t& index = _progress->step; index < _script.size();) {
     const Command command = _script[index].command;
     if (command == Command::Restart) ++index;
-    if (command == Command::Restart || (command == Command::Monkey && Application::QuitRequested())) return Outcome::Restart;
+    if (command == Command::Restart || (command == Command::Monkey && Application::QuitRequested()))
+      return Outcome::Restart;
     index = Follow(index);
   }
   return Outcome::Finished;
@@ -139,7 +142,8 @@ std::size_t Run::Loop(std::size_t index, bool again) {
 }
 
 void Run::Perform(const Step& step) {
-  if (Application::QuitRequested() && NeedsTheGame(step.command)) throw Failure("the game has quit; 'restart' starts it again");
+  if (Application::QuitRequested() && NeedsTheGame(step.command))
+    throw Failure("the game has quit; 'restart' starts it again");
   const std::vector<Target>& targets = step.targets;
   const std::vector<double>& numbers = step.numbers;
   switch (step.command) {
@@ -278,7 +282,8 @@ void Run::Report(const Failure& failure, bool withPicture) const {
   if (!withPicture) return;
   try {
     Save(TakePicture(engine::Screen::PixelHeight()), "failure");
-    std::fprintf(stderr, "%sThe screen is in %s/failure.png\n", DescribeScreen().c_str(), _settings.shotsFolder.c_str());
+    std::fprintf(stderr, "%sThe screen is in %s/failure.png\n", DescribeScreen().c_str(),
+                 _settings.shotsFolder.c_str());
   } catch (const Failure& noPicture) {
     std::fprintf(stderr, "No picture was saved: %s\n", noPicture.what());
   }
@@ -300,7 +305,8 @@ int PlayScript(const Script& script, const RunSettings& settings, engine::DateTi
       return EXIT_FAILURE;
     }
     if (WIFSIGNALED(status)) {
-      std::fprintf(stderr, "%s: the game crashed (%s)\n", SourceAt(script, progress->step), strsignal(WTERMSIG(status)));
+      std::fprintf(stderr, "%s: the game crashed (%s)\n", SourceAt(script, progress->step),
+                   strsignal(WTERMSIG(status)));
       return EXIT_FAILURE;
     }
     if (WEXITSTATUS(status) != static_cast<int>(Run::Outcome::Restart)) return WEXITSTATUS(status);

@@ -59,7 +59,8 @@ class View {
     const auto first = std::ranges::find_if(_elements, isPart);
     if (first == _elements.end()) return std::nullopt;
     const Rect box = Intersection(BoundsOf(RectOf(node), node.LocalToWorld()), first->clip);
-    std::optional<Sighting> sighting = Sight(node, IsEmpty(box) ? first->VisibleBounds() : box, first - _elements.begin());
+    std::optional<Sighting> sighting =
+        Sight(node, IsEmpty(box) ? first->VisibleBounds() : box, first - _elements.begin());
     if (sighting) sighting->text = LabelsOf(node);
     return sighting;
   }
@@ -192,7 +193,8 @@ std::vector<Sighting> FindById(const View& view, std::string_view id) {
 }
 
 std::vector<Sighting> InReadingOrder(std::vector<Sighting> sightings) {
-  std::ranges::stable_sort(sightings, {}, [](const Sighting& each) { return std::pair(-RoundToInt(each.point.y), each.point.x); });
+  std::ranges::stable_sort(sightings, {},
+                           [](const Sighting& each) { return std::pair(-RoundToInt(each.point.y), each.point.x); });
   return sightings;
 }
 
@@ -214,7 +216,8 @@ std::vector<Sighting> Find(const Target& target) {
   std::vector<Sighting> sightings = target.kind == Target::Kind::Path   ? FindByPath(view, target.name)
                                     : target.kind == Target::Kind::Text ? FindByText(view, OneLine(target.name))
                                                                         : FindById(view, target.name);
-  std::ranges::stable_sort(sightings, {}, [](const Sighting& each) { return std::pair(!each.isReachable, each.isDisabled); });
+  std::ranges::stable_sort(sightings, {},
+                           [](const Sighting& each) { return std::pair(!each.isReachable, each.isDisabled); });
   return sightings;
 }
 
@@ -237,8 +240,9 @@ std::string DescribeScreen() {
   }
   description += "Can be tapped:\n";
   for (const Sighting& control : ReachableControls()) {
-    description += Format("  {0}{1}{2}{3}\n", Position(control), control.path,
-                          control.text.empty() ? "" : " \"" + control.text + "\"", control.isDisabled ? " (disabled)" : "");
+    description +=
+        Format("  {0}{1}{2}{3}\n", Position(control), control.path,
+               control.text.empty() ? "" : " \"" + control.text + "\"", control.isDisabled ? " (disabled)" : "");
   }
   return description;
 }

@@ -10,8 +10,9 @@ namespace playtest {
 /// Something that a player can see.
 struct Sighting {
   std::string path;
-  std::string text;    ///< What it says; for a control, what its labels say; for a node named by its path, what the texts in it say.
-  engine::Vec2 point;  ///< Where a finger would go.
+  std::string text;  ///< What it says; for a control, what its labels say; for a node named by its path, what the texts
+                     ///< in it say.
+  engine::Vec2 point;       ///< Where a finger would go.
   bool isReachable = true;  ///< A tap at `point` gets to it.
   bool isDisabled = false;
   bool isFading = false;

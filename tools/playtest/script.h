@@ -9,6 +9,7 @@
 
 namespace playtest {
 
+// clang-format off
 enum class Command {
   Wait, Until, Expect, Allow,
   Tap, Hold, Drag, Stroke, Circle, Press, Move, Release, Pinch, Type, Erase, Enter, Back, Volume,
@@ -16,6 +17,7 @@ enum class Command {
   Clock, Restart, Spoil, Written, Monkey,
   Repeat, While, If, Else, End,
 };
+// clang-format on
 
 /// One line of a script.
 struct Step {

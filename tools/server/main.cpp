@@ -7,9 +7,8 @@
 #include "server/transfer_routes.h"
 
 int main(int argc, char** argv) {
-  server::Options options{.contentFolder = server::DefaultContentFolder(),
-                          .transferFolder = server::DefaultTransferFolder(),
-                          .port = 8080};
+  server::Options options{
+      .contentFolder = server::DefaultContentFolder(), .transferFolder = server::DefaultTransferFolder(), .port = 8080};
   CLI::App command("Serves Trellowin's content and its account transfers over HTTP.");
   command.add_option("--content", options.contentFolder, "The baked static tree")->check(CLI::ExistingDirectory);
   command.add_option("--transfers", options.transferFolder, "Where uploaded saves are kept")->capture_default_str();

@@ -73,7 +73,8 @@ const std::string& Call::Field(const std::string& name) const {
 }
 
 Reply TransferService::Upload(const Call& call) {
-  if (!HasWellFormedChunk(call)) return Refuse(Verdict::InvalidArgument, "The chunk, its index or its count is malformed");
+  if (!HasWellFormedChunk(call))
+    return Refuse(Verdict::InvalidArgument, "The chunk, its index or its count is malformed");
   return NumberField(call, "index") == 0 ? BeginUpload(call) : WithTransfer(call, &TransferService::ReceiveChunk);
 }
 

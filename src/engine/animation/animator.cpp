@@ -68,7 +68,8 @@ Result<> Animator::Validate() const {
     if (clips[index] == nullptr) {
       // A graph that many bodies share may name motions that one of them never makes.
       if (_clips) continue;
-      return Error{Format("{0} has no clip \"{1}\"; give a state that plays nothing \"clip\": null", _graph->Name(), name)};
+      return Error{
+          Format("{0} has no clip \"{1}\"; give a state that plays nothing \"clip\": null", _graph->Name(), name)};
     }
     for (const PropertyTrack& track : clips[index]->properties) {
       const auto property = AnimatedProperty::Find(GetNode(), track);

@@ -29,9 +29,7 @@ void AppendTo(void* file, void* data, int size) {
   bytes.insert(bytes.end(), first, first + size);
 }
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(Clamp01(channel) * kChannelMax + 0.5f);
-}
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * kChannelMax + 0.5f); }
 
 Pixel AverageBlock(const Image& image, int left, int top, int side) {
   glm::uvec3 weighted(0);

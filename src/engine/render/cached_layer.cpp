@@ -53,8 +53,10 @@ void CachedLayer::DigestTiles(TriangleBatch& batch) {
     for (std::size_t first = run.firstIndex; first < run.firstIndex + run.indexCount; first += 3) {
       const auto corner = [&](int i) { return batch._vertices[batch._indices[first + i]]; };
       const FlatVertex corners[] = {corner(0), corner(1), corner(2)};
-      const Vec2 min = glm::max(glm::floor(glm::min(corners[0].position, glm::min(corners[1].position, corners[2].position))), clipMin);
-      const Vec2 max = glm::min(glm::ceil(glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position))), clipMax);
+      const Vec2 min = glm::max(
+          glm::floor(glm::min(corners[0].position, glm::min(corners[1].position, corners[2].position))), clipMin);
+      const Vec2 max = glm::min(
+          glm::ceil(glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position))), clipMax);
       if (!(min.x < max.x && min.y < max.y)) continue;
       reach = {glm::min(reach.min, min), glm::max(reach.max, max)};
 

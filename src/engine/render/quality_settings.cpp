@@ -7,11 +7,9 @@ namespace {
 
 /// The last three are the steps that the player chooses from.
 constexpr QualityLevel kLevels[] = {
-    {"VeryLow", 0, Smoothing::None},       {"Low", 2, Smoothing::None},
-    {"Medium", 3, Smoothing::BeforeFur},   {"High", 4, Smoothing::BeforeFur},
-    {"VeryHigh", 6, Smoothing::BeforeFur}, {"Ultra", 8, Smoothing::All},
-    {"CutsomVeryLow", 2, Smoothing::None}, {"CustomMid", 4, Smoothing::None},
-    {"CustomHigh", 8, Smoothing::All},
+    {"VeryLow", 0, Smoothing::None},       {"Low", 2, Smoothing::None},           {"Medium", 3, Smoothing::BeforeFur},
+    {"High", 4, Smoothing::BeforeFur},     {"VeryHigh", 6, Smoothing::BeforeFur}, {"Ultra", 8, Smoothing::All},
+    {"CutsomVeryLow", 2, Smoothing::None}, {"CustomMid", 4, Smoothing::None},     {"CustomHigh", 8, Smoothing::All},
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/permissions.h"
-#include "engine/ui/text/font.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text/font.h"
 #include "game/content/app_system.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/bundles/resident_objects.h"

@@ -63,7 +63,8 @@ void PushNotificationManager::OnSuspendOrQuit() {
                             static_cast<int>(ClockSpan::SecondsOf(m_IntervalHour, m_IntervalMin, m_IntervalSec)));
 }
 
-void PushNotificationManager::Register(NotificationId id, const std::string& title, const std::string& message, int delaySeconds) {
+void PushNotificationManager::Register(NotificationId id, const std::string& title, const std::string& message,
+                                       int delaySeconds) {
   if (s_Instance) RegisterLocalNotification(id, title, message, delaySeconds);
 }
 
@@ -73,7 +74,8 @@ void PushNotificationManager::Unregister(NotificationId id) {
 
 bool PushNotificationManager::GetOSSetting() { return LocalNotification::LNIsEnable(); }
 
-void PushNotificationManager::RegisterLocalNotification(NotificationId id, const std::string& title, const std::string& message, int delaySeconds) {
+void PushNotificationManager::RegisterLocalNotification(NotificationId id, const std::string& title,
+                                                        const std::string& message, int delaySeconds) {
   LogInfo("LocalNotification Register type:{0} msg:{1} interval:{2}", EnumName(id), message, delaySeconds);
   DebugLogManager::addLog(kLogTag, Format("Message : {0} Interval : {1}", message, delaySeconds), kRegisterLogSeconds);
   LocalNotification::LNRegisterNotification(static_cast<int>(id), title, message, delaySeconds);
@@ -81,7 +83,8 @@ void PushNotificationManager::RegisterLocalNotification(NotificationId id, const
 
 void PushNotificationManager::UnregisterLocalNotification(NotificationId id) {
   LogInfo("LocalNotification Unregister type:{0}", EnumName(id));
-  DebugLogManager::addLog(kLogTag, Format("UnregisterLocalNotification Type : {0}", EnumName(id)), kUnregisterLogSeconds);
+  DebugLogManager::addLog(kLogTag, Format("UnregisterLocalNotification Type : {0}", EnumName(id)),
+                          kUnregisterLogSeconds);
   LocalNotification::LNUnregisterNotification(static_cast<int>(id));
 }
 

@@ -30,7 +30,8 @@ class PushNotificationManager final : public engine::Component {
   void OnPause(bool paused);
   void OnFocus(bool focused);
   void OnSuspendOrQuit();
-  static void RegisterLocalNotification(NotificationId id, const std::string& title, const std::string& message, int delaySeconds);
+  static void RegisterLocalNotification(NotificationId id, const std::string& title, const std::string& message,
+                                        int delaySeconds);
   static void UnregisterLocalNotification(NotificationId id);
 
   static inline engine::Ref<PushNotificationManager> s_Instance;

@@ -50,7 +50,8 @@ TEST(ShapeList, SolidsAreClosedAndFaceOutwards) {
       {"box 0.1,2,0.1 bend=90 tolerance=0.00005", 0.02f},
       {"mirror { box 1,1,1 at=2,0,0 turn=30 }", 2},
       {"blend 0.001 triangles=2000 { box 1,1,1; box 2,1,2 at=0,0.5,0 cut=1 }", 0.5f}};
-  for (const auto& [shape, volume] : cases) EXPECT_NEAR(VolumeOf(ModelOf(shape).meshes.at(0)), volume, volume * 0.02f) << shape;
+  for (const auto& [shape, volume] : cases)
+    EXPECT_NEAR(VolumeOf(ModelOf(shape).meshes.at(0)), volume, volume * 0.02f) << shape;
 }
 
 TEST(ShapeList, ANodeTurnsAboutItsPivotAndKeepsItsShapeInPlace) {
@@ -67,7 +68,8 @@ TEST(ShapeList, ShadeGathersAtTheFootOfAWallAndSplitsOnlyTheFloorThere) {
   const auto model = *engine::DecodeGlb(Baked(R"(model "m" reach=0.5 grounded=0 {
     node "floor" { panel 8,8 at=0,0,4 turn=-90,0,0 }
     box 0.2,2,8 at=-4.1,0,0
-  })").Read("m", "m.glb"));
+  })")
+                                            .Read("m", "m.glb"));
   const engine::MeshData& floor = model.meshes.at(model.nodes[model.FindNode("floor")].mesh);
   int atTheWall = 0, atTheFarSide = 0;
   for (size_t i = 0; i < floor.positions.size(); ++i) {

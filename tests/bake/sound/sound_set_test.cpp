@@ -48,7 +48,8 @@ struct Sound {
   float LoudestLevel() const {
     const auto window = static_cast<std::size_t>(kLevelWindowSeconds * static_cast<float>(rate));
     float loudest = 0;
-    for (std::size_t first = 0; first < samples.size(); first += window / 4) loudest = std::max(loudest, Level(first, window));
+    for (std::size_t first = 0; first < samples.size(); first += window / 4)
+      loudest = std::max(loudest, Level(first, window));
     return loudest;
   }
 
@@ -211,7 +212,8 @@ TEST(SoundSet, TunesLastFortySecondsSoundWarmAndLoopWithoutAClickOrAGap) {
     EXPECT_GE(sound.Seconds(), 40);
     EXPECT_LT(sound.Centroid(), 1500) << "it sounds thin or shrill";
     EXPECT_NEAR(Decibels(sound.LoudestLevel()), -13.5f, 2.5f) << "it is louder or softer than the others";
-    const std::string score = "assets/sounds/music/" + sound.name.substr(std::string_view("music_").size()) + ".tune.json";
+    const std::string score =
+        "assets/sounds/music/" + sound.name.substr(std::string_view("music_").size()) + ".tune.json";
     if (!sources.ReadRecord<bake::sound::Tune>(score).loops) continue;  // The credits end, and are not played again.
     ++loops;
     EXPECT_LE(std::abs(sound.samples.front() - sound.samples.back()), Step(sound, 0.999)) << "it clicks where it loops";
@@ -232,7 +234,8 @@ TEST(SoundSet, NoTwoEffectsAreCopies) {
       for (size_t band = 0; band < shapes[a].size(); ++band) {
         difference = std::max(difference, std::abs(shapes[a][band] - shapes[b][band]));
       }
-      const float lengths = std::abs(sounds[a].Seconds() - sounds[b].Seconds()) / std::max(sounds[a].Seconds(), sounds[b].Seconds());
+      const float lengths =
+          std::abs(sounds[a].Seconds() - sounds[b].Seconds()) / std::max(sounds[a].Seconds(), sounds[b].Seconds());
       EXPECT_FALSE(difference < 1 && lengths < 0.02f) << sounds[a].name << " and " << sounds[b].name << " sound alike";
     }
   }

@@ -240,7 +240,8 @@ TEST(AnimatorGraph, BadFilesAreRefusedByFieldAndName) {
       {R"({"floats": ["X"], "states": {"A": {"blend": {"by": "X", "points": [[1, "a"], [0, "b"]]}}}})", "rising"},
       {R"({"states": {"A": {}}, "clips": {"A": {"tracks": {"alpha": 1}}}})", "name a component"},
       {R"({"states": {}})", "at least one state"}};
-  for (const auto& [file, complaint] : cases) EXPECT_THAT(graph::ReadGraph(*Json::Parse(file)).Message(), HasSubstr(complaint));
+  for (const auto& [file, complaint] : cases)
+    EXPECT_THAT(graph::ReadGraph(*Json::Parse(file)).Message(), HasSubstr(complaint));
 }
 
 TEST(ClipFile, ClipsComeBackAsTheyWereWrittenAndDamageIsAnError) {

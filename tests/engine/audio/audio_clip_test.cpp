@@ -77,7 +77,8 @@ TEST(AudioClip, AFileThatClaimsMoreThanItHoldsPlaysWhatItHoldsThenSilence) {
   Bytes claiming = file;
   const std::size_t lastPage = PageEnds(file).rbegin()[1];
   constexpr std::int64_t kClaimed = 1 << 20;
-  for (int byte = 0; byte < 8; ++byte) claiming[lastPage + 6 + byte] = static_cast<std::uint8_t>(kClaimed >> (8 * byte));
+  for (int byte = 0; byte < 8; ++byte)
+    claiming[lastPage + 6 + byte] = static_cast<std::uint8_t>(kClaimed >> (8 * byte));
   SetPageChecksum(std::span(claiming).subspan(lastPage));  // The last page runs to the end.
   const auto claimed = *AudioClip::Decode(Shared(claiming));
   ASSERT_EQ(claimed->FrameCount(), kClaimed);

@@ -28,8 +28,14 @@ TEST(CachedLayer, LooksLikeDirectDrawingWhateverChangesBetweenFrames) {
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"nothing", [] {}},
       {"a move", [&] { left = 95; }},
-      {"an edit", [&] { icon.Edit() = Image(4, 4, {0, 255, 0, 255}); }},
-      {"a camera's picture", [&] { live.Clear({1, 1, 0, 1}); }},
+      {"an edit",
+       [&] {
+         icon.Edit() = Image(4, 4, {0, 255, 0, 255});
+       }},
+      {"a camera's picture",
+       [&] {
+         live.Clear({1, 1, 0, 1});
+       }},
       {"a clip", [&] { clipTop = 50; }},
       {"a removal", [&] { hasVeil = false; }},
   };

@@ -16,7 +16,8 @@ TEST(RemoteParameters, TheFirstValueOfAKeyHoldsAndChoosesTheHost) {
   CloudStorageUtils::SetEndpoints("https://storage", "https://delivery/");
   EXPECT_EQ(CloudStorageUtils::GenerateGcsUrl("bucket", "a/b"), "https://storage/bucket/a/b");
 
-  RemoteParametersUtility::Setup(engine::AsBytes("ASSET_CDN_ENABLE, TRUE,x\r\nbroken\rASSET_CDN_ENABLE,false\nN,+5000000000"));
+  RemoteParametersUtility::Setup(
+      engine::AsBytes("ASSET_CDN_ENABLE, TRUE,x\r\nbroken\rASSET_CDN_ENABLE,false\nN,+5000000000"));
   RemoteParametersUtility::Setup(engine::AsBytes("\r\n\n"));
   CloudStorageUtils::Setup();
   EXPECT_EQ(CloudStorageUtils::GenerateGcsUrl("bucket", "a/b"), "https://delivery/a/b");
@@ -26,8 +27,8 @@ TEST(RemoteParameters, TheFirstValueOfAKeyHoldsAndChoosesTheHost) {
 }
 
 TEST(RemoteParameters, OnlyAReadableLaterVersionAsksForAnUpdate) {
-  const std::pair<std::string, bool> cases[] = {{"1.9.99", false}, {"1.9.100", true}, {"1.10.0", true},
-                                                {"2.0", false}, {"2.65536.0", false}, {"2.-1.0", false}};
+  const std::pair<std::string, bool> cases[] = {{"1.9.99", false}, {"1.9.100", true},    {"1.10.0", true},
+                                                {"2.0", false},    {"2.65536.0", false}, {"2.-1.0", false}};
   for (const auto& [required, expected] : cases) {
     RemoteParametersUtility::Setup(engine::AsBytes("REQUIRED_VERSION," + required));
     EXPECT_EQ(IsRequireApplicationUpdate("1.9.99"), expected) << required;
@@ -35,8 +36,10 @@ TEST(RemoteParameters, OnlyAReadableLaterVersionAsksForAnUpdate) {
 }
 
 TEST(Catalog, AFileHasChangedOnlyWhenVersionAndDigestBothHave) {
-  const std::vector<CatalogRecord> old = {{"1", "digest", 1, {1}}, {"1", "version", 1, {1}}, {"1", "both", 1, {1}}, {"1", "gone", 1, {1}}};
-  const std::vector<CatalogRecord> fresh = {{"1", "digest", 1, {2}}, {"2", "version", 1, {1}}, {"2", "both", 1, {2}}, {"2", "new", 1, {1}}};
+  const std::vector<CatalogRecord> old = {
+      {"1", "digest", 1, {1}}, {"1", "version", 1, {1}}, {"1", "both", 1, {1}}, {"1", "gone", 1, {1}}};
+  const std::vector<CatalogRecord> fresh = {
+      {"1", "digest", 1, {2}}, {"2", "version", 1, {1}}, {"2", "both", 1, {2}}, {"2", "new", 1, {1}}};
   const Catalog local = *Catalog::Create("1", old);
   std::vector<std::string> changes;
   for (const DiffRecord& change : Catalog::CreateDiff(&local, *Catalog::Create("2", fresh))) {

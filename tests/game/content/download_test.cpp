@@ -49,7 +49,8 @@ class FreshInstall : public testing::Test {
     files::PretendFreeStorage(std::uint64_t{8} << 30);
     AssetBundleLoader::Init();
     engine::Text::SetFont(AssetBundleLoader::LoadAsset<engine::Font>("font", "MainFont"));
-    TextData::Init(TextData::Language::en, *AssetBundleLoader::LoadAsset<TextParamSO>("built_in_text_param", "TextParam"));
+    TextData::Init(TextData::Language::en,
+                   *AssetBundleLoader::LoadAsset<TextParamSO>("built_in_text_param", "TextParam"));
   }
 
   support::TemporaryData data;
@@ -70,7 +71,8 @@ class TestServer {
       if (request.path.find("/AssetBundle/") != std::string::npos) _fetched.push_back(file);
       const Fault fault = _fault;
       lock.unlock();
-      return fault && fault(file, response) ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
+      return fault && fault(file, response) ? httplib::Server::HandlerResponse::Handled
+                                            : httplib::Server::HandlerResponse::Unhandled;
     });
     CloudStorageUtils::SetEndpoints(engine::Format("http://127.0.0.1:{0}", _http.bind_to_any_port("127.0.0.1")));
     _thread = std::thread([this] { _http.listen_after_bind(); });
@@ -137,7 +139,9 @@ TEST_F(FreshInstall, TheWholeGameComesFromTheBuiltInServerWithinTenSecondsAndOnl
   EXPECT_TRUE(AssetBundleLoader::LoadAsset<LevelTableParamSO>("level_table_param", "LevelTableParam"));
 
   bool finished = false;
-  engine::Node::Create("Downloads").Add<MachineHost>().machine.StartBootDownload(-1, engine::Unowned([&] { finished = true; }));
+  engine::Node::Create("Downloads").Add<MachineHost>().machine.StartBootDownload(-1, engine::Unowned([&] {
+    finished = true;
+  }));
   ASSERT_TRUE(support::RunUntil([&] { return finished; }));
   std::printf("The second start took %.2f s of game time\n", engine::Time::Now() - firstStart);
   EXPECT_THAT(server.TakeFetched(), IsEmpty());
@@ -154,9 +158,11 @@ class Download : public FreshInstall {
     }
     bundles["text_param"].archive = built::Read("bundles/text_param");
     engine::BundleContents shaders{"preload_shaders"};
-    shaders.files["sv_preload.data.json"] = std::make_shared<engine::Bytes>(engine::ToBytes(R"({"type": "ShaderVariantCollection"})"));
+    shaders.files["sv_preload.data.json"] =
+        std::make_shared<engine::Bytes>(engine::ToBytes(R"({"type": "ShaderVariantCollection"})"));
     bundles["preload_shaders"].archive = *engine::PackBundle(shaders);
-    for (const char* name : {"ball", "toys/bone", "shop", "shelf", "attic"}) bundles[name].archive = engine::ToBytes(name);
+    for (const char* name : {"ball", "toys/bone", "shop", "shelf", "attic"})
+      bundles[name].archive = engine::ToBytes(name);
     bundles["shop"].dependencies = {"shelf"};
     Publish();
   }
@@ -171,9 +177,13 @@ class Download : public FreshInstall {
     host->machine.StartBootDownload(-1, Finish());
   }
 
-  engine::Action Finish() { return engine::Unowned([this] { finished = true; }); }
+  engine::Action Finish() {
+    return engine::Unowned([this] { finished = true; });
+  }
 
-  bool Finishes() { return support::RunUntil([&] { return std::exchange(finished, false); }); }
+  bool Finishes() {
+    return support::RunUntil([&] { return std::exchange(finished, false); });
+  }
 
   /// Confirms the size and sees the download through.
   std::vector<std::string> Fetch() {
@@ -325,7 +335,8 @@ TEST_F(Download, AServerThatIsDownShowsOneDialogForAllFetchers) {
   player.Until("Download size");
   CloudStorageUtils::SetEndpoints("http://127.0.0.1:1/");
   player.Tap("@OK");
-  ExpectErrorUntilMended("11-0001", [&] { CloudStorageUtils::SetEndpoints(url.substr(0, url.find(Paths::GCS_BUCKET_NAME))); });
+  ExpectErrorUntilMended("11-0001",
+                         [&] { CloudStorageUtils::SetEndpoints(url.substr(0, url.find(Paths::GCS_BUCKET_NAME))); });
   EXPECT_TRUE(Finishes());
 }
 

@@ -35,13 +35,15 @@ class Loaders : public testing::Test {
   static std::string Name(int i) { return engine::Format("t{0}", i); }
 
   void Write(const std::string& name, size_t missingBytes) {
-    engine::Bytes archive = *engine::PackBundle({name, {{"T.template.json", std::make_shared<engine::Bytes>(engine::ToBytes("{}"))}}});
+    engine::Bytes archive =
+        *engine::PackBundle({name, {{"T.template.json", std::make_shared<engine::Bytes>(engine::ToBytes("{}"))}}});
     archive.resize(archive.size() - missingBytes);
     ASSERT_TRUE(engine::files::Write(content.Folder() + "/" + name, archive));
   }
 
   AssetCallback<Template> Note(std::string label) {
-    return Unowned([this, label](std::shared_ptr<Template> asset) { heard.push_back(asset ? label : label + " failed"); });
+    return Unowned(
+        [this, label](std::shared_ptr<Template> asset) { heard.push_back(asset ? label : label + " failed"); });
   }
 
   support::TemporaryData content;
@@ -92,7 +94,8 @@ TEST_F(Loaders, AScreenOpensWithItsControllerOrLeavesNothingBehind) {
     OpenScreen<Controller>("ui_assetbundledl", "UIAssetBundleDL", note("screen"), &parent);
     OpenScreen<Controller>("t0", "T", note("without controller"), &parent);
     OpenScreen<Controller>("absent", "T", note("absent"), &parent);
-    OpenScreen<Controller>("ui_assetbundledl", "UIAssetBundleDL", shortLived.Bind([](Controller*) { FAIL(); }), &parent);
+    OpenScreen<Controller>("ui_assetbundledl", "UIAssetBundleDL", shortLived.Bind([](Controller*) { FAIL(); }),
+                           &parent);
     OpenScreen<Controller>("ui_assetbundledl", "UIAssetBundleDL", note("parent gone"), &gone);
     engine::Destroy(gone);
   }

@@ -19,7 +19,9 @@ namespace {
 void SetClock(const std::string& time) { engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T" + time)); }
 
 TEST(SceneManagement, TimeOfDayFollowsTheLocalHour) {
-  const std::pair<const char*, const char*> cases[] = {{"04:59", "_night"}, {"05:00", "_morning"}, {"11:59", "_morning"}, {"12:00", "_noon"}, {"16:00", "_dusk"}, {"19:00", "_night"}};
+  const std::pair<const char*, const char*> cases[] = {{"04:59", "_night"},   {"05:00", "_morning"},
+                                                       {"11:59", "_morning"}, {"12:00", "_noon"},
+                                                       {"16:00", "_dusk"},    {"19:00", "_night"}};
   for (const auto& [time, suffix] : cases) {
     SetClock(time);
     EXPECT_EQ(SceneManagement::nowTimeText(), suffix) << time;
@@ -35,7 +37,8 @@ TEST(SceneManagement, ASwitchPassesThroughTheEmptySceneAndFreesTheOldOne) {
   SceneManagement::Init();
   SetClock("20:00");
 
-  engine::Node& overlay = engine::Instantiate(*AssetBundleLoader::LoadAsset<engine::Template>("uiloading", "UILoading"));
+  engine::Node& overlay =
+      engine::Instantiate(*AssetBundleLoader::LoadAsset<engine::Template>("uiloading", "UILoading"));
   overlay.KeepAcrossScenes();
   const engine::Ref<engine::CanvasGroup> cover = overlay.FindChild("Cover")->Get<engine::CanvasGroup>();
   ASSERT_TRUE(cover);
@@ -53,12 +56,15 @@ TEST(SceneManagement, ASwitchPassesThroughTheEmptySceneAndFreesTheOldOne) {
     }
   };
   engine::Scenes::OnLoaded().Add(engine::Unowned(takeController));
-  EventNotifier::AddListener(Event::Scene_StartLoading, engine::Unowned([&](const EventArg&) { events.push_back("start"); }));
-  EventNotifier::AddListener(Event::Scene_OnLoaded, engine::Unowned([&](const std::string& scene) { events.push_back(scene); }));
+  EventNotifier::AddListener(Event::Scene_StartLoading,
+                             engine::Unowned([&](const EventArg&) { events.push_back("start"); }));
+  EventNotifier::AddListener(Event::Scene_OnLoaded,
+                             engine::Unowned([&](const std::string& scene) { events.push_back(scene); }));
 
   SceneManagement::LoadFirstKennelScene(7);
   support::RunSeconds(2);
-  EXPECT_THAT(std::exchange(events, {}), testing::ElementsAre("start", "empty", "kennel_noon", "kennel_noon KennelController"));
+  EXPECT_THAT(std::exchange(events, {}),
+              testing::ElementsAre("start", "empty", "kennel_noon", "kennel_noon KennelController"));
   // The overlay is on its way up when the old scene goes, and covers the screen when the new one comes.
   ASSERT_EQ(coverOnArrival.size(), 2u);
   EXPECT_GT(coverOnArrival[0], 0);

@@ -168,7 +168,8 @@ TEST(Tables, TenMinutesADayOpenSomethingOnMostEarlyDaysAndEverythingInAMonth) {
   const support::BakedContent content;
   const ContentReleaseSO& release = GameParam::ContentRelease();
   std::set<int> openings;
-  for (const LvContent* line : {&release.toy, &release.walk, &release.disc, &release.discGame, &release.foodShopDog, &release.toyShopDog, &release.dressShop, &release.interiaShop}) {
+  for (const LvContent* line : {&release.toy, &release.walk, &release.disc, &release.discGame, &release.foodShopDog,
+                                &release.toyShopDog, &release.dressShop, &release.interiaShop}) {
     openings.insert(line->lv.begin(), line->lv.end());
   }
   for (const auto& theme : release.houseTheme.list) openings.insert(theme.lv);

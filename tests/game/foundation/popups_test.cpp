@@ -4,8 +4,8 @@
 
 #include "engine/platform/permissions.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/dialogs/add_money.h"
 #include "game/foundation/dialogs/ask.h"

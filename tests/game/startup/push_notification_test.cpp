@@ -21,7 +21,8 @@ TEST(PushNotification, ComesOnceAfterTheIntervalUnlessThePlayerIsBackFirst) {
   support::RunFrames(1);
 
   int shown = 0;
-  const engine::LogTap tap([&](engine::LogLevel, std::string_view line) { shown += line.starts_with("Notification:"); });
+  const engine::LogTap tap(
+      [&](engine::LogLevel, std::string_view line) { shown += line.starts_with("Notification:"); });
   const auto passHours = [](int hours) {
     engine::WallClock::Advance(hours * 3600);
     support::RunFrames(1);

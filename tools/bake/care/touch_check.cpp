@@ -33,7 +33,8 @@ void RequireTastesAreFelt(const game::TouchCommunicationHumorTable& strokes,
   const auto& rows = strokes.GetParameter();
   for (const auto& taste : tastes.Params()) {
     const std::string_view node = engine::EnumName(taste.node);
-    const auto row = std::ranges::find_if(rows, [&](auto& each) { return engine::EqualsIgnoringCase(each.Name, node); });
+    const auto row =
+        std::ranges::find_if(rows, [&](auto& each) { return engine::EqualsIgnoringCase(each.Name, node); });
     if (row == rows.end()) Refuse("{0}: a pet may love or hate {1}, so it needs a row", strokes.Name(), node);
     if (!taste.favorite && row->Amount + static_cast<float>(taste.param) >= 0) {
       Refuse("{0}: {1} is so pleasant that a pet which hates it would not mind", strokes.Name(), node);
@@ -62,7 +63,8 @@ BAKE_CHECK(Touch) {
     RequireSpots(touch, content.Load<engine::Template>(breed.BundleOf(breed.ModelName()), breed.ModelName())->Root());
   }
 
-  const auto tastes = content.Load<game::AnimalTouchFavoriteTableParamSO>("animal_touch_favorite_table_param", "AnimalTouchFavoriteTableParam");
+  const auto tastes = content.Load<game::AnimalTouchFavoriteTableParamSO>("animal_touch_favorite_table_param",
+                                                                          "AnimalTouchFavoriteTableParam");
   for (const auto& strokes : touch.GetInChildren<game::TouchCommunicationHumorSettings>()->StrokeParameters) {
     RequireTastesAreFelt(*strokes, *tastes);
   }

@@ -124,7 +124,8 @@ Camera& SetUpCamera(Node& subject, const Shot& shot) {
 Image Expose(Camera& camera, const Shot& shot) {
   if (!shot.shadow) ShadowCaster::All().ForEach([](ShadowCaster& caster) { caster.SetStrength(0); });
   const Int2 pixels = shot.size * shot.supersampling;
-  Screen::SetPixelSize(pixels.x, pixels.y);  // A picture of its own, whose pets get the fur that their size in it asks for.
+  Screen::SetPixelSize(pixels.x,
+                       pixels.y);  // A picture of its own, whose pets get the fur that their size in it asks for.
   camera.target = std::make_shared<RenderTexture>(pixels.x, pixels.y);
   camera.Draw(*camera.target);
   return camera.target->ReadPixels().Reduced(shot.supersampling);

@@ -36,7 +36,8 @@ void BakeSprites(JobContext& job, const std::string& path) {
 
 BAKE_RECIPE(Sprites) {
   for (const std::string& path : plan.Source().List("assets", ".svg")) {
-    plan.Add(path, [path](JobContext& job) { BakeSprites(job, path); }).Reads({path, kSharedIcons, "tools/bake/interface"});
+    plan.Add(path, [path](JobContext& job) { BakeSprites(job, path); })
+        .Reads({path, kSharedIcons, "tools/bake/interface"});
   }
 }
 

@@ -31,7 +31,9 @@ Document Parse(std::string_view text) {
 
 std::string_view AsText(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
-std::string_view ValueOf(const xmlAttr& attribute) { return attribute.children ? AsText(attribute.children->content) : ""; }
+std::string_view ValueOf(const xmlAttr& attribute) {
+  return attribute.children ? AsText(attribute.children->content) : "";
+}
 
 std::string Attribute(const xmlNode* element, std::string_view name) {
   for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {

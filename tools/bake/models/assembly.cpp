@@ -59,7 +59,8 @@ void Assemble(std::vector<PlacedPiece> pieces, const AssemblySettings& settings,
   if (pieces.empty()) return;
   BakeShade(pieces, settings);
   for (const PlacedPiece& placed : pieces) {
-    const int node = placed.node == 0 && settings.cell > 0 ? CellNodeFor(placed.piece, settings.cell, model) : placed.node;
+    const int node =
+        placed.node == 0 && settings.cell > 0 ? CellNodeFor(placed.piece, settings.cell, model) : placed.node;
     int& mesh = model.nodes[node].mesh;
     if (mesh == engine::kNoIndex) {
       mesh = static_cast<int>(model.meshes.size());

@@ -18,7 +18,7 @@ struct PlacedPiece {
 };
 
 struct AssemblySettings {
-  float reach = 0.0f;   ///< Of the baked shade, in metres; 0 picks one from the model's size.
+  float reach = 0.0f;    ///< Of the baked shade, in metres; 0 picks one from the model's size.
   bool grounded = true;  ///< A floor at y = 0 shades the underside.
   /// Splits what the root holds into cells this wide, which the camera culls one by one; 0 keeps it whole.
   float cell = 0.0f;

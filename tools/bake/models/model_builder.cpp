@@ -62,8 +62,8 @@ void ModelBuilder::Within(const glm::mat4& placement, const Body& body) {
 
 bool ModelBuilder::Build(Call& call) {
   static const std::map<std::string_view, void (ModelBuilder::*)(Call&)> kWords = {
-      {"node", &ModelBuilder::AddNode},   {"blend", &ModelBuilder::AddBlend}, {"mirror", &ModelBuilder::Mirror},
-      {"spread", &ModelBuilder::Spread},  {"ring", &ModelBuilder::Ring},      {"scatter", &ModelBuilder::Scatter}};
+      {"node", &ModelBuilder::AddNode},  {"blend", &ModelBuilder::AddBlend}, {"mirror", &ModelBuilder::Mirror},
+      {"spread", &ModelBuilder::Spread}, {"ring", &ModelBuilder::Ring},      {"scatter", &ModelBuilder::Scatter}};
   if (const auto found = kWords.find(call.Word()); found != kWords.end()) {
     (this->*found->second)(call);
     return true;
@@ -151,8 +151,9 @@ void ModelBuilder::Ring(Call& call) {
   const float arc = call.Number("arc", 360.0f);
   _interpreter.Repeat(call, *this, [&](int index, int count, const Body& body) {
     // Part of a circle is centred on +z and has a copy at each end.
-    const float yaw = arc < 360.0f ? arc * (static_cast<float>(index) / static_cast<float>(std::max(count - 1, 1)) - 0.5f)
-                                   : arc * static_cast<float>(index) / static_cast<float>(count);
+    const float yaw = arc < 360.0f
+                          ? arc * (static_cast<float>(index) / static_cast<float>(std::max(count - 1, 1)) - 0.5f)
+                          : arc * static_cast<float>(index) / static_cast<float>(count);
     Within(Placement(Turn(0, yaw) * kAxisZ * radius, Turn(0, yaw)), body);
   });
 }

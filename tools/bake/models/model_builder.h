@@ -49,7 +49,7 @@ class ModelBuilder final : public Builder {
   Interpreter& _interpreter;
   Builder& _outer;
   Frame _frame;
-  std::string _wantedLayer;  ///< Shapes of any other layer are left out.
+  std::string _wantedLayer;         ///< Shapes of any other layer are left out.
   std::optional<SoftUnion> _blend;  ///< Set inside a `blend`.
   std::vector<PlacedPiece> _pieces;
   engine::ModelData _model;

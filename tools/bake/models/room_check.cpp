@@ -22,7 +22,8 @@ BAKE_CHECK(RoomsKeepTheirFloorFree) {
       const engine::Mat4 placement = model.RestMatrix(node);
       for (const engine::Vec3& local : model.meshes[model.nodes[node].mesh].positions) {
         const engine::Vec3 point(placement * engine::Vec4(local, 1.0f));
-        if (free.Contains(point)) Refuse("{0}: scenery stands in the pets' way at x {1:f1}, z {2:f1}", path, point.x, point.z);
+        if (free.Contains(point))
+          Refuse("{0}: scenery stands in the pets' way at x {1:f1}, z {2:f1}", path, point.x, point.z);
       }
     }
   }

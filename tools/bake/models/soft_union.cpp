@@ -48,7 +48,8 @@ BoundedField FieldOf(Call& call) {
   if (word != "box" && word != "cylinder") throw ShapeError("a blend takes boxes, spheres, cylinders, tori and tubes");
 
   const float rounding = call.Number("round", 0.0f);
-  const Vec3 half = word == "box" ? SizeOf(call) * 0.5f : Vec3(call[0].Number(), call[1].Number() / 2, call[0].Number());
+  const Vec3 half =
+      word == "box" ? SizeOf(call) * 0.5f : Vec3(call[0].Number(), call[1].Number() / 2, call[0].Number());
   const Vec3 center = kAxisY * half.y;
   const Bounds bounds{center - half, center + half};
   if (word == "box") return {[=](Vec3 p) { return RoundBox(p - center, half, rounding); }, bounds};
@@ -62,7 +63,8 @@ void SoftUnion::Add(Call& call, const glm::mat4& placement, Vec3 color) {
   const glm::mat4 inverse = glm::inverse(placement);
   const float scale = std::min({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
   const bool cuts = call.Flag("cut");
-  _lumps.push_back({[=, field = shape.field](Vec3 p) { return field(Vec3(inverse * Vec4(p, 1.0f))) * scale; }, color, cuts});
+  _lumps.push_back(
+      {[=, field = shape.field](Vec3 p) { return field(Vec3(inverse * Vec4(p, 1.0f))) * scale; }, color, cuts});
   for (int corner = 0; corner < 8 && !cuts; ++corner) {
     const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
     _bounds.Encapsulate(Vec3(placement * Vec4(glm::mix(shape.bounds.min, shape.bounds.max, share), 1.0f)));
@@ -80,7 +82,8 @@ float SoftUnion::Distance(Vec3 point) const {
 
 Vec3 SoftUnion::ColorAt(Vec3 point, float blur) const {
   Vec4 sum(0.0f);
-  for (const Lump& lump : _lumps) sum += Vec4(lump.color, 1.0f) / Square(Square(1 + std::abs(lump.field(point)) / blur));
+  for (const Lump& lump : _lumps)
+    sum += Vec4(lump.color, 1.0f) / Square(Square(1 + std::abs(lump.field(point)) / blur));
   return Vec3(sum) / sum.w;
 }
 
@@ -93,7 +96,8 @@ Piece SoftUnion::Mesh(std::size_t triangles) const {
                               {.cell = cell, .triangles = triangles, .relaxPasses = kRelaxPasses});
 
   Piece piece;
-  for (const Vec3& point : surface.points) piece.Add({point, FieldNormal(field, point, cell), {}, ColorAt(point, 2 * cell)});
+  for (const Vec3& point : surface.points)
+    piece.Add({point, FieldNormal(field, point, cell), {}, ColorAt(point, 2 * cell)});
   piece.indices = std::move(surface.indices);
   return piece;
 }

@@ -71,8 +71,8 @@ Piece Cushion(Call& call, float tolerance) {
   Piece piece = MakeLathe(Circle(std::max(6, ArcSteps(half.y, 180.0f, tolerance) / 2 * 2 + 2), 180.0f), sides, 360.0f);
   const float plumpness = call.Number("plump", 2.6f);
   piece.Deform([&](Vec3 p) {
-    const float level = std::pow(std::pow(glm::length(Vec2(p.x, p.z)), plumpness) + std::pow(std::abs(p.y), plumpness),
-                                 1 / plumpness);
+    const float level =
+        std::pow(std::pow(glm::length(Vec2(p.x, p.z)), plumpness) + std::pow(std::abs(p.y), plumpness), 1 / plumpness);
     return p * (glm::length(p) / level);
   });
   SquareOff(piece, call.Number("square", 5.0f));
@@ -148,7 +148,8 @@ Piece Drape(Call& call, float) {
   const Vec2 tied = tie ? ToVec2(*tie) : Vec2(0.5f, 1.0f);
   piece.Deform([&](Vec3 p) {
     const float height = p.y / size.y, fromEdge = 0.5f - p.x / size.x;
-    const float above = std::max(height - tied.x, 0.0f) / (1 - tied.x), below = std::max(tied.x - height, 0.0f) / tied.x;
+    const float above = std::max(height - tied.x, 0.0f) / (1 - tied.x),
+                below = std::max(tied.x - height, 0.0f) / tied.x;
     const float width = Mix(tied.y, 1.0f, 1 - Square(1 - above) + 0.2f * below * (2 - below));
     return Vec3(size.x * (0.5f - fromEdge * width), p.y, depth * std::sin(glm::radians(360.0f) * pleats * fromEdge));
   });
@@ -156,9 +157,9 @@ Piece Drape(Call& call, float) {
 }
 
 const std::map<std::string_view, Piece (*)(Call&, float)> kSolids = {
-    {"box", Box},     {"sphere", Sphere}, {"cushion", Cushion},   {"cylinder", CylinderOrCone},
-    {"torus", Ring},  {"lathe", Lathe},   {"extrude", Extrusion}, {"tube", Tube},
-    {"star", Star},   {"panel", Panel},   {"drape", Drape}};
+    {"box", Box},    {"sphere", Sphere}, {"cushion", Cushion},   {"cylinder", CylinderOrCone},
+    {"torus", Ring}, {"lathe", Lathe},   {"extrude", Extrusion}, {"tube", Tube},
+    {"star", Star},  {"panel", Panel},   {"drape", Drape}};
 
 }  // namespace
 

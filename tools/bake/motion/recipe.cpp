@@ -18,7 +18,8 @@ void BakeClips(JobContext& job, const std::string& breedPath) {
   const Performer performer(BuildSkeleton(breed), BuildCoarseSkin(breed, Performer::kSkinTriangles));
   std::vector<engine::Clip> clips;
   for (Take& take : BuildRepertoire(book, performer.GetRig())) clips.push_back(performer.Perform(std::move(take)));
-  job.Write(breed.BundleOf(breed.ModelName()), ClipSetName(breed) + ".clips.glb", engine::EncodeClips(clips, performer.Tolerance()));
+  job.Write(breed.BundleOf(breed.ModelName()), ClipSetName(breed) + ".clips.glb",
+            engine::EncodeClips(clips, performer.Tolerance()));
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ CoarseSkin BuildCoarseSkin(const Breed& breed, int triangles) {
   constexpr float kCell = 0.55f;
   const Sculpt sculpt(breed);
   const Field field = [&](Vec3 p) { return sculpt.Sealed(p); };
-  const Surface surface = MeshField(field, Sculpt::kLow, Sculpt::kHigh,
-                                    {.cell = kCell, .triangles = static_cast<size_t>(triangles)});
+  const Surface surface =
+      MeshField(field, Sculpt::kLow, Sculpt::kHigh, {.cell = kCell, .triangles = static_cast<size_t>(triangles)});
 
   const std::vector<Influence> influences = SmoothInfluences(sculpt, surface);
   CoarseSkin skin{.points = {}, .indices = surface.indices};

@@ -11,7 +11,8 @@ void RequireDrawable(const char* name, const Table& table) {
     Refuse("{0}: the first row needs a weight and a known name, since a draw of 0 always takes it", name);
   }
   for (const auto& row : table.Params()) {
-    if (!engine::ParseEnum<typename Table::State>(row.Choice())) Refuse("{0}: nothing is called {1}", name, row.Choice());
+    if (!engine::ParseEnum<typename Table::State>(row.Choice()))
+      Refuse("{0}: nothing is called {1}", name, row.Choice());
     if constexpr (requires { row.continueMin; }) {
       if (row.continueMin > row.continueMax) Refuse("{0}: {1}: continueMin is above continueMax", name, row.type);
     }

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "bake/pipeline/checks.h"
+#include "bake/tables/csv.h"
 #include "engine/core/strings.h"
 #include "engine/scene/template.h"
-#include "bake/tables/csv.h"
 #include "game/content/params/tutorial_params.h"
 #include "game/foundation/text/text_param.h"
 #include "game/progress/achievements/ui_achievement.h"
@@ -23,7 +23,8 @@ const game::TextParam* FindText(const Content& content, const std::string& id) {
 BAKE_CHECK(NoticeVersions) {
   for (const char* id : {"TermsOfServiceVersion", "PrivacyPolicyVersion"}) {
     const game::TextParam* text = FindText(content, id);
-    if (!text || text->en != text->jp || !engine::ParseInt(text->en)) Refuse("the text {0} must be one whole number in both languages", id);
+    if (!text || text->en != text->jp || !engine::ParseInt(text->en))
+      Refuse("the text {0} must be one whole number in both languages", id);
   }
 }
 
@@ -42,7 +43,8 @@ BAKE_CHECK(TutorialBalloons) {
 }
 
 BAKE_CHECK(AchievementIcons) {
-  const auto book = content.Load<engine::Template>("ui_achievement", "UIAchievement")->Root().Get<game::UIAchievementParam>();
+  const auto book =
+      content.Load<engine::Template>("ui_achievement", "UIAchievement")->Root().Get<game::UIAchievementParam>();
   const CsvTable table = CsvTable::Read(sources, "assets/tables/master/AchievementParam.csv");
   for (const CsvTable::Row& row : table.Rows()) {
     const std::string& name = table.Cell(row, "icon");

@@ -16,6 +16,7 @@ struct Instrument {
 };
 
 constexpr int kDrumBank = 128;
+// clang-format off
 constexpr Instrument kInstruments[] = {
     {"Piano", 0},      {"ElectricPiano", 4}, {"Celesta", 8},    {"Glockenspiel", 9}, {"MusicBox", 10},
     {"Vibraphone", 11}, {"Marimba", 12},     {"Xylophone", 13}, {"Bells", 14},       {"Accordion", 21},
@@ -25,6 +26,7 @@ constexpr Instrument kInstruments[] = {
     {"Bassoon", 70},   {"Clarinet", 71},     {"Flute", 73},     {"Recorder", 74},    {"Whistle", 78},
     {"Ocarina", 79},   {"Banjo", 105},       {"Kalimba", 108},  {"SteelDrum", 114},  {"Woodblock", 115},
     {"Drums", 0, kDrumBank}, {"Brushes", 40, kDrumBank}};
+// clang-format on
 
 constexpr double kRingSeconds = 2.5;
 constexpr int kPanControl = 10;
@@ -93,7 +95,8 @@ Waveform Perform(const std::vector<Track>& tracks) {
   for (int channel = 0; channel < std::ssize(tracks); ++channel) {
     synthesiser.Seat(channel, tracks[channel]);
     for (const auto& [key, start, length, force] : tracks[channel].strikes) {
-      events.push_back({FramesIn(start), std::clamp(engine::RoundToInt(force * kFullControl), 1, kFullControl), channel, key});
+      events.push_back(
+          {FramesIn(start), std::clamp(engine::RoundToInt(force * kFullControl), 1, kFullControl), channel, key});
       events.push_back({FramesIn(start + length), 0, channel, key});
     }
   }

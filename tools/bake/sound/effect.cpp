@@ -55,7 +55,8 @@ class Oscillator {
     if (_layer.source == Layer::Source::Tone) return std::sin(angle);
 
     float pulse = 0;
-    for (float overtone = 1; overtone * hertz < kHighestOvertone; ++overtone) pulse += std::sin(angle * overtone) / overtone;
+    for (float overtone = 1; overtone * hertz < kHighestOvertone; ++overtone)
+      pulse += std::sin(angle * overtone) / overtone;
     // Air rushes most while the cords are open.
     return pulse * _pulseStrength + noise * _layer.breath * (2 - _phase);
   }
@@ -89,11 +90,13 @@ Waveform Synthesise(const Layer& layer, float tuning, RandomStream& random) {
     float sample = layer.bands.empty() ? source : 0;
     float weight = 1;
     for (size_t band = 0; band < resonators.size(); ++band, weight *= -kBandFalloff) {
-      sample += weight * resonators[band].Filter(source, ValueAt(layer.bands[band], progress) * tuning, layer.sharpness);
+      sample +=
+          weight * resonators[band].Filter(source, ValueAt(layer.bands[band], progress) * tuning, layer.sharpness);
     }
 
     const float shape = layer.volume.empty() ? std::exp(-kStruckDecay * progress) : ValueAt(layer.volume, progress);
-    wave[i] = engine::Vec2(sample * shape * engine::Clamp01(std::min(seconds, layer.length - seconds) / kAttackSeconds));
+    wave[i] =
+        engine::Vec2(sample * shape * engine::Clamp01(std::min(seconds, layer.length - seconds) / kAttackSeconds));
   }
   return wave;
 }
@@ -101,7 +104,8 @@ Waveform Synthesise(const Layer& layer, float tuning, RandomStream& random) {
 Waveform PlayPhrase(const Layer& layer, int transpose) {
   Track track{layer.instrument};
   for (const Note& note : NotesOf(StepsOf(layer.notes, 0))) {
-    track.strikes.push_back({note.key + transpose, double{layer.step} * note.firstStep, double{layer.step} * note.steps, kPhraseForce});
+    track.strikes.push_back(
+        {note.key + transpose, double{layer.step} * note.firstStep, double{layer.step} * note.steps, kPhraseForce});
   }
   return Perform({track});
 }
@@ -165,9 +169,11 @@ Waveform Render(const Effect& effect, const Throat& throat, int take) {
       const auto scattered = [&](float spread) { return layer.scatter * random.Range(0.0f, spread); };
       const float tuning = takeTuning * (1 - layer.scatter / 4 + scattered(0.5f));
       Waveform part = layer.instrument.empty() ? Synthesise(layer, tuning, random) : PlayPhrase(layer, 2 * take);
-      Normalise(part, effect.level, kLevelWindowSeconds);  // So that a layer's gain means the same whatever it is made of.
+      Normalise(part, effect.level,
+                kLevelWindowSeconds);  // So that a layer's gain means the same whatever it is made of.
 
-      const float fading = glm::mix(1.0f, layer.fade, static_cast<float>(i) / static_cast<float>(std::max(layer.repeat - 1, 1)));
+      const float fading =
+          glm::mix(1.0f, layer.fade, static_cast<float>(i) / static_cast<float>(std::max(layer.repeat - 1, 1)));
       const float start = layer.at + layer.every * (static_cast<float>(i) + (i == 0 ? 0 : scattered(0.9f)));
       MixInto(mix, part, FramesIn(start), layer.gain * fading * (1 - scattered(0.7f)));
     }

@@ -38,10 +38,10 @@ struct Layer {
   Curve volume;      ///< Without one it is struck, and dies away.
   /// Resonances that shape the source: a mouth's formants, a material's ring.
   std::vector<Curve> bands;
-  float sharpness = 1;  ///< Of the bands.
-  float breath = 0;     ///< Noise among the pulses.
-  float rough = 0;      ///< Unevenness from one pulse to the next, which makes a growl.
-  engine::Vec2 vibrato; ///< Hertz, and depth as a part of the pitch.
+  float sharpness = 1;   ///< Of the bands.
+  float breath = 0;      ///< Noise among the pulses.
+  float rough = 0;       ///< Unevenness from one pulse to the next, which makes a growl.
+  engine::Vec2 vibrato;  ///< Hertz, and depth as a part of the pitch.
 };
 
 struct Effect {

@@ -20,7 +20,9 @@ int TakePitchClass(std::string_view& text) {
 }
 
 std::vector<int> ChordTones(std::string_view tone, const Chord& chord, int lowestKey) {
-  const auto nearest = [&](int pitchClass) { return lowestKey + ((pitchClass - lowestKey) % kOctave + kOctave) % kOctave; };
+  const auto nearest = [&](int pitchClass) {
+    return lowestKey + ((pitchClass - lowestKey) % kOctave + kOctave) % kOctave;
+  };
   if (tone == "b") return {nearest(chord.bass)};
   if (tone == "c") {
     // Folded into one octave, so that the voices move as little as they can from chord to chord.
@@ -28,9 +30,13 @@ std::vector<int> ChordTones(std::string_view tone, const Chord& chord, int lowes
     if (chord.seventh != kOctave) keys.push_back(nearest(chord.root + chord.seventh));
     return keys;
   }
-  const std::pair<std::string_view, int> intervals[] = {
-      {"1", 0},       {"3", chord.third},            {"5", chord.fifth},           {"7", chord.seventh},
-      {"8", kOctave}, {"10", kOctave + chord.third}, {"12", kOctave + chord.fifth}};
+  const std::pair<std::string_view, int> intervals[] = {{"1", 0},
+                                                        {"3", chord.third},
+                                                        {"5", chord.fifth},
+                                                        {"7", chord.seventh},
+                                                        {"8", kOctave},
+                                                        {"10", kOctave + chord.third},
+                                                        {"12", kOctave + chord.fifth}};
   for (const auto& [name, interval] : intervals) {
     if (name == tone) return {nearest(chord.root) + interval};
   }
@@ -74,7 +80,8 @@ std::vector<std::string_view> StepsOf(std::string_view line, int stepsPerBar) {
   for (const std::string_view bar : engine::Split(line, '|')) {
     std::vector<std::string_view> words = engine::Split(bar, ' ');
     std::erase(words, "");
-    if (stepsPerBar != 0 && std::ssize(words) != stepsPerBar) Refuse("the bar{0} is not {1} steps long", bar, stepsPerBar);
+    if (stepsPerBar != 0 && std::ssize(words) != stepsPerBar)
+      Refuse("the bar{0} is not {1} steps long", bar, stepsPerBar);
     steps.insert(steps.end(), words.begin(), words.end());
   }
   return steps;

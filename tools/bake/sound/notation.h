@@ -3,9 +3,10 @@
 #include <string_view>
 #include <vector>
 
-/// Music as text. A line is steps of equal length, between which "|" may mark the bars. A step is "." for a rest, "-" to
-/// hold the step before, or pitches joined by "+"; a "!" after it accents it. A pitch is a note (C4, F#5, Bb3), or a
-/// tone of the chord that sounds: 1 3 5 7, the same an octave up as 8 10 12, "c" for the whole chord and "b" for its bass.
+/// Music as text. A line is steps of equal length, between which "|" may mark the bars. A step is "." for a rest, "-"
+/// to hold the step before, or pitches joined by "+"; a "!" after it accents it. A pitch is a note (C4, F#5, Bb3), or a
+/// tone of the chord that sounds: 1 3 5 7, the same an octave up as 8 10 12, "c" for the whole chord and "b" for its
+/// bass.
 namespace bake::sound {
 
 struct Note {

@@ -39,7 +39,9 @@ void BakeTune(JobContext& job, const std::string& path) {
   job.Write(kBundle, "music_" + AssetNameOf(path) + ".ogg", EncodeOgg(Render(job.Source().ReadRecord<Tune>(path)), 2));
 }
 
-void BakeEffects(JobContext& job, const std::string& path) { WriteEffects(job, job.Source().ReadRecord<Effects>(path), "", {}); }
+void BakeEffects(JobContext& job, const std::string& path) {
+  WriteEffects(job, job.Source().ReadRecord<Effects>(path), "", {});
+}
 
 void BakeVoices(JobContext& job, const std::string& path) {
   const auto voices = job.Source().ReadRecord<Voices>(path);
@@ -50,7 +52,8 @@ void BakeVoices(JobContext& job, const std::string& path) {
 
 BAKE_RECIPE(Sounds) {
   using Baker = void (*)(JobContext&, const std::string&);
-  const std::pair<const char*, Baker> kinds[] = {{".tune.json", BakeTune}, {".effects.json", BakeEffects}, {".voices.json", BakeVoices}};
+  const std::pair<const char*, Baker> kinds[] = {
+      {".tune.json", BakeTune}, {".effects.json", BakeEffects}, {".voices.json", BakeVoices}};
   for (const auto& kind : kinds) {
     for (const std::string& path : plan.Source().List("assets", kind.first)) {
       plan.Add(path, [path, bake = kind.second](JobContext& job) { bake(job, path); }).Reads({path, kCode, kSoundFont});

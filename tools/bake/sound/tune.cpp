@@ -28,7 +28,8 @@ std::vector<Chord> ChordsByStep(std::string_view line, int stepsPerBar) {
   for (const std::string_view bar : engine::Split(line, '|')) {
     const std::vector<std::string_view> symbols = StepsOf(bar, 0);
     if (symbols.empty()) Refuse("a bar of {0} has no chord", line);
-    for (int step = 0; step < stepsPerBar; ++step) chords.push_back(Chord::Parse(symbols[step * symbols.size() / stepsPerBar]));
+    for (int step = 0; step < stepsPerBar; ++step)
+      chords.push_back(Chord::Parse(symbols[step * symbols.size() / stepsPerBar]));
   }
   return chords;
 }
@@ -68,11 +69,15 @@ class Arranger {
   }
 
   void Add(const std::string& instrument, float pan, const std::vector<Note>& notes, float force, int transpose) {
-    auto track = std::ranges::find_if(_tracks, [&](const Track& known) { return known.instrument == instrument && known.pan == pan; });
+    auto track = std::ranges::find_if(
+        _tracks, [&](const Track& known) { return known.instrument == instrument && known.pan == pan; });
     if (track == _tracks.end()) track = _tracks.insert(track, {instrument, pan});
     for (const Note& note : notes) {
       const int step = _verseStart + note.firstStep;
-      const float stress = (note.accented ? kAccent : step % 2 == 1 ? kOffBeatForce : 1) + _hand.Range(-kLooseForce, kLooseForce);
+      const float stress = (note.accented   ? kAccent
+                            : step % 2 == 1 ? kOffBeatForce
+                                            : 1) +
+                           _hand.Range(-kLooseForce, kLooseForce);
       track->strikes.push_back({note.key + transpose, TimeOf(step) + _hand.Range(0.0f, kLooseSeconds),
                                 (TimeOf(step + note.steps) - TimeOf(step)) * kLegato - kLooseSeconds, force * stress});
     }
@@ -122,7 +127,8 @@ void Tune::Declare(engine::Fields& fields) {
 
 Waveform Render(const Tune& tune) {
   const Arranger arrangement(tune);
-  if (arrangement.Seconds() < kShortestTuneSeconds) Refuse("it lasts only {0:f0} s, and would tire", arrangement.Seconds());
+  if (arrangement.Seconds() < kShortestTuneSeconds)
+    Refuse("it lasts only {0:f0} s, and would tire", arrangement.Seconds());
   Waveform wave = Perform(arrangement.Tracks());
   tune.loops ? WrapInto(wave, FramesIn(arrangement.Seconds())) : TrimTail(wave);
   Normalise(wave, kLevelDecibels, kLevelWindowSeconds);

@@ -47,7 +47,8 @@ class DesignAudit : public TableAudit {
     for (const auto& level : Rows<PlayerPointParam>("player_point_param", "PlayerPointParam")) {
       const bool follows = level.lv == previous.lv + 1 && level.exp > previous.exp && (level.lv > 1 || level.exp == 0);
       Require(follows && level.exp <= kMostOwnerExperience && level.room <= 1,
-              "PlayerPointParam, lv {0}: levels count from 1, exp rises from 0 to at most {1}, and room is 0 or 1", level.lv, kMostOwnerExperience);
+              "PlayerPointParam, lv {0}: levels count from 1, exp rises from 0 to at most {1}, and room is 0 or 1",
+              level.lv, kMostOwnerExperience);
       rooms += level.room;
       previous = level;
     }
@@ -56,7 +57,8 @@ class DesignAudit : public TableAudit {
     std::vector<int> shownOnPage(engine::Enumerators<AchievementPage>().size());
     for (const auto& achievement : Master<AchievementParam>("AchievementParam")) {
       Require(achievement.id < kAchievementBits, "AchievementParam, id {0}: a save has no bit for it", achievement.id);
-      if (achievement.pos >= 0 && achievement.targetAnimal != Animal::Cat) ++shownOnPage.at(static_cast<size_t>(achievement.page));
+      if (achievement.pos >= 0 && achievement.targetAnimal != Animal::Cat)
+        ++shownOnPage.at(static_cast<size_t>(achievement.page));
     }
     Require(std::ranges::min(shownOnPage) > 0, "AchievementParam: every page of the book needs an achievement to show");
   }
@@ -71,21 +73,28 @@ class DesignAudit : public TableAudit {
                 std::ranges::min(care->moodMaxValues) > 0 && std::ranges::max(care->moodMinValues) < 0,
             "AnimalControlParam: moodMaxValues needs five positive entries and moodMinValues five negative ones");
     for (const auto* borders : {&care->fullLvBorder, &care->cleanLvBorder, &care->thirstyLvBorder}) {
-      Require(borders->size() == kNeedBorders && std::ranges::is_sorted(*borders), "AnimalControlParam: each need has four rising borders");
+      Require(borders->size() == kNeedBorders && std::ranges::is_sorted(*borders),
+              "AnimalControlParam: each need has four rising borders");
     }
     Require(care->addCountEatFavoriteFood.size() == 2 && care->addCountEatVeryFavoriteFood.size() == 2,
             "AnimalControlParam: the favourite counts are pairs");
-    const auto grades = static_cast<int>(std::min({care->foodEffectValues.size(), care->foodEffectMinutes.size(), care->addCountEatFavoriteFoodStar.size(), care->addCountEatVeryFavoriteFoodStar.size()}));
+    const auto grades = static_cast<int>(
+        std::min({care->foodEffectValues.size(), care->foodEffectMinutes.size(),
+                  care->addCountEatFavoriteFoodStar.size(), care->addCountEatVeryFavoriteFoodStar.size()}));
     for (const auto& food : Master<FoodParam>("FoodParam")) {
-      Require(food.categoryId >= 1 && food.categoryId <= grades, "FoodParam, id {0}: the food lists of AnimalControlParam lack its categoryId", food.id);
+      Require(food.categoryId >= 1 && food.categoryId <= grades,
+              "FoodParam, id {0}: the food lists of AnimalControlParam lack its categoryId", food.id);
     }
 
-    const auto& spots = Rows<AnimalTouchFavoriteTableParam>("animal_touch_favorite_table_param", "AnimalTouchFavoriteTableParam");
+    const auto& spots =
+        Rows<AnimalTouchFavoriteTableParam>("animal_touch_favorite_table_param", "AnimalTouchFavoriteTableParam");
     for (const TouchType type : {TouchType::Touch, TouchType::Brushing}) {
       float liked = 0;
       float disliked = 0;
       for (const auto& spot : spots) (spot.favorite ? liked : disliked) += spot.type == type ? spot.ratio : 0;
-      Require(IsOne(liked) && disliked > 0, "AnimalTouchFavoriteTableParam, {0}: liked ratios add up to 1, and some spot is disliked", engine::EnumName(type));
+      Require(IsOne(liked) && disliked > 0,
+              "AnimalTouchFavoriteTableParam, {0}: liked ratios add up to 1, and some spot is disliked",
+              engine::EnumName(type));
     }
   }
 
@@ -108,10 +117,14 @@ class DesignAudit : public TableAudit {
     const auto& patterns = Master<RoomPatternParam>("RoomPatternParam");
     for (const auto& theme : Master<RoomThemeParam>("RoomThemeParam")) {
       const std::string scene = theme.GetSceneName() + "_noon";
-      Require(_content.Files().Find("scene_" + engine::ToLower(scene), scene + ".scene.json"), "RoomThemeParam, id {0}: nothing makes the scene {1}", theme.id, scene);
+      Require(_content.Files().Find("scene_" + engine::ToLower(scene), scene + ".scene.json"),
+              "RoomThemeParam, id {0}: nothing makes the scene {1}", theme.id, scene);
       for (const RoomPatternType type : {RoomPatternType::Carpet, RoomPatternType::Floor, RoomPatternType::Wallpaper}) {
-        const auto isItsDefault = [&](const auto& each) { return each.isDefault && each.roomId == theme.roomId && each.type == type; };
-        Require(any_of(patterns, isItsDefault), "RoomPatternParam: room {0} has no default {1}", theme.roomId, engine::EnumName(type));
+        const auto isItsDefault = [&](const auto& each) {
+          return each.isDefault && each.roomId == theme.roomId && each.type == type;
+        };
+        Require(any_of(patterns, isItsDefault), "RoomPatternParam: room {0} has no default {1}", theme.roomId,
+                engine::EnumName(type));
       }
     }
   }
@@ -124,7 +137,9 @@ class DesignAudit : public TableAudit {
     for (const auto& dog : Master<DiscGameDogsParam>("DiscGameDogsParam")) {
       const std::string user = engine::Format("DiscGameDogsParam, id {0}", dog.id);
       NeedRow<AnimalPersonalityParam>("AnimalPersonalityParam", dog.personal, user);
-      const std::pair<ItemType, int> outfit[] = {{ItemType::Dress, dog.dress}, {ItemType::Skirt, dog.skirt}, {ItemType::Head, dog.head}, {ItemType::Neck, dog.neck}, {ItemType::Body, dog.body}, {ItemType::Glass, dog.glass}};
+      const std::pair<ItemType, int> outfit[] = {{ItemType::Dress, dog.dress}, {ItemType::Skirt, dog.skirt},
+                                                 {ItemType::Head, dog.head},   {ItemType::Neck, dog.neck},
+                                                 {ItemType::Body, dog.body},   {ItemType::Glass, dog.glass}};
       for (const auto& [slot, id] : outfit) {
         if (id >= 0) NeedItem(slot, id, user);
       }
@@ -136,7 +151,8 @@ class DesignAudit : public TableAudit {
     for (const auto& reward : Master<LoginBonusParam>("LoginBonusParam")) {
       const std::string user = engine::Format("LoginBonusParam, id {0}", reward.id);
       NeedItem(reward.type, reward.itemId, user);
-      Require(count(letters, reward.textId, &LoginBonusTextParam::id) > 0, "{0}: no letter is called {1}", user, reward.textId);
+      Require(count(letters, reward.textId, &LoginBonusTextParam::id) > 0, "{0}: no letter is called {1}", user,
+              reward.textId);
     }
 
     std::map<int, float> ratios;
@@ -144,15 +160,18 @@ class DesignAudit : public TableAudit {
       NeedItem(reward.type, reward.itemId, "LoginBonusDogParam");
       ratios[reward.borderLv] += reward.ratio;
       const auto group = static_cast<size_t>(count(letters, reward.messageType, &LoginBonusTextParam::type));
-      Require(group >= 2 && group <= kMostLettersInAGroup, "LoginBonusTextParam: the group {0} needs 2 to {1} letters", engine::EnumName(reward.messageType), kMostLettersInAGroup);
+      Require(group >= 2 && group <= kMostLettersInAGroup, "LoginBonusTextParam: the group {0} needs 2 to {1} letters",
+              engine::EnumName(reward.messageType), kMostLettersInAGroup);
     }
     Require(!ratios.empty(), "LoginBonusDogParam is empty");
-    for (const auto& [border, sum] : ratios) Require(IsOne(sum), "LoginBonusDogParam, borderLv {0}: ratio must add up to 1", border);
+    for (const auto& [border, sum] : ratios)
+      Require(IsOne(sum), "LoginBonusDogParam, borderLv {0}: ratio must add up to 1", border);
 
     const auto& extras = Rows<LoginBonusCMParam>("login_bonus_cm_param", "LoginBonusCMParam");
     Require(!extras.empty(), "LoginBonusCMParam is empty");
     for (const auto& extra : extras) {
-      Require(extra.type == ItemType::Point || extra.type == ItemType::Ticket, "LoginBonusCMParam, id {0}: only points and tickets are granted", extra.id);
+      Require(extra.type == ItemType::Point || extra.type == ItemType::Ticket,
+              "LoginBonusCMParam, id {0}: only points and tickets are granted", extra.id);
       NeedItem(extra.type, extra.itemId, "LoginBonusCMParam");
     }
   }
@@ -160,22 +179,34 @@ class DesignAudit : public TableAudit {
  private:
   template <class Record>
   void NeedRow(std::string_view table, int id, std::string_view user) {
-    Require(count(Master<Record>(table), id, &Record::id) > 0, "{0} lacks the id {1}, which {2} needs", table, id, user);
+    Require(count(Master<Record>(table), id, &Record::id) > 0, "{0} lacks the id {1}, which {2} needs", table, id,
+            user);
   }
 
   void NeedItem(ItemType type, int id, std::string_view user) {
     switch (type) {
-      case ItemType::Point: return;
-      case ItemType::Ticket: return Require(id >= 0 && id < kTicketKinds, "{0}: there is no ticket kind {1}", user, id);
-      case ItemType::Food: return NeedRow<FoodParam>("FoodParam", id, user);
-      case ItemType::Toy: return NeedRow<ThrowToyParam>("ThrowToyParam", id, user);
-      case ItemType::Feather: return NeedRow<FeatherParam>("FeatherParam", id, user);
-      case ItemType::Dress: return NeedRow<DressParam>("DressParam", id, user);
-      case ItemType::Skirt: return NeedRow<SkirtParam>("SkirtParam", id, user);
-      case ItemType::Head: return NeedRow<HeadAccesoryParam>("HeadAccesoryParam", id, user);
-      case ItemType::Neck: return NeedRow<NeckAccesoryParam>("NeckAccesoryParam", id, user);
-      case ItemType::Glass: return NeedRow<GlassAccesoryParam>("GlassAccesoryParam", id, user);
-      case ItemType::Body: return NeedRow<BodyAccesoryParam>("BodyAccesoryParam", id, user);
+      case ItemType::Point:
+        return;
+      case ItemType::Ticket:
+        return Require(id >= 0 && id < kTicketKinds, "{0}: there is no ticket kind {1}", user, id);
+      case ItemType::Food:
+        return NeedRow<FoodParam>("FoodParam", id, user);
+      case ItemType::Toy:
+        return NeedRow<ThrowToyParam>("ThrowToyParam", id, user);
+      case ItemType::Feather:
+        return NeedRow<FeatherParam>("FeatherParam", id, user);
+      case ItemType::Dress:
+        return NeedRow<DressParam>("DressParam", id, user);
+      case ItemType::Skirt:
+        return NeedRow<SkirtParam>("SkirtParam", id, user);
+      case ItemType::Head:
+        return NeedRow<HeadAccesoryParam>("HeadAccesoryParam", id, user);
+      case ItemType::Neck:
+        return NeedRow<NeckAccesoryParam>("NeckAccesoryParam", id, user);
+      case ItemType::Glass:
+        return NeedRow<GlassAccesoryParam>("GlassAccesoryParam", id, user);
+      case ItemType::Body:
+        return NeedRow<BodyAccesoryParam>("BodyAccesoryParam", id, user);
     }
   }
 
@@ -185,7 +216,8 @@ class DesignAudit : public TableAudit {
     for (const Record& item : Master<Record>(table)) {
       const bool hasPrice = item.payType == PaymantType::Point || item.payType == PaymantType::Ticket;
       const bool isReleased = item.lv >= 1 && item.lv <= std::ssize(shop.lv);
-      Require(hasPrice == isReleased || item.lv == 0, "{0}, id {1}: ContentRelease must reach the lv of what has a price, and no other", table, item.id);
+      Require(hasPrice == isReleased || item.lv == 0,
+              "{0}, id {1}: ContentRelease must reach the lv of what has a price, and no other", table, item.id);
     }
   }
 };

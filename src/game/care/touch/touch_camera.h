@@ -17,7 +17,7 @@ class TouchCommunicationCamera final : public engine::Component {
   struct StanceSetting {
     void Declare(engine::Fields& fields);
 
-    engine::Vec3 CameraRotation;              ///< Degrees added to the orbit.
+    engine::Vec3 CameraRotation;             ///< Degrees added to the orbit.
     engine::Vec3 CameraOffset{0, 0.25f, 0};  ///< What it looks at, from the framed bone in the pet's facing.
     float CameraRange = 0.6f;
   };

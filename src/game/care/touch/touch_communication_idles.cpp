@@ -29,10 +29,17 @@ Routine TouchCommunication::OnNoiseAnimation() {
   co_await engine::Seconds(kSettleSeconds);
 
   switch (_currentStance) {
-    case StancePattern::STANCE_HIND: co_await OnNoiseAnimation_Hind(); break;
-    case StancePattern::STANCE_STAND: co_await OnNoiseAnimation_Stand(); break;
-    case StancePattern::STANCE_SIT: co_await OnNoiseAnimation_Sit(); break;
-    default: break;
+    case StancePattern::STANCE_HIND:
+      co_await OnNoiseAnimation_Hind();
+      break;
+    case StancePattern::STANCE_STAND:
+      co_await OnNoiseAnimation_Stand();
+      break;
+    case StancePattern::STANCE_SIT:
+      co_await OnNoiseAnimation_Sit();
+      break;
+    default:
+      break;
   }
   _communicationAnime->SetPlayNoiseAnimation(false);
   _isNoiseAnimation = false;
@@ -55,9 +62,15 @@ Routine TouchCommunication::OnNoiseAnimation_Hind() {
 
 Routine TouchCommunication::OnNoiseAnimation_Stand() {
   switch (LotteryNoiseByNeeds()) {
-    case 0: co_await Animation().OnStretch(); break;
-    case 1: co_await Animation().OnShake(); break;
-    case 2: co_await Animation().OnTiltHead(); break;
+    case 0:
+      co_await Animation().OnStretch();
+      break;
+    case 1:
+      co_await Animation().OnShake();
+      break;
+    case 2:
+      co_await Animation().OnTiltHead();
+      break;
   }
 }
 

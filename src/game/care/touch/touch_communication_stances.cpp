@@ -40,14 +40,22 @@ Routine TouchCommunication::ChangeStance(StancePattern stance, bool force) {
 
 Routine TouchCommunication::ToStance(StancePattern stance) {
   switch (stance) {
-    case STANCE_HIND: return ToHindStance();
-    case STANCE_STAND: return ToIdleStance();
-    case STANCE_SIT: return ToSitStance();
-    case STANCE_LIE: return ToLieStance();
-    case STANCE_DOWN: return ToDownStance();
-    case STANCE_SLEEP: return ToSleepStance();
-    case STANCE_FACEUP: return ToFacedupStance();
-    case STANCE_NUM: break;
+    case STANCE_HIND:
+      return ToHindStance();
+    case STANCE_STAND:
+      return ToIdleStance();
+    case STANCE_SIT:
+      return ToSitStance();
+    case STANCE_LIE:
+      return ToLieStance();
+    case STANCE_DOWN:
+      return ToDownStance();
+    case STANCE_SLEEP:
+      return ToSleepStance();
+    case STANCE_FACEUP:
+      return ToFacedupStance();
+    case STANCE_NUM:
+      break;
   }
   return {};
 }

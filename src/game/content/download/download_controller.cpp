@@ -37,11 +37,16 @@ void AssetBundleDLController::StartBootAssetBundleDownloadUI(int sortOrder, engi
   }
 }
 
-AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing, engine::Action onFinished, bool ignoreStorage) {
+AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing,
+                                                                                     engine::Action onFinished,
+                                                                                     bool ignoreStorage) {
   return CheckStartAssetBundleDownloadUI(timing, Parameters(), std::move(onFinished), ignoreStorage);
 }
 
-AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing, const Parameters& parameters, engine::Action onFinished, bool ignoreStorage) {
+AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing,
+                                                                                     const Parameters& parameters,
+                                                                                     engine::Action onFinished,
+                                                                                     bool ignoreStorage) {
   if (AssetBundleDLFSM* downloads = Downloads()) {
     return downloads->CheckStartInGameDownload(timing, parameters, std::move(onFinished), ignoreStorage);
   }
@@ -49,7 +54,8 @@ AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownlo
   return AssetBundleDownloadUIResult::Unnecessary;
 }
 
-AssetBundleDownloadUIResult AssetBundleDLController::SimulateCheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing, const Parameters& parameters, bool ignoreStorage) {
+AssetBundleDownloadUIResult AssetBundleDLController::SimulateCheckStartAssetBundleDownloadUI(
+    AssetBundleDownloadTiming timing, const Parameters& parameters, bool ignoreStorage) {
   const AssetBundleDLFSM* downloads = Downloads();
   return downloads ? downloads->SimulateCheckStartInGameDownload(timing, parameters, ignoreStorage)
                    : AssetBundleDownloadUIResult::Unnecessary;

@@ -98,7 +98,8 @@ Routine AssetBundleDLFSM::WaitForStorageRoutine() {
 }
 
 void AssetBundleDLFSM::DispBootDLStorageOverDialog(const std::string& message) {
-  _uiController->OpenMessageDialog(message, TextData::GetText("OK"), [] { EventNotifier::Notify(Event::UI_OnOutDialog); });
+  _uiController->OpenMessageDialog(message, TextData::GetText("OK"),
+                                   [] { EventNotifier::Notify(Event::UI_OnOutDialog); });
 }
 
 }  // namespace game

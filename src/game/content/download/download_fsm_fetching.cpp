@@ -86,7 +86,8 @@ Routine AssetBundleDLFSM::WriteRecordRoutine(std::string path, std::string text)
 }
 
 void AssetBundleDLFSM::ShowProgress(float ratio, float doneMegabytes) {
-  const std::string amounts = TextData::Format("AssetBundle_Progress", doneMegabytes, _operationTarget.CalcTotalDownloadSizeMB());
+  const std::string amounts =
+      TextData::Format("AssetBundle_Progress", doneMegabytes, _operationTarget.CalcTotalDownloadSizeMB());
   _uiController->UpdateProgressUI(ratio, TextData::GetText("AssetBundle_Update") + "\n" + amounts);
 }
 

@@ -35,7 +35,8 @@ void AssetBundleDLUIController::Dialog::Declare(engine::Fields& f) {
   f("_buttonText", _buttonText);
 }
 
-void AssetBundleDLUIController::Dialog::SetTexts(std::string_view message, std::string_view alert, std::string_view button) const {
+void AssetBundleDLUIController::Dialog::SetTexts(std::string_view message, std::string_view alert,
+                                                 std::string_view button) const {
   Write(_messageText, message);
   Write(_alertText, alert);
   Write(_buttonText, button);
@@ -65,15 +66,18 @@ void AssetBundleDLUIController::UpdateProgressUI(float ratio, std::string_view s
   Write(_progress_ui._statusText, status);
 }
 
-void AssetBundleDLUIController::OpenMessageDialog(std::string_view message, std::string_view button, engine::Action onClosed) {
+void AssetBundleDLUIController::OpenMessageDialog(std::string_view message, std::string_view button,
+                                                  engine::Action onClosed) {
   Open(_messageDialog, message, "", button, std::move(onClosed));
 }
 
-void AssetBundleDLUIController::OpenDownloadSizeInformDialog(std::string_view message, std::string_view alert, std::string_view button, engine::Action onClosed) {
+void AssetBundleDLUIController::OpenDownloadSizeInformDialog(std::string_view message, std::string_view alert,
+                                                             std::string_view button, engine::Action onClosed) {
   Open(_downloadSizeInformDialog, message, alert, button, std::move(onClosed));
 }
 
-void AssetBundleDLUIController::Open(const Dialog& dialog, std::string_view message, std::string_view alert, std::string_view button, engine::Action onClosed) {
+void AssetBundleDLUIController::Open(const Dialog& dialog, std::string_view message, std::string_view alert,
+                                     std::string_view button, engine::Action onClosed) {
   if (dialog._root && dialog._root->IsActive()) return engine::LogError("多重オープンは想定外");
   dialog.SetTexts(message, alert, button);
   const auto close = [this, dialog, onClosed] {

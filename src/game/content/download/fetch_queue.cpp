@@ -24,9 +24,12 @@ std::optional<DownloadFault> CheckAndStore(const CatalogRecord& record, const en
 
 }  // namespace
 
-std::string ErrorCodeOf(DownloadFault fault) { return ErrorCode::AssetBundle_ApplicationError(static_cast<int>(fault)); }
+std::string ErrorCodeOf(DownloadFault fault) {
+  return ErrorCode::AssetBundle_ApplicationError(static_cast<int>(fault));
+}
 
-FetchQueue::FetchQueue(std::vector<DiffRecord> files, DownloadRestartData& restart) : _files(std::move(files)), _restart(restart) {
+FetchQueue::FetchQueue(std::vector<DiffRecord> files, DownloadRestartData& restart)
+    : _files(std::move(files)), _restart(restart) {
   // Deletions go first: a new bundle may need the place of an old one for its folder.
   std::ranges::stable_partition(_files, std::not_fn(&DiffRecord::IsFetch));
 }

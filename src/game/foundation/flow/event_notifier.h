@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// The global event bus, for features that must not refer to each other. A listener whose owner is gone is never called.
+/// The global event bus, for features that must not refer to each other. A listener whose owner is gone is never
+/// called.
 ///
 ///     EventNotifier::AddOneListener(Event::UI_OnOutYesNoDialog, Bind(&Shop::OnAnswer));  // void OnAnswer(bool yes)
 ///     EventNotifier::Notify(Event::UI_DispYesNoDialog, TextData::GetText("Shop_Confirm"));
@@ -15,12 +16,12 @@ class EventNotifier {
  public:
   /// With what each carries, if anything. The gaps in the numbers are reserved.
   enum class Type {
-    UI_OnSelectCommCommandButton,  ///< The entry of the open command window.
-    UI_OnOutCommCommandWindow,  ///< `MenuController::Communication` entry.
-    UI_OnOutGoOutCommandWindow,  ///< `MenuController::GoOut` entry.
-    UI_OnOutShopCommandWindow,  ///< `MenuController::Shopping` entry.
+    UI_OnSelectCommCommandButton,     ///< The entry of the open command window.
+    UI_OnOutCommCommandWindow,        ///< `MenuController::Communication` entry.
+    UI_OnOutGoOutCommandWindow,       ///< `MenuController::GoOut` entry.
+    UI_OnOutShopCommandWindow,        ///< `MenuController::Shopping` entry.
     UI_OnOutPetSetCommandWindow = 5,  ///< `MenuController::PetSetting` entry.
-    UI_OnOutHoseSetCommandWindow,  ///< `MenuController::HouseSetting` entry.
+    UI_OnOutHoseSetCommandWindow,     ///< `MenuController::HouseSetting` entry.
     UI_OnPressedViewModeButton,
     UI_OnPressedSaveButton,
     UI_OnPressedCallButton,
@@ -54,11 +55,11 @@ class EventNotifier {
     UI_DispYesNoDialog,  ///< The question text.
     UI_OnOutDialog,
     UI_OnOutYesNoDialog,  ///< Flag, true for yes.
-    UI_DispAddPoint,  ///< `CreateAddMoney::PointInfo` record.
+    UI_DispAddPoint,      ///< `CreateAddMoney::PointInfo` record.
     UI_HideYesNoDialog,
     UI_DispManualCloseDialog,  ///< The message text.
     UI_CloseManualCloseDialog,
-    UI_DispInformation,  ///< The message text.
+    UI_DispInformation,               ///< The message text.
     UI_DispInformationWithoutButton,  ///< The message text.
     UI_HideInformation,
     UI_DispGetTreasure,  ///< `PopupTreasure::TreasureInfo` record.
@@ -74,18 +75,18 @@ class EventNotifier {
     UI_OnOutCountDown,
     UI_OnVoiceRecorded,  ///< A number.
     UI_OnStencilsCameraSet,
-    UI_OnPartSelected,  ///< `EStencilsParts` value.
-    UI_OnShapeSelected,  ///< `EStencilsShape` value.
-    UI_OnColorSelected,  ///< `StencilColorData` record.
+    UI_OnPartSelected,     ///< `EStencilsParts` value.
+    UI_OnShapeSelected,    ///< `EStencilsShape` value.
+    UI_OnColorSelected,    ///< `StencilColorData` record.
     UI_OnSetDefaultColor,  ///< `StencilColorData` record.
     UI_OnPreviewSelected,  ///< A number, or none.
-    Voice_OnActionMatch,  ///< `EActions` value.
+    Voice_OnActionMatch,   ///< `EActions` value.
     Animal_OnReload,
     GAME_Pause = 69,  ///< Flag, true to pause.
     Scene_StartLoading,
     Scene_OnFinishedLoading,
     Scene_OnFinishedTitleLogo,
-    Scene_OnLoaded,  ///< The scene's name.
+    Scene_OnLoaded,       ///< The scene's name.
     Tutorial_FirstTouch,  ///< A number.
     UI_OnFadeInLoading,
     UI_OnFadeOutLoading,

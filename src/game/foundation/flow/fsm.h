@@ -12,7 +12,8 @@ namespace game {
 /// The part of `FSM` that does not depend on the states' enumeration.
 class FSMBase : public engine::Object {
  public:
-  /// One step, once a frame: at most one transition, then the current state's `Exec`. A handler may destroy the machine.
+  /// One step, once a frame: at most one transition, then the current state's `Exec`. A handler may destroy the
+  /// machine.
   void Update();
 
   /// -1 before the first step.
@@ -76,14 +77,14 @@ class FSM : public FSMBase {
 
 }  // namespace game
 
-#define FSM_BIND_STATES(...)                                                                  \
-  using Machine = std::remove_pointer_t<decltype(this)>;                                      \
+#define FSM_BIND_STATES(...)                                                                            \
+  using Machine = std::remove_pointer_t<decltype(this)>;                                                \
   this->BindStates(typeid(typename Machine::States), ::engine::Enumerators<typename Machine::States>(), \
-             {FSM_OPTIONAL_(InitCommon), FSM_OPTIONAL_(ExecCommon), FSM_OPTIONAL_(FinCommon)}, \
-             {FSM_RESCAN_(FSM_EACH_(__VA_ARGS__))})
+                   {FSM_OPTIONAL_(InitCommon), FSM_OPTIONAL_(ExecCommon), FSM_OPTIONAL_(FinCommon)},    \
+                   {FSM_RESCAN_(FSM_EACH_(__VA_ARGS__))})
 
-#define FSM_STATE_(Name)                                                                                        \
-  {static_cast<int>(Machine::States::Name),                                                                              \
+#define FSM_STATE_(Name)                                                                                      \
+  {static_cast<int>(Machine::States::Name),                                                                   \
    {FSM_OPTIONAL_(Init##Name), [](::game::FSMBase& machine) { static_cast<Machine&>(machine).Exec##Name(); }, \
     FSM_OPTIONAL_(Fin##Name)}},
 

@@ -22,7 +22,8 @@ void TextParam::Declare(engine::Fields& fields) {
 void TextParamSO::AddParam(TextParam record) {
   const auto earlier = std::ranges::find(_param, record.id, &TextParam::id);
   if (earlier == _param.end()) return ParamSO::AddParam(std::move(record));
-  engine::LogInfo("Overwrite [{0}] Line {1}: \n{2}\n->\n{3}", record.id, earlier - _param.begin(), earlier->jp, record.jp);
+  engine::LogInfo("Overwrite [{0}] Line {1}: \n{2}\n->\n{3}", record.id, earlier - _param.begin(), earlier->jp,
+                  record.jp);
   *earlier = std::move(record);
 }
 

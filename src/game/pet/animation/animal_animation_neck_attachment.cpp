@@ -1,7 +1,7 @@
 #include "game/pet/animation/animal_animation_neck_attachment.h"
 
-#include "engine/scene/routine_slot.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine_slot.h"
 #include "game/pet/animation/animal_animation_common.h"
 #include "game/pet/body/animal_utils.h"
 

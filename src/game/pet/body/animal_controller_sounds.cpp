@@ -20,12 +20,10 @@ constexpr struct {
   const char* word;
   sounds::Clips AnimalSe::*walk;
   sounds::Clips AnimalSe::*run;
-} kSurfaces[] = {{"soil", &AnimalSe::walkSoil, &AnimalSe::runSoil},
-                 {"grass", &AnimalSe::walkGrass, &AnimalSe::runGrass},
-                 {"carpet", &AnimalSe::walkCarpet, &AnimalSe::runCarpet},
-                 {"floor", &AnimalSe::walkFloor, &AnimalSe::runFloor},
-                 {"load", &AnimalSe::walkConcrete, &AnimalSe::runConcrete},
-                 {"wood", &AnimalSe::walkWood, &AnimalSe::runWood}};
+} kSurfaces[] = {
+    {"soil", &AnimalSe::walkSoil, &AnimalSe::runSoil},         {"grass", &AnimalSe::walkGrass, &AnimalSe::runGrass},
+    {"carpet", &AnimalSe::walkCarpet, &AnimalSe::runCarpet},   {"floor", &AnimalSe::walkFloor, &AnimalSe::runFloor},
+    {"load", &AnimalSe::walkConcrete, &AnimalSe::runConcrete}, {"wood", &AnimalSe::walkWood, &AnimalSe::runWood}};
 
 /// Empty when there is no ground near.
 std::string_view GroundNameUnder(const engine::Node& foot, engine::LayerMask ground) {

@@ -61,13 +61,20 @@ std::optional<Garment> FindIn(int id, Wearer wearer) {
 std::optional<Garment> Garment::Find(AccesoryPosition pos, int id, Animal animal, int type) {
   const Wearer wearer{animal, type};
   switch (pos) {
-    case AccesoryPosition::Back: return FindIn<Master::BodyAccesory>(id, wearer);
-    case AccesoryPosition::Neck: return FindIn<Master::NeckAccesory>(id, wearer);
-    case AccesoryPosition::Glass: return FindIn<Master::GlassAccesory>(id, wearer);
-    case AccesoryPosition::Head: return FindIn<Master::HeadAccesory>(id, wearer);
-    case AccesoryPosition::Skirt: return FindIn<Master::Skirt>(id, wearer);
-    case AccesoryPosition::Dress: return FindIn<Master::Dress>(id, wearer);
-    default: return std::nullopt;
+    case AccesoryPosition::Back:
+      return FindIn<Master::BodyAccesory>(id, wearer);
+    case AccesoryPosition::Neck:
+      return FindIn<Master::NeckAccesory>(id, wearer);
+    case AccesoryPosition::Glass:
+      return FindIn<Master::GlassAccesory>(id, wearer);
+    case AccesoryPosition::Head:
+      return FindIn<Master::HeadAccesory>(id, wearer);
+    case AccesoryPosition::Skirt:
+      return FindIn<Master::Skirt>(id, wearer);
+    case AccesoryPosition::Dress:
+      return FindIn<Master::Dress>(id, wearer);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -24,9 +24,12 @@ Ref<AnimalThinkBase> MindOf(Ref<Node> pet) { return pet ? pet->Get<AnimalThinkBa
 AnimalThinkBase& AddMind(Node& pet, const AnimalThinkBase::PetData& data) {
   if (!data) return pet.Add<AnimalThinkBase>();
   switch (data->data.character) {
-    case AnimalCharacter::Fine: return pet.Add<AnimalThinkFine>();
-    case AnimalCharacter::Mild: return pet.Add<AnimalThinkMild>();
-    default: return pet.Add<AnimalThinkHonest>();
+    case AnimalCharacter::Fine:
+      return pet.Add<AnimalThinkFine>();
+    case AnimalCharacter::Mild:
+      return pet.Add<AnimalThinkMild>();
+    default:
+      return pet.Add<AnimalThinkHonest>();
   }
 }
 

@@ -17,12 +17,23 @@ Routine AnimalThinkBase::OnPeripheralAction() {
   while (true) {
     while (IsCalled()) co_await NextFrame();
     switch (LotteryNextStance()) {
-      case StanceType::Stand: co_await OnStandAction(); break;
-      case StanceType::Sit: co_await OnSitAction(); break;
-      case StanceType::Lie: co_await OnLieAction(); break;
-      case StanceType::Sleep: co_await OnSleepAction(); break;
-      case StanceType::Interior: co_await OnInteriorAction(); break;
-      case StanceType::NUM: break;
+      case StanceType::Stand:
+        co_await OnStandAction();
+        break;
+      case StanceType::Sit:
+        co_await OnSitAction();
+        break;
+      case StanceType::Lie:
+        co_await OnLieAction();
+        break;
+      case StanceType::Sleep:
+        co_await OnSleepAction();
+        break;
+      case StanceType::Interior:
+        co_await OnInteriorAction();
+        break;
+      case StanceType::NUM:
+        break;
     }
     co_await NextFrame();
   }

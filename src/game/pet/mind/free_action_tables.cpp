@@ -33,11 +33,16 @@ StanceType FreeActionStanceBase::Lottery() const {
 
 const FreeActionStanceBase& FreeActionTables::After(StanceType stance) const {
   switch (stance) {
-    case StanceType::Sit: return *_stanceSitParam;
-    case StanceType::Lie: return *_stanceLieParam;
-    case StanceType::Sleep: return *_stanceSleepParam;
-    case StanceType::Interior: return *_stanceInterorParam;
-    default: return *_stanceStandParam;
+    case StanceType::Sit:
+      return *_stanceSitParam;
+    case StanceType::Lie:
+      return *_stanceLieParam;
+    case StanceType::Sleep:
+      return *_stanceSleepParam;
+    case StanceType::Interior:
+      return *_stanceInterorParam;
+    default:
+      return *_stanceStandParam;
   }
 }
 

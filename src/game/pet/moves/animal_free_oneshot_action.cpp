@@ -67,15 +67,32 @@ Routine AnimalFreeOneshotAction_Stand::PlayAction() {
   constexpr Spread kHowlSeconds{2, 3};
   constexpr Spread kStampSeconds{3, 4};
   switch (LotteryRandomAction()) {
-    case ActionType::SHAKE: co_await _animalAnimation->OnShake(); break;
-    case ActionType::STRETCH: co_await _animalAnimation->OnStretch(); break;
-    case ActionType::TILTHEAD: co_await _animalAnimation->OnTiltHead(); break;
-    case ActionType::SNEEZE: co_await _animalAnimation->OnSneeze(); break;
-    case ActionType::TAIL: co_await WagTail(); break;
-    case ActionType::SPIN: co_await HoldAction(_animalAnimation->OnSpin(DrawsNegative()), kSpinSeconds); break;
-    case ActionType::HOWL: co_await HoldAction(_animalAnimation->OnHowl(), kHowlSeconds); break;
-    case ActionType::STAMP: co_await HoldAction(_animalAnimation->OnStamp(), kStampSeconds); break;
-    default: break;
+    case ActionType::SHAKE:
+      co_await _animalAnimation->OnShake();
+      break;
+    case ActionType::STRETCH:
+      co_await _animalAnimation->OnStretch();
+      break;
+    case ActionType::TILTHEAD:
+      co_await _animalAnimation->OnTiltHead();
+      break;
+    case ActionType::SNEEZE:
+      co_await _animalAnimation->OnSneeze();
+      break;
+    case ActionType::TAIL:
+      co_await WagTail();
+      break;
+    case ActionType::SPIN:
+      co_await HoldAction(_animalAnimation->OnSpin(DrawsNegative()), kSpinSeconds);
+      break;
+    case ActionType::HOWL:
+      co_await HoldAction(_animalAnimation->OnHowl(), kHowlSeconds);
+      break;
+    case ActionType::STAMP:
+      co_await HoldAction(_animalAnimation->OnStamp(), kStampSeconds);
+      break;
+    default:
+      break;
   }
 }
 
@@ -104,12 +121,23 @@ Routine AnimalFreeOneshotAction_IdleExcite::PlayAction() {
 Routine AnimalFreeOneshotAction_Sit::PlayAction() {
   constexpr Spread kTrickSeconds{3, 4};
   switch (LotteryRandomAction()) {
-    case ActionType::SCRATCH: co_await _animalAnimation->OnScratch(); break;
-    case ActionType::YAWN: co_await _animalAnimation->OnYawn(); break;
-    case ActionType::BEG: co_await HoldAction(_animalAnimation->OnSitBeg(), kTrickSeconds); break;
-    case ActionType::PAW: co_await HoldAction(_animalAnimation->OnPaw(), kTrickSeconds); break;
-    case ActionType::PAWOTHER: co_await HoldAction(_animalAnimation->OnPawOther(), kTrickSeconds); break;
-    default: break;
+    case ActionType::SCRATCH:
+      co_await _animalAnimation->OnScratch();
+      break;
+    case ActionType::YAWN:
+      co_await _animalAnimation->OnYawn();
+      break;
+    case ActionType::BEG:
+      co_await HoldAction(_animalAnimation->OnSitBeg(), kTrickSeconds);
+      break;
+    case ActionType::PAW:
+      co_await HoldAction(_animalAnimation->OnPaw(), kTrickSeconds);
+      break;
+    case ActionType::PAWOTHER:
+      co_await HoldAction(_animalAnimation->OnPawOther(), kTrickSeconds);
+      break;
+    default:
+      break;
   }
 }
 

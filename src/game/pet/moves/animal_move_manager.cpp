@@ -1,7 +1,7 @@
 #include "game/pet/moves/animal_move_manager.h"
 
-#include "engine/scene/routine_slot.h"
 #include "engine/core/type_name.h"
+#include "engine/scene/routine_slot.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/pet/moves/simple_moves.h"

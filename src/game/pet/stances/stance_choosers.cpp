@@ -97,25 +97,39 @@ void AnimalThinkStand::ChangeStandThinkAnimal(engine::Node* targetAnimal, ThinkS
     case MoveSearch_Quick:
       choice.KeepPose<Stand>();
       return ChangeStandThinkAnimal_MoveSearch(targetAnimal, state, continueCnt, param0, finishNotify);
-    case Stand_SmellGround: return choice.StartFrom<Stand, AnimalStand_SmellGround>();
-    case Stand_Stretch: return choice.StartFrom<Stand, AnimalStand_Stretch>();
-    case Stand_Shake: return choice.StartFrom<Stand, AnimalStand_Shake>();
-    case Stand_Stamp: return choice.StartFrom<Stand, AnimalStand_Stamp>();
-    case Stand_Sneeze: return choice.StartFrom<Stand, AnimalStand_Sneeze>();
-    case Stand_Touch: return choice.StartFrom<Stand, AnimalStand_Touch>();
-    case Stand_SpinLeft: return choice.StartFrom<Stand, AnimalStand_SpinLeft>();
-    case Stand_SpinRight: return choice.StartFrom<Stand, AnimalStand_SpinRight>();
-    case Stand_TiltHead: return choice.StartFrom<Stand, AnimalStand_TiltHead>();
-    case Stand_VoiceTilt: return choice.StartFrom<Stand, AnimalStand_VoiceTilt>();
-    case Stand_VoiceDown: return choice.StartFrom<Stand, AnimalStand_VoiceDown>();
-    case Anger_Threat: return choice.StartFrom<Excite, AnimalAnger_Threat>();
-    case Anger_Shout: return choice.StartFrom<Excite, AnimalAnger_Shout>();
-    case Stand_Idle: return choice.Hold<Excite, Stand>();
+    case Stand_SmellGround:
+      return choice.StartFrom<Stand, AnimalStand_SmellGround>();
+    case Stand_Stretch:
+      return choice.StartFrom<Stand, AnimalStand_Stretch>();
+    case Stand_Shake:
+      return choice.StartFrom<Stand, AnimalStand_Shake>();
+    case Stand_Stamp:
+      return choice.StartFrom<Stand, AnimalStand_Stamp>();
+    case Stand_Sneeze:
+      return choice.StartFrom<Stand, AnimalStand_Sneeze>();
+    case Stand_Touch:
+      return choice.StartFrom<Stand, AnimalStand_Touch>();
+    case Stand_SpinLeft:
+      return choice.StartFrom<Stand, AnimalStand_SpinLeft>();
+    case Stand_SpinRight:
+      return choice.StartFrom<Stand, AnimalStand_SpinRight>();
+    case Stand_TiltHead:
+      return choice.StartFrom<Stand, AnimalStand_TiltHead>();
+    case Stand_VoiceTilt:
+      return choice.StartFrom<Stand, AnimalStand_VoiceTilt>();
+    case Stand_VoiceDown:
+      return choice.StartFrom<Stand, AnimalStand_VoiceDown>();
+    case Anger_Threat:
+      return choice.StartFrom<Excite, AnimalAnger_Threat>();
+    case Anger_Shout:
+      return choice.StartFrom<Excite, AnimalAnger_Shout>();
+    case Stand_Idle:
+      return choice.Hold<Excite, Stand>();
   }
 }
 
-void AnimalThinkStand::ChangeStandThinkAnimal_MoveMeander(engine::Node* targetAnimal, ThinkState state,
-                                                          int continueCnt, float param0, StanceNotify finishNotify) {
+void AnimalThinkStand::ChangeStandThinkAnimal_MoveMeander(engine::Node* targetAnimal, ThinkState state, int continueCnt,
+                                                          float param0, StanceNotify finishNotify) {
   if (targetAnimal == nullptr) return finishNotify(nullptr);
   const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
   choice.Walk<AnimalMoveTargetPosition_Meander>(PaceOf(state), /*smell=*/false);
@@ -128,8 +142,8 @@ void AnimalThinkStand::ChangeStandThinkAnimal_MoveStraight(engine::Node* targetA
   choice.Walk<AnimalMoveTargetPosition_Straight>(PaceOf(state));
 }
 
-void AnimalThinkStand::ChangeStandThinkAnimal_MoveSearch(engine::Node* targetAnimal, ThinkState state,
-                                                         int continueCnt, float param0, StanceNotify finishNotify) {
+void AnimalThinkStand::ChangeStandThinkAnimal_MoveSearch(engine::Node* targetAnimal, ThinkState state, int continueCnt,
+                                                         float param0, StanceNotify finishNotify) {
   if (targetAnimal == nullptr) return finishNotify(nullptr);
   const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
   choice.Walk<AnimalMoveTargetPosition_Meander>(PaceOf(state), /*smell=*/true);
@@ -146,17 +160,28 @@ void AnimalThinkSit::ChangeSitThinkAnimal(engine::Node* targetAnimal, ThinkState
   const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
   switch (state) {
     using enum ThinkState;
-    case Sit_Idle: return choice.Hold<Sitside, Sit>();
-    case Sit_Beg: return choice.StartFrom<Sitside, AnimalSit_Beg>();
-    case Sit_Paw: return choice.StartFrom<Sitside, AnimalSit_Paw>();
-    case Sit_PawOther: return choice.StartFrom<Sitside, AnimalSit_PawOther>();
-    case Sit_Lickbody: return choice.StartFrom<Sit, AnimalSit_Lickbody>();
-    case Sit_LickHand: return choice.StartFrom<Sitside, AnimalSit_LickHand>();
-    case Sit_Scratch: return choice.StartFrom<Sit, AnimalSit_Scratch>();
-    case Sit_Shout: return choice.StartFrom<Sitside, AnimalSit_Shout>();
-    case Sit_Yawn: return choice.StartFrom<Sit, AnimalSit_Yawn>();
-    case Sitside_Scratch: return choice.StartFrom<Sitside, AnimalSitside_Scratch>();
-    case Sitside_Grooming: return choice.StartFrom<Sitside, AnimalSitside_Grooming>();
+    case Sit_Idle:
+      return choice.Hold<Sitside, Sit>();
+    case Sit_Beg:
+      return choice.StartFrom<Sitside, AnimalSit_Beg>();
+    case Sit_Paw:
+      return choice.StartFrom<Sitside, AnimalSit_Paw>();
+    case Sit_PawOther:
+      return choice.StartFrom<Sitside, AnimalSit_PawOther>();
+    case Sit_Lickbody:
+      return choice.StartFrom<Sit, AnimalSit_Lickbody>();
+    case Sit_LickHand:
+      return choice.StartFrom<Sitside, AnimalSit_LickHand>();
+    case Sit_Scratch:
+      return choice.StartFrom<Sit, AnimalSit_Scratch>();
+    case Sit_Shout:
+      return choice.StartFrom<Sitside, AnimalSit_Shout>();
+    case Sit_Yawn:
+      return choice.StartFrom<Sit, AnimalSit_Yawn>();
+    case Sitside_Scratch:
+      return choice.StartFrom<Sitside, AnimalSitside_Scratch>();
+    case Sitside_Grooming:
+      return choice.StartFrom<Sitside, AnimalSitside_Grooming>();
   }
 }
 
@@ -170,11 +195,16 @@ void AnimalThinkLie::ChangeLieThinkAnimal(engine::Node* targetAnimal, ThinkState
   const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
   switch (state) {
     using enum ThinkState;
-    case Lieside_Lickbody: return choice.StartFrom<Lieside, AnimalLieSide_Lickbody>();
-    case Lieside_Lickhand: return choice.StartFrom<Lieside, AnimalLieSide_Lickhand>();
-    case Lieside_FacedUp: return choice.StartFrom<Lieside, AnimalLieSide_FacedUp>();
-    case Lieside_FacedUpStretch: return choice.StartFrom<Lieside, AnimalLieSide_FacedUpStretch>();
-    case Lie_Idle: return choice.Hold<Lieside, AnimalThinkStance_Lie>();
+    case Lieside_Lickbody:
+      return choice.StartFrom<Lieside, AnimalLieSide_Lickbody>();
+    case Lieside_Lickhand:
+      return choice.StartFrom<Lieside, AnimalLieSide_Lickhand>();
+    case Lieside_FacedUp:
+      return choice.StartFrom<Lieside, AnimalLieSide_FacedUp>();
+    case Lieside_FacedUpStretch:
+      return choice.StartFrom<Lieside, AnimalLieSide_FacedUpStretch>();
+    case Lie_Idle:
+      return choice.Hold<Lieside, AnimalThinkStance_Lie>();
   }
 }
 
@@ -183,8 +213,10 @@ void AnimalThinkSleep::ChangeSleepThinkAnimal(engine::Node* targetAnimal, ThinkS
   if (targetAnimal == nullptr) return finishNotify(nullptr);
   const Choice choice{AnimalMoveManager::GetMoveManager(*targetAnimal), continueCnt, param0, finishNotify};
   switch (state) {
-    case ThinkState::Sleep_Side: return choice.Start<AnimalSleep_Side>();
-    case ThinkState::Sleep_Facedup: return choice.Start<AnimalSleep_Facedup>();
+    case ThinkState::Sleep_Side:
+      return choice.Start<AnimalSleep_Side>();
+    case ThinkState::Sleep_Facedup:
+      return choice.Start<AnimalSleep_Facedup>();
   }
 }
 

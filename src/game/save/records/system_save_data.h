@@ -14,10 +14,10 @@ struct SystemSaveData : FixedImage<SystemSaveData> {
   int _seVolume = MAX_VOLUME_VALUE;
   int _bgmVolume = MAX_VOLUME_VALUE;
   int _voiceVolume = MAX_VOLUME_VALUE;
-  int _resolutionValue = 2;        ///< A step of `ResolutionSettings`.
-  int _qualityValue = 7;           ///< One of the engine's quality levels.
-  int _termsOfServiceVersion = 0;  ///< The version that the player accepted.
-  int _privacyPolicyVersion = 0;   ///< The version that the player accepted.
+  int _resolutionValue = 2;                                             ///< A step of `ResolutionSettings`.
+  int _qualityValue = 7;                                                ///< One of the engine's quality levels.
+  int _termsOfServiceVersion = 0;                                       ///< The version that the player accepted.
+  int _privacyPolicyVersion = 0;                                        ///< The version that the player accepted.
   int _tutorialSetting = static_cast<int>(TutorialSetting::EveryPlay);  ///< A `TutorialSetting`.
   float _voiceNoiseAdjust = -1.0f;  ///< The microphone's noise threshold; -1 until it has been set.
 

@@ -87,7 +87,8 @@ class TitleFSM final : public FSM<TitleStates> {
   void FinWaitSaveDataLoading();
   void StartOver();
   void ConcludeSaveData(SaveDataStat result);
-  engine::Routine OpenLoadFailedDialogRoutine(std::string mainText, std::string alertText, engine::Action onYes, engine::Action onNo);
+  engine::Routine OpenLoadFailedDialogRoutine(std::string mainText, std::string alertText, engine::Action onYes,
+                                              engine::Action onNo);
   engine::Routine OpenUserDataLoadFailedDialogRoutine(engine::Action onYes, engine::Action onNo);
   engine::Routine OpenUserDataLoadedWithBackupFileDialogRoutine(engine::Action onYes, engine::Action onNo);
   void InitRestartSaveDataMigration();

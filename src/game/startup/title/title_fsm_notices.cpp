@@ -20,10 +20,12 @@ int CurrentVersion(const char* versionId) {
 
 }  // namespace
 
-const TitleFSM::Notice TitleFSM::kTermsOfService{"TermsOfService_Title", "TermsOfService_Context", "TermsOfServiceVersion",
-                                                 &SystemSaveData::_termsOfServiceVersion, States::PrivacyPolicy};
-const TitleFSM::Notice TitleFSM::kPrivacyPolicy{"FirstSetup_PrivacyButton", "FirstSetup_PrivacyContent", "PrivacyPolicyVersion",
-                                                &SystemSaveData::_privacyPolicyVersion, States::TitleLogo};
+const TitleFSM::Notice TitleFSM::kTermsOfService{"TermsOfService_Title", "TermsOfService_Context",
+                                                 "TermsOfServiceVersion", &SystemSaveData::_termsOfServiceVersion,
+                                                 States::PrivacyPolicy};
+const TitleFSM::Notice TitleFSM::kPrivacyPolicy{"FirstSetup_PrivacyButton", "FirstSetup_PrivacyContent",
+                                                "PrivacyPolicyVersion", &SystemSaveData::_privacyPolicyVersion,
+                                                States::TitleLogo};
 
 bool TitleFSM::IsNewerThanAccepted(const Notice& notice) {
   return SystemData::GetSystemSaveData().data.*notice.acceptedVersion < CurrentVersion(notice.versionId);
@@ -34,11 +36,12 @@ void TitleFSM::BeginNotice(bool isDue, const Notice& notice) {
   if (!isDue) return SetNextState(notice.next);
   if (isLoaded) return;
 
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("ui_notation", "UINotation", Bind([this, notice](std::shared_ptr<engine::Template> window) {
-    NotationObject = window;
-    isLoaded = window != nullptr;
-    if (!window) SetNextState(notice.next);  // It stays unaccepted, and so comes again at the next start.
-  }));
+  AssetBundleLoader::LoadAssetAsync<engine::Template>(
+      "ui_notation", "UINotation", Bind([this, notice](std::shared_ptr<engine::Template> window) {
+        NotationObject = window;
+        isLoaded = window != nullptr;
+        if (!window) SetNextState(notice.next);  // It stays unaccepted, and so comes again at the next start.
+      }));
 }
 
 void TitleFSM::OpenNoticeOnceLoaded(const Notice& notice) {
@@ -48,7 +51,8 @@ void TitleFSM::OpenNoticeOnceLoaded(const Notice& notice) {
   node.KeepAcrossScenes();
   node.SetAsLastSibling();
   NotationController& window = *node.Get<NotationController>();
-  window.Init(TextData::GetText(notice.titleId), TextData::GetText(notice.textId), TextData::GetText("TermsOfService_Decide"),
+  window.Init(TextData::GetText(notice.titleId), TextData::GetText(notice.textId),
+              TextData::GetText("TermsOfService_Decide"),
               /*isDispWindow=*/true, /*isFromTitle=*/true);
   window.OnFinished = Bind([this, notice] {
     SystemData::GetSystemSaveData().data.*notice.acceptedVersion = CurrentVersion(notice.versionId);

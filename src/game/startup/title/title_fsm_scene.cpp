@@ -67,11 +67,13 @@ void TitleFSM::FetchAndEnterKennel(const std::any& sceneArg) {
     CoverSceneSwitch();
     SceneManagement::LoadFirstKennelScene(sceneArg);
   });
-  const auto result = AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::ColorPurchase, enter);
+  const auto result =
+      AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::ColorPurchase, enter);
   if (result != AssetBundleDownloadUIResult::StorageError) return;
 
   // The check has told the player to make room. There is nowhere else to go, so closing that message tries again.
-  EventNotifier::AddOneListener(Event::UI_OnOutDialog, Bind([this, sceneArg](const EventArg&) { FetchAndEnterKennel(sceneArg); }));
+  EventNotifier::AddOneListener(Event::UI_OnOutDialog,
+                                Bind([this, sceneArg](const EventArg&) { FetchAndEnterKennel(sceneArg); }));
 }
 
 void TitleFSM::CoverSceneSwitch() {

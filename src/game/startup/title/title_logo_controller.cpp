@@ -46,9 +46,11 @@ void TitleLogoController::Init(const engine::Template& titleLogo) {
 
 void TitleLogoController::FillTexts() {
   if (_guildText) _guildText->SetTextId("Title_SaveGuilde");
-  for (size_t i = 0; i < _chargeGuilde.size(); ++i) _chargeGuilde[i]->SetTextId(engine::Format("Title_ChargeGuilde{0}", i));
+  for (size_t i = 0; i < _chargeGuilde.size(); ++i)
+    _chargeGuilde[i]->SetTextId(engine::Format("Title_ChargeGuilde{0}", i));
   if (_cautionStatementText) _cautionStatementText->SetTextId("Title_CautionStatement");
-  if (const auto prompt = Title->Search("txt_press_any_button")) prompt->Get<engine::Text>()->SetTextId("Title_StartButton");
+  if (const auto prompt = Title->Search("txt_press_any_button"))
+    prompt->Get<engine::Text>()->SetTextId("Title_StartButton");
 }
 
 void TitleLogoController::InitInput() {

@@ -70,7 +70,8 @@ void Occluders::Grow(std::uint32_t first, std::uint32_t count) {
   const std::span triangles(_triangles.data() + first, count);
   Bounds bounds, centers;
   for (const Triangle& triangle : triangles) {
-    for (const Vec3& offset : {Vec3(0.0f), triangle.edgeA, triangle.edgeB}) bounds.Encapsulate(triangle.corner + offset);
+    for (const Vec3& offset : {Vec3(0.0f), triangle.edgeA, triangle.edgeB})
+      bounds.Encapsulate(triangle.corner + offset);
     centers.Encapsulate(triangle.Center());
   }
   const std::size_t self = _branches.size();

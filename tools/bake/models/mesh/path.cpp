@@ -65,8 +65,8 @@ Path Path::Smoothed(float tolerance) const {
     // Handles are as long as this span, so that a long neighbour cannot make a short one loop.
     const auto handle = [&](Vec4 way) { return glm::normalize(way) * (glm::distance(a, b) / 3); };
     const Vec4 outOfA = a + handle(b - Before(i)), intoB = b - handle(After(next) - a);
-    const float bulge = std::max(glm::distance(outOfA, glm::mix(a, b, 1 / 3.0f)),
-                                 glm::distance(intoB, glm::mix(a, b, 2 / 3.0f)));
+    const float bulge =
+        std::max(glm::distance(outOfA, glm::mix(a, b, 1 / 3.0f)), glm::distance(intoB, glm::mix(a, b, 2 / 3.0f)));
     const int steps = std::clamp(static_cast<int>(std::ceil(std::sqrt(bulge / tolerance))), 1, kMaxStepsBetweenPoints);
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / static_cast<float>(steps), s = 1 - t;

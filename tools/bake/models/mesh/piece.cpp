@@ -44,7 +44,8 @@ std::uint32_t Piece::Add(const Vertex& vertex) {
 
 void Piece::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   constexpr float kLeastArea = 1e-9f;
-  const Vec3 face = glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+  const Vec3 face =
+      glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
   if (glm::length(face) < kLeastArea) return;
   if (glm::dot(face, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0.0f) std::swap(b, c);
   indices.insert(indices.end(), {a, b, c});
@@ -120,7 +121,8 @@ bool Piece::SplitEdges(const std::function<bool(std::uint32_t, std::uint32_t)>& 
     for (std::size_t i = 0; i < indices.size(); i += 3) {
       std::array<std::uint32_t, 3> corners{indices[i], indices[i + 1], indices[i + 2]};
       const auto& [a, b, c] = corners;
-      while (Distance(a, b) < std::max(Distance(b, c), Distance(c, a))) std::ranges::rotate(corners, corners.begin() + 1);
+      while (Distance(a, b) < std::max(Distance(b, c), Distance(c, a)))
+        std::ranges::rotate(corners, corners.begin() + 1);
       if (middleOf(a, b) != kUnsplit || (middleOf(b, c) == kUnsplit && middleOf(c, a) == kUnsplit)) continue;
       middleOf(a, b) = Add(Middle(a, b));
       spreading = true;

@@ -164,7 +164,8 @@ Piece MakeExtrusion(const Path& outline, float depth, float bevel, float toleran
 
   std::vector<Vec2> face;
   for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
-    if (i == 0 || stations[i].point != stations[i - 1].point) face.push_back(stations[i].point - stations[i].miter * bevel);
+    if (i == 0 || stations[i].point != stations[i - 1].point)
+      face.push_back(stations[i].point - stations[i].miter * bevel);
   }
   Piece piece;
   AddFace(piece, face, half, 1.0f);

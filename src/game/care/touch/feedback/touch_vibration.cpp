@@ -64,10 +64,14 @@ void Vibration::Update() {
 
 Vibration::VibrationSettings Vibration::SettingOf(Pattern pattern) const {
   switch (_isPlay ? pattern : Pattern::IDLE) {
-    case Pattern::WEAK: return WeakVibSetting;
-    case Pattern::MIDDLE: return MiddleVibSetting;
-    case Pattern::STRONG: return StrongVibSetting;
-    case Pattern::IDLE: break;
+    case Pattern::WEAK:
+      return WeakVibSetting;
+    case Pattern::MIDDLE:
+      return MiddleVibSetting;
+    case Pattern::STRONG:
+      return StrongVibSetting;
+    case Pattern::IDLE:
+      break;
   }
   return VibrationSettings::Basic();
 }

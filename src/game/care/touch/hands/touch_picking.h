@@ -26,7 +26,7 @@ class TouchCommunicationPicking final : public engine::Component {
     std::vector<std::string> SegmentNames;  ///< Of the solver's segments, and so of bones.
     engine::Ref<engine::Node> _pickingObject;
     engine::Ref<engine::Node> _targetObject;
-    float _targetWeight = 0;      ///< The objective's weight as it was authored.
+    float _targetWeight = 0;       ///< The objective's weight as it was authored.
     std::string _targetObjective;  ///< The segment that has the objective.
   };
 
