@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,36 +12,23 @@
 
 namespace {
 
-/// A folder may include itself and those of a lower rank.
-const std::map<std::string_view, int> kRanks = {{"engine/core", 0},
-                                                {"engine/platform", 1},
-                                                {"engine/assets", 2},
-                                                {"engine/scene", 3},
-                                                {"engine/animation", 4},
-                                                {"engine/audio", 4},
-                                                {"engine/render", 4},
-                                                {"engine/physics", 5},
-                                                {"engine/ui", 5},
-                                                {"engine/runtime", 6},
-                                                {"game/foundation", 11},
-                                                {"game/content", 12},
-                                                {"game/save", 13},
-                                                {"game/progress", 14},
-                                                {"game/pet", 15},
-                                                {"game/menus", 16},
-                                                {"game/care", 17},
-                                                {"game/play", 17},
-                                                {"game/walk", 17},
-                                                {"game/dressup", 17},
-                                                {"game/ar", 18},
-                                                {"game/home", 19},
-                                                {"game/startup", 20},
-                                                {"game/devtools", 21},
-                                                {"server", 30},
-                                                {"app", 31},
-                                                {"bake", 32},
-                                                {"playtest", 32},
-                                                {"view", 33}};
+const std::string kRoot = engine::files::ProgramFolder() + "/../../../";
+
+/// The ranks of src/floors.txt: a folder may include itself and those of a lower rank.
+const std::map<std::string, int, std::less<>>& Ranks() {
+  static const std::map<std::string, int, std::less<>> ranks = [] {
+    std::map<std::string, int, std::less<>> read;
+    for (const std::string_view line : engine::Split(*engine::files::ReadText(kRoot + "src/floors.txt"), '\n')) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields{std::string(line)};
+      int rank = 0;
+      std::string folder;
+      if (fields >> rank >> folder) read.emplace(folder, rank);
+    }
+    return read;
+  }();
+  return ranks;
+}
 
 /// What only the engine and the tools may see.
 constexpr std::string_view kHiddenLibraries[] = {"SDL",     "GLES",  "EGL",   "bt",       "ft2build",
@@ -48,7 +36,7 @@ constexpr std::string_view kHiddenLibraries[] = {"SDL",     "GLES",  "EGL",   "b
                                                  "sndfile", "libav", "pcre2", "spdlog"};
 
 std::string_view FloorOf(std::string_view path) {
-  for (const auto& [floor, rank] : kRanks) {
+  for (const auto& [floor, rank] : Ranks()) {
     if (path.starts_with(floor) && path.substr(floor.size()).starts_with('/')) return floor;
   }
   return {};
@@ -81,7 +69,8 @@ std::vector<std::string> FloorProblems(std::string_view path, std::string_view t
     const bool hidden =
         own.starts_with("game/") &&
         std::ranges::any_of(kHiddenLibraries, [&](std::string_view library) { return header->starts_with(library); });
-    if ((!other.empty() && other != own && kRanks.at(other) >= kRanks.at(own)) || header->starts_with("..") || hidden) {
+    if ((!other.empty() && other != own && Ranks().find(other)->second >= Ranks().find(own)->second) ||
+        header->starts_with("..") || hidden) {
       problems.push_back(std::string(path) + ": " + std::string(line));
     }
   }
@@ -89,12 +78,22 @@ std::vector<std::string> FloorProblems(std::string_view path, std::string_view t
 }
 
 TEST(Architecture, IncludesPointDown) {
-  const std::string sources = engine::files::ProgramFolder() + "/../../../src/";
-  const std::vector<std::string> paths = engine::files::List(sources);
-  ASSERT_GT(paths.size(), 100u);
-  for (const std::string& path : paths) {
-    for (const std::string& problem : FloorProblems(path, *engine::files::ReadText(sources + path)))
-      ADD_FAILURE() << problem;
+  for (const char* tree : {"src/", "tools/"}) {
+    const std::vector<std::string> paths = engine::files::List(kRoot + tree);
+    ASSERT_GT(paths.size(), 50u) << tree;
+    for (const std::string& path : paths) {
+      if (!path.ends_with(".cpp") && !path.ends_with(".h")) continue;
+      for (const std::string& problem : FloorProblems(path, *engine::files::ReadText(kRoot + tree + path))) {
+        ADD_FAILURE() << tree << problem;
+      }
+    }
+  }
+}
+
+TEST(Architecture, EveryFolderOfTheGameIsAFloor) {
+  for (const std::string& path : engine::files::List(kRoot + "src/game/")) {
+    const std::string folder = "game/" + path.substr(0, path.find('/'));
+    EXPECT_TRUE(Ranks().contains(folder)) << "src/" << folder << " lies on no floor of src/floors.txt";
   }
 }
 
@@ -106,6 +105,8 @@ TEST(Architecture, RefusesAnIncludeThatPointsUpSidewaysOrPastTheEngine) {
       {"game/pet/body/animal.cpp", "#include <SDL.h>"},
       {"game/pet/body/animal.cpp", "#include \"../save/record.h\""},
       {"app/boot.cpp", "#include \"bake/pipeline/bake.h\""},
+      {"bake/pipeline/bake.cpp", "#include \"view/options.h\""},
+      {"server/server.cpp", "#include \"game/save/user_data.h\""},
       {"tools/bake/main.cpp", "#include <cstdio>"},
   };
   for (const auto& [path, line] : refused) EXPECT_EQ(FloorProblems(path, line).size(), 1u) << path << ": " << line;
@@ -114,6 +115,7 @@ TEST(Architecture, RefusesAnIncludeThatPointsUpSidewaysOrPastTheEngine) {
       {"game/pet/body/animal.cpp", "#include \"game/foundation/flow/fsm.h\"\n#include <glm/glm.hpp>"},
       {"game/pet/body/animal.cpp", "#include \"game/pet/moves/walk.h\"\n// #include \"game/home/room.h\""},
       {"engine/render/mesh.cpp", "#include <GLES3/gl3.h>\n#include \"engine/assets/mesh_data.h\""},
+      {"view/main.cpp", "#include \"bake/pipeline/refusal.h\"\n#include \"game/foundation/text/text_data.h\""},
   };
   for (const auto& [path, text] : allowed) EXPECT_TRUE(FloorProblems(path, text).empty()) << path << ": " << text;
 }
