@@ -3,7 +3,7 @@
 #queue transparent
 #blend alpha
 #depth test
-#shells
+#shells .001                      // hair shorter than a millimetre shows the skin's outline
 #property float _Alpha 1
 // Both say how much fur is left: under clothes, and around a pattern, which is painted on the skin.
 #property texture _FurMaskMap white
@@ -23,7 +23,7 @@ void main() {
   left *= mix(1., textureLod(_custompatten, clamp(pattern.xy, .01, .99), 0.).r, pattern.z);
 #endif
   opacity = _Alpha * smoothstep(0., .6, left) * mix(1., .55, uShell) * min(1., .4 + 2.4 / uShellCount);
-  opacity *= smoothstep(.001, .004, length(aHair));  // where hair is this short, the skin's smoother outline shows
+  opacity *= smoothstep(kBareHair, 4. * kBareHair, length(aHair));
   gl_Position = uViewProjection * vec4(WorldPosition() + aHair * uShell * left, 1);
 }
 

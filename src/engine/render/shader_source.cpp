@@ -58,6 +58,7 @@ class Parser {
       while (words >> word) source.name += ' ' + word;
     } else if (directive == "#shells") {
       state.shells = true;
+      if (!word.empty()) return ReadBareHair(word);
     } else if (directive == "#vertex") {
       _part = &source.vertex;
     } else if (directive == "#fragment") {
@@ -73,6 +74,13 @@ class Parser {
  private:
   static bool ReadNumber(std::string_view word, int& number) {
     return std::from_chars(word.begin(), word.end(), number).ec == std::errc{};
+  }
+
+  bool ReadBareHair(const std::string& word) {
+    const std::from_chars_result read = std::from_chars(word.data(), word.data() + word.size(), source.bareHair);
+    if (read.ec != std::errc{} || read.ptr != word.data() + word.size() || !(source.bareHair > 0.0f)) return false;
+    source.common += "const float kBareHair = " + word + ";\n";
+    return true;
   }
 
   bool ReadProperty(std::string_view type, std::istream& words) {
@@ -101,6 +109,7 @@ class Parser {
     TakeStated(&RenderState::cull, included->state);
     TakeStated(&RenderState::depth, included->state);
     TakeStated(&RenderState::shells, included->state);
+    if (included->bareHair > 0.0f) source.bareHair = included->bareHair;
     for (const ShaderProperty& property : included->properties) Declare(property);
     source.common += included->common;
     source.vertex += included->vertex;

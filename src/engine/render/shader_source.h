@@ -46,6 +46,8 @@ struct ShaderSource {
 
   std::string name;
   RenderState state;
+  /// Metres of hair below which a shell of this shader draws nothing, as `kBareHair` in the shader; 0 if unstated.
+  float bareHair = 0.0f;
   std::vector<ShaderProperty> properties;
   std::string common;
   std::string vertex;  ///< Empty for a full-screen pass.

@@ -64,6 +64,32 @@ TEST(BakedPets, EveryDesignSitsOnEveryDogInTheFabricOfItsRow) {
   }
 }
 
+// The fur's shells leave out exactly the triangles that they would draw clear: those bald at all three corners, as
+// the fur's own shader counts baldness.
+TEST(BakedPets, FurShellsLeaveOutOnlyTheBaldTrianglesOfTheSkin) {
+  const support::BakedContent content;
+  for (int breed = 0; breed < kDogBreeds; ++breed) {
+    SCOPED_TRACE(engine::Format("breed {0}", breed));
+    const Ref<Node> pet = LoadDressed({.animalType = breed});
+    ASSERT_TRUE(pet);
+    const auto body = BodyOf(*pet);
+    const engine::MeshData& mesh = body->GetMesh()->Data();
+    const float bareHair = body->Materials()[1]->GetShader()->Source().bareHair;
+    ASSERT_GT(bareHair, 0.0f);
+    const auto hairy = [&](const std::uint32_t* corner) {
+      return std::any_of(corner, corner + 3, [&](std::uint32_t v) { return glm::length(mesh.hair[v]) >= bareHair; });
+    };
+    const std::vector<std::uint32_t>&skin = mesh.subMeshes[0].indices, &fur = mesh.subMeshes[1].indices;
+    std::vector<std::uint32_t> expected;
+    for (std::size_t first = 0; first < skin.size(); first += 3) {
+      if (hairy(&skin[first])) expected.insert(expected.end(), &skin[first], &skin[first] + 3);
+    }
+    EXPECT_EQ(fur, expected);
+    EXPECT_LT(fur.size(), skin.size() * 9 / 10) << "hardly any bald skin was found";
+    engine::DestroyImmediate(pet);
+  }
+}
+
 TEST(BakedPets, AnIdlePetBlinksAndOpensItsEyesAgain) {
   const support::BakedContent content;
   const Ref<Node> pet = LoadDressed({});

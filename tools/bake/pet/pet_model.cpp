@@ -5,6 +5,7 @@
 #include "bake/geometry/noise.h"
 #include "bake/pet/face_parts.h"
 #include "bake/pet/fur.h"
+#include "bake/pet/fur_triangles.h"
 #include "bake/pet/pattern_places.h"
 
 namespace bake {
@@ -17,8 +18,9 @@ float DirtAffinity(const Sculpt& sculpt, const CoatPoint& point) {
   return Saturate(0.22f + 0.5f * Ramp(12, 2, p.y) + 0.3f * muzzle + 0.55f * Noise(p * 0.24f));
 }
 
-/// The skin, drawn once bare and again as fur. `custom` holds which side faces out (for patterns) and the dirt.
-void AddCoat(engine::MeshData& mesh, const Body& body) {
+/// The skin, drawn once bare and again as fur where it has hair. `custom` holds which side faces out (for patterns)
+/// and the dirt.
+void AddCoat(engine::MeshData& mesh, const Body& body, const FurShells& shells) {
   constexpr float kOcclusionReach = 3;
   constexpr float kRumpFacingPerCentimetre = 0.4f;
   const Sculpt& sculpt = body.sculpt;
@@ -41,7 +43,8 @@ void AddCoat(engine::MeshData& mesh, const Body& body) {
     AddBinding(mesh, BindPoint(sculpt, point.position, body.influences[body.atlas.source[i]]));
   }
   mesh.subMeshes.push_back({body.atlas.indices, sculpt.breed().name + "_Base"});
-  mesh.subMeshes.push_back({body.atlas.indices, sculpt.breed().name + "_Fur"});
+  mesh.subMeshes.push_back(
+      {HairyTriangles(body.atlas.indices, mesh.hair, shells.bareHair), sculpt.breed().name + "_Fur"});
 }
 
 /// `custom` holds an eye's disc and side, and the other parts' gloss.
@@ -97,7 +100,7 @@ void AddSkinnedMesh(engine::ModelData& model, std::string name, int parent, engi
   model.meshes.push_back(std::move(mesh));
 }
 
-engine::ModelData PetModel(const Body& body) {
+engine::ModelData PetModel(const Body& body, const FurShells& shells) {
   const Sculpt& sculpt = body.sculpt;
   const Skeleton skeleton = sculpt.ToSkeleton();
   engine::ModelData model = SkeletonModel(skeleton);
@@ -108,7 +111,7 @@ engine::ModelData PetModel(const Body& body) {
   }
 
   engine::MeshData mesh;
-  AddCoat(mesh, body);
+  AddCoat(mesh, body, shells);
   AddFace(mesh, sculpt);
   const int holder = static_cast<int>(model.nodes.size());
   model.nodes.push_back({.name = "DogGeo"});

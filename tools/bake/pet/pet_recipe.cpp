@@ -2,12 +2,31 @@
 #include "bake/pet/pet_model.h"
 #include "bake/pipeline/plan.h"
 #include "engine/core/strings.h"
+#include "engine/render/shader_source.h"
 
 namespace bake {
 namespace {
 
 using engine::Json;
 using Members = Json::Members;
+
+constexpr const char* kShaderFolder = "assets/pets/pet_shaders";
+constexpr const char* kFurShader = "DogFur";
+
+/// Reads what the fur's shader states about its shells, with the shaders that it includes from beside it.
+FurShells ReadFurShells(const Sources& sources) {
+  std::vector<std::unique_ptr<engine::ShaderSource>> included;
+  engine::ShaderSource::Includes find = [&](const std::string& name) -> const engine::ShaderSource* {
+    const std::string path = std::string(kShaderFolder) + "/" + name + ".shader";
+    if (!sources.Exists(path)) return nullptr;
+    auto parsed = engine::ShaderSource::Parse(sources.ReadText(path), find);
+    if (!parsed) return nullptr;
+    return included.emplace_back(std::make_unique<engine::ShaderSource>(std::move(*parsed))).get();
+  };
+  const std::string path = std::string(kShaderFolder) + "/" + kFurShader + ".shader";
+  const auto fur = OrRefuse(engine::ShaderSource::Parse(sources.ReadText(path), find), path);
+  return {.bareHair = fur.bareHair};
+}
 
 void WriteCoats(JobContext& job, const Body& body) {
   const Breed& breed = body.sculpt.breed();
@@ -40,7 +59,7 @@ void WriteMaterials(JobContext& job, const Breed& breed) {
   const std::string firstCoat = breed.Reference(breed.CoatName(0));
   const Breed::Eye& eye = breed.eye;
   write("_Base", "DogBody", {{"_MainTex", firstCoat}}, {"pet_shaders:DogBodyDither"});
-  write("_Fur", "DogFur", {{"_MainTex", firstCoat}});
+  write("_Fur", kFurShader, {{"_MainTex", firstCoat}});
   write("_Eye", "DogEye",
         {{"_Iris", Json::Array{eye.iris.r, eye.iris.g, eye.iris.b, 1}},
          {"_Pupil", Json::Array{eye.pupil.x, eye.pupil.y}}});
@@ -50,7 +69,7 @@ void BakeBreed(JobContext& job, const std::string& path) {
   const Breed breed = LoadBreed(job.Source(), path);
   const Sculpt sculpt(breed);
   const Body body(sculpt);
-  job.WriteModel(breed.BundleOf(breed.ModelName()), breed.name + "_Model", PetModel(body));
+  job.WriteModel(breed.BundleOf(breed.ModelName()), breed.name + "_Model", PetModel(body, ReadFurShells(job.Source())));
   if (breed.OwnsClothes())
     job.WriteModel(breed.BundleOf(breed.CollisionName()), breed.CollisionName(), CollisionModel(breed));
   WriteMaterials(job, breed);
@@ -62,7 +81,7 @@ void BakeBreed(JobContext& job, const std::string& path) {
 BAKE_RECIPE(Pets) {
   for (const std::string& path : plan.Source().List(kBreedFolder, ".json")) {
     plan.Add("pet/" + AssetNameOf(path), [path](JobContext& job) { BakeBreed(job, path); })
-        .Reads({path, "tools/bake/pet", "tools/bake/geometry"});
+        .Reads({path, kShaderFolder, "tools/bake/pet", "tools/bake/geometry"});
   }
 }
 
