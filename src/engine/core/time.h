@@ -9,8 +9,9 @@ namespace engine {
 class Time {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;
-  /// A longer frame counts as this long, so that a hitch does not throw things through walls.
-  static constexpr float kLongestFrame = 0.1f;
+  /// A longer frame counts as this long, so that a hitch of seconds (a dialog of the system, a debugger) does not
+  /// throw every motion to its end at once. Physics keeps itself safe with steps of its own.
+  static constexpr float kLongestFrame = 1.0f / 3;
 
   static std::int64_t Frame() { return _frame; }
   static double Now() { return _now; }

@@ -10,7 +10,10 @@ namespace {
 
 using namespace bullet;
 
-constexpr float kLongestStep = 1.0f / 119;
+/// The solver always steps this long, so that a slow frame neither throws things through walls nor changes a bounce.
+constexpr float kStep = 1.0f / 120;
+/// A frame longer than these steps loses the rest: a hitch slows the bodies down instead of stalling the next frame.
+constexpr int kMostSteps = 40;
 constexpr float kCentred = 0.01f;
 
 /// A body of the solver, for as long as this lives.
@@ -83,6 +86,8 @@ class BulletSimulation final : public Simulation {
     };
     constexpr float kSlowestBounce = 0.3f;
     _world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce * kUnitsPerMetre;
+    _world.setInternalTickCallback(&BeforeStep, this, /*isPreTick=*/true);
+    _world.setInternalTickCallback(&AfterStep, this);
   }
 
   void Add(Collider& collider) override {
@@ -200,8 +205,7 @@ class BulletSimulation final : public Simulation {
 
   void MoveBodies(float seconds) {
     for (const auto& moving : _bodies) Moves(moving->component) ? Prepare(*moving) : moving->solver.reset();
-    const int steps = CeilToInt(seconds / kLongestStep);
-    for (int i = 0; i < steps; ++i) Solve(seconds / static_cast<float>(steps));
+    _world.stepSimulation(seconds, kMostSteps, kStep);
 
     for (const auto& moving : _bodies) {
       if (!moving->solver) continue;
@@ -214,15 +218,24 @@ class BulletSimulation final : public Simulation {
     }
   }
 
-  void Solve(float seconds) {
-    for (const auto& moving : _bodies) {
+  static BulletSimulation& Of(btDynamicsWorld* world) {
+    return *static_cast<BulletSimulation*>(world->getWorldUserInfo());
+  }
+
+  static void BeforeStep(btDynamicsWorld* world, btScalar seconds) {
+    for (const auto& moving : Of(world)._bodies) {
       if (!moving->solver) continue;
       btRigidBody& body = moving->solver->body;
       body.setLinearVelocity(body.getLinearVelocity() * Clamp01(1 - moving->component->drag * seconds));
       body.setAngularVelocity(body.getAngularVelocity() * Clamp01(1 - moving->component->angularDrag * seconds));
     }
-    _world.stepSimulation(seconds, /*maxSubSteps=*/0);
-    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) NoteTouches(*_dispatcher.getManifoldByIndexInternal(i));
+  }
+
+  static void AfterStep(btDynamicsWorld* world, btScalar) {
+    BulletSimulation& simulation = Of(world);
+    for (int i = 0; i < simulation._dispatcher.getNumManifolds(); ++i) {
+      simulation.NoteTouches(*simulation._dispatcher.getManifoldByIndexInternal(i));
+    }
   }
 
   void NoteTouches(const btPersistentManifold& manifold) {

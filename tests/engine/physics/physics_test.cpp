@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/frame_loop.h"
 #include "engine/scene/node.h"
 #include "support/frames.h"
 
@@ -60,6 +61,28 @@ TEST(Physics, ASmallFastBodyLandsOnThinGroundAndRests) {
   RunSeconds(2);
   EXPECT_NEAR(kibble.GetNode().Position().y, 0.005f, 0.001f);
   EXPECT_GT(kibble.GetNode().Get<Listener>()->bumps.at(0).y, 0.99f);
+}
+
+// The solver takes steps of its own length, so a slow machine sees the same bounce, only in fewer pictures.
+TEST(Physics, FramesOfAThirdOfASecondMoveABodyAsSixtyFramesASecondDo) {
+  const auto throwBall = [](int framesASecond) {
+    const Ref<Node> ground = Ground();
+    RigidBody& ball = Ball({0, 1, 0}, 0.05f);
+    ball.GetNode().Get<Collider>()->bounciness = 0.5f;
+    ball.drag = 0.5f;
+    ball.velocity = {2, 3, 0};
+    for (int frame = 0; frame < 2 * framesASecond; ++frame) StepFrame(1.0f / static_cast<float>(framesASecond));
+    const std::pair<Vec3, Vec3> flight{ball.GetNode().Position(), ball.velocity};
+    DestroyImmediate(ball.GetNode());
+    DestroyImmediate(ground);
+    return flight;
+  };
+  const auto [smooth, smoothVelocity] = throwBall(60);
+  const auto [slow, slowVelocity] = throwBall(3);
+  EXPECT_GT(smooth.x, 2);
+  EXPECT_GE(smooth.y, 0.04f);
+  EXPECT_LT(glm::distance(slow, smooth), 1e-3f);
+  EXPECT_LT(glm::distance(slowVelocity, smoothVelocity), 1e-2f);
 }
 
 TEST(Physics, FlagsSwitchWhileItRuns) {

@@ -76,7 +76,7 @@ struct Stopwatch final : Component {
   std::vector<double> seen;
 };
 
-TEST(Frame, TimeStandsStillWithinAFrameAndAHitchCountsAsATenthOfASecond) {
+TEST(Frame, TimeStandsStillWithinAFrameAndAHitchCountsAsAThirdOfASecond) {
   Stopwatch& watch = Node::Create("watch").Add<Stopwatch>();
   RunFrames(1);
   const double before = Time::Now();
