@@ -2,14 +2,13 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/crypto.h"
+#include "server/transfer_verdict.h"
 
 namespace server {
 namespace {
 
 using Call = TransferService::Call;
 using Reply = TransferService::Reply;
-
-enum class Verdict { None = 0, InvalidArgument = 1001, InvalidMethod = 1002, StorageOperation = 1003, NotFound = 2001 };
 
 constexpr int kHashIterations = 600'000;
 constexpr size_t kSaltBytes = 16;
