@@ -3,18 +3,35 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "engine/platform/crypto.h"
 #include "engine/platform/files.h"
+#include "server/transfer_verdict.h"
 #include "support/baked_content.h"
 
 namespace server {
 namespace {
 
 constexpr char kPassHash[] = "900150983cd24fb0d6963f7d28e17f72";
+constexpr char kWrongHash[] = "d41d8cd98f00b204e9800998ecf8427e";
 constexpr int kInvalidArgument = 1001;
+constexpr int kStorage = 1003;
+constexpr int kTryLater = 1004;
 constexpr int kNotFound = 2001;
+
+/// The slow hash, a thousand times faster, for tests that make many calls.
+TransferService::Settings QuickHashes() {
+  TransferService::Settings settings;
+  settings.derive = [](const std::string& passHash, const std::string& salt) {
+    return engine::ToHex(engine::DeriveKey(passHash, engine::AsBytes(salt), engine::HashFunction::Sha256, 1, 32));
+  };
+  return settings;
+}
 
 class TransferServiceTest : public testing::Test {
  protected:
+  explicit TransferServiceTest(TransferService::Settings settings = {})
+      : _service(_data.Folder(), std::move(settings)) {}
+
   /// A call with the right code and password, unless `changes` says otherwise.
   TransferService::Call Call(std::map<std::string, std::string> changes = {}, std::string peer = "home") const {
     changes.insert(
@@ -22,15 +39,26 @@ class TransferServiceTest : public testing::Test {
     return {std::move(peer), {changes.begin(), changes.end()}, _now};
   }
 
-  void Begin(const char* count = "1") {
-    _code = _service.Upload(Call({{"count", count}})).body["backup_code"].AsString();
+  TransferService::Reply Begin(const char* count = "1", const std::string& peer = "home") {
+    TransferService::Reply reply = _service.Upload(Call({{"count", count}}, peer));
+    if (Verdict(reply) == 0) _code = reply.body["backup_code"].AsString();
+    return reply;
   }
   static int Verdict(const TransferService::Reply& reply) { return reply.body["error_code"].AsInt(-1); }
+  static int Wait(const TransferService::Reply& reply) {
+    EXPECT_EQ(reply.body[kRetryAfterField].AsInt(), reply.retryAfter);
+    return reply.retryAfter;
+  }
 
   support::TemporaryData _data;
-  TransferService _service{_data.Folder()};
+  TransferService _service;
   engine::DateTime _now = engine::DateTime::From({2027, 1, 10});
   std::string _code;
+};
+
+class QuickTransferServiceTest : public TransferServiceTest {
+ protected:
+  QuickTransferServiceTest() : TransferServiceTest(QuickHashes()) {}
 };
 
 TEST_F(TransferServiceTest, EveryCallNeedsThePasswordWhichIsNotStored) {
@@ -48,12 +76,15 @@ TEST_F(TransferServiceTest, EveryCallNeedsThePasswordWhichIsNotStored) {
   }
 }
 
-TEST_F(TransferServiceTest, CodeWorksOnceButCompletionMayBeRepeated) {
+TEST_F(QuickTransferServiceTest, CodeWorksOnceButCompletionMayBeRepeated) {
   Begin();
   EXPECT_EQ(_service.Inquire(Call()).body["data_size"].AsInt(), 2);
   EXPECT_EQ(Verdict(_service.Complete(Call())), 0);
-  EXPECT_EQ(Verdict(_service.Complete(Call())), 0);
+  // A device stopped before it heard the answer says it again at its next start, and may not know the count.
+  EXPECT_EQ(Verdict(_service.Complete(Call({{"count", "0"}}))), 0);
+  EXPECT_EQ(Verdict(_service.Complete(Call({{"pass_hash", kWrongHash}}))), kNotFound);
   EXPECT_EQ(Verdict(_service.Download(Call())), kNotFound);
+  EXPECT_EQ(Verdict(_service.Inquire(Call())), kNotFound);
   EXPECT_EQ(engine::files::List(_data.Folder()).size(), 1u) << "the save itself is gone";
 
   const std::string expired = _data.Folder() + "/" + _code;
@@ -62,28 +93,85 @@ TEST_F(TransferServiceTest, CodeWorksOnceButCompletionMayBeRepeated) {
   EXPECT_FALSE(engine::files::Exists(expired));
 }
 
-TEST_F(TransferServiceTest, WrongGuessesBlockTheirAddressAndTheirCodeForAWhile) {
+TEST_F(QuickTransferServiceTest, WrongGuessesAtACodeMakeItsOwnerWaitOnlyAsLongAsTheReplySays) {
   Begin();
-  for (int guess = 0; guess < GuessThrottle::kGuessesPerWindow; ++guess) {
-    EXPECT_FALSE(_service.Inquire(Call({{"pass_hash", "guess"}}, "thief")).throttled);
+  // Each from an address of its own, so that only the code holds them back.
+  int stranger = 0;
+  const auto guess = [&] {
+    return _service.Inquire(Call({{"pass_hash", kWrongHash}}, engine::Format("{0}", ++stranger)));
+  };
+  for (int wrong = 0; wrong < GuessDelay::kFreeGuesses + 1; ++wrong) EXPECT_EQ(Verdict(guess()), kNotFound);
+
+  const int expected[] = {5, 10, 20, 40, 80, 160, 320, 600, 600};
+  for (const int delay : expected) {
+    const TransferService::Reply held = guess();
+    ASSERT_EQ(Verdict(held), kTryLater);
+    EXPECT_EQ(Wait(held), delay);
+    EXPECT_EQ(Wait(_service.Inquire(Call())), delay) << "the owner waits as well";
+    _now = _now.AddSeconds(delay / 2.0);
+    EXPECT_EQ(Wait(_service.Inquire(Call({{"pass_hash", kWrongHash}}, "impatient"))), delay - delay / 2)
+        << "a guess that is held back does not make the wait longer";
+    _now = _now.AddSeconds(delay - delay / 2.0);
+    EXPECT_EQ(Verdict(guess()), kNotFound);
   }
-  EXPECT_TRUE(_service.Inquire(Call({}, "accomplice")).throttled);
-  EXPECT_TRUE(_service.Inquire(Call({{"backup_code", "222222222222"}}, "thief")).throttled);
-  EXPECT_FALSE(_service.Inquire(Call({{"backup_code", "222222222222"}}, "stranger")).throttled);
-  _now = _now.AddSeconds(GuessThrottle::kWindowSeconds);
-  EXPECT_EQ(Verdict(_service.Inquire(Call())), 0);
+  _now = _now.AddSeconds(GuessDelay::kLongestDelaySeconds);
+  EXPECT_EQ(Verdict(_service.Inquire(Call())), 0) << "in as soon as the longest wait is over";
+  EXPECT_EQ(Verdict(guess()), kNotFound) << "and the right password cleared the count";
+}
+
+TEST_F(QuickTransferServiceTest, AnAddressIsHeldBackByItsOwnWrongGuessesOnlyWhenTheyAreMany) {
+  Begin("1", "shared");
+  const auto guessFrom = [&](const std::string& peer) {
+    return _service.Inquire(Call({{"backup_code", TransferStore::NewCode()}}, peer));
+  };
+  // Ten people behind one address mistype their codes.
+  for (int wrong = 0; wrong < 10; ++wrong) EXPECT_EQ(Verdict(guessFrom("shared")), kNotFound);
+  EXPECT_EQ(Verdict(_service.Inquire(Call({}, "shared"))), 0);
+  EXPECT_EQ(Verdict(_service.Download(Call({}, "shared"))), 0) << "the right password costs nothing";
+
+  int wrong = 10;
+  while (wrong <= TransferService::kMaxTransfers && Verdict(guessFrom("shared")) == kNotFound) ++wrong;
+  EXPECT_EQ(wrong, TransferService::Settings{}.wrongGuessesPerAddress.Burst());
+  const TransferService::Reply held = guessFrom("shared");
+  EXPECT_EQ(Verdict(held), kTryLater);
+  EXPECT_GT(Wait(held), 0);
+  EXPECT_EQ(Verdict(guessFrom("elsewhere")), kNotFound);
+  _now = _now.AddSeconds(Wait(held));
+  EXPECT_EQ(Verdict(guessFrom("shared")), kNotFound);
+}
+
+TEST_F(QuickTransferServiceTest, UploadsFromOneAddressAreSpacedOutAndKeptToItsShare) {
+  const RateLimit limit = TransferService::Settings{}.uploadsPerAddress;
+  for (int upload = 0; upload < limit.Burst(); ++upload) EXPECT_EQ(Verdict(Begin("1", "flood")), 0);
+  const TransferService::Reply held = Begin("1", "flood");
+  EXPECT_EQ(Verdict(held), kTryLater);
+  EXPECT_EQ(Wait(held), limit.RefillSeconds());
+  EXPECT_EQ(Verdict(Begin("1", "neighbour")), 0);
+
+  const engine::DateTime start = _now;
+  int stored = limit.Burst();
+  int verdict = 0;
+  while (verdict == 0 && stored <= TransferService::kMaxTransfers) {
+    _now = _now.AddSeconds(limit.RefillSeconds());
+    verdict = Verdict(Begin("1", "flood"));
+    if (verdict == 0) ++stored;
+  }
+  EXPECT_EQ(verdict, kStorage);
+  EXPECT_EQ(stored, TransferService::kTransfersPerAddress);
+  EXPECT_GE(_now.SecondsSince(start) / 3600, 6) << "hours for one address to fill its share";
+  EXPECT_EQ(Verdict(Begin("1", "neighbour")), 0) << "the others' room is untouched";
 }
 
 TEST_F(TransferServiceTest, MalformedUploadsStoreNothing) {
   const std::pair<const std::string, std::string> faults[] = {
-      {"count", "0"},
-      {"count", "9"},
-      {"index", "-1"},
-      {"index", "x"},
-      {"data", "a b"},
-      {"pass_hash", "short"},
-      {"data", std::string(TransferService::kMaxChunkLetters + 1, 'A')}};
+      {"count", "0"},    {"count", "9"},
+      {"index", "-1"},   {"index", "x"},
+      {"data", "a b"},   {"pass_hash", "short"},
+      {"pass_hash", ""}, {"data", std::string(TransferService::kMaxChunkLetters + 1, 'A')}};
   for (const auto& fault : faults) EXPECT_EQ(Verdict(_service.Upload(Call({fault}))), kInvalidArgument) << fault.first;
+  TransferService::Call withoutPassword = Call();
+  withoutPassword.form.erase("pass_hash");
+  EXPECT_EQ(Verdict(_service.Upload(withoutPassword)), kInvalidArgument);
   EXPECT_TRUE(engine::files::List(_data.Folder()).empty());
 }
 

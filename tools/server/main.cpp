@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   command.add_option("--transfers", options.transferFolder, "Where uploaded saves are kept")->capture_default_str();
   command.add_option("--host", options.host, "The address to listen on")->capture_default_str();
   command.add_option("--port", options.port, "The port; 0 takes a free one")->capture_default_str();
+  command.add_option("--trusted-proxy", options.trustedProxies,
+                     "The address of a proxy in front, whose X-Forwarded-For names the caller; may be repeated");
   CLI11_PARSE(command, argc, argv);
 
   // Blocked before any thread starts, so that only the wait below sees them.

@@ -6,13 +6,14 @@
 #include <chrono>
 
 #include "server/content_routes.h"
+#include "server/guarded_http.h"
 #include "server/transfer_routes.h"
 
 namespace server {
 
-Server::Server(Options options) : _options(std::move(options)), _http(std::make_unique<httplib::Server>()) {
-  _http->set_tcp_nodelay(true);
-  if (!_options.transferFolder.empty()) AddTransferRoutes(*_http, _options.transferFolder);
+Server::Server(Options options)
+    : _options(std::move(options)), _http(std::make_unique<GuardedHttp>(_options.limits, _options.trustedProxies)) {
+  if (!_options.transferFolder.empty()) AddTransferRoutes(*_http, _options.transferFolder, _options.trustedProxies);
   if (!_options.contentFolder.empty()) AddContentRoutes(*_http, _options.contentFolder);
 }
 

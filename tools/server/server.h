@@ -3,20 +3,24 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/result.h"
 
-namespace httplib {
-class Server;
-}
+#include "server/connection_limits.h"
 
 namespace server {
+
+class GuardedHttp;
 
 struct Options {
   std::string contentFolder;   ///< The baker's static tree. Empty serves no files.
   std::string transferFolder;  ///< Where uploaded saves wait. Empty offers no transfers.
   std::string host = "127.0.0.1";
   int port = 0;  ///< 0 takes a free one.
+  /// Proxies in front of it, whose forwarded address counts in place of their own.
+  std::vector<std::string> trustedProxies;
+  ConnectionLimits limits;
 };
 
 /// The game's web server. It answers on threads of its own from `Start` until it is destroyed.
@@ -32,7 +36,7 @@ class Server {
 
  private:
   Options _options;
-  std::unique_ptr<httplib::Server> _http;
+  std::unique_ptr<GuardedHttp> _http;
   std::thread _listener;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -8,8 +9,9 @@ class Server;
 
 namespace server {
 
-/// Answers the four functions of the account transfer, and keeps the uploaded saves below `folder`.
-void AddTransferRoutes(httplib::Server& http, std::string folder);
+/// Answers the four functions of the account transfer, and keeps the uploaded saves below `folder`. Calls that come
+/// through one of the `trustedProxies` count against the address that it forwarded.
+void AddTransferRoutes(httplib::Server& http, std::string folder, std::vector<std::string> trustedProxies = {});
 
 /// In the user's state folder, apart from any data folder, so that a save can move between two of those.
 std::string DefaultTransferFolder();

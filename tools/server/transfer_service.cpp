@@ -1,5 +1,8 @@
 #include "server/transfer_service.h"
 
+#include <cmath>
+#include <thread>
+
 #include "engine/core/strings.h"
 #include "engine/platform/crypto.h"
 #include "server/transfer_verdict.h"
@@ -14,11 +17,11 @@ constexpr int kHashIterations = 600'000;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kSecretBytes = 32;
 constexpr size_t kPassHashLength = 32;
+constexpr int kMostHashThreads = 4;
+constexpr double kBusySeconds = 2;
 
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 constexpr std::int64_t kUnfinishedUploadSeconds = 3600;
-constexpr int kMaxTransfers = 10'000;
-constexpr std::int64_t kMaxStoredBytes = std::int64_t{4} << 30;
 
 Reply Succeed(engine::Json::Members fields) {
   fields.emplace(fields.begin(), "error_code", static_cast<int>(Verdict::None));
@@ -27,6 +30,14 @@ Reply Succeed(engine::Json::Members fields) {
 
 Reply Refuse(Verdict verdict, const char* reason) {
   return {engine::Json::Members{{"error_code", static_cast<int>(verdict)}, {"error_string", reason}}};
+}
+
+Reply TryLater(double seconds) {
+  const int whole = std::max(1, static_cast<int>(std::ceil(seconds)));
+  return {engine::Json::Members{{"error_code", static_cast<int>(Verdict::TryLater)},
+                                {"error_string", engine::Format("Too many tries: wait {0} seconds", whole)},
+                                {kRetryAfterField, whole}},
+          whole};
 }
 
 /// A wrong code, a wrong password and an expired code all look the same from outside.
@@ -49,11 +60,6 @@ std::string TypedCode(const Call& call) {
   return TransferStore::IsCode(code) ? code : std::string();
 }
 
-std::string SlowHash(const Call& call, const std::string& salt) {
-  return engine::ToHex(engine::DeriveKey(call.Field("pass_hash"), engine::AsBytes(salt), engine::HashFunction::Sha256,
-                                         kHashIterations, kSecretBytes));
-}
-
 bool HasWellFormedChunk(const Call& call) {
   const auto isBase64 = [](unsigned char c) { return std::isalnum(c) != 0 || c == '+' || c == '/' || c == '='; };
   const std::string& chunk = call.Field("data");
@@ -71,6 +77,22 @@ const std::string& Call::Field(const std::string& name) const {
   return found == form.end() ? kAbsent : found->second;
 }
 
+TransferService::TransferService(std::string folder) : TransferService(std::move(folder), Settings{}) {}
+
+TransferService::TransferService(std::string folder, Settings settings)
+    : _store(std::move(folder)),
+      _settings(std::move(settings)),
+      _hashes(_settings.hashThreads, _settings.hashesWaiting, _settings.derive) {}
+
+int TransferService::DefaultHashThreads() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, kMostHashThreads);
+}
+
+std::string TransferService::SlowHash(const std::string& passHash, const std::string& salt) {
+  return engine::ToHex(
+      engine::DeriveKey(passHash, engine::AsBytes(salt), engine::HashFunction::Sha256, kHashIterations, kSecretBytes));
+}
+
 Reply TransferService::Upload(const Call& call) {
   if (!HasWellFormedChunk(call))
     return Refuse(Verdict::InvalidArgument, "The chunk, its index or its count is malformed");
@@ -83,36 +105,82 @@ Reply TransferService::Complete(const Call& call) { return WithTransfer(call, &T
 Reply TransferService::WrongMethod() { return Refuse(Verdict::InvalidMethod, "This function takes a form post"); }
 
 Reply TransferService::WithTransfer(const Call& call, Handler handler) {
-  // Held throughout, so that guesses made side by side are counted one after another.
-  const std::scoped_lock lock(_mutex);
   const std::string code = TypedCode(call);
-  if (_byPeer.IsBlocked(call.peer, call.now) || _byCode.IsBlocked(code, call.now)) return {.throttled = true};
-
-  std::optional<Transfer> transfer = _store.Find(code, call.now);
-  // Hashed for an unknown code too, or the time taken would tell which codes exist.
-  const std::string secret = SlowHash(call, transfer ? transfer->salt : code);
-  if (transfer && engine::SecretsEqual(engine::AsBytes(secret), engine::AsBytes(transfer->secret))) {
-    return (this->*handler)(call, *transfer);
+  RateLimit& wrongFromPeer = _settings.wrongGuessesPerAddress;
+  std::optional<Transfer> transfer;
+  {
+    const std::scoped_lock lock(_mutex);
+    const double wait = std::max(_guessesAtCode.Wait(code, call.now), wrongFromPeer.Wait(call.peer, call.now));
+    if (wait > 0) return TryLater(wait);
+    // Counted as wrong until the hash shows otherwise, so that guesses made side by side wait as if made in turn.
+    if (!code.empty()) _guessesAtCode.CountWrong(code, call.now);
+    wrongFromPeer.Take(call.peer, call.now);
+    transfer = _store.Find(code, call.now);
   }
-  _byPeer.CountWrongGuess(call.peer, call.now);
-  if (!code.empty()) _byCode.CountWrongGuess(code, call.now);
-  return NotFound();
+
+  // Hashed for an unknown code too, or the time taken would tell which codes exist.
+  const std::optional<std::string> secret =
+      _hashes.Run(KeyPool::Lane::Owner, call.Field("pass_hash"), transfer ? transfer->salt : code);
+
+  const std::scoped_lock lock(_mutex);
+  const bool right =
+      secret && transfer && engine::SecretsEqual(engine::AsBytes(*secret), engine::AsBytes(transfer->secret));
+  if (right || !secret) {
+    if (right && !code.empty()) _guessesAtCode.Clear(code);
+    wrongFromPeer.GiveBack(call.peer);
+  }
+  if (!secret) return TryLater(kBusySeconds);
+  if (!right) return NotFound();
+  // As it stands now: another call may have changed it meanwhile.
+  transfer = _store.Find(code, call.now);
+  return transfer ? (this->*handler)(call, *transfer) : NotFound();
 }
 
 Reply TransferService::BeginUpload(const Call& call) {
-  const size_t hashLength = call.Field("pass_hash").size();
-  if (hashLength != 0 && hashLength != kPassHashLength) return Refuse(Verdict::InvalidArgument, "Malformed pass_hash");
+  const std::string& passHash = call.Field("pass_hash");
+  // Without one, the code alone would open the save.
+  if (passHash.empty()) return Refuse(Verdict::InvalidArgument, "An upload needs a password");
+  if (passHash.size() != kPassHashLength) return Refuse(Verdict::InvalidArgument, "Malformed pass_hash");
 
-  const std::scoped_lock lock(_mutex);
-  if (_store.Sweep(call.now).transfers >= kMaxTransfers) return StorageFailed("too many transfers");
+  RateLimit& uploadsFromPeer = _settings.uploadsPerAddress;
+  {
+    const std::scoped_lock lock(_mutex);
+    if (const double wait = uploadsFromPeer.Wait(call.peer, call.now); wait > 0) return TryLater(wait);
+    if (auto refused = NoRoom(call.peer, std::ssize(call.Field("data")), true, call.now)) return *refused;
+    uploadsFromPeer.Take(call.peer, call.now);
+  }
   Transfer transfer{.code = TransferStore::NewCode(),
                     .salt = engine::ToHex(engine::SecureRandomBytes(kSaltBytes)),
                     .expiry = call.now.UnixSeconds() + kUnfinishedUploadSeconds,
-                    .chunkCount = NumberField(call, "count")};
-  transfer.secret = SlowHash(call, transfer.salt);
+                    .chunkCount = NumberField(call, "count"),
+                    .uploader = call.peer};
+  const std::optional<std::string> secret = _hashes.Run(KeyPool::Lane::Upload, passHash, transfer.salt);
+
+  const std::scoped_lock lock(_mutex);
+  if (!secret) {
+    uploadsFromPeer.GiveBack(call.peer);
+    return TryLater(kBusySeconds);
+  }
+  // Again, since others may have begun meanwhile.
+  if (auto refused = NoRoom(call.peer, std::ssize(call.Field("data")), true, call.now)) return *refused;
+  transfer.secret = *secret;
   // The record comes first, so that no chunk ever lies on the disk without an expiry.
   if (const auto stored = _store.Put(transfer); !stored) return StorageFailed(stored.Message());
   return ReceiveChunk(call, transfer);
+}
+
+std::optional<Reply> TransferService::NoRoom(const std::string& uploader, std::int64_t bytes, bool newTransfer,
+                                             engine::DateTime now) {
+  const TransferStore::Census census = _store.Sweep(now);
+  const auto mine = census.byUploader.find(uploader);
+  const TransferStore::Usage own = mine == census.byUploader.end() ? TransferStore::Usage{} : mine->second;
+  if (newTransfer && census.all.transfers >= kMaxTransfers) return StorageFailed("too many transfers");
+  if (census.all.bytes + bytes > kMaxStoredBytes) return StorageFailed("it is full");
+  if ((newTransfer && own.transfers >= kTransfersPerAddress) || own.bytes + bytes > kBytesPerAddress) {
+    engine::LogWarning("Transfer store: {0} has all the saves it may keep here", uploader);
+    return Refuse(Verdict::StorageOperation, "This address has stored all the saves it may");
+  }
+  return std::nullopt;
 }
 
 Reply TransferService::ReceiveChunk(const Call& call, Transfer& transfer) {
@@ -121,7 +189,7 @@ Reply TransferService::ReceiveChunk(const Call& call, Transfer& transfer) {
   if (index != transfer.chunksReceived || NumberField(call, "count") != transfer.chunkCount) {
     return Refuse(Verdict::InvalidArgument, "This is not the next chunk");
   }
-  if (_store.Sweep(call.now).bytes + std::ssize(chunk) > kMaxStoredBytes) return StorageFailed("it is full");
+  if (auto refused = NoRoom(transfer.uploader, std::ssize(chunk), false, call.now)) return *refused;
 
   ++transfer.chunksReceived;
   transfer.letters += std::ssize(chunk) - std::ranges::count(chunk, '=');
@@ -146,6 +214,8 @@ Reply TransferService::SendChunk(const Call& call, Transfer& transfer) {
 }
 
 Reply TransferService::Retire(const Call& call, Transfer& transfer) {
+  // Said again by a device that did not hear the first answer, or that was stopped before it did.
+  if (transfer.taken) return Succeed({});
   if (transfer.chunksReceived != transfer.chunkCount) return NotFound();
   if (NumberField(call, "count") != transfer.chunkCount) return Refuse(Verdict::InvalidArgument, "Wrong chunk count");
   transfer.taken = true;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/core/json.h"
-#include "server/guess_throttle.h"
+#include "server/guess_delay.h"
+#include "server/key_pool.h"
+#include "server/rate_limit.h"
 #include "server/transfer_store.h"
 
 namespace server {
@@ -16,6 +18,21 @@ class TransferService {
   static constexpr size_t kMaxChunkLetters = 8'388'608;
   static constexpr int kMaxChunks = 8;  ///< A save with every voice recorded needs six.
   static constexpr int kKeepDays = 30;
+  static constexpr int kMaxTransfers = 10'000;
+  static constexpr std::int64_t kMaxStoredBytes = std::int64_t{4} << 30;
+  /// The part of the store that the saves from one address may take, in records and in bytes alike.
+  static constexpr int kTransfersPerAddress = kMaxTransfers / 50;
+  static constexpr std::int64_t kBytesPerAddress = kMaxStoredBytes / 16;
+
+  struct Settings {
+    int hashThreads = DefaultHashThreads();
+    int hashesWaiting = 32;
+    KeyPool::Derive derive = SlowHash;
+    /// Wrong passwords from one address: enough for every device behind a shared one to mistype a few.
+    RateLimit wrongGuessesPerAddress{30, 10};
+    /// Uploads begun from one address.
+    RateLimit uploadsPerAddress{5, 2 * 60};
+  };
 
   struct Call {
     std::string peer;  ///< The caller's address.
@@ -28,10 +45,11 @@ class TransferService {
 
   struct Reply {
     engine::Json body;
-    bool throttled = false;  ///< The call was not looked at: there have been too many wrong guesses.
+    int retryAfter = 0;  ///< Seconds, when the call was not looked at and may be made again after them.
   };
 
-  explicit TransferService(std::string folder) : _store(std::move(folder)) {}
+  explicit TransferService(std::string folder);
+  TransferService(std::string folder, Settings settings);
 
   // Each may be called on any thread.
 
@@ -43,22 +61,28 @@ class TransferService {
   Reply Complete(const Call& call);
 
   static Reply WrongMethod();
+  /// The password's digest, hashed slowly with the salt.
+  static std::string SlowHash(const std::string& passHash, const std::string& salt);
 
  private:
   using Handler = Reply (TransferService::*)(const Call&, Transfer&);
+  static int DefaultHashThreads();
 
   /// Runs `handler` on the transfer that the call names, if the call has its password.
   Reply WithTransfer(const Call& call, Handler handler);
   Reply BeginUpload(const Call& call);
+  /// A refusal when the store, or the share of it that `uploader` has, cannot take `bytes` more.
+  std::optional<Reply> NoRoom(const std::string& uploader, std::int64_t bytes, bool newTransfer, engine::DateTime now);
   Reply ReceiveChunk(const Call& call, Transfer& transfer);
   Reply Describe(const Call& call, Transfer& transfer);
   Reply SendChunk(const Call& call, Transfer& transfer);
   Reply Retire(const Call& call, Transfer& transfer);
 
-  std::mutex _mutex;
+  std::mutex _mutex;  ///< Over everything below but the pool, which has its own.
   TransferStore _store;
-  GuessThrottle _byPeer;
-  GuessThrottle _byCode;
+  Settings _settings;
+  GuessDelay _guessesAtCode;
+  KeyPool _hashes;
 };
 
 }  // namespace server

@@ -44,7 +44,8 @@ std::optional<Transfer> TransferStore::Read(const std::string& code) const {
                   .chunkCount = record["chunkCount"].AsInt(),
                   .chunksReceived = record["chunksReceived"].AsInt(),
                   .letters = record["letters"].AsInt(),
-                  .taken = record["taken"].AsBool()};
+                  .taken = record["taken"].AsBool(),
+                  .uploader = record["uploader"].AsString()};
 }
 
 engine::Result<> TransferStore::Put(const Transfer& transfer) const {
@@ -54,7 +55,8 @@ engine::Result<> TransferStore::Put(const Transfer& transfer) const {
                                                     {"chunkCount", transfer.chunkCount},
                                                     {"chunksReceived", transfer.chunksReceived},
                                                     {"letters", transfer.letters},
-                                                    {"taken", transfer.taken}};
+                                                    {"taken", transfer.taken},
+                                                    {"uploader", transfer.uploader}};
   return files::WriteDurably(RecordPath(transfer.code), engine::AsBytes(record.Dump()));
 }
 
@@ -73,17 +75,19 @@ engine::Result<> TransferStore::RemoveChunks(const Transfer& transfer) const {
   return {};
 }
 
-TransferStore::Usage TransferStore::Sweep(engine::DateTime now) const {
-  Usage usage;
+TransferStore::Census TransferStore::Sweep(engine::DateTime now) const {
+  Census census;
   for (const std::string& path : files::List(_folder)) {
     if (files::NameOf(path) != kRecordName) continue;
     const std::optional<Transfer> transfer = Read(std::string(files::FolderOf(path)));
     if (!transfer) continue;
     if (now.UnixSeconds() >= transfer->expiry && files::Remove(_folder + "/" + transfer->code)) continue;
-    ++usage.transfers;
-    if (!transfer->taken) usage.bytes += transfer->letters;
+    for (Usage* usage : {&census.all, &census.byUploader[transfer->uploader]}) {
+      ++usage->transfers;
+      if (!transfer->taken) usage->bytes += transfer->letters;
+    }
   }
-  return usage;
+  return census;
 }
 
 std::string TransferStore::RecordPath(const std::string& code) const {

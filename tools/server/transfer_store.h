@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ struct Transfer {
   int chunksReceived = 0;
   std::int64_t letters = 0;  ///< Of Base64 in all chunks, without the padding.
   bool taken = false;        ///< It has arrived at the other end, and its chunks are gone.
+  std::string uploader;      ///< The address it came from, which it counts against. Empty in older records.
 
   bool IsWaiting() const { return chunksReceived == chunkCount && !taken; }
 };
@@ -45,8 +47,12 @@ class TransferStore {
     int transfers = 0;
     std::int64_t bytes = 0;
   };
+  struct Census {
+    Usage all;
+    std::map<std::string, Usage> byUploader;
+  };
   /// Deletes what has expired, and answers what the rest takes.
-  Usage Sweep(engine::DateTime now) const;
+  Census Sweep(engine::DateTime now) const;
 
  private:
   std::optional<Transfer> Read(const std::string& code) const;

@@ -52,13 +52,13 @@ TEST_F(TransferApi, PackageThatFillsAChunkExactlyEndsWithAnEmptyOne) {
   SetServerUrl(server.Url());
   const engine::Bytes package = engine::SecureRandomBytes(UploadApi::DIVIDE_SIZE / 4 * 3);
 
-  const auto uploaded = Send<UploadApi>({package, ""});
+  const auto uploaded = Send<UploadApi>({package, "pw"});
   ASSERT_TRUE(Utility::IsNoError(uploaded)) << uploaded.error_code;
   EXPECT_EQ(uploaded.ExpireDate().Civil().month, 2);
-  const auto found = Send<InquireApi>({uploaded.backup_code, "", "id"});
+  const auto found = Send<InquireApi>({uploaded.backup_code, "pw", "id"});
   EXPECT_EQ(found.divide_count, 2);
   EXPECT_EQ(found.data_size, std::ssize(package));
-  EXPECT_TRUE(Send<DownloadApi>({uploaded.backup_code, "", "id", 2}).data == package);
+  EXPECT_TRUE(Send<DownloadApi>({uploaded.backup_code, "pw", "id", 2}).data == package);
 }
 
 TEST_F(TransferApi, BadRepliesEndInTheirCodesAndNeverReachTheLog) {

@@ -1,0 +1,121 @@
+#include "server/loopback_client.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+
+namespace loopback {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// A connected socket, or -1.
+int Connect(const std::string& source, int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in from{.sin_family = AF_INET};
+  inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+  sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof(from)) != 0 ||
+      connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof(to)) != 0) {
+    close(socket);
+    return -1;
+  }
+  return socket;
+}
+
+bool SendAll(int socket, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
+  return true;
+}
+
+std::optional<Answer> Parse(const std::string& text) {
+  const size_t headEnd = text.find("\r\n\r\n");
+  if (!text.starts_with("HTTP/1.") || headEnd == text.npos) return std::nullopt;
+  Answer answer;
+  const std::optional<int> status = engine::ParseInt(text.substr(9, 3));
+  answer.status = status.value_or(0);
+  for (const std::string_view line : engine::Split(std::string_view(text).substr(0, headEnd), '\n')) {
+    const size_t colon = line.find(':');
+    if (colon == line.npos) continue;
+    answer.headers[engine::ToLower(engine::Trim(line.substr(0, colon)))] = engine::Trim(line.substr(colon + 1));
+  }
+  answer.body = text.substr(headEnd + 4);
+  return answer;
+}
+
+}  // namespace
+
+std::string Address(int caller) { return engine::Format("127.0.{0}.{1}", 1 + caller / 250, 2 + caller % 250); }
+
+std::string FormPost(const std::string& path, const std::string& form, const std::string& extraHeaders) {
+  return engine::Format(
+      "POST {0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {1}\r\nConnection: close\r\n{2}\r\n{3}",
+      path, form.size(), extraHeaders, form);
+}
+
+std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds) {
+  const int socket = Connect(source, port);
+  if (socket < 0) return std::nullopt;
+  std::string received;
+  if (SendAll(socket, request)) {
+    const Clock::time_point start = Clock::now();
+    char buffer[65536];
+    for (;;) {
+      pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+      const double left = timeoutSeconds - SecondsSince(start);
+      if (left <= 0 || poll(&watched, 1, static_cast<int>(left * 1000) + 1) <= 0) {
+        received.clear();
+        break;
+      }
+      const ssize_t got = recv(socket, buffer, sizeof(buffer), 0);
+      if (got <= 0) break;
+      received.append(buffer, static_cast<size_t>(got));
+    }
+  }
+  close(socket);
+  return Parse(received);
+}
+
+SlowClient::SlowClient(const std::string& source, int port, double intervalSeconds, double lastsSeconds)
+    : _thread([=, this] { Run(source, port, intervalSeconds, lastsSeconds); }) {}
+
+SlowClient::~SlowClient() { Join(); }
+
+void SlowClient::Join() {
+  if (_thread.joinable()) _thread.join();
+}
+
+void SlowClient::Run(std::string source, int port, double intervalSeconds, double lastsSeconds) {
+  const Clock::time_point start = Clock::now();
+  const int socket = Connect(source, port);
+  if (socket < 0) return;
+  _connected = true;
+  bool open = SendAll(socket, "POST /dog-migration-inquire HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  for (int line = 0; open && SecondsSince(start) < lastsSeconds; ++line) {
+    // Anything the server sends, or its closing, ends the request.
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    const double wait = std::min(intervalSeconds, lastsSeconds - SecondsSince(start));
+    if (poll(&watched, 1, static_cast<int>(std::max(0.0, wait) * 1000)) != 0) break;
+    open = SendAll(socket, engine::Format("X-Line-{0}: slow\r\n", line));
+  }
+  _cut = SecondsSince(start) < lastsSeconds;
+  _seconds = SecondsSince(start);
+  close(socket);
+}
+
+}  // namespace loopback

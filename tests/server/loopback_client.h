@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace loopback {
+
+/// Any address of 127.0.0.0/8 reaches the server on 127.0.0.1, so each stands for a caller of its own.
+std::string Address(int caller);
+
+struct Answer {
+  int status = 0;
+  std::map<std::string, std::string> headers;  ///< By lower-case name.
+  std::string body;
+};
+
+/// A form post that closes its connection after the answer.
+std::string FormPost(const std::string& path, const std::string& form, const std::string& extraHeaders = "");
+
+/// Sends `request` from `source` to 127.0.0.1 and reads the answer to its end. Nothing when the connection fails or
+/// closes before an answer, or none comes within `timeoutSeconds`.
+std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds = 60);
+
+/// Begins a request and then sends one more header line every `intervalSeconds`, never ending it, until the server
+/// answers or closes, or `lastsSeconds` are over.
+class SlowClient {
+ public:
+  SlowClient(const std::string& source, int port, double intervalSeconds, double lastsSeconds);
+  ~SlowClient();
+  SlowClient(const SlowClient&) = delete;
+  SlowClient& operator=(const SlowClient&) = delete;
+
+  /// Waits until it has ended.
+  void Join();
+  bool Connected() const { return _connected; }
+  /// Whether the server ended it, and after how many seconds.
+  bool WasCut() const { return _cut; }
+  double Seconds() const { return _seconds; }
+
+ private:
+  void Run(std::string source, int port, double intervalSeconds, double lastsSeconds);
+
+  std::atomic<bool> _connected = false;
+  std::atomic<bool> _cut = false;
+  std::atomic<double> _seconds = 0;
+  std::thread _thread;
+};
+
+}  // namespace loopback

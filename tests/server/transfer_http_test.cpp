@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+
+#include "engine/core/json.h"
+#include "server/guess_delay.h"
+#include "server/loopback_client.h"
+#include "server/server.h"
+#include "support/baked_content.h"
+
+namespace server {
+namespace {
+
+constexpr char kInquire[] = "/dog-migration-inquire";
+
+class TransferHttpTest : public testing::Test {
+ protected:
+  void Start(Options options = {}) {
+    options.transferFolder = _data.Folder() + "/transfers";
+    _server = std::make_unique<Server>(std::move(options));
+    ASSERT_TRUE(_server->Start());
+    _port = std::stoi(_server->Url().substr(_server->Url().rfind(':') + 1));
+  }
+
+  std::optional<loopback::Answer> Post(const std::string& form, int caller = 0, double timeoutSeconds = 60) const {
+    return loopback::Send(loopback::Address(caller), _port, loopback::FormPost(kInquire, form), timeoutSeconds);
+  }
+
+  support::TemporaryData _data;
+  std::unique_ptr<Server> _server;
+  int _port = 0;
+};
+
+TEST_F(TransferHttpTest, AHeldBackCallIsAReplyThatSaysHowLongToWait) {
+  Start();
+  const std::string guess = "backup_code=222222222222&pass_hash=d41d8cd98f00b204e9800998ecf8427e&local_uuid=x";
+  for (int wrong = 0; wrong <= GuessDelay::kFreeGuesses; ++wrong) {
+    ASSERT_EQ(engine::Json::Parse(Post(guess)->body)->operator[]("error_code").AsInt(), 2001);
+  }
+  const std::optional<loopback::Answer> held = Post(guess, 1);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->status, 200) << "so that the game reads the body";
+  const engine::Json reply = *engine::Json::Parse(held->body);
+  EXPECT_EQ(reply["error_code"].AsInt(), 1004);
+  EXPECT_EQ(reply["retry_after"].AsInt(), 5);
+  EXPECT_EQ(held->headers.at("retry-after"), "5");
+}
+
+TEST_F(TransferHttpTest, ABodyOverTheLimitIsTooLarge) {
+  Start();
+  const std::string claim =
+      "POST /dog-migration-upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 30000000\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\ndata=";
+  EXPECT_EQ(loopback::Send(loopback::Address(0), _port, claim)->status, 413);
+}
+
+TEST_F(TransferHttpTest, SlowClientsAreCutOffAndKeepNobodyElseWaiting) {
+  constexpr int kSlowClients = 40;
+  constexpr double kLineSeconds = 0.25;
+  constexpr double kSlowClientsLast = 8;
+  Start({.limits = {.workers = 4, .waiting = 8, .perAddress = 2, .headerSeconds = 1, .idleSeconds = 1}});
+  std::vector<std::unique_ptr<loopback::SlowClient>> slow;
+  for (int client = 0; client < kSlowClients; ++client) {
+    slow.push_back(std::make_unique<loopback::SlowClient>(loopback::Address(0), _port, kLineSeconds, kSlowClientsLast));
+  }
+  // Answered long before the slow ones would have ended by themselves.
+  const std::optional<loopback::Answer> answer = Post("backup_code=&pass_hash=&local_uuid=", 1, kSlowClientsLast / 2);
+  ASSERT_TRUE(answer) << "starved";
+  EXPECT_EQ(answer->status, 200);
+  for (const auto& client : slow) {
+    client->Join();
+    EXPECT_TRUE(client->Connected());
+    EXPECT_TRUE(client->WasCut()) << "held for " << client->Seconds() << " s";
+  }
+}
+
+TEST_F(TransferHttpTest, AConnectionIsClosedAfterItsLastRequest) {
+  Start({.limits = {.requestsPerConnection = 2}});
+  httplib::Client client("127.0.0.1", _port);
+  client.set_keep_alive(true);
+  EXPECT_NE(client.Get(kInquire)->get_header_value("Connection"), "close");
+  EXPECT_EQ(client.Get(kInquire)->get_header_value("Connection"), "close");
+}
+
+}  // namespace
+}  // namespace server
