@@ -22,6 +22,7 @@ constexpr double kBusySeconds = 2;
 
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 constexpr std::int64_t kUnfinishedUploadSeconds = 3600;
+constexpr double kCensusSeconds = 60;
 
 Reply Succeed(engine::Json::Members fields) {
   fields.emplace(fields.begin(), "error_code", static_cast<int>(Verdict::None));
@@ -166,12 +167,30 @@ Reply TransferService::BeginUpload(const Call& call) {
   transfer.secret = *secret;
   // The record comes first, so that no chunk ever lies on the disk without an expiry.
   if (const auto stored = _store.Put(transfer); !stored) return StorageFailed(stored.Message());
+  Count(transfer.uploader, 1, 0);
   return ReceiveChunk(call, transfer);
+}
+
+TransferStore::Census& TransferService::Census(engine::DateTime now) {
+  const double age = now.SecondsSince(_censusTaken);
+  if (!_census || age < 0 || age >= kCensusSeconds) {
+    _census = _store.Sweep(now);
+    _censusTaken = now;
+  }
+  return *_census;
+}
+
+void TransferService::Count(const std::string& uploader, int transfers, std::int64_t bytes) {
+  if (!_census) return;
+  for (TransferStore::Usage* usage : {&_census->all, &_census->byUploader[uploader]}) {
+    usage->transfers += transfers;
+    usage->bytes += bytes;
+  }
 }
 
 std::optional<Reply> TransferService::NoRoom(const std::string& uploader, std::int64_t bytes, bool newTransfer,
                                              engine::DateTime now) {
-  const TransferStore::Census census = _store.Sweep(now);
+  const TransferStore::Census& census = Census(now);
   const auto mine = census.byUploader.find(uploader);
   const TransferStore::Usage own = mine == census.byUploader.end() ? TransferStore::Usage{} : mine->second;
   if (newTransfer && census.all.transfers >= kMaxTransfers) return StorageFailed("too many transfers");
@@ -192,11 +211,13 @@ Reply TransferService::ReceiveChunk(const Call& call, Transfer& transfer) {
   if (auto refused = NoRoom(transfer.uploader, std::ssize(chunk), false, call.now)) return *refused;
 
   ++transfer.chunksReceived;
-  transfer.letters += std::ssize(chunk) - std::ranges::count(chunk, '=');
+  const std::int64_t letters = std::ssize(chunk) - std::ranges::count(chunk, '=');
+  transfer.letters += letters;
   if (transfer.IsWaiting()) transfer.expiry = call.now.UnixSeconds() + kKeepDays * kSecondsPerDay;
   engine::Result<> stored = _store.WriteChunk(transfer, index, chunk);
   if (stored) stored = _store.Put(transfer);
   if (!stored) return StorageFailed(stored.Message());
+  Count(transfer.uploader, 0, letters);
   return Succeed({{"backup_code", transfer.code}, {"expire_time", transfer.expiry * 1000}, {"data_str", chunk}});
 }
 
@@ -220,6 +241,7 @@ Reply TransferService::Retire(const Call& call, Transfer& transfer) {
   if (NumberField(call, "count") != transfer.chunkCount) return Refuse(Verdict::InvalidArgument, "Wrong chunk count");
   transfer.taken = true;
   engine::Result<> retired = _store.Put(transfer);
+  if (retired) Count(transfer.uploader, 0, -transfer.letters);
   if (retired) retired = _store.RemoveChunks(transfer);
   return retired ? Succeed({}) : StorageFailed(retired.Message());
 }

@@ -71,6 +71,10 @@ class TransferService {
   /// Runs `handler` on the transfer that the call names, if the call has its password.
   Reply WithTransfer(const Call& call, Handler handler);
   Reply BeginUpload(const Call& call);
+  /// What the store holds: read from the disk once a minute, which deletes what has expired, and kept up to date by
+  /// this service meanwhile.
+  TransferStore::Census& Census(engine::DateTime now);
+  void Count(const std::string& uploader, int transfers, std::int64_t bytes);
   /// A refusal when the store, or the share of it that `uploader` has, cannot take `bytes` more.
   std::optional<Reply> NoRoom(const std::string& uploader, std::int64_t bytes, bool newTransfer, engine::DateTime now);
   Reply ReceiveChunk(const Call& call, Transfer& transfer);
@@ -82,6 +86,8 @@ class TransferService {
   TransferStore _store;
   Settings _settings;
   GuessDelay _guessesAtCode;
+  std::optional<TransferStore::Census> _census;
+  engine::DateTime _censusTaken;
   KeyPool _hashes;
 };
 
