@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "engine/platform/application.h"
 #include "game/content/app_system.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/home/furniture/interior_base.h"
@@ -7,11 +8,15 @@
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/progress/connect_progress.h"
 #include "game/save/user/saved_player.h"
+#include "game/save/user/user_data.h"
 
 namespace app {
 
 engine::Result<> Boot() {
   game::SavedPlayer::Install();
+  // Closing the window is the player's own quit, not a pause: what waits for the next change of menu is written now,
+  // and the save's worker finishes it before the process ends.
+  engine::Application::onQuit.Add(&game::UserData::DoReserveAutoSave);
   game::ConnectProgress();
   game::ConnectPets();
   game::AnimalInterior::onCreateNoLayoutInterior = game::Interior_Base::CreateNoLayoutInterior;
