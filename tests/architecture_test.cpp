@@ -33,7 +33,7 @@ const std::map<std::string, int, std::less<>>& Ranks() {
 /// What only the engine and the tools may see.
 constexpr std::string_view kHiddenLibraries[] = {"SDL",     "GLES",  "EGL",   "bt",       "ft2build",
                                                  "openssl", "curl",  "zip.",  "nlohmann", "httplib",
-                                                 "sndfile", "libav", "pcre2", "spdlog"};
+                                                 "sndfile", "libav", "pcre2", "spdlog",   "alsa"};
 
 std::string_view FloorOf(std::string_view path) {
   for (const auto& [floor, rank] : Ranks()) {

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <mutex>
 
@@ -75,6 +76,8 @@ void Render(State& state, std::span<Vec2> block) {
   DropFinished(state);
 }
 
+void IgnoreSoundLibraryErrors(const char*, int, const char*, int, const char*, ...) {}
+
 void FeedDevice(void*, Uint8* buffer, int size) {
   const std::scoped_lock lock(TheState().mutex);
   Render(TheState(), {reinterpret_cast<Vec2*>(buffer), size / sizeof(Vec2)});
@@ -88,6 +91,8 @@ float MixerGroup::Gain() const {
 }
 
 Result<> Mixer::OpenDevice() {
+  // The sound library reports each step of a failed search for a device on its own; the failure below says enough.
+  snd_lib_error_set_handler(&IgnoreSoundLibraryErrors);
   const SDL_AudioSpec wanted{.freq = kSampleRate,
                              .format = AUDIO_F32SYS,
                              .channels = kChannels,

@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -14,6 +15,17 @@ float LevelAfter(float seconds) {
   Mixer::SetCapturing(true);
   support::RunSeconds(seconds);
   return Mixer::TakeCaptured().back();
+}
+
+// Without a sound card the system's library would print a line for each place that it looked in.
+TEST(Mixer, OpensTheDeviceOrFailsWithOneLineOfItsOwn) {
+  testing::internal::CaptureStderr();
+  const Result<> opened = Mixer::OpenDevice();
+  Mixer::CloseDevice();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  if (!opened) {
+    EXPECT_THAT(opened.Message(), testing::StartsWith("There is no sound: "));
+  }
 }
 
 TEST(Mixer, PlaysWithoutADeviceByGroupPitchAndLoop) {
