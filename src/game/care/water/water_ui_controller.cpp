@@ -32,7 +32,6 @@ Routine WaterUIController::FinishModeRoutine() {
   }
   co_await engine::NextFrame();
   EventNotifier::Notify(Event::UI_OnOutWaterUI);
-  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

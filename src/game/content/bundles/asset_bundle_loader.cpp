@@ -5,7 +5,6 @@
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/download/catalog.h"
 #include "game/content/download/content_paths.h"
-#include "game/foundation/util/app_utils.h"
 
 namespace game {
 namespace {
@@ -20,7 +19,6 @@ class Courier final : public engine::Component {
     co_await engine::Until([&] { return operation->IsDone(); });
     _arrivals.push_back({bundle, callback, operation->GetAsset()});
     if (keep) co_return;
-    AppUtils::BundleLog("Call Unload Asset " + bundle);
     AssetBundleManager::UnloadAssetBundle(bundle);
   }
 
@@ -40,7 +38,6 @@ class Courier final : public engine::Component {
 
   void Update() override {
     for (const Arrival& arrival : std::exchange(_arrivals, {})) {
-      AppUtils::BundleLog("OnLoad Asset " + arrival.bundle);
       arrival.callback(arrival.asset);
     }
   }

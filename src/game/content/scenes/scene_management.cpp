@@ -164,10 +164,7 @@ std::string SceneManagement::nowTimeText() {
   return kSuffixes[static_cast<int>(getNowTime())];
 }
 
-bool SceneManagement::isAnimalMaterial() {
-  engine::LogInfo("call isAnimalMaterial");
-  return getNowTime() == TimeOfDay::Noon && isMaterialChange;
-}
+bool SceneManagement::isAnimalMaterial() { return getNowTime() == TimeOfDay::Noon && isMaterialChange; }
 
 void SceneManagement::ConnectAnimalMaterial(engine::Action setup, engine::Action reset) {
   setupAlbedocolor = std::move(setup);

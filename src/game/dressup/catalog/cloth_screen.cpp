@@ -136,7 +136,6 @@ engine::Routine ClothScreen::FinishModeRoutine(Event closed) {
   for (const auto& group : _fadeAnim) AnimationUtil::ChangeFadeAnim(*group, FadeAnimStates::FadeOut);
   co_await WaitWhileFadedIn(_buttonsParent->Get<engine::Animator>());
   EventNotifier::Notify(closed);
-  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

@@ -71,8 +71,6 @@ void AnimalCameraController::SetTrackValue(float value) {
   _trackValue = std::clamp(value, kFarthestTrack, kNearestTrack);
 }
 
-void AnimalCameraController::OnDestroy() { engine::LogInfo("destroy animal camera"); }
-
 void AnimalCameraController::TakeCamera() {
   if (_camera) _camera->GetNode().SetParent(&GetNode());
   FaceTarget();

@@ -41,7 +41,6 @@ class AnimalCameraController final : public engine::Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
   void TakeCamera();
   void FaceTarget();

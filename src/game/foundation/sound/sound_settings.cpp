@@ -23,19 +23,13 @@ void AudioSettingSO::Declare(engine::Fields& fields) {
   fields.Required("animalSE", animalSE);
 }
 
-void AudioSettingSO::OnLoaded() {
-  engine::LogInfo("AudioSettingSO enabled");
-  currentEffects = *this;
-}
+void AudioSettingSO::OnLoaded() { currentEffects = *this; }
 
 const BGMSettingSO& BGMSettingSO::Current() { return currentMusic; }
 
 void BGMSettingSO::Declare(engine::Fields& fields) { fields.Required("bgm", bgm); }
 
-void BGMSettingSO::OnLoaded() {
-  engine::LogInfo("BGMSettingSO enabled");
-  currentMusic = *this;
-}
+void BGMSettingSO::OnLoaded() { currentMusic = *this; }
 
 void VoiceSettingSO::Common::Declare(engine::Fields& fields) {
   fields.Required("drink", drink);
@@ -60,7 +54,6 @@ void VoiceSettingSO::Declare(engine::Fields& fields) {
 }
 
 void VoiceSettingSO::OnLoaded() {
-  engine::LogInfo("VoiceSettingSO enabled");
   _impl = {.dogCommon = dogCommon};
   for (const auto* voices :
        {&dogVoices.funVoices, &dogVoices.mildVoices, &dogVoices.honestVoices, &dogVoices.uniqueVoices}) {

@@ -3,9 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
-#include <string_view>
 
-#include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -29,14 +27,6 @@ class AppUtils {
   }
 
   static float IntBuf2Float(std::int32_t bits) { return std::bit_cast<float>(bits); }
-  static std::int32_t FloatBuf2Int(float value) { return std::bit_cast<std::int32_t>(value); }
-
-  /// No time zone enters into these.
-  static std::int64_t GetUnixTime(engine::DateTime time) { return time.UnixSeconds(); }
-  static engine::DateTime FromUnixTime(std::int64_t seconds) { return engine::DateTime::FromUnixSeconds(seconds); }
-
-  /// The place to print from when following the content loader.
-  static void BundleLog(std::string_view) {}
 };
 
 }  // namespace game

@@ -56,7 +56,6 @@ void KennelFSM::MakeBreedButtons() {
 }
 
 void KennelFSM::InitSelectAnimal() {
-  engine::LogInfo("InitSelectAnimal");
   const Buttons& buttons = _controlParam->dogSelectButtons;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const SelectAnimal& breed = _animalSelectParam[i];
@@ -69,12 +68,10 @@ void KennelFSM::InitSelectAnimal() {
 }
 
 void KennelFSM::InitSelectSex() {
-  engine::LogInfo("InitSelectSex");
   InitSelector(SelectStates::Sex, _controlParam->sexSelector, _controlParam->sexSelectButtons, "KennelSelectSex");
 }
 
 void KennelFSM::InitSelectColor() {
-  engine::LogInfo("InitSelectColor");
   const SelectAnimal& breed = _animalSelectParam[_tmpAnimalIndex];
   const KennelControlParam::SpriteLinks& coats = _controlParam->ColorSprites(breed.animal, breed.typeInAnimal);
   const auto [page, buttons] = _controlParam->ColorSelector(std::ssize(coats));

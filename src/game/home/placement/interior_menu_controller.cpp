@@ -142,7 +142,6 @@ engine::Routine InteriorMenuController::FinishModeRoutine() {
   FadeOutGroups();
   co_await MenuCommon::FinishModeRoutine();
   EventNotifier::Notify(Event::UI_OnOutInteriorUI);
-  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

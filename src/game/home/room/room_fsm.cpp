@@ -47,10 +47,6 @@ bool RoomFSM::Init() {
   const auto arg = SceneManagement::GetSceneArg<RoomController::SceneArg>().value_or(RoomController::SceneArg());
   _animalIds = UserData::GetInRoomAnimalIds();
   _animalCnt = static_cast<int>(_animalIds.size());
-  engine::LogInfo("-------- id : {0}", _animalIds.front());
-  for (const PetData& pet : UserData::GetUserData().AnimalDatas()) {
-    engine::LogInfo("-------- {0} : {1}", pet->data.name, pet->data.id);
-  }
   for (int i = 0; i < _animalCnt; ++i) {
     const PetData pet = PetDataAt(i);
     if (!pet) {

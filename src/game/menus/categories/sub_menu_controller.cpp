@@ -166,7 +166,6 @@ void SubMenuController::CompFadeOut() {
   constexpr Event kCloseEventByMode[] = {
       Event::UI_OnOutMealUI,     Event::UI_OnOutThrowUI,    Event::UI_OnOutDiscUI,       Event::UI_OnOutFoodShopUI,
       Event::UI_OnOutInteriorUI, Event::UI_OnOutMakeOverUI, Event::UI_OnOutRenovationUI, Event::UI_OnOutClothesUI};
-  engine::LogInfo("ALLFadeComp");
   EventNotifier::Notify(kCloseEventByMode[static_cast<int>(_mode)]);
 }
 

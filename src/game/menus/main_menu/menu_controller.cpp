@@ -116,7 +116,6 @@ void MenuController::Leave(engine::Action onFaded) {
 }
 
 engine::Routine MenuController::FadeMyHome(engine::Action onFaded) {
-  engine::LogInfo("OnSelect");
   EventNotifier::Notify(Event::UI_OnSelectCommCommandButton, _childIndex);
   for (const auto& window : _windowController)
     AnimationUtil::ChangeFadeAnim(window->GetNode(), FadeAnimStates::FadeOut);
@@ -131,7 +130,6 @@ void MenuController::PostCommand() const {
   constexpr Event kCommands[kWindowCount] = {Event::UI_OnOutCommCommandWindow, Event::UI_OnOutGoOutCommandWindow,
                                              Event::UI_OnOutShopCommandWindow, Event::UI_OnOutHoseSetCommandWindow,
                                              Event::UI_OnOutPetSetCommandWindow};
-  engine::LogInfo("FadeOut");
   EventNotifier::Notify(kCommands[_parentIndex], _childIndex);
 }
 

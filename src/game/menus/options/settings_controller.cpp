@@ -63,7 +63,6 @@ engine::Routine SettingsController::FinishModeRoutine() {
   for (const auto& group : _parentObjAnim) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeOut);
   co_await WaitWhileFadedIn(_parentObjAnim.front());
   EventNotifier::Notify(_closedEvent);
-  engine::LogInfo("ModeFinish");
   co_await WaitForFadedOut(_parentObjAnim.front());
   engine::Destroy(GetNode());
 }

@@ -154,7 +154,6 @@ engine::Routine ShopScreen::FinishModeRoutine() {
   FadeOutGroups();
   co_await MenuCommonBase::FinishModeRoutine();
   EventNotifier::Notify(CloseEvent());
-  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

@@ -13,13 +13,9 @@ engine::Ref<engine::Node> AnimalThinkAR::AppealObject() {
   return _appealObject;
 }
 
-Routine AnimalThinkAR::OnAttentionAction() {
-  co_await Watch(Bind(&AnimalThinkAR::AppealObject));
-  engine::LogInfo("end attention");
-}
+Routine AnimalThinkAR::OnAttentionAction() { co_await Watch(Bind(&AnimalThinkAR::AppealObject)); }
 
 Routine AnimalThinkAR::OnPeripheralAction() {
-  engine::LogInfo("start peripheral");
   while (true) {
     if (!IsCalled()) co_await OnIdle();
     co_await engine::NextFrame();

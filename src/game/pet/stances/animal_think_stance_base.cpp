@@ -14,7 +14,6 @@ void AnimalThinkStanceBase::SetParameter(int continueCnt, float param0) {
 
 void AnimalThinkStanceBase::CallThinkFinish() {
   if (!_finishNotify) return;
-  engine::LogInfo("CallThinkFinish");
   _finishNotify();
 }
 

@@ -44,7 +44,6 @@ void UserData::ReserveAutoSave() {
 }
 
 void UserData::DoReserveAutoSave() {
-  engine::LogInfo("Call DoReserveAutoSave");
   if (_reserveAutoSave) DoAutoSave();
 }
 

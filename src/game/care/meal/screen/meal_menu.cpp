@@ -115,7 +115,6 @@ engine::Routine MealMenu::GameStartRoutine() {
   ChangeFade(FadeAnimStates::FadeOut);
   co_await WaitWhileFadedIn(_mainMenuButtonsParent);
   EventNotifier::Notify(Event::UI_OnSelectStartMealButton);
-  engine::LogInfo("GameStart");
 }
 
 void MealMenu::HideAllWindow() {
@@ -127,7 +126,6 @@ engine::Routine MealMenu::FinishModeRoutine() {
   FadeOutGroups();
   co_await WaitWhileFadedIn(_mainMenuButtonsParent);
   EventNotifier::Notify(Event::UI_OnOutMealUI);
-  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

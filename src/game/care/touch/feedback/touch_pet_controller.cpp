@@ -95,7 +95,6 @@ void TouchPetController::HideAllWindow() {
 engine::Routine TouchPetController::FinishModeRoutine() {
   co_await WaitForWindowClosed(_approachGameGrp);
   EventNotifier::Notify(Event::UI_OnOutTouchPetHUD);
-  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game
