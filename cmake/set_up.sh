@@ -19,8 +19,8 @@ install_packages() {
 }
 
 # build PRESET [TARGET...]
-# As many compiles run at once as CMAKE_BUILD_PARALLEL_LEVEL says, and the baker runs TRELLOWIN_BAKE_THREADS jobs;
-# both use every core when unset.
+# As many compiles run at once as CMAKE_BUILD_PARALLEL_LEVEL says, the baker runs TRELLOWIN_BAKE_THREADS jobs, and the
+# software renderer that draws its icons uses LP_NUM_THREADS threads; each uses every core when unset.
 build() {
   local preset=$1
   shift
