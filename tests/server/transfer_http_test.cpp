@@ -7,6 +7,7 @@
 #include "server/guess_delay.h"
 #include "server/loopback_client.h"
 #include "server/server.h"
+#include "server/transfer_service.h"
 #include "support/baked_content.h"
 
 namespace server {
@@ -45,6 +46,24 @@ TEST_F(TransferHttpTest, AHeldBackCallIsAReplyThatSaysHowLongToWait) {
   EXPECT_EQ(reply["error_code"].AsInt(), 1004);
   EXPECT_EQ(reply["retry_after"].AsInt(), 5);
   EXPECT_EQ(held->headers.at("retry-after"), "5");
+}
+
+TEST_F(TransferHttpTest, UploadsCountAgainstTheForwardedAddressOnlyBehindATrustedProxy) {
+  Start({.trustedProxies = {"127.0.0.1"}});
+  const auto upload = [&](const std::string& source, const std::string& forwarded) {
+    const std::string form = "data=Zm8%3D&pass_hash=900150983cd24fb0d6963f7d28e17f72&index=0&count=1";
+    const auto answer = loopback::Send(
+        source, _port, loopback::FormPost("/dog-migration-upload", form, "X-Forwarded-For: " + forwarded + "\r\n"));
+    return answer ? engine::Json::Parse(answer->body)->operator[]("error_code").AsInt(-1) : -1;
+  };
+  const int burst = TransferService::Settings{}.uploadsPerAddress.Burst();
+  for (const std::string& source : {std::string("127.0.0.1"), loopback::Address(0)}) {
+    SCOPED_TRACE(source);
+    for (int uploaded = 0; uploaded < burst; ++uploaded) EXPECT_EQ(upload(source, "203.0.113.7"), 0);
+    EXPECT_EQ(upload(source, "203.0.113.7"), 1004);
+    // A proxy's other callers are not held back; anyone else only claims to be one of them.
+    EXPECT_EQ(upload(source, "203.0.113.8"), source == "127.0.0.1" ? 0 : 1004);
+  }
 }
 
 TEST_F(TransferHttpTest, ABodyOverTheLimitIsTooLarge) {

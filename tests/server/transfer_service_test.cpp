@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/core/strings.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/files.h"
@@ -160,6 +162,37 @@ TEST_F(QuickTransferServiceTest, UploadsFromOneAddressAreSpacedOutAndKeptToItsSh
   EXPECT_EQ(stored, TransferService::kTransfersPerAddress);
   EXPECT_GE(_now.SecondsSince(start) / 3600, 6) << "hours for one address to fill its share";
   EXPECT_EQ(Verdict(Begin("1", "neighbour")), 0) << "the others' room is untouched";
+}
+
+TEST(TransferService, AnOwnerIsAnsweredWhileAnUploadIsBeingHashed) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  TransferService::Settings settings = QuickHashes();
+  settings.hashThreads = 2;
+  settings.derive = [quick = settings.derive, released](const std::string& passHash, const std::string& salt) {
+    if (passHash == kWrongHash) released.wait();
+    return quick(passHash, salt);
+  };
+  const support::TemporaryData data;
+  TransferService service(data.Folder(), settings);
+  const engine::DateTime now = engine::DateTime::From({2027, 1, 10});
+  const auto call = [&](std::map<std::string, std::string> fields, const char* peer) {
+    fields.insert({{"pass_hash", kPassHash}, {"index", "0"}, {"count", "1"}, {"data", "Zm8="}});
+    return TransferService::Call{peer, {fields.begin(), fields.end()}, now};
+  };
+  const std::string code = service.Upload(call({}, "owner")).body["backup_code"].AsString();
+
+  auto stuck = std::async(std::launch::async, [&] {
+    return service.Upload(call({{"pass_hash", kWrongHash}}, "other"));
+  });
+  auto inquiry = std::async(std::launch::async, [&] {
+    return service.Inquire(call({{"backup_code", code}}, "owner"));
+  });
+  const bool answered = inquiry.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  release.set_value();
+  EXPECT_TRUE(answered) << "the inquiry waited for another call's hash";
+  EXPECT_EQ(inquiry.get().body["error_code"].AsInt(-1), 0);
+  EXPECT_EQ(stuck.get().body["error_code"].AsInt(-1), 0);
 }
 
 TEST_F(TransferServiceTest, MalformedUploadsStoreNothing) {
