@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -12,6 +13,7 @@ namespace engine {
 /// Why something failed, in words for the person who can mend it.
 struct Error {
   std::string message;
+  std::error_code cause = {};  ///< The system's reason, where a call to the system failed.
 };
 
 /// A value, or the reason that there is none. `Result<>` is success alone: `return {};`.

@@ -26,6 +26,12 @@ Bytes Md5(ByteView data) {
   return digest;
 }
 
+Bytes Sha256(ByteView data) {
+  Bytes digest(static_cast<std::size_t>(EVP_MD_get_size(EVP_sha256())));
+  Require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_sha256(), nullptr), "compute a digest");
+  return digest;
+}
+
 std::string ToHex(ByteView data) {
   constexpr std::string_view kDigits = "0123456789abcdef";
   std::string text;

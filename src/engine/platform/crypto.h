@@ -16,6 +16,9 @@ namespace engine {
 /// The 16-byte MD5 digest. It detects damage; it is no defence against forgery.
 Bytes Md5(ByteView data);
 
+/// The 32-byte SHA-256 digest.
+Bytes Sha256(ByteView data);
+
 /// Two lower-case hexadecimal digits for each byte.
 std::string ToHex(ByteView data);
 

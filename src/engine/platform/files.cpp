@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 namespace engine::files {
@@ -18,16 +19,17 @@ using Step = FaultInjector::Step;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 Error Failure(std::string_view verb, const std::string& path, std::error_code code = {errno, std::generic_category()}) {
-  return {Format("Cannot {0} {1}: {2}", verb, path, code.message())};
+  return {Format("Cannot {0} {1}: {2}", verb, path, code.message()), code};
 }
 
 FaultInjector::Judge injectedFault;
+int injectedError = ENOSPC;
 std::optional<std::uint64_t> pretendedFreeStorage;
 
 /// False, with `errno` set as by a full disk, when a test wants this step to fail.
 bool MayTake(Step step, const std::string& path) {
   if (!injectedFault || !injectedFault(step, path)) return true;
-  errno = ENOSPC;
+  errno = injectedError;
   return false;
 }
 
@@ -66,7 +68,12 @@ Result<> FlushFolder(const std::string& path) {
 
 }  // namespace
 
-FaultInjector::FaultInjector(Judge fails) { injectedFault = std::move(fails); }
+static_assert(FaultInjector::kDiskFull == ENOSPC);
+
+FaultInjector::FaultInjector(Judge fails, int error) {
+  injectedFault = std::move(fails);
+  injectedError = error;
+}
 FaultInjector::~FaultInjector() { injectedFault = nullptr; }
 
 bool Exists(const std::string& path) {
@@ -79,19 +86,27 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(path, ignored);
 }
 
-Result<Bytes> Read(const std::string& path) {
+Result<Bytes> Read(const std::string& path) { return Read(path, std::numeric_limits<std::uint64_t>::max()); }
+
+Result<std::string> ReadText(const std::string& path) {
+  return ReadText(path, std::numeric_limits<std::uint64_t>::max());
+}
+
+Result<Bytes> Read(const std::string& path, std::uint64_t limit) {
   if (!MayTake(Step::Read, path)) return Failure("read", path);
   std::error_code code;
   const auto size = fs::file_size(path, code);
   if (code) return Failure("read", path, code);
+  if (size > limit)
+    return Error{Format("Cannot read {0}: it holds {1} bytes, more than the {2} that it may", path, size, limit)};
   const File file(std::fopen(path.c_str(), "rb"), std::fclose);
   Bytes bytes(file ? size : 0);
   if (!file || (size > 0 && std::fread(bytes.data(), size, 1, file.get()) != 1)) return Failure("read", path);
   return bytes;
 }
 
-Result<std::string> ReadText(const std::string& path) {
-  const Result<Bytes> bytes = Read(path);
+Result<std::string> ReadText(const std::string& path, std::uint64_t limit) {
+  const Result<Bytes> bytes = Read(path, limit);
   if (!bytes) return bytes.Failure();
   return std::string(AsText(*bytes));
 }

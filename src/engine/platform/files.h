@@ -18,6 +18,10 @@ bool IsFolder(const std::string& path);
 
 Result<Bytes> Read(const std::string& path);
 Result<std::string> ReadText(const std::string& path);
+/// As `Read`, for a file that others may have made or damaged: one of more than `limit` bytes fails before anything is
+/// allocated for it.
+Result<Bytes> Read(const std::string& path, std::uint64_t limit);
+Result<std::string> ReadText(const std::string& path, std::uint64_t limit);
 
 /// Creates the folders on the way and replaces the file in one step, so a reader sees the old bytes or the new.
 /// It does not wait for the disk: use it for what can be made again.
@@ -51,13 +55,15 @@ void PretendFreeStorage(std::optional<std::uint64_t> bytes);
 
 /// For tests of what a failing disk or a sudden end leaves behind. While it lives, `fails` is asked before each
 /// step that touches the disk, on the thread that takes the step. It may answer true to fail the step, or end the
-/// process there. Make and destroy it while no other thread works with files.
+/// process there. A failed step reports `error`, which a full disk gives unless told otherwise. Make and destroy it
+/// while no other thread works with files.
 class FaultInjector {
  public:
   enum class Step { Read, CreateFolder, Create, Write, Flush, Close, Rename, FlushFolder, Remove };
   using Judge = std::function<bool(Step, const std::string& path)>;
+  static constexpr int kDiskFull = 28;  ///< The system's number for a full disk.
 
-  explicit FaultInjector(Judge fails);
+  explicit FaultInjector(Judge fails, int error = kDiskFull);
   ~FaultInjector();
   FaultInjector(const FaultInjector&) = delete;
   FaultInjector& operator=(const FaultInjector&) = delete;

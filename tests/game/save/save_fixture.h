@@ -8,6 +8,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/platform/files.h"
 #include "game/save/files/aes_class.h"
+#include "game/save/files/save_digest.h"
 #include "game/save/system/system_data.h"
 #include "support/baked_content.h"
 #include "support/frames.h"
@@ -62,9 +63,10 @@ class SaveFixture : public testing::Test {
 
   static engine::Bytes ReadPlain(const std::string& path) { return *AESClass().Decrypt(*engine::files::Read(path)); }
 
+  /// As the game would write a file with this body, its digest included.
   static void WritePlain(const std::string& path, engine::ByteView body) {
     static const AESClass cipher;
-    ASSERT_TRUE(engine::files::Write(path, cipher.Encrypt(body)));
+    ASSERT_TRUE(SaveDigest::Write(path, cipher.Encrypt(body)));
   }
 
   support::BakedContent _content;

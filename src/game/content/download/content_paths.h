@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,16 @@ class DownloadAssetBundleUtils {
   static constexpr char PARAMETERFILE_NAME[] = "parameters.csv";
   static constexpr char DOWNLOADEDLISTFILE_NAME[] = "downloaded.json";
   static constexpr char RESTARTDATAFILE_NAME[] = "download_restart_data.json";
+
+  /// The most bytes that each kind of file may hold before it counts as damaged, so that no file or reply can take
+  /// the memory. The catalog and the list of downloads give each bundle a line of some hundred bytes, so 8 MiB holds
+  /// tens of thousands; the restart record names one download, and the parameters a few keys. A bundle holds a
+  /// screen's or a room's pictures and models, a few megabytes now: 256 MiB is more than any phone would fetch at once.
+  static constexpr std::uint64_t CATALOG_LIMIT = 8 << 20;
+  static constexpr std::uint64_t DOWNLOADED_LIST_LIMIT = 8 << 20;
+  static constexpr std::uint64_t RESTART_DATA_LIMIT = 1 << 20;
+  static constexpr std::uint64_t PARAMETERS_LIMIT = 1 << 20;
+  static constexpr std::uint64_t BUNDLE_LIMIT = 256 << 20;
 
   static void Setup(std::string buildName) { _AssetBuildName = std::move(buildName); }
 

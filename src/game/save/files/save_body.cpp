@@ -1,5 +1,6 @@
 #include "game/save/files/save_body.h"
 
+#include "engine/core/format.h"
 #include "game/save/files/save_data.h"
 #include "game/save/records/save_header.h"
 
@@ -21,6 +22,11 @@ SaveBody::SaveBody(engine::ByteView body) : _stream(body) {
 bool SaveBody::HasKnownVersion() const {
   return _version == SaveDataVersionDifference::SAVE_DATA_VERSION_0x21010800 ||
          _version == SaveDataVersionDifference::SAVE_DATA_VERSION_0x21040800;
+}
+
+void SaveBody::ExpectEnd() const {
+  if (_stream.Remaining() != 0)
+    throw FormatError(engine::Format("{0} bytes follow the last block", _stream.Remaining()));
 }
 
 Block SaveBody::NextBlock() {

@@ -23,8 +23,15 @@ class SaveBody {
 
   /// Replaces each record from the next block in turn.
   void ReadNext(auto&... records) { (records.SetBytes(_version, NextBlock()), ...); }
+  /// As `ReadNext`, for the last blocks of the file: bytes after them are damage.
+  void ReadLast(auto&... records) {
+    ReadNext(records...);
+    ExpectEnd();
+  }
 
  private:
+  void ExpectEnd() const;
+
   Block NextBlock();
 
   DataStream _stream;

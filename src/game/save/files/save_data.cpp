@@ -34,7 +34,7 @@ std::optional<SaveBody> OpenBody(engine::ByteView bytes, std::string_view record
 bool ReadRecords(engine::ByteView bytes, std::string_view recordName, auto&... records) {
   std::optional<SaveBody> body = OpenBody(bytes, recordName);
   try {
-    if (body) body->ReadNext(records...);
+    if (body) body->ReadLast(records...);
     return body.has_value();
   } catch (const FormatError& error) {
     engine::LogWarning("Read SaveData Error : {0}", error.what());
@@ -143,14 +143,14 @@ void SaveData::LoadUserDataFrom(Source source, ValidateFunc validateFunc, OnUser
     engine::LogWarning("LoadUserDataAsync : load from {0}", engine::EnumName(next));
     LoadUserDataFrom(next, validateFunc, onLoaded);
   };
-  Enqueue<SaveDataReader>(engine::Unowned(acceptOrTryNext), UserFilePath(source), &ExpandUserData);
+  Enqueue<SaveDataReader>(engine::Unowned(acceptOrTryNext), UserFilePath(source), USER_FILE_LIMIT, &ExpandUserData);
 }
 
 bool SaveData::ExpandUserData(engine::ByteView bytes) {
   std::optional<SaveBody> body = OpenBody(bytes, "UserSaveData");
   if (!body) return false;
   try {
-    body->ReadNext(UserData::extraData, UserData::userInfo, UserData::analyticsData, UserData::reservedBlock);
+    body->ReadLast(UserData::extraData, UserData::userInfo, UserData::analyticsData, UserData::reservedBlock);
     return true;
   } catch (const FormatError& error) {
     engine::LogError("ExpandUserData Exception occued");
@@ -163,7 +163,7 @@ bool SaveData::ExpandUserData(engine::ByteView bytes) {
 
 void SaveData::LoadSystemDataAsync(OnDone onLoaded) {
   const auto parse = [](engine::ByteView bytes) { return ReadRecords(bytes, "SystemSaveData", _systemSaveData); };
-  Enqueue<SaveDataReader>(std::move(onLoaded), GetSystemDataFilePath(), parse);
+  Enqueue<SaveDataReader>(std::move(onLoaded), GetSystemDataFilePath(), SYSTEM_FILE_LIMIT, parse);
 }
 
 void SaveData::LoadVoiceDataAsync(EActions action, OnDone onLoaded) {
@@ -175,7 +175,7 @@ void SaveData::LoadVoiceDataAsync(EActions action, OnDone onLoaded) {
     _voiceData[action] = voice;
     return true;
   };
-  Enqueue<SaveDataReader>(std::move(onLoaded), GetVoiceDataFilePath(action), parse);
+  Enqueue<SaveDataReader>(std::move(onLoaded), GetVoiceDataFilePath(action), VOICE_FILE_LIMIT, parse);
 }
 
 void SaveData::CopyUserDataToBackupAsync(OnDone onCopied) {

@@ -32,6 +32,13 @@ class SaveData {
   static constexpr std::string_view VOICE_DATA_FILE_NAME_FORMAT = "voicedata_float_{0}.save";
   static constexpr std::int32_t SAVE_DATA_VERSION = 0x21040800;
 
+  /// The most bytes that a file of each kind may hold; a longer one is damaged, and never read into memory. The
+  /// player's file grows with pets, rooms and items, which the tables bound to some tens of kilobytes: 4 MiB leaves
+  /// room to spare. The settings file holds 64 bytes and a voice file 882048, so their limits are loose too.
+  static constexpr std::uint64_t USER_FILE_LIMIT = 4 << 20;
+  static constexpr std::uint64_t SYSTEM_FILE_LIMIT = 64 << 10;
+  static constexpr std::uint64_t VOICE_FILE_LIMIT = 1 << 20;
+
   enum class UserDataLoadSource { None, MainFile, MirrorFile, BackupFile };
 
   using OnDone = engine::Callback<void(bool succeeded)>;

@@ -4,6 +4,8 @@
 #include "engine/platform/files.h"
 #include "game/save/files/aes_class.h"
 #include "game/save/files/save_body.h"
+#include "game/save/files/save_data.h"
+#include "game/save/files/save_digest.h"
 #include "game/save/save_listener.h"
 
 namespace game {
@@ -18,7 +20,7 @@ SaveDataWriter::SaveDataWriter(std::vector<engine::Bytes> blocks, std::string pa
       _onSaved(std::move(onSaved)) {}
 
 void SaveDataWriter::Run() {
-  _errorMsg = files::WriteDurably(_filePath, AESClass().Encrypt(SaveBody::Join(_bufList))).Message();
+  _errorMsg = SaveDigest::Write(_filePath, AESClass().Encrypt(SaveBody::Join(_bufList))).Message();
   if (SaveListener::onFileWritten) SaveListener::onFileWritten();
 }
 
@@ -37,13 +39,14 @@ bool SaveDataWriter::Orphan() {
   return true;
 }
 
-SaveDataReader::SaveDataReader(std::string path, Parser parse, engine::Callback<void(bool)> onLoaded)
-    : _filePath(std::move(path)), _buf2Data(std::move(parse)), _onLoaded(std::move(onLoaded)) {}
+SaveDataReader::SaveDataReader(std::string path, std::uint64_t limit, Parser parse,
+                               engine::Callback<void(bool)> onLoaded)
+    : _filePath(std::move(path)), _limit(limit), _buf2Data(std::move(parse)), _onLoaded(std::move(onLoaded)) {}
 
 void SaveDataReader::Run() {
   if (!files::Exists(_filePath)) return;
-  engine::Result<engine::Bytes> bytes = files::Read(_filePath);
-  if (bytes) bytes = AESClass().Decrypt(*bytes);
+  engine::Result<SaveDigest::CheckedFile> file = SaveDigest::Read(_filePath, _limit);
+  engine::Result<engine::Bytes> bytes = file ? AESClass().Decrypt(file->bytes) : file.Failure();
   if (bytes) _buf = std::move(*bytes);
   _errorMsg = bytes.Message();
 }
@@ -57,8 +60,16 @@ SaveDataCpier::SaveDataCpier(std::string source, std::string destination, engine
     : _srceFilePath(std::move(source)), _destFilePath(std::move(destination)), _onCopied(std::move(onCopied)) {}
 
 void SaveDataCpier::Run() {
-  const engine::Result<engine::Bytes> bytes = files::Read(_srceFilePath);
-  _errorMsg = bytes ? files::WriteDurably(_destFilePath, *bytes).Message() : bytes.Message();
+  constexpr std::uint64_t kLimit = SaveData::USER_FILE_LIMIT;
+  const engine::Result<SaveDigest::CheckedFile> source = SaveDigest::Read(_srceFilePath, kLimit);
+  if (!source) {
+    _errorMsg = source.Message();
+  } else if (!source->verified && SaveDigest::Verifies(_destFilePath, kLimit)) {
+    _errorMsg =
+        engine::Format("{0} has no digest, and is not copied over {1}, which verifies", _srceFilePath, _destFilePath);
+  } else {
+    _errorMsg = SaveDigest::Write(_destFilePath, source->bytes).Message();
+  }
 }
 
 void SaveDataCpier::Invoke(SaveLoadUpdater& /*queue*/) {

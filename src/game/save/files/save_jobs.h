@@ -29,12 +29,13 @@ class SaveDataWriter final : public IResultCallback {
   std::string _errorMsg;
 };
 
-/// Reads and deciphers a file, and has it parsed on the main thread.
+/// Reads a file, checks it against its digest, deciphers it, and has it parsed on the main thread.
 class SaveDataReader final : public IResultCallback {
  public:
   using Parser = std::function<bool(engine::ByteView body)>;
 
-  SaveDataReader(std::string path, Parser parse, engine::Callback<void(bool)> onLoaded);
+  /// A file of more than `limit` bytes is damaged.
+  SaveDataReader(std::string path, std::uint64_t limit, Parser parse, engine::Callback<void(bool)> onLoaded);
 
   void Run() override;
   void Invoke(SaveLoadUpdater& queue) override;
@@ -42,13 +43,15 @@ class SaveDataReader final : public IResultCallback {
 
  private:
   std::string _filePath;
+  std::uint64_t _limit;
   Parser _buf2Data;
   engine::Callback<void(bool)> _onLoaded;
   std::optional<engine::Bytes> _buf;  ///< The plain body.
   std::string _errorMsg;
 };
 
-/// Copies a file over another.
+/// Copies a player's file over another, with its digest. A damaged file is never copied, nor one without a digest
+/// over one that verifies.
 class SaveDataCpier final : public IResultCallback {
  public:
   SaveDataCpier(std::string source, std::string destination, engine::Callback<void(bool)> onCopied);

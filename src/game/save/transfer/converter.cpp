@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "game/content/download/content_paths.h"
+#include "game/save/files/save_digest.h"
 #include "game/save/voice/voice_data.h"
 
 namespace game::SaveDataMigration {
@@ -20,16 +21,18 @@ using Package = std::map<std::string, engine::Bytes>;
 struct PackedFile {
   std::string path;
   bool isRequired;
+  std::uint64_t limit;  ///< The most bytes that the file may hold.
 };
 
 /// All that a package can hold, in its order. The user file comes last.
 std::vector<PackedFile> PackedFiles() {
-  std::vector<PackedFile> list = {{SaveData::GetSystemDataFilePath(), true}};
+  std::vector<PackedFile> list = {{SaveData::GetSystemDataFilePath(), true, SaveData::SYSTEM_FILE_LIMIT}};
   for (int action = 0; action < VoiceData::kActionCount; ++action) {
-    list.push_back({SaveData::GetVoiceDataFilePath(static_cast<EActions>(action)), false});
+    list.push_back({SaveData::GetVoiceDataFilePath(static_cast<EActions>(action)), false, SaveData::VOICE_FILE_LIMIT});
   }
-  list.push_back({DownloadAssetBundleUtils::GetDownloadedAssetListPath(), true});
-  list.push_back({SaveData::GetUserDataFilePath(), true});
+  list.push_back(
+      {DownloadAssetBundleUtils::GetDownloadedAssetListPath(), true, DownloadAssetBundleUtils::DOWNLOADED_LIST_LIMIT});
+  list.push_back({SaveData::GetUserDataFilePath(), true, SaveData::USER_FILE_LIMIT});
   return list;
 }
 
@@ -81,12 +84,18 @@ engine::Result<> Commit(const Package& package) {
                  DownloadAssetBundleUtils::GetAssetBundleRootPath()});
   if (!removed) return removed;
 
-  for (const auto& [path, isRequired] : PackedFiles()) {
-    auto placed = package.contains(path) ? files::Replace(StagingPath(path), path) : files::Remove(path);
+  for (const PackedFile& file : PackedFiles()) {
+    // The digest of the old file would refuse the new one, which comes without.
+    auto placed = SaveDigest::Forget(file.path);
+    if (placed)
+      placed =
+          package.contains(file.path) ? files::Replace(StagingPath(file.path), file.path) : files::Remove(file.path);
     if (!placed) return placed;
   }
   // Until the new user file is in place, one of these may be the only good copy of the old one.
-  return RemoveAll({SaveData::GetUserDataMirrorFilePath(), SaveData::GetUserDataBackupFilePath()});
+  const std::string mirror = SaveData::GetUserDataMirrorFilePath();
+  const std::string backup = SaveData::GetUserDataBackupFilePath();
+  return RemoveAll({mirror, backup, SaveDigest::PathOf(mirror), SaveDigest::PathOf(backup)});
 }
 
 }  // namespace
@@ -98,12 +107,13 @@ engine::Result<engine::Bytes> Converter::CreateUploadBinary() {
   DataStream stream;
   stream.WriteBlock(engine::AsBytes(build_settings::kVersion));
   stream.Write(static_cast<std::int32_t>(present.size()));
-  for (const auto& [path, isRequired] : present) {
-    const engine::Result<engine::Bytes> data = files::Read(path);
+  for (const auto& [path, isRequired, limit] : present) {
+    // A damaged file would spoil the other device's save as well.
+    const engine::Result<SaveDigest::CheckedFile> data = SaveDigest::Read(path, limit);
     if (!data) return data.Failure();
     stream.WriteBlock(engine::AsBytes(path).subspan(engine::Folders::Data.size()));
-    stream.WriteBlock(*data);
-    stream.WriteBlock(engine::Md5(*data));
+    stream.WriteBlock(data->bytes);
+    stream.WriteBlock(engine::Md5(data->bytes));
   }
   return stream.ToArray();
 }

@@ -1,0 +1,49 @@
+#include "game/save/files/save_digest.h"
+
+#include "engine/platform/crypto.h"
+#include "engine/platform/files.h"
+
+namespace game::SaveDigest {
+
+namespace files = engine::files;
+using engine::Result;
+
+std::string PathOf(const std::string& file) { return file + ".sum"; }
+
+Result<CheckedFile> Read(const std::string& file, std::uint64_t limit) {
+  const std::string digestPath = PathOf(file);
+  std::optional<engine::Bytes> digest;
+  if (files::Exists(digestPath)) {
+    // A digest has 32 bytes; the rest of the limit is only there so that a longer one reads as a wrong one.
+    constexpr std::uint64_t kDigestLimit = 4096;
+    Result<engine::Bytes> stored = files::Read(digestPath, kDigestLimit);
+    if (!stored) return stored.Failure();
+    digest = std::move(*stored);
+  }
+  Result<engine::Bytes> bytes = files::Read(file, limit);
+  if (!bytes) return bytes.Failure();
+  if (digest && *digest != engine::Sha256(*bytes)) {
+    return engine::Error{engine::Format("{0} does not match its digest {1}: the file is damaged", file, digestPath)};
+  }
+  return CheckedFile{std::move(*bytes), digest.has_value()};
+}
+
+bool Verifies(const std::string& file, std::uint64_t limit) {
+  const Result<CheckedFile> checked = Read(file, limit);
+  return checked && checked->verified;
+}
+
+Result<> Write(const std::string& file, engine::ByteView bytes) {
+  // A full disk fails here, before the old file or its digest is touched.
+  const std::string staged = file + ".new";
+  Result<> written = files::WriteDurably(staged, bytes);
+  if (written) written = Forget(file);
+  if (written) written = files::Replace(staged, file);
+  if (written) written = files::WriteDurably(PathOf(file), engine::Sha256(bytes));
+  if (!written) std::ignore = files::Remove(staged);
+  return written;
+}
+
+Result<> Forget(const std::string& file) { return files::Remove(PathOf(file)); }
+
+}  // namespace game::SaveDigest
