@@ -75,8 +75,9 @@ void KennelFSM::UpdatePetInfo() {
   ui.petInfoCharacter->SetText(TextData::GetText("KennelAnimalDetailCharacter"));
   ui.typeText->SetText(AnimalUtils::GetTypeText(pet.animal, pet.typeInAnimal));
   ui.sexText->SetText(AnimalUtils::GetSexText(pet.sex));
-  ui.colorText->SetText(
-      engine::Format("{0}{1}", GetColorText(pet.animal, pet.typeInAnimal, pet.colorCategory), GetColorViewID(pet)));
+  // The shade's number reads as a colour chart writes it: "Red No. 2".
+  const std::string shade = engine::Format(TextData::GetText("KennelCoatShade"), GetColorViewID(pet));
+  ui.colorText->SetText(engine::Format("{0}{1}", GetColorText(pet.animal, pet.typeInAnimal, pet.colorCategory), shade));
   ui.characterText->SetText(AnimalUtils::CreateAnimalCharacterText(pet.sex, pet.characterDetail, pet.personal));
 }
 
