@@ -142,6 +142,8 @@ class KennelFSM final : public FSM<KennelStates> {
   void OnDetailButton(DetailButton button);
   void OnDetailBackButton();
   void TurnCamera(int way, bool held);
+  /// While the player leaves the camera alone, brings it round in front of the puppy, whichever way it wanders.
+  void KeepFaceInView();
 
   // Stroking it: kennel_fsm_touch.cpp.
   void InitTouch();
@@ -201,11 +203,11 @@ class KennelFSM final : public FSM<KennelStates> {
   void ExecSelectSex() {}
   void ExecSelectColor() {}
   void ExecSpawn() {}
-  void ExecDetail() {}
-  void ExecConfirm() {}
+  void ExecDetail() { KeepFaceInView(); }
+  void ExecConfirm() { KeepFaceInView(); }
   void ExecTouch() {}
-  void ExecNameEntry() {}
-  void ExecRoomSelect() {}
+  void ExecNameEntry() { KeepFaceInView(); }
+  void ExecRoomSelect() { KeepFaceInView(); }
   void ExecResult() {}
   void ExecWaitAnimFinished() {}
 
@@ -241,7 +243,8 @@ class KennelFSM final : public FSM<KennelStates> {
   int _typeInAnimal = 0;
   int _selectSexIndex = 0;
   int _selectColorIndex = 0;
-  bool _firstSelect = true;  ///< The player has not yet been through all three selectors.
+  float _sincePlayerTurned = 1e9f;  ///< Seconds since a turn button was last held; at first, never.
+  bool _firstSelect = true;      ///< The player has not yet been through all three selectors.
 
   // What the selectors show.
   SelectStates nowSelect = SelectStates::Count;
