@@ -244,7 +244,7 @@ class KennelFSM final : public FSM<KennelStates> {
   int _selectSexIndex = 0;
   int _selectColorIndex = 0;
   float _sincePlayerTurned = 1e9f;  ///< Seconds since a turn button was last held; at first, never.
-  bool _firstSelect = true;      ///< The player has not yet been through all three selectors.
+  bool _firstSelect = true;         ///< The player has not yet been through all three selectors.
 
   // What the selectors show.
   SelectStates nowSelect = SelectStates::Count;
