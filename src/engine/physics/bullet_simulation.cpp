@@ -205,7 +205,8 @@ class BulletSimulation final : public Simulation {
 
   void MoveBodies(float seconds) {
     for (const auto& moving : _bodies) Moves(moving->component) ? Prepare(*moving) : moving->solver.reset();
-    _world.stepSimulation(seconds, kMostSteps, kStep);
+    // A frame shorter than what is left of a step moves nothing, and what touched still touches.
+    if (_world.stepSimulation(seconds, kMostSteps, kStep) == 0) AfterStep(&_world, 0);
 
     for (const auto& moving : _bodies) {
       if (!moving->solver) continue;

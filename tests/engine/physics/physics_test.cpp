@@ -17,9 +17,11 @@ struct Listener : Component {
   void OnTriggerStay(Collider&) override { trace += '-'; }
   void OnTriggerExit(Collider&) override { trace += ']'; }
   void OnCollisionEnter(const Collision& collision) override { bumps.push_back(collision.normal); }
+  void OnCollisionExit(const Collision&) override { ++partings; }
 
   std::string trace;
   std::vector<Vec3> bumps;
+  int partings = 0;
 };
 
 Node& Ground() {
@@ -83,6 +85,17 @@ TEST(Physics, FramesOfAThirdOfASecondMoveABodyAsSixtyFramesASecondDo) {
   EXPECT_GE(smooth.y, 0.04f);
   EXPECT_LT(glm::distance(slow, smooth), 1e-3f);
   EXPECT_LT(glm::distance(slowVelocity, smoothVelocity), 1e-2f);
+}
+
+TEST(Physics, ABodyAtRestStillTouchesTheGroundThroughFramesShorterThanAStep) {
+  Ground();
+  RigidBody& ball = Ball({0, 0.05f, 0}, 0.05f);
+  RunSeconds(1);
+  const Listener& listener = *ball.GetNode().Get<Listener>();
+  ASSERT_EQ(listener.bumps.size(), 1u);
+  for (int frame = 0; frame < 40; ++frame) StepFrame(1.0f / 480);
+  EXPECT_EQ(listener.partings, 0);
+  EXPECT_EQ(listener.bumps.size(), 1u);
 }
 
 TEST(Physics, FlagsSwitchWhileItRuns) {
