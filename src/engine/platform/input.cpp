@@ -40,6 +40,7 @@ struct State {
   std::vector<Touch> touches;
   Vec2 pointer{0};
   KeySet pressed;
+  KeySet held;
   std::string typed, composition;
   bool wantsText = false;
   Vec2 caret{0};
@@ -86,6 +87,7 @@ bool Apply(const Event& event) {
       // One press a frame, and never beside typed text, keeps typing in order.
       if (event.down && (state.pressed.any() || !state.typed.empty())) return false;
       if (event.down) state.pressed.set(key);
+      state.held.set(key, event.down);
       return true;
     case Event::Kind::Text:
       if (state.pressed.any()) return false;
@@ -95,6 +97,7 @@ bool Apply(const Event& event) {
     case Event::Kind::Cancel:
       if (std::ranges::count(state.touches, TouchPhase::Began, &Touch::phase) > 0) return false;
       for (Touch& touch : state.touches) touch.phase = TouchPhase::Canceled;
+      state.held.reset();
       state.pinch.framesLeft = 0;
       return true;
   }
@@ -127,6 +130,8 @@ bool Input::PointerDown() { return FirstFinger() && FirstFinger()->phase == Touc
 Vec2 Input::PointerPosition() { return state.pointer; }
 
 bool Input::KeyDown(Key key) { return state.pressed.test(static_cast<size_t>(key)); }
+
+bool Input::KeyHeld(Key key) { return state.held.test(static_cast<size_t>(key)); }
 
 std::string_view Input::TypedText() { return state.typed; }
 std::string_view Input::Composition() { return state.composition; }

@@ -35,6 +35,7 @@ class Input {
   static Vec2 PointerPosition();  ///< Where it is, or was last seen.
 
   static bool KeyDown(Key key);  ///< Pressed in this frame.
+  static bool KeyHeld(Key key);  ///< Down from its press to its release, the frame of the press included.
   static bool BackPressed() { return KeyDown(Key::Back); }
 
   /// UTF-8 typed in this frame, and what the input method is still composing.

@@ -1,0 +1,335 @@
+#include "game/walk/camera/walkway_camera.h"
+
+#include "engine/core/time.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/node.h"
+#include "game/foundation/util/angle_limitter.h"
+#include "game/foundation/util/node_search.h"
+#include "game/foundation/widgets/gestures.h"
+#include "game/foundation/screen/animation_util.h"
+#include "game/walk/hud/walk_button.h"
+#include "game/walk/leash/walkway_rope_lead.h"
+#include "game/walk/pet/walkway_animal.h"
+#include "game/walk/steering/walkway_animal_controller.h"
+
+namespace game {
+
+using engine::Node;
+using engine::Quat;
+using engine::Routine;
+using engine::Vec3;
+
+ENGINE_COMPONENT(WalkwayCamera);
+ENGINE_COMPONENT(WalkwayEffects);
+ENGINE_COMPONENT(WalkwayEffectControl);
+
+namespace {
+
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+};
+
+Pose PoseOf(const Node& node) { return {node.Position(), node.Rotation()}; }
+
+}  // namespace
+
+void WalkwayCamera::Declare(engine::Fields& fields) {
+  fields("CameraHeight", CameraHeight);
+  fields("CarmeraDistanceScale", CarmeraDistanceScale);
+  fields("DashCameraHeight", DashCameraHeight);
+  fields("FreeCameraSpeed", FreeCameraSpeed);
+  fields("FreeCameraFocusName", FreeCameraFocusName);
+  fields("FreeCameraPitchLimit", FreeCameraPitchLimit);
+  fields("FreeCameraRangeLimit", FreeCameraRangeLimit);
+  fields("BeginFreeCameraRotation", BeginFreeCameraRotation);
+  fields("BeginFreeCameraRange", BeginFreeCameraRange);
+}
+
+void WalkwayCamera::Start() {
+  _walkwayController = GetNode().Get<WalkwayAnimalController>();
+  _walkwayRopeLead = GetNode().Get<WalkwayRopeLead>();
+  _mainCamera = engine::Camera::Main();
+  if (_mainCamera) {
+    Node& camera = _mainCamera->GetNode();
+    if (camera.Parent()) {
+      _cameraGroup = *camera.Parent();
+    } else {
+      Node& group = Node::Create("CameraGroup");
+      group.SetPosition(camera.Position());
+      group.SetRotation(camera.Rotation());
+      camera.SetParent(&group);
+      camera.SetLocalPosition(Vec3(0));
+      camera.SetLocalRotation(Quat(1, 0, 0, 0));
+      _cameraGroup = group;
+    }
+  }
+  _initialized = true;
+}
+
+void WalkwayCamera::SetInputs(engine::Ref<SwipeInput> swipe, engine::Ref<PinchInOut> pinch,
+                              engine::Ref<WalkButton> buttons) {
+  _swipeInput = swipe;
+  _pinchInput = pinch;
+  _walkButton = buttons;
+}
+
+void WalkwayCamera::SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal) {
+  _walkwayAnimal = animal;
+  StartRoutine(OnSetWalkwayAnimal());
+}
+
+Routine WalkwayCamera::OnSetWalkwayAnimal() {
+  co_await engine::Until([this] { return _initialized; });
+  StartRelativeCamera(true);
+}
+
+void WalkwayCamera::StartControl(Routine routine) {
+  _cameraControl.Stop();
+  _cameraControl = std::move(routine);
+  StartRoutine(_cameraControl);
+}
+
+void WalkwayCamera::EnableGestures(bool enabled) {
+  if (_swipeInput) _swipeInput->SetEnabled(enabled);
+  if (_pinchInput) _pinchInput->SetEnabled(enabled);
+}
+
+void WalkwayCamera::StartRelativeCamera(bool first) {
+  EnableGestures(false);
+  StartControl(OnRelativeCameraRoutine(first));
+}
+
+void WalkwayCamera::StartRestCamera() {
+  _cameraControl.Stop();
+  EnableGestures(true);
+  if (_mainCamera && _cameraGroup) {
+    Node& camera = _mainCamera->GetNode();
+    const Pose seen = PoseOf(camera);
+    _cameraGroup->SetPosition(seen.position);
+    _cameraGroup->SetRotation(seen.rotation);
+    camera.SetLocalPosition(Vec3(0));
+    camera.SetLocalRotation(Quat(1, 0, 0, 0));
+  }
+  StartControl(OnRestCameraRoutine());
+}
+
+void WalkwayCamera::SetDashCamera(bool dash) {
+  _isDashCamera = dash;
+  if (_walkwayRopeLead) _walkwayRopeLead->SetDashLead(dash);
+}
+
+Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
+  constexpr float kHalfWay = 0.5f;
+  constexpr float kSharpBend = 45;
+  constexpr float kSwingRate = 4;
+  constexpr float kBlendRate = 2;
+  constexpr float kTurnRate = 180;
+  constexpr float kSameRotation = 0.999999f;
+  constexpr float kLookAbove = 0.5f;
+  constexpr float kBehindLeash = 0.35f;
+  if (!_walkwayAnimal || !_cameraGroup) co_return;
+  co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
+  if (_walkButton && _walkButton->_inputCameraGroup) AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeIn);
+  Pose start = PoseOf(*_cameraGroup);
+  float blend = first ? 1 : 0;
+  bool dash = _isDashCamera;
+  float orbit = 0;
+  bool swinging = false;
+  Quat swingStart{1, 0, 0, 0};
+  float swing = 0;
+  const Node* remembered = nullptr;
+  Quat current{1, 0, 0, 0};
+  Quat next{1, 0, 0, 0};
+  while (_walkwayAnimal && _cameraGroup) {
+    const float frame = engine::Time::Delta();
+    const float progress = _walkwayController ? _walkwayController->CheckPositionPercentage() : 0;
+    bool pointChanged = false;
+    if (_walkwayController) {
+      const Node& point = _walkwayController->GetCurrentPoint();
+      if (&point != remembered) {
+        pointChanged = remembered != nullptr;
+        remembered = &point;
+        current = point.Rotation();
+        next = _walkwayController->GetNextPoint().Rotation();
+      }
+    }
+    Quat route = engine::Slerp(current, next, std::max((progress - kHalfWay) * 2, 0.0f));
+    if (!swinging) {
+      if (engine::Angle(current * engine::kForward, next * engine::kForward) > kSharpBend) {
+        route = current;
+        swinging = true;
+        swingStart = current;
+        swing = 0;
+      }
+    } else if (std::abs(glm::dot(swingStart, current)) > kSameRotation && !pointChanged && swing == 0) {
+      route = current;
+    } else {
+      swing = std::min(swing + kSwingRate * frame, 1.0f);
+      route = engine::Slerp(swingStart, current, swing);
+      if (swing >= 1) swinging = false;
+    }
+    if (_isDashCamera != dash) {
+      start = PoseOf(*_cameraGroup);
+      blend = 0;
+      dash = _isDashCamera;
+    }
+    const float height = _isDashCamera ? DashCameraHeight : CameraHeight;
+    const Vec3 pet = _walkwayAnimal->GetNode().Position();
+    Pose target;
+    if (_walkwayRopeLead) {
+      target.position =
+          pet + CarmeraDistanceScale * (route * Vec3(0, height, -(_walkwayRopeLead->GetRopeTensionRange() + kBehindLeash)));
+      target.rotation = engine::LookRotation(pet + Vec3(0, kLookAbove, 0) - target.position);
+    } else {
+      target.position = pet + route * Vec3(0, 0, -2) + Vec3(0, height, 0);
+      target.rotation = route;
+    }
+    if (blend < 1) {
+      blend = std::min(blend + kBlendRate * frame, 1.0f);
+      _cameraGroup->SetPosition(start.position + (target.position - start.position) * blend);
+      _cameraGroup->SetRotation(engine::Slerp(start.rotation, target.rotation, blend));
+    } else {
+      _cameraGroup->SetPosition(target.position);
+      _cameraGroup->SetRotation(target.rotation);
+    }
+    if (_walkButton) {
+      if (_walkButton->_inputCameraLeft && _walkButton->_inputCameraLeft->IsPress()) orbit -= kTurnRate * frame;
+      if (_walkButton->_inputCameraRight && _walkButton->_inputCameraRight->IsPress()) orbit += kTurnRate * frame;
+      while (std::abs(orbit) >= 360) orbit -= 360 * engine::Sign(orbit);
+    }
+    if (_mainCamera) {
+      const Quat turn = engine::AngleAxis(orbit, engine::kUp);
+      Node& camera = _mainCamera->GetNode();
+      camera.SetPosition(pet + turn * (_cameraGroup->Position() - pet));
+      camera.SetRotation(engine::LookRotation(turn * _cameraGroup->Forward(), engine::kUp));
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+Routine WalkwayCamera::OnRestCameraRoutine() {
+  if (!_walkwayAnimal || !_cameraGroup) co_return;
+  co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
+  if (_walkButton && _walkButton->_inputCameraGroup) AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeOut);
+  Node& pet = _walkwayAnimal->GetNode();
+  engine::Ref<Node> focus = TransformSearch::SearchTransformFromNameInChildren(pet, FreeCameraFocusName);
+  if (!focus) focus = pet;
+  float pitch = std::clamp(BeginFreeCameraRotation.x, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y);
+  float yaw = AngleLimitter::Limit180(engine::Repeat(pet.EulerAngles().y, 360) + BeginFreeCameraRotation.y);
+  float range = std::clamp(BeginFreeCameraRange, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y);
+  const float scale = pet.WorldScale().x;
+  const Pose start = PoseOf(*_cameraGroup);
+  const auto placed = [&](Vec3 at) {
+    const Quat rotation = engine::Euler(pitch, yaw, 0);
+    return Pose{at + rotation * Vec3(0, 0, -1) * range * scale, rotation};
+  };
+  for (float t = 0; t < 1 && focus;) {
+    t += engine::Time::Delta();
+    const Pose goal = placed(focus->Position());
+    _cameraGroup->SetPosition(engine::Lerp(start.position, goal.position, engine::Clamp01(t)));
+    _cameraGroup->SetRotation(engine::Slerp(start.rotation, goal.rotation, engine::Clamp01(t)));
+    co_await engine::NextFrame();
+  }
+  const Vec3 centre = focus ? focus->Position() : pet.Position();
+  while (_cameraGroup) {
+    const float frame = engine::Time::Delta();
+    const bool pinching = _pinchInput && _pinchInput->IsInputing;
+    const engine::Vec2 swipe = _swipeInput && !pinching ? _swipeInput->Delta : engine::Vec2(0);
+    pitch = std::clamp(pitch - swipe.y * FreeCameraSpeed * frame, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y);
+    yaw = AngleLimitter::Limit180(yaw + swipe.x * FreeCameraSpeed * frame);
+    const float zoom = _pinchInput ? _pinchInput->Delta : 0;
+    range = std::clamp(range + zoom * 10 * frame, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y);
+    const Pose pose = placed(centre);
+    _cameraGroup->SetPosition(pose.position);
+    _cameraGroup->SetRotation(pose.rotation);
+    co_await engine::NextFrame();
+  }
+}
+
+// Effects.
+
+void WalkwayEffectControlBase::Play() {
+  const auto systems = GetNode().GetAllInChildren<engine::ParticleSystem>();
+  if (systems.empty() || !systems.front()->IsStopped()) return;
+  for (const auto& system : systems) system->Play();
+}
+
+void WalkwayEffectControlBase::Stop() {
+  for (const auto& system : GetNode().GetAllInChildren<engine::ParticleSystem>()) system->Stop();
+}
+
+void WalkwayEffectControl::Play(engine::Ref<Node> connect) {
+  constexpr float kLasts = 0.5f;
+  WalkwayEffectControlBase::Play();
+  if (_effectRoutine.IsRunning()) {
+    if (_connectTransform == connect) {
+      _continueTime = kLasts;
+      return;
+    }
+    _effectRoutine.Stop();
+  }
+  _connectTransform = connect;
+  if (connect) {
+    _effectRoutine = OnFollow();
+    StartRoutine(_effectRoutine);
+  }
+  _continueTime = kLasts;
+}
+
+Routine WalkwayEffectControl::OnFollow() {
+  const Vec3 offset{0, 0.15f, 0};
+  while (_connectTransform && _continueTime > 0) {
+    GetNode().SetPosition(_connectTransform->Position() + offset);
+    _continueTime -= engine::Time::Delta();
+    co_await engine::NextFrame();
+  }
+  WalkwayEffectControlBase::Stop();
+}
+
+void WalkwayEffectControl::Stop() {
+  WalkwayEffectControlBase::Stop();
+  _effectRoutine.Stop();
+  _connectTransform = {};
+}
+
+void WalkwayEffects::Declare(engine::Fields& fields) {
+  fields("IncreaseGratification", IncreaseGratification);
+  fields("DigSmoke", DigSmoke);
+  fields("DirtyDemerit", DirtyDemerit);
+}
+
+engine::Ref<WalkwayEffectControl> WalkwayEffects::Make(const std::shared_ptr<engine::Template>& effect) {
+  if (!effect) return {};
+  return engine::Instantiate(*effect, &GetNode()).Add<WalkwayEffectControl>();
+}
+
+void WalkwayEffects::OnCreate() {
+  _increaseControl = Make(IncreaseGratification);
+  _digControl = Make(DigSmoke);
+  _dirtyControl = Make(DirtyDemerit);
+  StopAll();
+}
+
+void WalkwayEffects::PlayIncreaseEffect(engine::Ref<Node> target) {
+  if (_increaseControl) _increaseControl->Play(target);
+}
+void WalkwayEffects::PlayDigSmokeEffect(engine::Ref<Node> target) {
+  if (_digControl) _digControl->Play(target);
+}
+void WalkwayEffects::StopDigSmokeEffect() {
+  if (_digControl) _digControl->Stop();
+}
+void WalkwayEffects::PlayDirtyDemeritEffect(engine::Ref<Node> target) {
+  if (_dirtyControl) _dirtyControl->Play(target);
+}
+void WalkwayEffects::StopDirtyDemeritEffect() {
+  if (_dirtyControl) _dirtyControl->Stop();
+}
+void WalkwayEffects::StopAll() {
+  StopDigSmokeEffect();
+  StopDirtyDemeritEffect();
+  if (_increaseControl) _increaseControl->Stop();
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+class PinchInOut;
+class SwipeInput;
+class WalkButton;
+class WalkwayAnimal;
+class WalkwayAnimalController;
+class WalkwayRopeLead;
+
+/// The walk's camera. While the pet walks it follows behind and above along the route, keeps the leash's distance,
+/// turns through bends and can be turned about the pet with two held buttons; while the pet rests it glides close and
+/// lets a swipe orbit and a pinch zoom.
+class WalkwayCamera final : public engine::Component {
+ public:
+  void Declare(engine::Fields& fields) override;
+
+  void SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal);
+  void StartRelativeCamera(bool first);
+  void StartRestCamera();
+  void SetDashCamera(bool dash);
+
+  engine::Camera* MainCamera() const { return _mainCamera.Get(); }
+  /// The camera's parent, which both modes move.
+  engine::Node* MainCameraTransform() const { return _cameraGroup.Get(); }
+  void SetInputs(engine::Ref<SwipeInput> swipe, engine::Ref<PinchInOut> pinch, engine::Ref<WalkButton> buttons);
+
+  float CameraHeight = 1;
+  float CarmeraDistanceScale = 1;
+  float DashCameraHeight = 0.3f;
+  float FreeCameraSpeed = 120;
+  std::string FreeCameraFocusName = "Spine2";
+  engine::Vec2 FreeCameraPitchLimit{10, 45};
+  engine::Vec2 FreeCameraRangeLimit{0.6f, 1.5f};
+  engine::Vec3 BeginFreeCameraRotation{40, -30, 0};
+  float BeginFreeCameraRange = 0.6f;
+
+ private:
+  void Start() override;
+  void StartControl(engine::Routine routine);
+  void EnableGestures(bool enabled);
+  engine::Routine OnSetWalkwayAnimal();
+  engine::Routine OnRelativeCameraRoutine(bool first);
+  engine::Routine OnRestCameraRoutine();
+
+  engine::Ref<engine::Camera> _mainCamera;
+  engine::Ref<engine::Node> _cameraGroup;
+  engine::Ref<WalkwayAnimalController> _walkwayController;
+  engine::Ref<WalkwayRopeLead> _walkwayRopeLead;
+  bool _initialized = false;
+  engine::Ref<WalkwayAnimal> _walkwayAnimal;
+  engine::Routine _cameraControl;
+  bool _isDashCamera = false;
+  engine::Ref<SwipeInput> _swipeInput;
+  engine::Ref<PinchInOut> _pinchInput;
+  engine::Ref<WalkButton> _walkButton;
+};
+
+/// Plays the particles of its object, and follows a node while they last.
+class WalkwayEffectControlBase : public engine::Component {
+ public:
+  virtual void Play(engine::Ref<engine::Node> /*connect*/) { Play(); }
+  virtual void Play();
+  virtual void Stop();
+};
+
+/// An effect that lasts half a second after its last play, following the node that it was played on.
+class WalkwayEffectControl final : public WalkwayEffectControlBase {
+ public:
+  using WalkwayEffectControlBase::Play;
+  void Play(engine::Ref<engine::Node> connect) override;
+  void Stop() override;
+
+ private:
+  engine::Routine OnFollow();
+
+  engine::Routine _effectRoutine;
+  engine::Ref<engine::Node> _connectTransform;
+  float _continueTime = 0.25f;
+};
+
+/// The walk's three effects: a burst for gratification, dust while digging, and the dirt of a bush.
+class WalkwayEffects final : public engine::Component {
+ public:
+  void Declare(engine::Fields& fields) override;
+
+  void PlayIncreaseEffect(engine::Ref<engine::Node> target);
+  void PlayDigSmokeEffect(engine::Ref<engine::Node> target);
+  void StopDigSmokeEffect();
+  void PlayDirtyDemeritEffect(engine::Ref<engine::Node> target);
+  void StopDirtyDemeritEffect();
+  void StopAll();
+
+  std::shared_ptr<engine::Template> IncreaseGratification, DigSmoke, DirtyDemerit;
+
+ private:
+  void OnCreate() override;
+  engine::Ref<WalkwayEffectControl> Make(const std::shared_ptr<engine::Template>& effect);
+
+  engine::Ref<WalkwayEffectControl> _increaseControl, _digControl, _dirtyControl;
+};
+
+}  // namespace game

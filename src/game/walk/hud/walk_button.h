@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/widgets/buttons.h"
+#include "game/foundation/widgets/gestures.h"
+
+namespace game {
+
+class WalkwayAnimalController;
+
+/// Takes a click on its area and tells where on the screen it was.
+class WalkScreenButton final : public engine::Component, public engine::PressHandler {
+ public:
+  using OnClickDelegate = engine::Callback<void(engine::Vec2)>;
+
+  void OnPointerClick(const engine::PointerEvent& event) override;
+  void AddListener(OnClickDelegate listener) { onClick.Add(std::move(listener)); }
+  void RemoveAllListeners() { onClick.Clear(); }
+
+  engine::Signal<engine::Vec2> onClick;
+};
+
+/// The walk's buttons: rest, call, dash (held, with the stamina in its fill), back, the steering strip with its
+/// scrollbar, and two held buttons that turn the camera. On the desktop the arrow keys steer and the space bar
+/// dashes, beside the strip and the button.
+class WalkButton final : public engine::Component {
+ public:
+  static constexpr std::array PARAM_TEXT_ID_LIST = {"Walk_GaugeDistance", "Walk_GaugeSearch", "Walk_GaugeMarking"};
+
+  void Declare(engine::Fields& fields) override;
+
+  void Open();
+  void Close();
+  void SetButtonState(bool rest, bool dash);
+  void PressedRestButton();
+  void Initialize(engine::Ref<WalkwayAnimalController> controller);
+  /// Hides the controls while the pet rests; the dash button takes no press meanwhile.
+  void SetupHideControlGroup(bool isHide);
+  void SetupWalkButton(engine::Ref<WalkwayAnimalController> controller);
+
+  engine::Ref<engine::Animator> MyAnimator;
+  std::vector<engine::Ref<engine::Text>> _paramText;
+  engine::Ref<engine::Button> restButton, actionButton;
+  engine::Ref<engine::Animator> _controlGroup;
+  engine::Ref<LongTapButton> dashButton;
+  engine::Ref<engine::SpriteImage> dashAmount;
+  engine::Ref<SwipeInput> leadSwipeInput;
+  engine::Ref<engine::Scrollbar> leadScrollbar;
+  std::vector<engine::Ref<WalkScreenButton>> _screenButtons;
+  engine::Ref<engine::Button> backButton;
+  engine::Ref<engine::Text> _leadGuide;
+  engine::Ref<engine::Node> _inputComponent;
+  engine::Ref<engine::Animator> _inputCameraGroup;
+  engine::Ref<LongTapButton> _inputCameraLeft, _inputCameraRight;
+
+ private:
+  void Start() override;
+  void Update() override;
+  engine::Routine OnActionCoolDown();
+  void OnDisplayConduct(float value);
+  void OnStaminaChanged(float stamina);
+
+  engine::Ref<WalkwayAnimalController> _controller;
+  bool _keySteering = false;
+  bool _keyDash = false;
+};
+
+}  // namespace game

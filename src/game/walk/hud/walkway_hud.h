@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/content/params/walkway_params.h"
+#include "game/walk/hud/walk_controller.h"
+
+namespace game {
+
+/// The walk's screen, as the walk sees it: goals and progress, the buttons' states, the start dialog, the finish
+/// question, the pet's whims and the treasures it finds. The dialogs are the game's common ones, asked for on the bus.
+class WalkwayHUD final : public engine::Component {
+ public:
+  void Declare(engine::Fields& fields) override;
+
+  engine::Routine OnSetWalkwayTargetValues(WalkwayPurposeParam purpose);
+  void SetTotalWalkRange(float metres);
+  void SetSearchCount(int count);
+  void SetMarkingCount(int count);
+  void EnableButtons(bool rest, bool dash);
+  void PressedRestButton();
+  void SetOperationCamera(bool camera);
+  engine::Routine OnStartPrevisousDialog(engine::Action action);
+  engine::Routine OnFinishDialog(engine::Callback<void(bool)> action);
+  void OpenInformationDialog(std::string_view textId);
+  void CloseInformationDialog();
+  void GetTreasure(int item, int amount);
+  void CloseTreasureDialog();
+  bool IsGetTreasureDirection() const { return _walkHUDController && _isGetTreasureDialog; }
+  /// No information or treasure shows from here on.
+  void AllHide();
+
+  WalkController* WalkHUDController() const { return _walkHUDController.Get(); }
+  WalkButton* Buttons() const { return _walkHUDController ? _walkHUDController->GetWalkButton() : nullptr; }
+
+  std::shared_ptr<engine::Template> WalkwayHUDObject;
+
+ private:
+  void Start() override;
+  void Update() override;
+  engine::Routine OnGetTreasure(int item, int amount);
+  void OnStartDialogClosed() { _startDialogClosed = true; }
+  void OnFinishAnswer(bool yes) { _finishAnswer = yes; }
+
+  engine::Ref<WalkController> _walkHUDController;
+  bool _initialized = false;
+  bool _isGetTreasureDialog = false;
+  bool _isFinish = false;
+  bool _startDialogClosed = false;
+  std::optional<bool> _finishAnswer;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "game/walk/leash/walkway_rope_lead.h"
+
+#include "engine/core/time.h"
+#include "game/walk/camera/walkway_camera.h"
+#include "game/walk/pet/walkway_animal.h"
+
+namespace game {
+
+using engine::Vec3;
+
+ENGINE_COMPONENT(WalkwayRopeLead);
+
+void WalkwayRopeLead::Declare(engine::Fields& fields) {
+  fields("RopeLeadObject", RopeLeadObject);
+  fields("RopeLeadRange", RopeLeadRange);
+  fields("RopeLeadRange_Dash", RopeLeadRange_Dash);
+  fields("RopeLeadMaxSide", RopeLeadMaxSide);
+  fields("RopeLeadHeight", RopeLeadHeight);
+  fields("RopeLeadTension", RopeLeadTension);
+  fields("RopeLeadSideShift", RopeLeadSideShift);
+}
+
+void WalkwayRopeLead::Start() {
+  _initialized = true;
+  _currentTenstion = RopeLeadTension;
+}
+
+void WalkwayRopeLead::OnDestroy() { DestroyLead(); }
+
+void WalkwayRopeLead::DestroyLead() {
+  if (_ropeLeadInstance) engine::Destroy(_ropeLeadInstance->GetNode());
+  _ropeLeadInstance = {};
+}
+
+void WalkwayRopeLead::SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal) {
+  DestroyLead();
+  _warkwayAnimal = animal;
+  if (animal) StartRoutine(OnAttachRopeLead());
+}
+
+engine::Routine WalkwayRopeLead::OnAttachRopeLead() {
+  co_await engine::Until([this] { return _initialized; });
+  CreateRopeLead();
+}
+
+void WalkwayRopeLead::CreateRopeLead() {
+  if (!RopeLeadObject || !_warkwayAnimal) return;
+  engine::Node& copy = engine::Instantiate(*RopeLeadObject);
+  const auto rope = copy.Get<RopeLead>();
+  if (!rope) return engine::DestroyImmediate(copy);
+  engine::Node& pet = _warkwayAnimal->GetNode();
+  copy.SetParent(&pet);
+  _ropeLeadInstance = rope;
+  rope->LinkStartTransform(pet);
+  rope->CreateRope(pet.Position() + Vec3(0, 0.5f, 0), pet.Rotation() * engine::AngleAxis(180, engine::kUp));
+  SetRopeLeadRange();
+}
+
+void WalkwayRopeLead::SetRopeLeadRange() {
+  if (_ropeLeadInstance) _ropeLeadInstance->SetRopeRange(_isDash ? RopeLeadRange : RopeLeadRange_Dash);
+}
+
+void WalkwayRopeLead::SetDashLead(bool dash) {
+  if (dash == _isDash) return;
+  _isDash = dash;
+  SetRopeLeadRange();
+}
+
+void WalkwayRopeLead::ChangeLeadTension(bool longTension) {
+  if (longTension == _longTension) return;
+  const float target = longTension ? 1 : RopeLeadTension;
+  _longTension = longTension;
+  _tensionLerp = 0;
+  _currentDivide = target - _currentTenstion;
+}
+
+float WalkwayRopeLead::GetRopeTensionRange() const {
+  return _ropeLeadInstance ? _ropeLeadInstance->GetRopeRange() * _currentTenstion : 0;
+}
+
+engine::Node* WalkwayRopeLead::MainCameraTransform() const {
+  if (!_warkwayAnimal) return nullptr;
+  return _warkwayAnimal->MainCameraTransform();
+}
+
+void WalkwayRopeLead::PauseConduct() {
+  _pauseConduct = true;
+  if (engine::Node* camera = MainCameraTransform()) _pauseCameraRotation = camera->Rotation();
+}
+
+void WalkwayRopeLead::ControlRopeLead(float side, float slide, float height) {
+  if (!_ropeLeadInstance) return;
+  const float frame = engine::Time::Delta();
+  if (_tensionLerp < 1) {
+    _tensionLerp = std::min(_tensionLerp + frame, 1.0f);
+    if (_tensionLerp < 1) {
+      _currentTenstion += _currentDivide * frame;
+    } else {
+      _currentTenstion = _longTension ? 1 : RopeLeadTension;
+    }
+  }
+  Vec3 neck{0};
+  Vec3 hand{0};
+  _ropeLeadInstance->GetEdgePositions(neck, hand);
+  engine::Quat camera{1, 0, 0, 0};
+  if (_pauseConduct) {
+    camera = _pauseCameraRotation;
+  } else if (engine::Node* group = MainCameraTransform()) {
+    camera = group->Rotation();
+  }
+  const float x = (RopeLeadMaxSide + (side < 0 ? RopeLeadSideShift : -RopeLeadSideShift)) * side + RopeLeadSideShift;
+  const Vec3 v = camera * Vec3(x, 0, -GetRopeTensionRange());
+  Vec3 carry{neck.x + v.x, RopeLeadHeight / _currentTenstion + height, neck.z + v.z};
+  _ropeLeadInstance->SetEdgePositions(neck, carry);
+  _slideSide = slide;
+  _carryPosition = carry;
+}
+
+}  // namespace game

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "game/content/params/walkway_params.h"
+#include "game/walk/points/walkway_point_type.h"
+#include "game/pet/moves/animal_move_common.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class AnimalDataAccessor;
+class WalkwayAnimalAnimation;
+class WalkwayAnimalController;
+class WalkwayCamera;
+class WalkwayEffects;
+class WalkwayHUD;
+class WalkwayManager;
+class WalkwayPointImpl;
+class WalkwayRopeLead;
+
+/// The pet on a walk. It heads where the steering says at walking or dashing speed, stays on the ground, runs out of
+/// stamina, pulls ahead or stops on a whim, rests, answers a call, visits the points it notices, and earns the walk's
+/// points, mood and treasures.
+class WalkwayAnimal final : public AnimalMoveCommon {
+ public:
+  using PetData = std::shared_ptr<AnimalDataAccessor>;
+  using Colliders = std::vector<engine::Ref<engine::Collider>>;
+
+  enum class RestState { NONE, STOPWAIT, RESTTRANS, REST, RESTFINISH, STANDWAIT };
+  enum class WalkTension { NORMAL, HIGH, LOW };
+
+  void AnimationAttachment() override;
+
+  // The walk's set-up.
+
+  void SetWalkwayAnimal(engine::Ref<WalkwayManager> manager, PetData record, Colliders colliders);
+  void SetWalkwayTargetValues(const WalkwayPurposeParam& purpose) { _walkwayPurpose = purpose; }
+  void StartWalkway(bool first);
+  /// Stops and sits for the finish question.
+  void StopWalkway();
+  /// Gives the distance to the achievement and the pet its mind back.
+  void FinishWalkway();
+
+  // The steering's input.
+
+  void CallDashActionControl();
+  void ResetDashActionControl() { _stopTension = false; }
+  void CallRestActionControl(bool buttonAnime);
+  void CallActionControl();
+  bool IsRestAction() const;
+  bool IsDashAction() const;
+  bool IsAchievedPurpose() const;
+  bool IsAttractPosition() const;
+  engine::Vec3 GetAttractPosition(engine::Vec3 direction) const;
+
+  // For the event points.
+
+  void SetIrruptionTarget(engine::Ref<WalkwayPointImpl> point);
+  engine::Ref<WalkwayPointImpl> GetIrruptionTarget() const { return _irruptionTarget; }
+  void IncreaseGratificationPoint(int amount);
+  void StaminaRecover(float amount);
+  void DirtyAnimalBody(float amount, bool demerit);
+  void CallDigSmoke(bool play);
+  /// Percentage points that the pet's personality adds to a find.
+  float GetTreasureCollection() const;
+  void GetTreasure(int group);
+  WalkwayAnimalAnimation* GetAnimationAttachment() const;
+
+  // Read only.
+
+  const WalkwayPurposeParam& WalkwayPurpose() const { return _walkwayPurpose; }
+  bool IsMale() const;
+  float InputDelayTime() const;
+  bool IsStateTired() const { return _isStateTired; }
+  bool IsActionDash() const { return _isActionDash; }
+  RestState GetRestState() const { return _restState; }
+  bool IsActionRest() const { return _restState != RestState::NONE; }
+  WalkTension GetWalkTension() const { return _walkTension; }
+  float TotalTime() const { return _totalTime; }
+  float TotalWalkRange() const { return _totalWalkRange; }
+  float DashRange() const { return _dashRange; }
+  float RestTime() const { return _restTime; }
+  float IrruptionTime() const { return _irruptionTime; }
+  int GratificationPoint() const { return _gratificationPoint; }
+  int SearchCount() const { return _searchIrruptionCount; }
+  int MarkingCount() const { return _markingIrruptionCount; }
+  float StaminaPoint() const { return _staminaPoint; }
+  void SetStaminaPoint(float stamina);
+  float JoyfulTime() const { return _joyfulTime; }
+  float AdressInterval() const { return _addressInterval; }
+  float AddressIntervalMax() const { return _addressIntervalMax; }
+  float GetAddressIntervalPercent() const { return _addressIntervalMax > 0 ? _addressInterval / _addressIntervalMax : 0; }
+  bool IsAddressAction() const;
+  bool IsQuitWaltway() const { return _quitWalkway; }
+  engine::Node* MainCameraTransform() const;
+
+  /// Raised with the new stamina, 0..1, whenever it is set.
+  engine::Signal<float> OnStaminaChanged;
+
+  std::vector<std::string> FrontFootName{"LeftHandMiddle1", "RightHandMiddle1"};
+  std::vector<std::string> BackFootName{"LeftFootMiddle1", "RightFootMiddle1"};
+
+  // Tuning, copied from the walk's set-up; see `WalkwayManager`.
+  float WalkSpeed = 0.75f;
+  float DashSpeed = 1.7f;
+  float InterruptRun = 0.5f;
+  float StaminaConsumeRate = 10;
+  float StaminaRecoverRate = 10;
+  float StanimaRecoverRest = 2;
+  float StaminaRecoverWait = 1;
+  float TiredTime = 10;
+  engine::Vec2 JoyfulTimeReset{10, 20};
+  engine::Vec2 AdressIntervalReset{5, 5};
+  float GratificationUnit_Walk = 10;
+  float GratificationUnit_Dash = 10;
+  float GratificationUnit_Rest = 10;
+  float DirtyDemeritTime = 10;
+
+ private:
+  struct DelayConduct {
+    double time;
+    float angle;
+  };
+
+  void Update() override;
+  void OnLateUpdate() override;
+  float GetWalkSpeed() const;
+  void SetTension(WalkTension tension);
+  void EndWhim(bool penalty);
+  void SetBehaviour(engine::Routine routine) { StartMoveRoutine(std::move(routine)); }
+  void StopNeck();
+  void StartAroundNeck();
+  void StartCameraNeck();
+  void CountVisit(WalkwayPointType type);
+  std::optional<float> GroundHeight(engine::Vec3 point) const;
+
+  engine::Routine OnSetWalkwayAnimal();
+  engine::Routine OnTakeWalkway();
+  engine::Routine OnDashStateControl();
+  engine::Routine OnIrruptionTarget();
+  engine::Routine OnReactionInterruption();
+  engine::Routine OnRestAction();
+  engine::Routine OnStopAndSit();
+  engine::Routine OnTakeAddressCamera();
+  engine::Routine OnWaitAddressCallCamera();
+  void OnPointActionFinished() { _pointActionDone = true; }
+
+  PetData _dataAccessor;
+  engine::Ref<WalkwayManager> _walkwayManager;
+  engine::Ref<WalkwayHUD> _walkwayHUD;
+  engine::Ref<WalkwayAnimalController> _walkwayController;
+  engine::Ref<WalkwayCamera> _walkwayCamera;
+  engine::Ref<WalkwayRopeLead> _walkwayRopeLead;
+  engine::Ref<WalkwayEffects> _walkwayEffects;
+  Colliders _sceneColliders;
+  std::vector<engine::Ref<engine::Node>> _frontFoots, _backFoots;
+  engine::Ref<WalkwayPointImpl> _irruptionTarget;
+  engine::Ref<WalkwayPointImpl> _noticedTarget;  ///< The point the noticing routine saw last frame.
+  engine::Vec3 _encounterPosition{0};
+  engine::Quat _attarctAxis{1, 0, 0, 0};
+  WalkwayPurposeParam _walkwayPurpose;
+  bool _isIrruption = false;
+  float _walkPurposeWalk = 0;
+  int _searchIrruptionCount = 0, _markingIrruptionCount = 0;
+  WalkTension _walkTension = WalkTension::NORMAL;
+  bool _isAddressCamera = false;
+  bool _isAddressAction = false;
+  float _actionDashTime = 0;
+  float _nextGratificationWalk = 0, _nextGratificationDash = 0, _nextGratificationRest = 0;
+  float _remainDirtyDemeritTime = 0;
+  bool _stopTension = false;
+  bool _isStateTired = false;
+  bool _isActionDash = false;
+  RestState _restState = RestState::NONE;
+  float _totalTime = 0, _totalWalkRange = 0, _dashRange = 0, _restTime = 0, _irruptionTime = 0;
+  int _gratificationPoint = 0;
+  float _staminaPoint = 1;
+  float _joyfulTime = 0;
+  float _addressInterval = 0, _addressIntervalMax = 0;
+  bool _quitWalkway = false;
+  bool _quitSit = false;
+  bool _startDelay = false;
+  bool _pointActionDone = false;
+};
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "game/content/params/walkway_params.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class AnimalDataAccessor;
+class WalkwayAnimal;
+class WalkwayAnimalController;
+class WalkwayHUD;
+class WalkwayRopeLead;
+class WalkwayRouteManager;
+
+/// Owns one walk: finds the scene's routes and ground, gives the pet its walking move, draws the walk's goals, its
+/// points and its treasures, wires the pet, the steering, the leash, the points and the screen together, runs the
+/// tutorial and the start dialog, and asks at the end whether to go home.
+class WalkwayManager final : public engine::Component {
+ public:
+  using PetData = std::shared_ptr<AnimalDataAccessor>;
+
+  void Declare(engine::Fields& fields) override;
+
+  /// `pointName` empty, `routeNumber` and `startPoint` negative draw them.
+  void StartWalkway(engine::Ref<engine::Node> animal, PetData accessor, std::string pointName, int routeNumber,
+                    int startPoint, engine::Action finishNotify);
+  /// Draws a treasure of the group, or of a random group when there is none such. Answers the reward kind, 0 to 3, and
+  /// its amount; -1 and 0 for nothing.
+  int LotteryTreasure(int groupID, int& itemNum) const;
+
+  std::shared_ptr<engine::Template> WalkwayPointManagerObject;
+  float WalkSpeed = 0.75f;
+  float DashSpeed = 1.7f;
+  float InterruptRun = 0.5f;
+  float StaminaConsumeRate = 10;
+  float StaminaRecoverRate = 10;
+  float StanimaRecoverRest = 2;
+  float StaminaRecoverWait = 1;
+  float TiredTime = 10;
+  engine::Vec2 JoyfulTimeReset{10, 20};
+  engine::Vec2 AdressIntervalReset{5, 5};
+  float GratificationUnit_Walk = 10;
+  float GratificationUnit_Dash = 10;
+  float GratificationUnit_Rest = 10;
+  float DirtyDemeritTime = 10;
+
+ private:
+  /// What becomes of a table that is asked for.
+  enum class Load { Waiting, Loaded, Failed };
+
+  void OnCreate() override;
+  engine::Routine OnStartWalkway();
+  engine::Routine LotteryPurpose();
+  engine::Routine LotteryPoint();
+  engine::Routine LoadTreasureFile();
+  engine::Routine OnPreviousStartWalkway();
+  engine::Routine OnFinishWalkway();
+  engine::Routine WaitForTable(std::string id);
+  void OnTableLoaded(std::shared_ptr<engine::DataAsset> table);
+  void OnFinishDialogAnswered(bool yes);
+  void StartWalking(bool first);
+  /// Ends a walk that cannot begin: says why, gives the pet its mind back and goes home.
+  void GiveUp(std::string_view why);
+
+  std::vector<std::string> _walkwayPointNames{""};
+  bool _initialized = false;
+  engine::Ref<WalkwayAnimal> _walkwayAnimal;
+  engine::Ref<WalkwayAnimalController> _walkwayController;
+  engine::Ref<WalkwayHUD> _walkwayHUD;
+  engine::Ref<WalkwayRopeLead> _walkwayLead;
+  engine::Ref<engine::Node> _targetAnimal;
+  PetData _animalDataAccessor;
+  int _routeNumber = -1;
+  int _startPoint = -1;
+  std::string _walkwayPointName;
+  std::map<int, std::vector<WalkwayTreasureParam>> _walkwayTreasure;
+  std::vector<int> _treasureGroups;  ///< The keys of `_walkwayTreasure`, in the table's order.
+  engine::Action _finishNotify;
+  std::map<int, engine::Ref<WalkwayRouteManager>> _walkwayRoute;
+  std::vector<int> _routeOrder;  ///< The keys of `_walkwayRoute`, in the order they were found.
+  std::vector<engine::Ref<engine::Collider>> _sceneColliders;
+
+  WalkwayPurposeParam _purpose;
+  std::shared_ptr<const WalkwayPointParamSO> _pointSet;
+  std::shared_ptr<engine::DataAsset> _table;
+  Load _load = Load::Waiting;
+  bool _thinkDetached = false;
+  bool _gaveUp = false;
+  bool _tutorialDone = false;
+  bool _startDialogDone = false;
+};
+
+}  // namespace game
