@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include "engine/core/format.h"
+#include "engine/platform/application.h"
 #include "engine/platform/media_volume.h"
 #include "engine/platform/screen.h"
 #include "engine/runtime/frame_loop.h"
@@ -166,6 +167,20 @@ void Player::PressKey(engine::Key key) {
   Input::PostKey(key, true);
   Step();
   Input::PostKey(key, false);
+  Step();
+}
+
+void Player::HoldKey(engine::Key key, double seconds) {
+  Input::PostKey(key, true);
+  const std::int64_t frames = std::max<std::int64_t>(FramesIn(seconds), 1);
+  for (std::int64_t frame = 0; frame < frames; ++frame) Step();
+  Input::PostKey(key, false);
+  Step();
+}
+
+void Player::SetFocused(bool focused) {
+  if (!focused) Input::PostCancel();
+  engine::Application::SetFocused(focused);
   Step();
 }
 

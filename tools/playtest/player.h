@@ -52,6 +52,10 @@ class Player {
   /// Into the text field that is being edited.
   void Type(std::string_view text);
   void PressKey(engine::Key key);
+  /// Holds a key of the desktop's keyboard down for that long.
+  void HoldKey(engine::Key key, double seconds);
+  /// The window loses the focus, or gets it back, as when the player clicks into another program.
+  void SetFocused(bool focused);
   void Back() { PressKey(engine::Key::Back); }
   /// One of the phone's volume keys.
   void PressVolume(bool up);

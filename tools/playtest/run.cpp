@@ -25,10 +25,22 @@
 #include "playtest/screen_reader.h"
 
 namespace playtest {
+
 namespace {
 
 using engine::Application;
 using engine::Format;
+
+/// The desktop's keys that a script may hold.
+engine::Key KeyNamed(std::string_view name) {
+  constexpr std::pair<std::string_view, engine::Key> kKeys[] = {
+      {"left", engine::Key::Left}, {"right", engine::Key::Right}, {"up", engine::Key::Up},
+      {"down", engine::Key::Down}, {"space", engine::Key::Space}, {"enter", engine::Key::Enter}};
+  for (const auto& [word, key] : kKeys) {
+    if (word == name) return key;
+  }
+  throw Failure(Format("there is no key called {0}: left, right, up, down, space or enter", name));
+}
 
 constexpr int kPictureHeight = 1280;
 /// The room that a script's phone has, whatever this machine's disk holds, so that a full disk changes no run.
@@ -186,6 +198,11 @@ void Run::Perform(const Step& step) {
     case Command::Volume:
       if (step.text != "up" && step.text != "down") throw Failure("volume goes up or down");
       return _player.PressVolume(step.text == "up");
+    case Command::Key:
+      return _player.HoldKey(KeyNamed(step.text), numbers[0]);
+    case Command::Focus:
+      if (step.text != "lost" && step.text != "back") throw Failure("the focus is lost or comes back");
+      return _player.SetFocused(step.text == "back");
     case Command::Screen:
       std::fputs(DescribeScreen().c_str(), stdout);
       return;

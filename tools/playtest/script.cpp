@@ -46,6 +46,8 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Enter, "enter"},
     {Command::Back, "back"},
     {Command::Volume, "volume NAME"},
+    {Command::Key, "key NAME SECONDS=0.1"},
+    {Command::Focus, "focus NAME"},
     {Command::Screen, "screen"},
     {Command::Shot, "shot NAME"},
     {Command::Film, "film NAME SECONDS=2 PICTURES=8"},

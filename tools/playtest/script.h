@@ -13,6 +13,7 @@ namespace playtest {
 enum class Command {
   Wait, Until, Expect, Allow,
   Tap, Hold, Drag, Stroke, Circle, Press, Move, Release, Pinch, Type, Erase, Enter, Back, Volume,
+  Key, Focus,
   Screen, Shot, Film, Listen, Echo, Note, Changed,
   Clock, Restart, Spoil, Written, Monkey,
   Repeat, While, If, Else, End,

@@ -3,10 +3,10 @@
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
+#include "game/foundation/screen/animation_util.h"
 #include "game/foundation/util/angle_limitter.h"
 #include "game/foundation/util/node_search.h"
 #include "game/foundation/widgets/gestures.h"
-#include "game/foundation/screen/animation_util.h"
 #include "game/walk/hud/walk_button.h"
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal.h"
@@ -130,7 +130,8 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
   constexpr float kBehindLeash = 0.35f;
   if (!_walkwayAnimal || !_cameraGroup) co_return;
   co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
-  if (_walkButton && _walkButton->_inputCameraGroup) AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeIn);
+  if (_walkButton && _walkButton->_inputCameraGroup)
+    AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeIn);
   Pose start = PoseOf(*_cameraGroup);
   float blend = first ? 1 : 0;
   bool dash = _isDashCamera;
@@ -178,8 +179,8 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
     const Vec3 pet = _walkwayAnimal->GetNode().Position();
     Pose target;
     if (_walkwayRopeLead) {
-      target.position =
-          pet + CarmeraDistanceScale * (route * Vec3(0, height, -(_walkwayRopeLead->GetRopeTensionRange() + kBehindLeash)));
+      target.position = pet + CarmeraDistanceScale *
+                                  (route * Vec3(0, height, -(_walkwayRopeLead->GetRopeTensionRange() + kBehindLeash)));
       target.rotation = engine::LookRotation(pet + Vec3(0, kLookAbove, 0) - target.position);
     } else {
       target.position = pet + route * Vec3(0, 0, -2) + Vec3(0, height, 0);
@@ -211,7 +212,8 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
 Routine WalkwayCamera::OnRestCameraRoutine() {
   if (!_walkwayAnimal || !_cameraGroup) co_return;
   co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
-  if (_walkButton && _walkButton->_inputCameraGroup) AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeOut);
+  if (_walkButton && _walkButton->_inputCameraGroup)
+    AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeOut);
   Node& pet = _walkwayAnimal->GetNode();
   engine::Ref<Node> focus = TransformSearch::SearchTransformFromNameInChildren(pet, FreeCameraFocusName);
   if (!focus) focus = pet;

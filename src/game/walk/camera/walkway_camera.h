@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/render/camera.h"
-#include "engine/scene/template.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace game {
 

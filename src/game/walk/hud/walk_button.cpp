@@ -58,11 +58,14 @@ void WalkButton::SetButtonState(bool rest, bool /*dash*/) {
   AnimationUtil::ChangeButtonAnim(restButton->GetNode(), rest ? ButtonAnimStates::Normal : ButtonAnimStates::Disabled);
 }
 
-void WalkButton::PressedRestButton() { AnimationUtil::ChangeButtonAnim(restButton->GetNode(), ButtonAnimStates::Pressed); }
+void WalkButton::PressedRestButton() {
+  AnimationUtil::ChangeButtonAnim(restButton->GetNode(), ButtonAnimStates::Pressed);
+}
 
 void WalkButton::Initialize(engine::Ref<WalkwayAnimalController> controller) {
   SetupWalkButton(controller);
   Open();
+  SetupHideControlGroup(false);
   if (_leadGuide) _leadGuide->SetText(TextData::GetText("WalkwayGuide"));
 }
 
@@ -73,7 +76,8 @@ void WalkButton::SetupHideControlGroup(bool isHide) {
 
 void WalkButton::SetupWalkButton(engine::Ref<WalkwayAnimalController> controller) {
   _controller = controller;
-  for (engine::Button* button : {restButton.Get(), actionButton.Get(), backButton.Get()}) button->onClick.RemoveOwner(Life());
+  for (engine::Button* button : {restButton.Get(), actionButton.Get(), backButton.Get()})
+    button->onClick.RemoveOwner(Life());
   dashButton->onTapDown.RemoveOwner(Life());
   dashButton->onTapUp.RemoveOwner(Life());
   restButton->onClick.Add(Bind([this] {
@@ -101,7 +105,8 @@ void WalkButton::SetupWalkButton(engine::Ref<WalkwayAnimalController> controller
   });
   leadSwipeInput->OnSwipe = Bind([this](const engine::PointerEvent&) {
     if (!_controller) return;
-    _controller->Command().Conduct = (leadSwipeInput->CurrentPosition.x - leadSwipeInput->StartPosition.x) * kConductPerUnit;
+    _controller->Command().Conduct =
+        (leadSwipeInput->CurrentPosition.x - leadSwipeInput->StartPosition.x) * kConductPerUnit;
   });
   if (controller) {
     controller->DisplayConduct.RemoveOwner(Life());

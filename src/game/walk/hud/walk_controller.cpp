@@ -25,9 +25,9 @@ void WalkParamWalk::OnCreate() {
 
 void WalkParamWalk::Update() {
   const float frame = engine::Time::Delta();
-  for (WalkGaugeImpl* gauge : {static_cast<WalkGaugeImpl*>(_walkRangeSlider.get()),
-                               static_cast<WalkGaugeImpl*>(_walkFoundSlider.get()),
-                               static_cast<WalkGaugeImpl*>(_walkMarkingSlider.get())}) {
+  for (WalkGaugeImpl* gauge :
+       {static_cast<WalkGaugeImpl*>(_walkRangeSlider.get()), static_cast<WalkGaugeImpl*>(_walkFoundSlider.get()),
+        static_cast<WalkGaugeImpl*>(_walkMarkingSlider.get())}) {
     if (gauge) gauge->Step(frame);
   }
 }

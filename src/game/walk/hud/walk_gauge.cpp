@@ -35,9 +35,9 @@ void WalkGaugeImpl::Step(float seconds) {
   constexpr float kLeast = 0.005f;
   engine::Slider* slider = _textSlider.MySlider.Get();
   if (!slider) return;
-  const float goal =
-      _targetValue > 0 ? std::clamp(static_cast<float>(_currentValue) / static_cast<float>(_targetValue), 0.0f, 1.0f)
-                       : 0.0f;
+  const float goal = _targetValue > 0
+                         ? std::clamp(static_cast<float>(_currentValue) / static_cast<float>(_targetValue), 0.0f, 1.0f)
+                         : 0.0f;
   const float value = slider->Value();
   const float step = (goal - value) * seconds * kRate;
   slider->SetValueSilently(step < kLeast * kRate * seconds ? goal : value + step);

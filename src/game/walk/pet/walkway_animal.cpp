@@ -100,7 +100,8 @@ Routine WalkwayAnimal::OnSetWalkwayAnimal() {
   _nextGratificationRest = GratificationUnit_Rest;
   const auto find = [this](const std::vector<std::string>& names, std::vector<engine::Ref<engine::Node>>& feet) {
     feet.assign(names.size(), {});
-    for (size_t i = 0; i < names.size(); ++i) feet[i] = TransformSearch::SearchTransformFromNameInChildren(GetNode(), names[i]);
+    for (size_t i = 0; i < names.size(); ++i)
+      feet[i] = TransformSearch::SearchTransformFromNameInChildren(GetNode(), names[i]);
   };
   find(FrontFootName, _frontFoots);
   find(BackFootName, _backFoots);
@@ -109,7 +110,8 @@ Routine WalkwayAnimal::OnSetWalkwayAnimal() {
   if (_walkwayCamera) {
     WalkButton* buttons = _walkwayHUD ? _walkwayHUD->Buttons() : nullptr;
     engine::Node* inputs = buttons && buttons->_inputComponent ? buttons->_inputComponent.Get() : nullptr;
-    _walkwayCamera->SetInputs(inputs ? inputs->Get<SwipeInput>() : nullptr, inputs ? inputs->Get<PinchInOut>() : nullptr,
+    _walkwayCamera->SetInputs(inputs ? inputs->Get<SwipeInput>() : nullptr,
+                              inputs ? inputs->Get<PinchInOut>() : nullptr,
                               buttons ? engine::Ref<WalkButton>(*buttons) : nullptr);
     _walkwayCamera->SetWalkwayAnimal(*this);
   }
@@ -200,7 +202,9 @@ void WalkwayAnimal::Update() {
   }
 }
 
-bool WalkwayAnimal::IsRestAction() const { return !_isAddressCamera && !_isIrruption && !_isActionDash && !_quitWalkway; }
+bool WalkwayAnimal::IsRestAction() const {
+  return !_isAddressCamera && !_isIrruption && !_isActionDash && !_quitWalkway;
+}
 
 bool WalkwayAnimal::IsDashAction() const {
   return !_isAddressCamera && _restState == RestState::NONE && !_isIrruption && _staminaPoint > 0 && !_isStateTired &&

@@ -8,8 +8,8 @@
 
 #include "engine/core/signal.h"
 #include "game/content/params/walkway_params.h"
-#include "game/walk/points/walkway_point_type.h"
 #include "game/pet/moves/animal_move_common.h"
+#include "game/walk/points/walkway_point_type.h"
 
 namespace engine {
 class Collider;
@@ -98,7 +98,9 @@ class WalkwayAnimal final : public AnimalMoveCommon {
   float JoyfulTime() const { return _joyfulTime; }
   float AdressInterval() const { return _addressInterval; }
   float AddressIntervalMax() const { return _addressIntervalMax; }
-  float GetAddressIntervalPercent() const { return _addressIntervalMax > 0 ? _addressInterval / _addressIntervalMax : 0; }
+  float GetAddressIntervalPercent() const {
+    return _addressIntervalMax > 0 ? _addressInterval / _addressIntervalMax : 0;
+  }
   bool IsAddressAction() const;
   bool IsQuitWaltway() const { return _quitWalkway; }
   engine::Node* MainCameraTransform() const;

@@ -259,7 +259,8 @@ Routine WalkwayAnimal::OnWaitAddressCallCamera() {
     const Vec3 own = engine::Flat(GetNode().Forward());
     const Vec3 toward = engine::Flat(camera->GetNode().Position() - GetNode().Position());
     const float angle = engine::Angle(own, toward);
-    turn = std::min(2 * std::min(angle, 90.0f) / 90, 1.0f) * (engine::SignedAngle(own, toward, engine::kUp) < 0 ? -1 : 1);
+    turn =
+        std::min(2 * std::min(angle, 90.0f) / 90, 1.0f) * (engine::SignedAngle(own, toward, engine::kUp) < 0 ? -1 : 1);
   }
   if (_animalAnimation) co_await _animalAnimation->OnShout(false, turn);
   IncreaseGratificationPoint(1);

@@ -44,6 +44,12 @@ void WalkwayPointImpl::Declare(engine::Fields& fields) {
   fields("EncounterRange", EncounterRange);
 }
 
+engine::Result<> WalkwayPointImpl::Validate() const {
+  if (MyPointType == WalkwayPointType::NUM) return engine::Error{"MyPointType: say which kind of point this is"};
+  if (IrruptionRange < 0) return engine::Error{"IrruptionRange: a reach is 0 or more metres"};
+  return {};
+}
+
 Vec3 WalkwayPointImpl::GetEnconterPosition(Vec3 /*current*/) const { return GetNode().Position(); }
 
 void WalkwayPointImpl::SetParameters(const WalkwayPointParam& param) {
@@ -99,7 +105,8 @@ Routine WalkwayPointImpl_Search::OnAnimationControl() {
     _myAnimator->Play("an_balloonUp", layer, 0);
     co_await engine::NextFrame();
   }
-  co_await engine::Until([this, layer] { return !_myAnimator || _myAnimator->GetCurrentStateInfo(layer).normalizedTime > kRisen; });
+  co_await engine::Until(
+      [this, layer] { return !_myAnimator || _myAnimator->GetCurrentStateInfo(layer).normalizedTime > kRisen; });
   if (BallonObject) BallonObject->SetActive(false);
 }
 

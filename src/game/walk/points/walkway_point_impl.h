@@ -22,6 +22,7 @@ class AnimalAnimationCommon;
 class WalkwayPointImpl : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
+  engine::Result<> Validate() const override;
 
   virtual WalkwayPointType GetPointType() const { return MyPointType; }
   /// Whether the pet acts while it walks on, instead of stopping first.

@@ -62,7 +62,8 @@ Routine WalkwayPointManager_Statue::OnStartWalkwayStatue(
     engine::Callback<void(Ref<WalkwayPointImpl_Gratification>)> finishNotify) {
   co_await engine::Until([this] { return _initialized; });
   if (_statues.empty()) co_return finishNotify(nullptr);
-  const Ref<WalkwayPointImpl_Gratification> statue = _statues[engine::Random::Range(0, static_cast<int>(_statues.size()))];
+  const Ref<WalkwayPointImpl_Gratification> statue =
+      _statues[engine::Random::Range(0, static_cast<int>(_statues.size()))];
   Node& node = statue->GetNode();
   node.SetActive(true);
   if (_walkRouteManager) {

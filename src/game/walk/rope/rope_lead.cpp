@@ -75,8 +75,8 @@ void RopeLead::MoveEdgePositions(Vec3& /*start*/, Vec3& end) {
 
 void RopeLead::PreLateStep() {
   if (!_linkTransform) return;
-  Vec3 start = _startEdge ? _linkTransform->Position() + _linkTransform->Rotation() * (RelativeOffset * _animalScale)
-                          : Vec3(0);
+  Vec3 start =
+      _startEdge ? _linkTransform->Position() + _linkTransform->Rotation() * (RelativeOffset * _animalScale) : Vec3(0);
   RopeSimple::SetEdgePositions(start, _nextEndPosition);
 }
 

@@ -19,7 +19,9 @@ namespace {
 constexpr float kSamePlace = 1e-5f;
 /// Steps of the solver in a frame, as many as the physics takes.
 constexpr int kSubSteps = 2;
+constexpr int kMostSubSteps = 64;
 constexpr int kIterations = 24;
+constexpr int kTighteningPasses = 3;
 /// Of the velocity, lost each second to the air and the rope's own stiffness.
 constexpr float kDrag = 3;
 /// Of the way to the straight line that the fully stretched chain bends in one pass.
@@ -228,6 +230,18 @@ void RopeSimple::SetKinameticSpring(bool kinematic) {
     _angularSpring = (1 - (RopeRange - distance) / (RopeRange * (1 - SpringRate))) * AngularMax;
   }
   const Vec3 step = span / static_cast<float>(std::max(_endEdgeIndex - _startEdgeIndex, 1));
+  const auto onLine = [&](int i) { return start + step * static_cast<float>(i - _startEdgeIndex); };
+  // The blend from the hanging shape to the line would tear the rope if the ends have moved far since it hung, as
+  // they do when it is first pulled into place: then it goes to the line at once.
+  bool blends = kinematic && _tensitonLerp < 1;
+  for (int i = _startEdgeIndex + 1; blends && i <= _endEdgeIndex; ++i) {
+    const auto blended = [&](int j) {
+      if (j == _startEdgeIndex) return start;
+      if (j == _endEdgeIndex) return _endEdge->Position();
+      return engine::Lerp(_tensionLerpPosition[j], onLine(j), engine::Clamp01(_tensitonLerp));
+    };
+    blends = glm::length(blended(i) - blended(i - 1)) <= JointSpacing();
+  }
   for (int i = _startEdgeIndex; i < _endEdgeIndex; ++i) {
     Node& joint = *_jointInstance[i];
     if (i == _startEdgeIndex || joint.Parent() != &GetNode()) continue;
@@ -236,9 +250,8 @@ void RopeSimple::SetKinameticSpring(bool kinematic) {
       _tensionLerpPosition[i] = joint.Position();
       continue;
     }
-    const Vec3 onLine = start + step * static_cast<float>(i - _startEdgeIndex);
-    joint.SetPosition(_tensitonLerp < 1 ? engine::Lerp(_tensionLerpPosition[i], onLine, engine::Clamp01(_tensitonLerp))
-                                        : onLine);
+    joint.SetPosition(blends ? engine::Lerp(_tensionLerpPosition[i], onLine(i), engine::Clamp01(_tensitonLerp))
+                             : onLine(i));
   }
   _laidStraight = kinematic;
 }
@@ -276,16 +289,29 @@ float RopeSimple::BendStiffness() const {
 }
 
 void RopeSimple::StepRope(float seconds) {
+  // The ends may have jumped far since the last frame, as when the rope is shortened: they are led there in steps of
+  // at most half a joint, so that the chain can follow each.
+  float jump = 0;
   for (size_t i = 0; i < _bodies.size(); ++i) {
     Body& body = _bodies[i];
-    if (body.kinematic) body.previous = body.position = _jointInstance[i]->Position();
+    if (!body.kinematic) continue;
+    body.previous = body.position;
+    jump = std::max(jump, glm::length(_jointInstance[i]->Position() - body.previous));
   }
-  if (!_laidStraight && _endEdgeIndex - _startEdgeIndex > 1) {
-    const float step = seconds / kSubSteps;
-    for (int i = 0; i < kSubSteps; ++i) Solve(step);
+  const bool solves = !_laidStraight && _endEdgeIndex - _startEdgeIndex > 1;
+  const int steps =
+      solves ? std::clamp(static_cast<int>(std::ceil(jump / (0.5f * JointSpacing()))), kSubSteps, kMostSubSteps) : 1;
+  for (int step = 1; step <= steps; ++step) {
+    const float share = static_cast<float>(step) / static_cast<float>(steps);
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+      Body& body = _bodies[i];
+      if (body.kinematic) body.position = engine::Lerp(body.previous, _jointInstance[i]->Position(), share);
+    }
+    if (solves) Solve(seconds / static_cast<float>(steps));
   }
   for (size_t i = 0; i < _bodies.size(); ++i) {
     Body& body = _bodies[i];
+    if (body.kinematic) body.previous = body.position;
     if (body.gravity) body.gravity->Follow(body.position);
     if (!body.kinematic) _jointInstance[i]->SetPosition(body.position);
   }
@@ -312,6 +338,22 @@ void RopeSimple::Solve(float seconds) {
     PushOut();
     KeepLengths();
   }
+  for (int pass = 0; pass < kTighteningPasses; ++pass) Tighten();
+}
+
+// Each free body in turn goes wholly to within a joint of its neighbour, from the start to the end and back, which
+// takes up what the shared corrections leave.
+void RopeSimple::Tighten() {
+  const float most = JointSpacing();
+  const auto follow = [this, most](int leader, int follower) {
+    Body& body = _bodies[follower];
+    if (body.kinematic) return;
+    const Vec3 span = body.position - _bodies[leader].position;
+    const float length = glm::length(span);
+    if (length > most) body.position = _bodies[leader].position + span * (most / length);
+  };
+  for (int i = _startEdgeIndex + 1; i < _endEdgeIndex; ++i) follow(i - 1, i);
+  for (int i = _endEdgeIndex - 1; i > _startEdgeIndex; --i) follow(i + 1, i);
 }
 
 void RopeSimple::KeepLengths() {

@@ -116,6 +116,7 @@ class RopeSimple : public engine::Component {
   void SetKinematic(int index, bool kinematic);
   void Solve(float seconds);
   void KeepLengths();
+  void Tighten();
   void Bend(float stiffness);
   void PushOut();
   float BendStiffness() const;

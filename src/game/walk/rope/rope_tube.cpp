@@ -38,7 +38,9 @@ void RopeTube::LateUpdate() {
   if (spine.size() < 2) return;
   const engine::Mat4 toLocal = GetNode().WorldToLocal();
   const auto local = [&toLocal](Vec3 world) { return Vec3(toLocal * engine::Vec4(world, 1)); };
-  const auto localDirection = [&toLocal](Vec3 world) { return engine::Normalized(Vec3(toLocal * engine::Vec4(world, 0))); };
+  const auto localDirection = [&toLocal](Vec3 world) {
+    return engine::Normalized(Vec3(toLocal * engine::Vec4(world, 0)));
+  };
   Vec3 side = engine::kRight;
   for (size_t i = 0; i < spine.size(); ++i) {
     const Vec3 along = engine::Normalized(spine[std::min(i + 1, spine.size() - 1)] - spine[i > 0 ? i - 1 : 0]);

@@ -52,8 +52,8 @@ int WalkwayRouteImpl::EvenlySpaced(float interval, float range, float side, Rout
 }
 
 void WalkwayRouteImpl::AdjustGround() {
-  const engine::Ref<WalkwayRouteManager> route = GetNode().Parent() ? GetNode().Parent()->Get<WalkwayRouteManager>()
-                                                                    : engine::Ref<WalkwayRouteManager>();
+  const engine::Ref<WalkwayRouteManager> route =
+      GetNode().Parent() ? GetNode().Parent()->Get<WalkwayRouteManager>() : engine::Ref<WalkwayRouteManager>();
   if (!route) return;
   for (Node* point : GetNode().Children()) AdjustGroundTransform(*point, route->GetGroundColliders());
 }

@@ -57,7 +57,8 @@ void WalkwayController::OnManagerLoaded(std::shared_ptr<engine::Template> manage
   if (walk) {
     const std::vector<int> ids = UserData::GetInRoomAnimalIds();
     const int id = _roomIndex >= 0 && _roomIndex < std::ssize(ids) ? ids[_roomIndex] : -1;
-    walk->StartWalkway(_animal, UserData::GetAnimalData(id), "", -1, -1, Bind(&WalkwayController::QuitWalkwayController));
+    walk->StartWalkway(_animal, UserData::GetAnimalData(id), "", -1, -1,
+                       Bind(&WalkwayController::QuitWalkwayController));
   } else {
     QuitWalkwayController();
   }

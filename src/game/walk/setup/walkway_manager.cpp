@@ -106,7 +106,8 @@ Routine WalkwayManager::OnStartWalkway() {
   if (!_targetAnimal) co_return GiveUp("the pet is gone");
 
   for (auto collider = _sceneColliders.rbegin(); collider != _sceneColliders.rend(); ++collider) {
-    if (!*collider || (*collider)->GetNode().IsWithin(*_targetAnimal) || &(*collider)->GetNode() == _targetAnimal.Get()) {
+    if (!*collider || (*collider)->GetNode().IsWithin(*_targetAnimal) ||
+        &(*collider)->GetNode() == _targetAnimal.Get()) {
       _sceneColliders.erase(std::next(collider).base());
     }
   }
@@ -142,7 +143,8 @@ Routine WalkwayManager::OnStartWalkway() {
 
   if (WalkwayPointManagerObject) {
     Node& points = engine::Instantiate(*WalkwayPointManagerObject, &GetNode());
-    if (const auto manager = points.Get<WalkwayPointManager>()) manager->StartWalkwayPoint(route, _walkwayAnimal, _pointSet);
+    if (const auto manager = points.Get<WalkwayPointManager>())
+      manager->StartWalkwayPoint(route, _walkwayAnimal, _pointSet);
   }
   if (_walkwayController) {
     _walkwayController->SetWalkwayAnimal(_walkwayAnimal);
@@ -238,7 +240,8 @@ Routine WalkwayManager::OnPreviousStartWalkway() {
     StartRoutine(_walkwayHUD->OnStartPrevisousDialog(Bind([this] { _startDialogDone = true; })));
     co_await engine::Until([this] { return _startDialogDone; });
   }
-  if (_walkwayHUD && _walkwayHUD->Buttons() && _walkwayController) _walkwayHUD->Buttons()->Initialize(_walkwayController);
+  if (_walkwayHUD && _walkwayHUD->Buttons() && _walkwayController)
+    _walkwayHUD->Buttons()->Initialize(_walkwayController);
   StartWalking(true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +38,8 @@ class WalkwayManager final : public engine::Component {
   /// Draws a treasure of the group, or of a random group when there is none such. Answers the reward kind, 0 to 3, and
   /// its amount; -1 and 0 for nothing.
   int LotteryTreasure(int groupID, int& itemNum) const;
+  /// The sets of points of which each walk draws one.
+  const std::vector<std::string>& PointSetNames() const { return _walkwayPointNames; }
 
   std::shared_ptr<engine::Template> WalkwayPointManagerObject;
   float WalkSpeed = 0.75f;

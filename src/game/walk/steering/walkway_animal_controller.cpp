@@ -87,10 +87,12 @@ void WalkwayAnimalController::SetWalkwayRoute(engine::Ref<WalkwayRouteManager> r
 }
 
 Routine WalkwayAnimalController::OnInitializeRoute() {
-  co_await engine::Until([this] { return _initialized && _walkwayRouteManager && _walkwayRouteManager->IsInitialized(); });
+  co_await engine::Until(
+      [this] { return _initialized && _walkwayRouteManager && _walkwayRouteManager->IsInitialized(); });
   _maxRouteIndex = _walkwayRouteManager->GetRoutePointNum();
   RoutePlace place{Vec3(0), engine::Quat(1, 0, 0, 0)};
-  _currentRouteIndex = std::min(_walkwayRouteManager->GetRoutePoint(_startRouteRange, 0, place), std::max(_maxRouteIndex - 1, 0));
+  _currentRouteIndex =
+      std::min(_walkwayRouteManager->GetRoutePoint(_startRouteRange, 0, place), std::max(_maxRouteIndex - 1, 0));
   if (_walkwayAnimal) {
     _walkwayAnimal->GetNode().SetPosition(place.position);
     _walkwayAnimal->GetNode().SetRotation(place.rotation);
@@ -102,8 +104,9 @@ void WalkwayAnimalController::StartWalkway(engine::Action finishNotify) {
   _finishNotify = std::move(finishNotify);
   if (!_quitAction) return;
   _isGamePause = false;
-  StartRoutine(ConductControl());
+  // The action routine first: it opens the controls, which the steering's first step already reads.
   StartRoutine(ActionControl());
+  StartRoutine(ConductControl());
   _pauseConduct = false;
   if (_walkwayHUD) _walkwayHUD->SetOperationCamera(false);
   if (_walkwayLead) _walkwayLead->ResumeConduct();

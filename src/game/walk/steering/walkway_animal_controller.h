@@ -47,8 +47,8 @@ class WalkwayAnimalController final : public engine::Component {
   engine::Signal<float> DisplayConduct;
 
   bool WalkwayLoop = true;
-  float RoadWidth = 1.5f;       ///< Metres from the route line to the road's edge.
-  float ConductMax = 40;        ///< Degrees at full steering.
+  float RoadWidth = 1.5f;  ///< Metres from the route line to the road's edge.
+  float ConductMax = 40;   ///< Degrees at full steering.
   float DashConductMax = 20;
 
  private:
