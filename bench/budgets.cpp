@@ -21,6 +21,8 @@
 #include "engine/render/frame.h"
 #include "engine/render/graphics_context.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/scene/scenes.h"
+#include "game/walk/rope/rope_lead.h"
 #include "playtest/run.h"
 #include "playtest/screen_reader.h"
 
@@ -168,6 +170,24 @@ void MeasureRoomWithoutDrawing() {
   const double median = Median(allocations);
   Report("room's median frame, heap allocations", Figure("%.0f", median), "0", median == 0,
          Figure("%.0f of ", static_cast<double>(allocating)) + Figure("%.0f frames allocate", kStepOnlyFrames));
+}
+
+/// The leash's own work in a frame of the walk, stepped where it hangs: its median over many frames.
+void MeasureRopeStep() {
+  constexpr int kSteps = 600;
+  const auto ropes = engine::Scenes::FindComponents<game::RopeLead>();
+  if (ropes.empty()) return Report("the leash's step", "none", "0.5 ms", false, "the walk has no leash");
+  game::RopeLead& rope = *ropes.front();
+  std::vector<double> steps;
+  for (int step = 0; step < kSteps; ++step) {
+    const auto start = Clock::now();
+    rope.StepRope(engine::Time::kFrameSeconds);
+    steps.push_back(SecondsSince(start));
+    engine::StepFrame();
+  }
+  const double median = Median(steps) * 1e3;
+  Report("the leash's step", Figure("%.3f ms", median), "0.5 ms", median <= 0.5,
+         Figure("%.0f bodies", static_cast<double>(rope.EndEdgeIndex() - rope.StartEdgeIndex() + 1)));
 }
 
 // The first day, every frame drawn.
@@ -331,12 +351,14 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
   for (const Scene& scene :
        {Scene{"room", "furnished room, dressed puppy, the menu", 14}, Scene{"touch", "stroking close-up", 20},
         Scene{"kennel", "kennel", 20}, Scene{"title", "a new player's title", 20, true},
-        Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20}}) {
+        Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
+        Scene{"walk", "walk: pet, leash, points, screen", 14}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     settings.onEcho = [&](Player&, const std::string&) {
       MeasureDrawing(scene.what, scene.budget);
       if (std::string_view(scene.script) == "room") MeasureRoomWithoutDrawing();
+      if (std::string_view(scene.script) == "walk") MeasureRopeStep();
     };
     if (scene.isNewPlayer) {
       Play(scene.script, root + "/" + scene.script, kFirstMorning, settings);
