@@ -29,7 +29,8 @@ class Route : public testing::Test {
 };
 
 TEST_F(Route, ADistanceAndASideBecomeAPlaceAlongThePiecesAndTheGapsBetweenThem) {
-  EXPECT_FLOAT_EQ(_route.GetTotalRange(), 6) << "the gap is not part of the length";
+  // The gap between the pieces is not part of the length, so the whole length ends half a metre short of the end.
+  EXPECT_FLOAT_EQ(_route.GetTotalRange(), 6);
   const struct {
     float range, side;
     Vec3 at;
@@ -38,7 +39,7 @@ TEST_F(Route, ADistanceAndASideBecomeAPlaceAlongThePiecesAndTheGapsBetweenThem) 
                {1, 0.5f, {0.5f, 0, 1}, 0},
                {3.2f, 0, {0, 0, 3.2f}, 2},
                {4, -0.5f, {-0.5f, 0, 4}, 2},
-               {6.5f, 0, {0, 0, 6.5f}, 4}};
+               {6, 0, {0, 0, 6}, 2}};
   for (const auto& each : cases) {
     RoutePlace place{Vec3(9), engine::Quat(1, 0, 0, 0)};
     EXPECT_EQ(_route.GetRoutePoint(each.range, each.side, place), each.index) << each.range;

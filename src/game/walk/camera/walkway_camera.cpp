@@ -5,7 +5,6 @@
 #include "engine/scene/node.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/util/angle_limitter.h"
-#include "game/foundation/util/node_search.h"
 #include "game/foundation/widgets/gestures.h"
 #include "game/walk/hud/walk_button.h"
 #include "game/walk/leash/walkway_rope_lead.h"
@@ -215,7 +214,7 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
   if (_walkButton && _walkButton->_inputCameraGroup)
     AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeOut);
   Node& pet = _walkwayAnimal->GetNode();
-  engine::Ref<Node> focus = TransformSearch::SearchTransformFromNameInChildren(pet, FreeCameraFocusName);
+  engine::Ref<Node> focus = pet.Search(FreeCameraFocusName);
   if (!focus) focus = pet;
   float pitch = std::clamp(BeginFreeCameraRotation.x, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y);
   float yaw = AngleLimitter::Limit180(engine::Repeat(pet.EulerAngles().y, 360) + BeginFreeCameraRotation.y);

@@ -8,7 +8,6 @@
 #include "engine/scene/node.h"
 #include "game/content/master/master.h"
 #include "game/foundation/sound/audio.h"
-#include "game/foundation/util/node_search.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -100,8 +99,7 @@ Routine WalkwayAnimal::OnSetWalkwayAnimal() {
   _nextGratificationRest = GratificationUnit_Rest;
   const auto find = [this](const std::vector<std::string>& names, std::vector<engine::Ref<engine::Node>>& feet) {
     feet.assign(names.size(), {});
-    for (size_t i = 0; i < names.size(); ++i)
-      feet[i] = TransformSearch::SearchTransformFromNameInChildren(GetNode(), names[i]);
+    for (size_t i = 0; i < names.size(); ++i) feet[i] = GetNode().Search(names[i]);
   };
   find(FrontFootName, _frontFoots);
   find(BackFootName, _backFoots);

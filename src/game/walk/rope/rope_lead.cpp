@@ -1,7 +1,6 @@
 #include "game/walk/rope/rope_lead.h"
 
 #include "engine/physics/collider.h"
-#include "game/foundation/util/node_search.h"
 #include "game/walk/rope/rope_custom_gravity.h"
 
 namespace game {
@@ -81,12 +80,12 @@ void RopeLead::PreLateStep() {
 }
 
 void RopeLead::LinkStartTransform(Node& pet) {
-  _linkTransform = TransformSearch::SearchTransformFromNameInChildren(pet, LinkName);
+  _linkTransform = pet.Search(LinkName);
   _animalScale = pet.WorldScale().x;
   for (AddAnimalCollider& entry : AddAnimalColliders) {
     if (!entry.ColliderObject) continue;
     entry._revrertTransform = entry.ColliderObject->Parent();
-    const auto bone = TransformSearch::SearchTransformFromNameInChildren(pet, entry.JointName);
+    const auto bone = pet.Search(entry.JointName);
     if (!bone) continue;
     entry.ColliderObject->SetParent(bone.Get(), engine::Keep::Local);
     if (const auto sphere = entry.ColliderObject->Get<engine::SphereCollider>()) {
