@@ -186,8 +186,10 @@ void MeasureRopeStep() {
     engine::StepFrame();
   }
   const double median = Median(steps) * 1e3;
+  const double longest = *std::ranges::max_element(steps) * 1e3;
   Report("the leash's step", Figure("%.3f ms", median), "0.5 ms", median <= 0.5,
-         Figure("%.0f bodies", static_cast<double>(rope.EndEdgeIndex() - rope.StartEdgeIndex() + 1)));
+         Figure("%.0f bodies", static_cast<double>(rope.EndEdgeIndex() - rope.StartEdgeIndex() + 1)) +
+             Figure(", the longest step %.3f ms", longest));
 }
 
 // The first day, every frame drawn.
