@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "engine/core/json.h"
 #include "server/guess_delay.h"
@@ -83,6 +85,12 @@ TEST_F(TransferHttpTest, SlowClientsAreCutOffAndKeepNobodyElseWaiting) {
   for (int client = 0; client < kSlowClients; ++client) {
     slow.push_back(std::make_unique<loopback::SlowClient>(loopback::Address(0), _port, kLineSeconds, kSlowClientsLast));
   }
+  // Once they have all come, and those turned away are gone: a caller in their midst may be turned away as well.
+  const auto connected = [&] {
+    return std::ranges::all_of(slow, [](const auto& client) { return client->Connected(); });
+  };
+  for (int wait = 0; wait < 500 && !connected(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   // Answered long before the slow ones would have ended by themselves.
   const std::optional<loopback::Answer> answer = Post("backup_code=&pass_hash=&local_uuid=", 1, kSlowClientsLast / 2);
   ASSERT_TRUE(answer) << "starved";

@@ -164,6 +164,18 @@ TEST_F(QuickTransferServiceTest, UploadsFromOneAddressAreSpacedOutAndKeptToItsSh
   EXPECT_EQ(Verdict(Begin("1", "neighbour")), 0) << "the others' room is untouched";
 }
 
+TEST_F(QuickTransferServiceTest, UploadsFromManyAddressesTogetherAreSpacedOutToo) {
+  const RateLimit limit = TransferService::Settings{}.uploads;
+  int address = 0;
+  for (int upload = 0; upload < limit.Burst(); ++upload)
+    EXPECT_EQ(Verdict(Begin("1", engine::Format("{0}", ++address))), 0);
+  const TransferService::Reply held = Begin("1", "one more");
+  EXPECT_EQ(Verdict(held), kTryLater);
+  _now = _now.AddSeconds(Wait(held));
+  EXPECT_EQ(Verdict(Begin("1", "one more")), 0);
+  EXPECT_GE(TransferService::kMaxTransfers * limit.RefillSeconds() / 60, 40) << "minutes to fill the store";
+}
+
 TEST(TransferService, AnOwnerIsAnsweredWhileAnUploadIsBeingHashed) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();

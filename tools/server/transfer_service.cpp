@@ -146,9 +146,11 @@ Reply TransferService::BeginUpload(const Call& call) {
   RateLimit& uploadsFromPeer = _settings.uploadsPerAddress;
   {
     const std::scoped_lock lock(_mutex);
-    if (const double wait = uploadsFromPeer.Wait(call.peer, call.now); wait > 0) return TryLater(wait);
+    const double wait = std::max(uploadsFromPeer.Wait(call.peer, call.now), _settings.uploads.Wait({}, call.now));
+    if (wait > 0) return TryLater(wait);
     if (auto refused = NoRoom(call.peer, std::ssize(call.Field("data")), true, call.now)) return *refused;
     uploadsFromPeer.Take(call.peer, call.now);
+    _settings.uploads.Take({}, call.now);
   }
   Transfer transfer{.code = TransferStore::NewCode(),
                     .salt = engine::ToHex(engine::SecureRandomBytes(kSaltBytes)),
@@ -160,6 +162,7 @@ Reply TransferService::BeginUpload(const Call& call) {
   const std::scoped_lock lock(_mutex);
   if (!secret) {
     uploadsFromPeer.GiveBack(call.peer);
+    _settings.uploads.GiveBack({});
     return TryLater(kBusySeconds);
   }
   // Again, since others may have begun meanwhile.

@@ -32,6 +32,9 @@ class TransferService {
     RateLimit wrongGuessesPerAddress{30, 10};
     /// Uploads begun from one address.
     RateLimit uploadsPerAddress{5, 2 * 60};
+    /// Uploads begun from anywhere: no faster than a single thread could hash them, so that many addresses together
+    /// take no less than 40 minutes to fill the store.
+    RateLimit uploads{60, 0.25};
   };
 
   struct Call {
