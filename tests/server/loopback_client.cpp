@@ -59,7 +59,10 @@ std::optional<Answer> Parse(const std::string& text) {
 
 }  // namespace
 
-std::string Address(int caller) { return engine::Format("127.0.{0}.{1}", 1 + caller / 250, 2 + caller % 250); }
+std::string Address(int caller) {
+  caller %= 250 * 250;
+  return engine::Format("127.0.{0}.{1}", 1 + caller / 250, 2 + caller % 250);
+}
 
 std::string FormPost(const std::string& path, const std::string& form, const std::string& extraHeaders) {
   return engine::Format(

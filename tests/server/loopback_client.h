@@ -8,7 +8,8 @@
 
 namespace loopback {
 
-/// Any address of 127.0.0.0/8 reaches the server on 127.0.0.1, so each stands for a caller of its own.
+/// Any address of 127.0.0.0/8 reaches the server on 127.0.0.1, so each stands for a caller of its own. There are
+/// 62,500 of them before they repeat.
 std::string Address(int caller);
 
 struct Answer {
