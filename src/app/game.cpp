@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/microphone.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
@@ -64,6 +65,8 @@ Result<std::unique_ptr<Game>> Game::Start(const Settings& settings) {
   ReturnLargeBlocksAtOnce();
   if (settings.verbose) engine::SetPrintedLogLevel(engine::LogLevel::Info);
   if (!settings.language.empty()) engine::Application::ChooseLanguage(settings.language == "jp" ? "ja" : "en");
+
+  engine::Microphone::HearFile(settings.microphoneFile);
 
   std::unique_ptr<Game> game(new Game);
   Result<> ready = PrepareDataFolder(settings);

@@ -61,8 +61,13 @@ int main(int argc, char** argv) {
     dataFolder = std::filesystem::temp_directory_path(error) / "trellowin-XXXXXX";
     if (error || !mkdtemp(dataFolder.data())) return Refuse("cannot make a temporary folder; name one with --data-dir");
   }
+  // The air of the room: the script's spoken words are written here, and the game hears them as from a microphone.
+  std::string& air = settings.game.microphoneFile;
+  const bool isOwnAir = air.empty();
+  if (isOwnAir) air = dataFolder + ".air.wav";
   ActAsIfBusy();
   const int exitCode = playtest::PlayScript(*script, settings, *clock);
   if (isTemporary) std::ignore = engine::files::Remove(dataFolder);
+  if (isOwnAir) std::remove(air.c_str());
   return exitCode;
 }

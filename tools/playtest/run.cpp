@@ -23,6 +23,7 @@
 #include "playtest/pictures.h"
 #include "playtest/save_report.h"
 #include "playtest/screen_reader.h"
+#include "playtest/speech.h"
 
 namespace playtest {
 
@@ -212,6 +213,14 @@ void Run::Perform(const Step& step) {
       return Save(TakeFilm(_player, numbers[0], static_cast<int>(numbers[1])), step.text);
     case Command::Listen:
       return Keep(Listen(_player, numbers[0]), step.text);
+    case Command::Speaker:
+      _speaker = {step.text, static_cast<int>(numbers[0])};
+      return;
+    case Command::Say:
+      if (const engine::Result<> said = Speak(_speaker, step.text, _settings.game.microphoneFile); !said) {
+        throw Failure(said.Message());
+      }
+      return;
     case Command::Echo:
       if (_settings.onEcho) return _settings.onEcho(_player, step.text);
       std::puts(step.text.c_str());

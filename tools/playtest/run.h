@@ -11,6 +11,7 @@
 #include "playtest/player.h"
 #include "playtest/progress.h"
 #include "playtest/script.h"
+#include "playtest/speech.h"
 
 namespace playtest {
 
@@ -61,6 +62,7 @@ class Run {
   Progress& _progress;
   ErrorWatch _errors;
   Player _player;
+  Speaker _speaker;  ///< Who says the script's words.
 };
 
 /// Plays a whole script, each life of the game in a process of its own, and returns the exit code.

@@ -52,6 +52,8 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Shot, "shot NAME"},
     {Command::Film, "film NAME SECONDS=2 PICTURES=8"},
     {Command::Listen, "listen NAME SECONDS=4"},
+    {Command::Speaker, "voice NAME PACE=175"},
+    {Command::Say, "say TEXT"},
     {Command::Echo, "echo TEXT"},
     {Command::Note, "note TARGET"},
     {Command::Changed, "changed [no] TARGET SECONDS=1"},

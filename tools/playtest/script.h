@@ -14,7 +14,7 @@ enum class Command {
   Wait, Until, Expect, Allow,
   Tap, Hold, Drag, Stroke, Circle, Press, Move, Release, Pinch, Type, Erase, Enter, Back, Volume,
   Key, Focus,
-  Screen, Shot, Film, Listen, Echo, Note, Changed,
+  Screen, Shot, Film, Listen, Speaker, Say, Echo, Note, Changed,
   Clock, Restart, Spoil, Written, Monkey,
   Repeat, While, If, Else, End,
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/runtime/unused_memory.h"
@@ -53,6 +54,7 @@ void StepFrame(float elapsed) {
   world.RunDestruction();
   RunMemoryRelease();
   Mixer::Step(Time::UnscaledDelta());
+  Microphone::Step(Time::UnscaledDelta());
   Interface::LayOut();
 }
 

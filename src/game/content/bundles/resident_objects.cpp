@@ -13,6 +13,7 @@ constexpr std::pair<const char*, const char*> kResidents[] = {
     {"uiloading", "UILoading"},
     {"push_notification", "PushNotification"},
     {"settings_prefab", "SettingsPrefab"},
+    {"voice_recognition", "VoiceRecognitionStatic"},
 };
 constexpr char kEffectBundle[] = "on_memory";
 

@@ -18,7 +18,7 @@ struct ResidentEffects {
 };
 
 /// Loads the effects and the templates of the objects that live across scenes: the shared dialogs, the loading overlay,
-/// the notification and the settings. Returns the action that creates those objects, to be run
+/// the notification, the settings and the microphone. Returns the action that creates those objects, to be run
 /// once `on_loaded` has. When one is missing the player is told, and `on_loaded` never runs.
 engine::Action LoadFixedBundle(engine::Action on_loaded, bool async);
 

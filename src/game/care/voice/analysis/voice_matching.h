@@ -1,0 +1,62 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "game/care/voice/analysis/voice_features.h"
+#include "game/content/pet_kinds.h"
+
+namespace game {
+
+/// The score of one trick's stored sample against a recording.
+struct AnalyzeResult {
+  EActions _action = EActions::None;
+  float _rate = 0;
+};
+
+/// One pass: a recording against every stored sample, with the thresholds of the moment of the request.
+struct MatchingRequest {
+  std::shared_ptr<const std::vector<float>> currentSample;  ///< Not copied: nothing writes it while a pass runs.
+  std::map<EActions, std::vector<float>> analyzeSamples;
+  VoiceThresholds thresholds;
+  engine::Vec2 compRate{0.5f, 0.5f};
+  engine::Vec2 compMax{3, 0.03f};
+};
+
+/// Scores every stored sample against the recording, best first.
+std::vector<AnalyzeResult> Match(const MatchingRequest& request);
+
+/// The matching worker: a thread of the lowest priority that runs one pass at a time. Its owner hands it a request and
+/// polls `IsAnalyzeOver` once a frame; the worker touches nothing but this object's own state, and is told to stop and
+/// joined when the object goes.
+class VoiceMatchingWorker {
+ public:
+  VoiceMatchingWorker();
+  ~VoiceMatchingWorker();
+  VoiceMatchingWorker(const VoiceMatchingWorker&) = delete;
+  VoiceMatchingWorker& operator=(const VoiceMatchingWorker&) = delete;
+
+  /// The done flag: true while idle or once a pass has finished.
+  bool IsAnalyzeOver() const;
+  /// False, and nothing changes, while a pass is under way.
+  bool Request(MatchingRequest request);
+  /// The scores of the last pass; only once `IsAnalyzeOver` has been seen true after a request.
+  std::vector<AnalyzeResult> TakeResults();
+
+ private:
+  void AnalyzeThread();
+
+  mutable std::mutex _threadMutex;
+  std::condition_variable _wake;
+  bool _isAnalyzeOver = true;
+  bool _isStopping = false;
+  MatchingRequest _request;
+  std::vector<AnalyzeResult> _analyzeResults;
+  std::thread _analyzeThread;  ///< Last, so that it starts after everything that it uses.
+};
+
+}  // namespace game
