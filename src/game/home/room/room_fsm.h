@@ -223,7 +223,8 @@ class RoomFSM final : public FSM<RoomStates> {
   void StartFeeding(EatFoodContainer& container);
   void InitThrowToy() { DispNotThereYet(); }
   void InitFeather() { DispNotThereYet(); }
-  void InitTraning() { DispNotThereYet(); }
+  // Voice training: room_fsm_training.cpp.
+  void InitTraning();
 
   // Shops: room_fsm_shopping.cpp.
   void InitShopping();

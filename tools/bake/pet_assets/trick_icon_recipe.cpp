@@ -1,0 +1,50 @@
+#include "bake/icons/studio.h"
+#include "bake/pipeline/content.h"
+#include "bake/pipeline/plan.h"
+#include "bake/tables/csv.h"
+#include "engine/animation/animator.h"
+#include "engine/core/strings.h"
+
+namespace bake {
+namespace {
+
+constexpr char kBundle[] = "trick_icons";
+constexpr char kPoses[] = "assets/care/voice_recognition/trick_poses.csv";
+constexpr char kModel[] = "dog/dog_shiba:Dog_Shiba";
+
+/// The puppy partway through the trick, turned a little towards the viewer.
+engine::Image TrickIcon(const std::string& state, float time, const std::string& where) {
+  engine::Node& pet = StageSubject(kModel);
+  const engine::Ref<engine::Animator> animator = pet.GetInChildren<engine::Animator>();
+  if (!animator) Refuse("{0}: {1} has no animator", where, kModel);
+  animator->Play(state, 0, time);
+  animator->Evaluate(0);
+  if (!animator->IsInState(state)) Refuse("{0}: the pet has no state {1}", where, state);
+  return RenderIcon(pet, {.size = {256, 256}, .yaw = 35, .pitch = 10, .fill = 1});
+}
+
+void WriteTrickIcons(JobContext& job) {
+  const Content content(job.Inputs());  // Where the staged pet finds its model, clips and shaders.
+  const CsvTable poses = CsvTable::Read(job.Source(), kPoses);
+  for (const CsvTable::Row& row : poses.Rows()) {
+    const std::optional<double> time = engine::ParseNumber(poses.Cell(row, "Time"));
+    if (!time || *time < 0 || *time > 1) Refuse("{0}: Time is a share of the state, from 0 to 1", poses.Where(row));
+    job.WritePicture(kBundle, "trick_" + poses.Cell(row, "Training"),
+                     TrickIcon(poses.Cell(row, "State"), static_cast<float>(*time), poses.Where(row)));
+  }
+}
+
+}  // namespace
+
+BAKE_RECIPE(TrickIcons) {
+  plan.Add("trick icons", WriteTrickIcons)
+      .Reads({kPoses, "tools/bake/pet_assets/trick_icon_recipe.cpp", "tools/bake/icons"})
+      .After("pet/shiba")
+      .After("pet template/shiba")
+      .After("clips of shiba")
+      .After("assets/pets/motion/pet_motion/Pet.animator.json")
+      .After("assets/pets/pet_shaders/*")
+      .OnMainThread();
+}
+
+}  // namespace bake
