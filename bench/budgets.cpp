@@ -15,6 +15,7 @@
 #include "allocations.h"
 #include "built/built.h"
 #include "drawing.h"
+#include "voice.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
@@ -368,6 +369,8 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
       Play(scene.script, copyOfHome(scene.script), kAfterAFortnight, settings);
     }
   }
+
+  if (wanted("voice")) ReportVoiceMatching(root + "/voice");
 
   playtest::RunSettings memory{.frame = StepAndSometimesDraw};
   memory.onEcho = [](Player&, const std::string& mark) { MeasureMemory(mark); };

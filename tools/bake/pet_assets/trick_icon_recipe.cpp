@@ -13,10 +13,18 @@ constexpr char kPoses[] = "assets/care/voice_recognition/trick_poses.csv";
 constexpr char kModel[] = "dog/dog_shiba:Dog_Shiba";
 
 /// The puppy partway through the trick, turned a little towards the viewer.
-engine::Image TrickIcon(const std::string& state, float time, const std::string& where) {
+engine::Image TrickIcon(const std::string& state, float time, const std::string& parameters, const std::string& where) {
   engine::Node& pet = StageSubject(kModel);
   const engine::Ref<engine::Animator> animator = pet.GetInChildren<engine::Animator>();
   if (!animator) Refuse("{0}: {1} has no animator", where, kModel);
+  if (!parameters.empty()) {
+    const std::size_t equals = parameters.find('=');
+    const std::optional<double> value =
+        equals == std::string::npos ? std::nullopt : engine::ParseNumber(parameters.substr(equals + 1));
+    if (!value) Refuse("{0}: Parameters is a float's name, \"=\" and its value", where);
+    animator->Evaluate(0);
+    animator->SetFloat(parameters.substr(0, equals), static_cast<float>(*value));
+  }
   animator->Play(state, 0, time);
   animator->Evaluate(0);
   if (!animator->IsInState(state)) Refuse("{0}: the pet has no state {1}", where, state);
@@ -30,7 +38,8 @@ void WriteTrickIcons(JobContext& job) {
     const std::optional<double> time = engine::ParseNumber(poses.Cell(row, "Time"));
     if (!time || *time < 0 || *time > 1) Refuse("{0}: Time is a share of the state, from 0 to 1", poses.Where(row));
     job.WritePicture(kBundle, "trick_" + poses.Cell(row, "Training"),
-                     TrickIcon(poses.Cell(row, "State"), static_cast<float>(*time), poses.Where(row)));
+                     TrickIcon(poses.Cell(row, "State"), static_cast<float>(*time), poses.Cell(row, "Parameters"),
+                               poses.Where(row)));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/progress/connect_progress.h"
+#include "game/save/files/save_data.h"
 #include "game/save/user/user_data.h"
 #include "game/save/voice/voice_data.h"
 #include "playtest/player.h"
@@ -38,6 +39,7 @@ class TrainingStage : public testing::Test {
     AnimalThinkBase::LoadParams({}, /*async=*/false);
     AndroidBackKey::Init();
     ConnectProgress();
+    SaveData::Init();
     UserData::Init();
     VoiceData::Init();
     UserData::PlayTutorial(TutorialType::Training);

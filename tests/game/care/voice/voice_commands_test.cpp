@@ -113,5 +113,27 @@ TEST_F(VoiceCommands, WithoutAMicrophoneARecordingIsRefused) {
   ASSERT_TRUE(support::RunUntil([&] { return _recorded.size() == 2; }, 2));
 }
 
+TEST_F(VoiceCommands, AStoredLengthBeyondTheBufferIsHeldToItAndAnEmptySampleScoresNothing) {
+  // As a damaged voice file might say.
+  VoiceSaveData damaged;
+  damaged.SetData(0, std::vector<float>(1000, 0.5f));
+  damaged.sampleSize = 1'000'000'000;
+  VoiceData::AddVoiceData(EActions::Sit_Paw, damaged);
+  VoiceSaveData empty;
+  empty.SetData(0, {});
+  VoiceData::AddVoiceData(EActions::Sit_Beg, empty);
+  EventNotifier::Notify(Event::UI_OnVoicePreviewRequested, EActions::Sit_Beg);  // Plays nothing.
+
+  std::optional<EActions> answer;
+  const auto recording = std::make_shared<const std::vector<float>>(220'500, 0.0f);
+  engine::Node& owner = engine::Node::Create("Asker");
+  ASSERT_TRUE(CVoiceAnalizer::RecognizeVoice(recording, owner.Bind([&](EActions action) { answer = action; })));
+  for (int frame = 0; frame < 600 && !answer; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    support::RunFrames(1);
+  }
+  EXPECT_EQ(answer, EActions::Stand_Idle);
+}
+
 }  // namespace
 }  // namespace game

@@ -67,10 +67,8 @@ engine::Routine CVoiceAnalizer::RecognizeVoiceInternal(std::shared_ptr<const std
     const auto stored = VoiceData::TryGetVoiceData(static_cast<EActions>(action));
     if (!stored || !stored->voiceSample) continue;
     // A length read from a file is held to the buffer; an empty sample then simply scores 0.
-    const int size = std::clamp(stored->sampleSize, 0, kMaxSampleSize);
-    request.analyzeSamples.emplace(
-        static_cast<EActions>(action),
-        std::vector<float>(stored->voiceSample->begin(), stored->voiceSample->begin() + size));
+    request.analyzeSamples[static_cast<EActions>(action)] = {stored->voiceSample,
+                                                             std::clamp(stored->sampleSize, 0, kMaxSampleSize)};
   }
   if (!_worker->Request(std::move(request))) {
     engine::LogWarning("failed mutex waitone");

@@ -15,7 +15,7 @@ std::vector<AnalyzeResult> Match(const MatchingRequest& request) {
   const CVoice current = CVoice::Analize(*request.currentSample, request.thresholds);
   // The stored samples are analysed anew in every pass, with the thresholds of this one.
   for (const auto& [action, samples] : request.analyzeSamples) {
-    const CVoice stored = CVoice::Analize(samples, request.thresholds);
+    const CVoice stored = CVoice::Analize(samples.View(), request.thresholds);
     results.push_back({action, current.Comp(stored, request.compRate, request.compMax)});
   }
   std::ranges::stable_sort(results, std::ranges::greater{}, &AnalyzeResult::_rate);

@@ -4,11 +4,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
 #include "game/care/voice/analysis/voice_features.h"
 #include "game/content/pet_kinds.h"
+#include "game/save/records/voice_save_data.h"
 
 namespace game {
 
@@ -18,10 +20,19 @@ struct AnalyzeResult {
   float _rate = 0;
 };
 
+/// A stored sample as the worker reads it: the voice store's own samples, which never change once set, so that the
+/// main loop hands them over without copying.
+struct StoredSample {
+  std::shared_ptr<const VoiceSaveData::Samples> samples;
+  int size = 0;  ///< Held to the length of `samples`.
+
+  std::span<const float> View() const { return samples ? std::span(samples->data(), size) : std::span<const float>(); }
+};
+
 /// One pass: a recording against every stored sample, with the thresholds of the moment of the request.
 struct MatchingRequest {
   std::shared_ptr<const std::vector<float>> currentSample;  ///< Not copied: nothing writes it while a pass runs.
-  std::map<EActions, std::vector<float>> analyzeSamples;
+  std::map<EActions, StoredSample> analyzeSamples;
   VoiceThresholds thresholds;
   engine::Vec2 compRate{0.5f, 0.5f};
   engine::Vec2 compMax{3, 0.03f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -67,12 +68,16 @@ void CVoiceInputManager::SetGauge(float amount) {
 }
 
 Routine CVoiceInputManager::RecordingRoutine() {
-  const std::vector<std::string> devices = engine::Microphone::Devices();
-  const std::string device = devices.empty() ? std::string() : devices.front();
+  std::optional<std::string> device;
   for (;;) {
     Log::addLog("VoiceRecording_Routine", "not Recording");
     co_await engine::Until([this] { return m_KeepRecordingFlag; });
     co_await engine::Until([this] { return m_CountDownEndFlag; });
+    // Asked once, when first needed, so that a game that never records never opens the sound system for it.
+    if (!device) {
+      const std::vector<std::string> devices = engine::Microphone::Devices();
+      device = devices.empty() ? std::string() : devices.front();
+    }
     if (!engine::Permissions::IsGranted(kRecordPermission)) {
       engine::Permissions::Request(kRecordPermission);
       if (!engine::Permissions::IsGranted(kRecordPermission)) {
@@ -82,7 +87,7 @@ Routine CVoiceInputManager::RecordingRoutine() {
     }
     m_CountDownEndFlag = false;
     Audio::MuteMixer(m_BGMVolume);
-    if (const engine::Result<> started = engine::Microphone::Start(device, m_RecordingTime, kSampleRate); !started) {
+    if (const engine::Result<> started = engine::Microphone::Start(*device, m_RecordingTime, kSampleRate); !started) {
       // No device opened: there is nothing to read, so this ends as a refusal does.
       engine::LogWarning("{0}", started.Message());
       Audio::UnmuteMixer();
@@ -106,7 +111,7 @@ Routine CVoiceInputManager::RecordingRoutine() {
     Audio::UnmuteMixer();
     // Always a new array: the one before may still be read by a recognition or kept by a screen.
     std::vector<float> recording = engine::Microphone::Samples();
-    Normalise(recording);
+    if (const CVoiceAnalizer* analizer = CVoiceAnalizer::Instance()) Normalise(recording, analizer->Noise());
     _voiceSample = std::make_shared<const std::vector<float>>(std::move(recording));
     EventNotifier::Notify(Event::UI_OnVoiceRecorded, 1);
     if (!m_IsSampleVoice) RecognizeCurrentVoice();
@@ -121,11 +126,10 @@ Routine CVoiceInputManager::Refuse() {
   co_await engine::NextFrame();
 }
 
-void CVoiceInputManager::Normalise(std::vector<float>& samples) {
+void CVoiceInputManager::Normalise(std::vector<float>& samples, float noise) {
   float peak = 0;
   for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-  const CVoiceAnalizer* analizer = CVoiceAnalizer::Instance();
-  if (!analizer || peak <= analizer->Noise()) return;
+  if (peak <= noise) return;
   for (float& sample : samples) sample /= peak;
 }
 

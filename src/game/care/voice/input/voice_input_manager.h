@@ -35,6 +35,9 @@ class CVoiceInputManager final : public engine::Component {
 
   void Declare(engine::Fields& fields) override;
 
+  /// Scales a recording so that its peak is 1, unless the peak is within the noise threshold.
+  static void Normalise(std::vector<float>& samples, float noise);
+
   void RecognizeCurrentVoice();
   engine::Routine PlayVoice(EActions action);
   engine::Routine PlayVoice(std::shared_ptr<const std::vector<float>> samples);
@@ -53,8 +56,6 @@ class CVoiceInputManager final : public engine::Component {
   engine::Routine RecordingRoutine();
   engine::Routine Refuse();
   static void SetGauge(float amount);
-  /// Normalises the recording by its peak, unless that is within the noise.
-  static void Normalise(std::vector<float>& samples);
 
   static inline std::shared_ptr<const std::vector<float>> _voiceSample;
   static inline engine::Ref<engine::SpriteImage> _recordingGauge;

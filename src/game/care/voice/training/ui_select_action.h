@@ -22,6 +22,7 @@ class CUISelectAction final : public CVoiceUI {
 
   /// While the how-to-play covers the window, the back key is not its own.
   void TutorialLock(bool isLock);
+  int SpriteCount() const { return static_cast<int>(m_Sprites.size()); }
 
  private:
   void OnActivated(bool active);

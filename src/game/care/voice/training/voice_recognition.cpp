@@ -12,6 +12,7 @@
 #include "game/content/params/game_param.h"
 #include "game/foundation/flow/report.h"
 #include "game/foundation/overlays/loading.h"
+#include "game/foundation/screen/animation_util.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/animal_move_manager.h"
@@ -67,6 +68,8 @@ void CVoiceRecognition::Start() {
     window->SetUp(*this);
   }
   m_Petinfo = Instantiate(*m_PetinfoTemplate, m_PetinfoHang.Get());
+  AnimationUtil::ChangeFadeAnim(*m_Petinfo, FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(*m_Petinfo, FadeAnimStates::FadeIn);
   if (const auto card = m_Petinfo->Get<PetInfo>(); card && m_Accessor) card->SetAnimalStatus(m_Accessor.get());
 }
 

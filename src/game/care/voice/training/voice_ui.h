@@ -31,6 +31,10 @@ class CVoiceUI : public engine::Component {
 
  protected:
   virtual void SetDelegate() {}
+  /// The screen terminates its windows as it goes; a window that goes first does so itself.
+  void OnDestroy() override {
+    if (m_Parent) Terminate();
+  }
 
   engine::Ref<CVoiceRecognition> m_Parent;
   engine::Callback<void(bool)> m_OnActivated;

@@ -2,8 +2,6 @@
 
 #include <thread>
 
-#include "engine/scene/node.h"
-#include "game/care/voice/analysis/voice_analizer.h"
 #include "game/care/voice/analysis/voice_features.h"
 #include "game/care/voice/analysis/voice_matching.h"
 
@@ -81,31 +79,6 @@ TEST(VoiceFeatures, AVoiceScoresItselfHighAndSilenceScoresNothing) {
   EXPECT_EQ(voice.Comp(silence, {0.5f, 0.5f}, {3, 0.03f}), 0);
 }
 
-TEST(VoiceDecision, HighScoresWinAtOnceAndMiddlingOnesByLottery) {
-  const CVoiceAnalizer& analizer = engine::Node::Create("Analyser").Add<CVoiceAnalizer>();
-  struct Case {
-    float score;
-    float draw;
-    EActions expected;
-  };
-  const Case cases[] = {
-      {0.3f, 1.0f, EActions::Sit_Paw},        // At the threshold the trick is taken whatever the draw.
-      {0.15f, 0.29f, EActions::Sit_Paw},      // At the least score the chance is 0.3.
-      {0.15f, 0.3f, EActions::Stand_Idle},    //
-      {0.2999f, 0.49f, EActions::Sit_Paw},    // Just below the threshold the chance is nearly 0.5.
-      {0.1499f, 0.0f, EActions::Stand_Idle},  // Below the least score the walk ends.
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(analizer.Decide({{EActions::Sit_Paw, c.score}}, [&] { return c.draw; }), c.expected) << c.score;
-  }
-  // A lost lottery goes on to the next entry; standing idle is never a command, even when it wins.
-  EXPECT_EQ(analizer.Decide({{EActions::Sit_Paw, 0.2f}, {EActions::Sit_Beg, 0.16f}},
-                            [n = 0]() mutable { return n++ == 0 ? 0.99f : 0.0f; }),
-            EActions::Sit_Beg);
-  EXPECT_EQ(analizer.Decide({{EActions::Stand_Idle, 0.9f}}, [] { return 0.0f; }), EActions::Stand_Idle);
-  EXPECT_EQ(analizer.Decide({}, [] { return 0.0f; }), EActions::Stand_Idle);
-}
-
 /// A recording of noise loud enough to give many dots, which keeps the worker busy for a while.
 std::shared_ptr<const std::vector<float>> LongRecording() {
   auto samples = std::make_shared<std::vector<float>>(220'500);
@@ -113,11 +86,17 @@ std::shared_ptr<const std::vector<float>> LongRecording() {
   return samples;
 }
 
+StoredSample Stored(const std::vector<float>& recording) {
+  auto samples = std::make_shared<VoiceSaveData::Samples>();
+  std::copy(recording.begin(), recording.end(), samples->begin());
+  return {samples, static_cast<int>(recording.size())};
+}
+
 TEST(VoiceMatching, ARequestWhileAPassRunsIsRefusedAndThePassStillEnds) {
   VoiceMatchingWorker worker;
   MatchingRequest request{.currentSample = LongRecording()};
   for (const EActions action : {EActions::Sit_Paw, EActions::Sit_Beg, EActions::Stand_Shake}) {
-    request.analyzeSamples[action] = *request.currentSample;
+    request.analyzeSamples[action] = Stored(*request.currentSample);
   }
   ASSERT_TRUE(worker.Request(request));
   EXPECT_FALSE(worker.Request(request));
@@ -133,7 +112,7 @@ TEST(VoiceMatching, TheWorkerIsJoinedWhileAPassRuns) {
   for (int round = 0; round < 3; ++round) {
     auto worker = std::make_unique<VoiceMatchingWorker>();
     MatchingRequest request{.currentSample = LongRecording()};
-    request.analyzeSamples[EActions::Sit_Paw] = *request.currentSample;
+    request.analyzeSamples[EActions::Sit_Paw] = Stored(*request.currentSample);
     ASSERT_TRUE(worker->Request(std::move(request)));
     worker.reset();
   }
