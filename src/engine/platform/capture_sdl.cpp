@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/core/format.h"
 #include "engine/platform/capture_device.h"
@@ -8,13 +9,21 @@ namespace {
 
 constexpr Uint16 kDeviceFrames = 1024;
 
+void IgnoreSoundLibraryErrors(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library reports each step of a failed search for a device on its own; the error returned says enough.
+int InitAudio() {
+  snd_lib_error_set_handler(&IgnoreSoundLibraryErrors);
+  return SDL_InitSubSystem(SDL_INIT_AUDIO);
+}
+
 /// The machine's capture device through SDL, which calls back on a thread of its own.
 class SystemCapture final : public CaptureDevice {
  public:
   ~SystemCapture() override { Close(); }
 
   Result<> Open(const std::string& name, int sampleRate, std::shared_ptr<CaptureBuffer> buffer) override {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{Format("There is no microphone: {0}", SDL_GetError())};
+    if (InitAudio() != 0) return Error{Format("There is no microphone: {0}", SDL_GetError())};
     _buffer = std::move(buffer);
     const SDL_AudioSpec wanted{.freq = sampleRate,
                                .format = AUDIO_F32SYS,
@@ -54,7 +63,7 @@ class SystemCapture final : public CaptureDevice {
 std::unique_ptr<CaptureDevice> MakeSystemCapture() { return std::make_unique<SystemCapture>(); }
 
 std::vector<std::string> SystemCaptureDevices() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {};
+  if (InitAudio() != 0) return {};
   std::vector<std::string> names;
   for (int i = 0; i < SDL_GetNumAudioDevices(1); ++i) {
     if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
