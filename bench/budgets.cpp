@@ -15,7 +15,6 @@
 #include "allocations.h"
 #include "built/built.h"
 #include "drawing.h"
-#include "voice.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
@@ -26,6 +25,7 @@
 #include "game/walk/rope/rope_lead.h"
 #include "playtest/run.h"
 #include "playtest/screen_reader.h"
+#include "voice.h"
 
 namespace bench {
 namespace {
@@ -333,6 +333,9 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
   Report("baked content", Figure("%.0f MB", baked), "< 150 MB", baked < 150,
          Figure("of which %.0f MB packaged", Megabytes(FolderSize(bundles + "/../packaged"))));
 
+  // The matcher needs no home, and is timed before the machine is busy with one.
+  if (wanted("voice")) ReportVoiceMatching(root + "/voice");
+
   if (!engine::files::Exists(home + "/SaveData/0.save")) {
     const auto made = Clock::now();
     if (!Play("home", home, kFirstMorning, {})) return;
@@ -369,8 +372,6 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
       Play(scene.script, copyOfHome(scene.script), kAfterAFortnight, settings);
     }
   }
-
-  if (wanted("voice")) ReportVoiceMatching(root + "/voice");
 
   playtest::RunSettings memory{.frame = StepAndSometimesDraw};
   memory.onEcho = [](Player&, const std::string& mark) { MeasureMemory(mark); };

@@ -121,7 +121,8 @@ void TimeFrames(const std::vector<std::vector<float>>& trained, const std::vecto
     std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
   }
   Row("voice: main loop's worst frame during a pass", Ms(worst), "<= 2 ms", answered && worst <= 2,
-      Ms(idle) + " when idle, over " + std::to_string(frames) + " frames of the pass");
+      "the analyser alone in the world: " + Ms(idle) + " at most when idle, " + std::to_string(frames) +
+          " frames to the answer");
   engine::DestroyImmediate(node);
 }
 
