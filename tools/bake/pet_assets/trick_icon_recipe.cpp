@@ -28,7 +28,7 @@ engine::Image TrickIcon(const std::string& state, float time, const std::string&
   animator->Play(state, 0, time);
   animator->Evaluate(0);
   if (!animator->IsInState(state)) Refuse("{0}: the pet has no state {1}", where, state);
-  return RenderIcon(pet, {.size = {256, 256}, .yaw = 35, .pitch = 10, .fill = 1});
+  return RenderIcon(pet, {.size = {256, 256}, .yaw = 35, .pitch = 10, .fill = 1.3f});
 }
 
 void WriteTrickIcons(JobContext& job) {
