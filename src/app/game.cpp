@@ -7,6 +7,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/microphone.h"
 #include "engine/runtime/frame_loop.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text/font.h"
 #include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/download/content_paths.h"
+#include "game/save/files/save_data.h"
 #include "game/save/transfer/transfer_api.h"
 #include "server/content_routes.h"
 #include "server/server.h"
@@ -38,13 +40,30 @@ void ReturnLargeBlocksAtOnce() {
 #endif
 }
 
-Result<> PrepareDataFolder(const Settings& settings) {
+/// Takes the data folder for this run, and checks that the game can write there and in its save folder. A second game
+/// on the same folder would write over this one's progress, so it stops before it has touched anything.
+Result<std::unique_ptr<engine::FolderLock>> PrepareDataFolder(const Settings& settings) {
   if (!settings.dataFolder.empty()) Folders::UseOnly(settings.dataFolder);
-  const std::string probe = Folders::Data + "/.writable";
-  if (!engine::files::Write(probe, {}) || !engine::files::Remove(probe)) {
-    return Error{Format("The data folder {0} cannot be written. Name another with --data-dir.", Folders::Data)};
+  std::ignore = engine::files::CreateFolder(Folders::Data);
+  auto lock = engine::FolderLock::Take(Folders::Data + "/.lock");
+  if (!lock && engine::FolderLock::IsHeldElsewhere(lock.Failure())) {
+    return Error{
+        Format("Trellowin is already open on the data folder {0}. Close it there, or name another folder with "
+               "--data-dir.\n{0} のデータで、トレロウィンはすでに開いています。そちらを閉じるか、--data-dir "
+               "でべつのフォルダーを指定してください。",
+               Folders::Data)};
   }
-  return {};
+  for (const std::string& folder : {Folders::Data, game::SaveData::GetDataDirectoryPath()}) {
+    const std::string probe = folder + "/.writable";
+    if (!lock || !engine::files::Write(probe, {}) || !engine::files::Remove(probe)) {
+      return Error{
+          Format("The folder {0} cannot be written, so nothing could be saved. Name another data folder with "
+                 "--data-dir.\n{0} に書きこめないため、セーブできません。--data-dir でべつのフォルダーを指定し"
+                 "てください。",
+                 folder)};
+    }
+  }
+  return lock;
 }
 
 Result<> InstallFont() {
@@ -69,8 +88,10 @@ Result<std::unique_ptr<Game>> Game::Start(const Settings& settings) {
   engine::Microphone::HearFile(settings.microphoneFile);
 
   std::unique_ptr<Game> game(new Game);
-  Result<> ready = PrepareDataFolder(settings);
-  if (ready) ready = InstallFont();
+  auto lock = PrepareDataFolder(settings);
+  if (!lock) return lock.Failure();
+  game->_dataFolderLock = *std::move(lock);
+  Result<> ready = InstallFont();
   if (ready) ready = game->ConnectServers(settings);
   if (ready) ready = Boot();
   if (!ready) return ready.Failure();

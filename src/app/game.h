@@ -5,6 +5,10 @@
 #include "app/settings.h"
 #include "engine/core/result.h"
 
+namespace engine {
+class FolderLock;
+}
+
 namespace server {
 class Server;
 }
@@ -25,7 +29,8 @@ class Game {
 
   engine::Result<> ConnectServers(const Settings& settings);
 
-  std::unique_ptr<server::Server> _ownServer;  ///< Stands in for whichever server the settings do not name.
+  std::unique_ptr<engine::FolderLock> _dataFolderLock;  ///< Held while the game runs.
+  std::unique_ptr<server::Server> _ownServer;           ///< Stands in for whichever server the settings do not name.
 };
 
 }  // namespace app

@@ -70,6 +70,14 @@ void Spoil(const std::string& name) {
   if (const auto written = engine::files::Write(InDataFolder(name), bytes); !written) throw Failure(written.Message());
 }
 
+/// Puts an empty folder where the file is or would be, as a broken file system might: it cannot be read or written.
+void Block(const std::string& name) {
+  const std::string path = InDataFolder(name);
+  engine::Result<> blocked = engine::files::Remove(path);
+  if (blocked) blocked = engine::files::CreateFolder(path);
+  if (!blocked) throw Failure(blocked.Message());
+}
+
 }  // namespace
 
 Run::Run(const Script& script, const RunSettings& settings, Progress& progress)
@@ -229,6 +237,8 @@ void Run::Perform(const Step& step) {
       return engine::WallClock::Advance(numbers[0]);
     case Command::Spoil:
       return Spoil(step.text);
+    case Command::Block:
+      return Block(step.text);
     case Command::Written:
       return ExpectWritten(step.text);
     default:

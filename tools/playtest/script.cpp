@@ -60,6 +60,7 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Clock, "clock SHIFT"},
     {Command::Restart, "restart"},
     {Command::Spoil, "spoil NAME"},
+    {Command::Block, "block NAME"},
     {Command::Written, "written NAME"},
     {Command::Monkey, "monkey MINUTES"},
     {Command::Repeat, "repeat TIMES"},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/quality_settings.h"
+#include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/sound/audio.h"
 #include "game/save/save_fixture.h"
 #include "game/save/voice/voice_data.h"
@@ -282,6 +283,57 @@ TEST_F(SaveFiles, VoicesComeBackAndOneWithAWildLengthIsRefused) {
   WritePlain(paw, body);
   EXPECT_EQ(load(), 35);
   EXPECT_FALSE(VoiceData::ContainsKeyInVoiceData(EActions::Sit_Paw));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(SaveFiles, FailingSavesAreToldOnceAndTriedAgainAtEverySavePoint) {
+  std::vector<std::string> messages;
+  const engine::Object popups;
+  EventNotifier::AddListener(Event::UI_DispInformation,
+                             popups.Bind([&messages](const std::string& text) { messages.push_back(text); }));
+  int hidden = 0;
+  EventNotifier::AddListener(Event::UI_HideInformation, popups.Bind([&hidden](const EventArg&) { ++hidden; }));
+  const auto autoSave = [] {
+    UserData::DoReserveAutoSave();
+    FinishFileWork();
+  };
+  const auto failing = [](int error) {
+    return files::FaultInjector(
+        [](files::FaultInjector::Step step, const std::string&) { return step != files::FaultInjector::Step::Read; },
+        error);
+  };
+  {
+    const auto full = failing(ENOSPC);
+    UserData::ReserveAutoSave();
+    autoSave();
+    autoSave();
+    EXPECT_FALSE(Await(SystemData::SaveAsync));
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_THAT(messages[0], testing::StartsWith("The disk is full"));
+  EXPECT_FALSE(UserData::ExistsFile());
+
+  autoSave();
+  EXPECT_TRUE(UserData::ExistsFile()) << "the next save point saved, with nothing new to save";
+  EXPECT_EQ(hidden, 0) << "the settings have not been written yet";
+  EXPECT_TRUE(Await(SystemData::SaveAsync));
+  EXPECT_EQ(messages.size(), 1u) << "and said nothing";
+  EXPECT_EQ(hidden, 1) << "but took the notice away";
+  {
+    const auto readOnly = failing(EROFS);
+    EXPECT_FALSE(Await(UserData::SaveAsync));
+  }
+  ASSERT_EQ(messages.size(), 2u) << "a new failure is told anew";
+  EXPECT_EQ(messages[1], engine::Format("The save folder cannot be written ({0}), so the game cannot be saved.\n"
+                                        "You can play on, unsaved; the game tries again at every save.",
+                                        SaveData::GetDataDirectoryPath()));
+  EventNotifier::RemoveListener(Event::UI_DispInformation, &popups);
+  EventNotifier::RemoveListener(Event::UI_HideInformation, &popups);
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ void EventNotifier::RemoveListener(Type type, const engine::Object* owner) {
   ListenersOf(type).lasting.RemoveOwner(owner->Life());
 }
 
+bool EventNotifier::IsHeard(Type type) {
+  const Listeners& listeners = ListenersOf(type);
+  return !listeners.lasting.IsEmpty() || !listeners.oneShot.IsEmpty();
+}
+
 void EventNotifier::Notify(Type type, const EventArg& argument) {
   Listeners& listeners = ListenersOf(type);
   listeners.lasting.EmitNewestFirst(argument);

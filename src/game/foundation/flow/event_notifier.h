@@ -106,6 +106,9 @@ class EventNotifier {
   static void RemoveListener(Type type, const Listener& listener);
   static void RemoveListener(Type type, const engine::Object* owner);
 
+  /// Whether anything listens for `type` now.
+  static bool IsHeard(Type type);
+
   /// Calls the lasting listeners, newest first, then the one-shot listeners, oldest first.
   static void Notify(Type type, const EventArg& argument = {});
   static void Notify(Type type, const char* text) { Notify(type, std::string(text)); }

@@ -178,6 +178,16 @@ void SaveData::LoadVoiceDataAsync(EActions action, OnDone onLoaded) {
   Enqueue<SaveDataReader>(std::move(onLoaded), GetVoiceDataFilePath(action), VOICE_FILE_LIMIT, parse);
 }
 
+std::optional<SaveData::UnreadableFile> SaveData::UnreadableUserFile() {
+  for (const Source source : {Source::MainFile, Source::MirrorFile, Source::BackupFile}) {
+    const std::string path = UserFilePath(source);
+    if (const auto refused = _refusedReads.find(path); refused != _refusedReads.end()) {
+      return UnreadableFile{path, refused->second};
+    }
+  }
+  return std::nullopt;
+}
+
 void SaveData::CopyUserDataToBackupAsync(OnDone onCopied) {
   Enqueue<SaveDataCpier>(std::move(onCopied), GetUserDataFilePath(), GetUserDataBackupFilePath());
 }

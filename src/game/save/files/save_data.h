@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -76,6 +78,14 @@ class SaveData {
   static void LoadSystemDataAsync(OnDone onLoaded);
   static void LoadVoiceDataAsync(EActions action, OnDone onLoaded);
 
+  /// A player's file that exists but could not be read at its last load, though nothing may be wrong with its bytes.
+  struct UnreadableFile {
+    std::string path;
+    std::error_code cause;  ///< Why the system refused it.
+  };
+  /// The first of main file, mirror and backup that the last load found so, if any.
+  static std::optional<UnreadableFile> UnreadableUserFile();
+
   static void CopyUserDataToBackupAsync(OnDone onCopied);
   static void CopyUserDataMirrorToBackupAsync(OnDone onCopied);
 
@@ -83,6 +93,7 @@ class SaveData {
   static std::string PlayerName() { return {}; }
 
  private:
+  friend class SaveDataReader;
   friend class SystemData;
   friend class VoiceData;
 
@@ -97,6 +108,9 @@ class SaveData {
   // What the system and voice files are written from and read into.
   static inline SystemSaveData _systemSaveData;
   static inline std::map<EActions, VoiceSaveData> _voiceData;
+
+  /// Why the system refused each file at its last read, for those that it refused.
+  static inline std::map<std::string, std::error_code> _refusedReads;
 
   static engine::Ref<SaveLoadUpdater> _updater;
 };

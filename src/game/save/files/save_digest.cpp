@@ -36,11 +36,11 @@ bool Verifies(const std::string& file, std::uint64_t limit) {
 Result<> Write(const std::string& file, engine::ByteView bytes) {
   // A full disk fails here, before the old file or its digest is touched.
   const std::string staged = file + ".new";
-  Result<> written = files::WriteDurably(staged, bytes);
-  if (written) written = Forget(file);
+  if (Result<> written = files::WriteDurably(staged, bytes); !written) return written;
+  Result<> written = Forget(file);
   if (written) written = files::Replace(staged, file);
-  if (written) written = files::WriteDurably(PathOf(file), engine::Sha256(bytes));
   if (!written) std::ignore = files::Remove(staged);
+  if (written) written = files::WriteDurably(PathOf(file), engine::Sha256(bytes));
   return written;
 }
 

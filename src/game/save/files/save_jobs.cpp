@@ -6,6 +6,7 @@
 #include "game/save/files/save_body.h"
 #include "game/save/files/save_data.h"
 #include "game/save/files/save_digest.h"
+#include "game/save/files/save_trouble.h"
 #include "game/save/save_listener.h"
 
 namespace game {
@@ -20,13 +21,16 @@ SaveDataWriter::SaveDataWriter(std::vector<engine::Bytes> blocks, std::string pa
       _onSaved(std::move(onSaved)) {}
 
 void SaveDataWriter::Run() {
-  _errorMsg = SaveDigest::Write(_filePath, AESClass().Encrypt(SaveBody::Join(_bufList))).Message();
+  const engine::Result<> written = SaveDigest::Write(_filePath, AESClass().Encrypt(SaveBody::Join(_bufList)));
+  _errorMsg = written.Message();
+  _errorCause = written.Failure().cause;
   if (SaveListener::onFileWritten) SaveListener::onFileWritten();
 }
 
 void SaveDataWriter::Invoke(SaveLoadUpdater& queue) {
   const bool saved = _errorMsg.empty();
   if (!saved) engine::LogWarning("Write SaveData Error : {0}", _errorMsg);
+  saved ? SaveTrouble::Succeeded(_filePath) : SaveTrouble::Failed(_filePath, _errorCause);
   if (saved && !_mirrorPath.empty()) {
     queue.Add(std::make_unique<SaveDataWriter>(std::move(_bufList), _mirrorPath, "", _onSaved));
   } else {
@@ -49,10 +53,16 @@ void SaveDataReader::Run() {
   engine::Result<engine::Bytes> bytes = file ? AESClass().Decrypt(file->bytes) : file.Failure();
   if (bytes) _buf = std::move(*bytes);
   _errorMsg = bytes.Message();
+  _errorCause = bytes.Failure().cause;
 }
 
 void SaveDataReader::Invoke(SaveLoadUpdater& /*queue*/) {
   if (!_errorMsg.empty()) engine::LogWarning("Read SaveData Error : {0}", _errorMsg);
+  if (_errorCause) {
+    SaveData::_refusedReads[_filePath] = _errorCause;
+  } else {
+    SaveData::_refusedReads.erase(_filePath);
+  }
   _onLoaded(_buf && _buf2Data(*_buf));
 }
 

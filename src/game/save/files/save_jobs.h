@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/bytes.h"
@@ -27,6 +28,7 @@ class SaveDataWriter final : public IResultCallback {
   std::string _mirrorPath;
   engine::Callback<void(bool)> _onSaved;
   std::string _errorMsg;
+  std::error_code _errorCause;
 };
 
 /// Reads a file, checks it against its digest, deciphers it, and has it parsed on the main thread.
@@ -48,6 +50,7 @@ class SaveDataReader final : public IResultCallback {
   engine::Callback<void(bool)> _onLoaded;
   std::optional<engine::Bytes> _buf;  ///< The plain body.
   std::string _errorMsg;
+  std::error_code _errorCause;
 };
 
 /// Copies a player's file over another, with its digest. A damaged file is never copied, nor one without a digest

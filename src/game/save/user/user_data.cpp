@@ -52,7 +52,11 @@ void UserData::DoAutoSave() {
   if (_lockSaveAsync) return;
   engine::LogInfo("Start Auto Save");
   EventNotifier::Notify(Event::GAME_StartAutoSave);
-  SaveAsync([](bool /*saved*/) { EventNotifier::Notify(Event::GAME_FinishAutoSave); });
+  SaveAsync([](bool saved) {
+    // The next save point tries again, even if nothing changes until then.
+    if (!saved) _reserveAutoSave = true;
+    EventNotifier::Notify(Event::GAME_FinishAutoSave);
+  });
 }
 
 bool UserData::PlayTutorial(TutorialType type) {
