@@ -26,7 +26,10 @@ std::string UserFolder(const char* variable, const char* belowHome) {
 std::string PicturesFolder() {
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
   constexpr std::string_view kHome = "$HOME";
-  const Result<std::string> settings = files::ReadText(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs");
+  // A few lines of folder names; a file of more is not the desktop's.
+  constexpr std::uint64_t kLimit = 1 << 20;
+  const Result<std::string> settings =
+      files::ReadText(BaseFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs", kLimit);
   const std::string text = settings ? *settings : "";
   for (const std::string_view line : Split(text, '\n')) {
     if (!line.starts_with(kKey)) continue;

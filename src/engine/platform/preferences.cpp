@@ -11,7 +11,9 @@ std::string Path() { return Folders::Data + "/preferences.json"; }
 
 /// A missing or damaged file is an empty one.
 Json ReadAll() {
-  const auto text = files::ReadText(Path());
+  // A few numbers; a file of more is damaged.
+  constexpr std::uint64_t kLimit = 1 << 20;
+  const auto text = files::ReadText(Path(), kLimit);
   const auto json = Json::Parse(text ? *text : "");
   return json ? *json : Json();
 }

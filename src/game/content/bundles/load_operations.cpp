@@ -3,6 +3,7 @@
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_manager.h"
+#include "game/content/download/content_paths.h"
 #include "game/foundation/debug/debug_log_manager.h"
 
 namespace game {
@@ -13,7 +14,7 @@ using engine::Result;
 namespace {
 
 Result<engine::BundleContents> ReadBundle(const std::string& path) {
-  const Result<engine::Bytes> file = engine::files::Read(path);
+  const Result<engine::Bytes> file = engine::files::Read(path, DownloadAssetBundleUtils::BUNDLE_LIMIT);
   if (!file) return Error{engine::Format("Failed to load {0}", path)};
   Result<engine::BundleContents> contents = engine::UnpackBundle(*file);
   if (!contents) return Error{engine::Format("{0} is not a valid asset bundle. {1}", path, contents.Message())};

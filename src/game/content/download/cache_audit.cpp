@@ -14,8 +14,8 @@ namespace {
 using Utils = DownloadAssetBundleUtils;
 
 template <class Record>
-Record ReadLocalRecord(const std::string& path, std::string_view warningWhenDamaged = {}) {
-  const engine::Result<std::string> text = engine::files::ReadText(path);
+Record ReadLocalRecord(const std::string& path, std::uint64_t limit, std::string_view warningWhenDamaged = {}) {
+  const engine::Result<std::string> text = engine::files::ReadText(path, limit);
   if (!text) return {};
   engine::Result<Record> record = Record::CreateFromJson(*text);
   if (record) return *std::move(record);
@@ -24,7 +24,8 @@ Record ReadLocalRecord(const std::string& path, std::string_view warningWhenDama
 }
 
 bool IsIntact(const CatalogRecord& record) {
-  const engine::Result<engine::Bytes> file = engine::files::Read(Utils::GetAssetBundlePath(record._path));
+  const engine::Result<engine::Bytes> file =
+      engine::files::Read(Utils::GetAssetBundlePath(record._path), Utils::BUNDLE_LIMIT);
   return file && engine::Md5(*file) == record._hash;
 }
 
@@ -50,10 +51,12 @@ std::vector<char> AreIntact(const std::vector<const CatalogRecord*>& records) {
 }  // namespace
 
 std::vector<CatalogRecord> ReadAndAuditCache(LocalContent& local, const DownloadAssetBundleCatalog& latest) {
-  local.catalog = ReadLocalRecord<DownloadAssetBundleCatalog>(Utils::GetAssetCatalogPath());
-  local.downloaded = ReadLocalRecord<DownloadedAssetSet>(Utils::GetDownloadedAssetListPath());
-  const auto restart = ReadLocalRecord<DownloadRestartData>(
-      Utils::GetRestartDataPath(), "ダウンロード中情報が破損しています...ファイルを無視します");
+  local.catalog = ReadLocalRecord<DownloadAssetBundleCatalog>(Utils::GetAssetCatalogPath(), Utils::CATALOG_LIMIT);
+  local.downloaded =
+      ReadLocalRecord<DownloadedAssetSet>(Utils::GetDownloadedAssetListPath(), Utils::DOWNLOADED_LIST_LIMIT);
+  const auto restart =
+      ReadLocalRecord<DownloadRestartData>(Utils::GetRestartDataPath(), Utils::RESTART_DATA_LIMIT,
+                                           "ダウンロード中情報が破損しています...ファイルを無視します");
   // The files that the restart record holds, then those of the latest records that count as downloaded.
   std::vector<const CatalogRecord*> checked;
   for (const CatalogRecord& record : restart.AssetList()) checked.push_back(&record);

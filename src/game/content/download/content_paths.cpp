@@ -92,7 +92,7 @@ void DownloadAssetBundleUtils::DeleteLocalFile(const std::string& path) {
 
 void DownloadAssetBundleUtils::DeleteAssetBundleDownloadedAssetList() {
   const std::string path = GetDownloadedAssetListPath();
-  const engine::Result<std::string> text = engine::files::ReadText(path);
+  const engine::Result<std::string> text = engine::files::ReadText(path, DOWNLOADED_LIST_LIMIT);
   engine::Result<DownloadedAssetSet> list = text ? DownloadedAssetSet::CreateFromJson(*text) : text.Failure();
   if (list) list->ClearAssetOnly();
   if (!list || !engine::files::Write(path, engine::AsBytes(list->ToJson()))) DeleteLocalFile(path);

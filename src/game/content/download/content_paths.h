@@ -49,7 +49,6 @@ class DownloadAssetBundleUtils {
   static constexpr std::uint64_t CATALOG_LIMIT = 8 << 20;
   static constexpr std::uint64_t DOWNLOADED_LIST_LIMIT = 8 << 20;
   static constexpr std::uint64_t RESTART_DATA_LIMIT = 1 << 20;
-  static constexpr std::uint64_t PARAMETERS_LIMIT = 1 << 20;
   static constexpr std::uint64_t BUNDLE_LIMIT = 256 << 20;
 
   static void Setup(std::string buildName) { _AssetBuildName = std::move(buildName); }

@@ -31,7 +31,9 @@ std::string DataPath() { return engine::Folders::Data + "/analytics.data"; }
 
 /// Zeros for a file that is missing or makes no sense.
 AnalyticsAppData ReadData() {
-  const auto text = engine::files::ReadText(DataPath());
+  // A few counters; a file of more is damaged.
+  constexpr std::uint64_t kLimit = 1 << 20;
+  const auto text = engine::files::ReadText(DataPath(), kLimit);
   if (!text) return {};
   const auto json = Json::Parse(*text);
   return json ? AnalyticsAppData::FromJson(*json) : AnalyticsAppData();

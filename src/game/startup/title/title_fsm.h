@@ -91,6 +91,8 @@ class TitleFSM final : public FSM<TitleStates> {
                                               engine::Action onNo);
   engine::Routine OpenUserDataLoadFailedDialogRoutine(engine::Action onYes, engine::Action onNo);
   engine::Routine OpenUserDataLoadedWithBackupFileDialogRoutine(engine::Action onYes, engine::Action onNo);
+  /// For a save that exists but cannot be read: it offers to try again, and nothing else.
+  engine::Routine OpenUserDataUnreadableDialogRoutine(SaveData::UnreadableFile file, engine::Action tryAgain);
   void InitRestartSaveDataMigration();
   void ExecRestartSaveDataMigration() {}
 

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <optional>
 
 #include "engine/ui/controls/button.h"
@@ -109,7 +110,11 @@ void TitleFSM::ExecWaitSaveDataLoading() {
   const Action playOn = Bind([this] { ConcludeSaveData(SaveDataStat::Finished); });
   const Action tryAgain = Bind([this] { ConcludeSaveData(SaveDataStat::Failed); });
   if (_saveDataStat == SaveDataStat::Failed) {
-    Controller->StartRoutine(OpenUserDataLoadFailedDialogRoutine(Bind(&TitleFSM::StartOver), tryAgain));
+    if (const auto unreadable = SaveData::UnreadableUserFile()) {
+      Controller->StartRoutine(OpenUserDataUnreadableDialogRoutine(*unreadable, tryAgain));
+    } else {
+      Controller->StartRoutine(OpenUserDataLoadFailedDialogRoutine(Bind(&TitleFSM::StartOver), tryAgain));
+    }
   } else if (_userdataSource == LoadSource::BackupFile) {
     Controller->StartRoutine(OpenUserDataLoadedWithBackupFileDialogRoutine(playOn, tryAgain));
   } else {
@@ -158,6 +163,17 @@ Routine TitleFSM::OpenLoadFailedDialogRoutine(std::string mainText, std::string 
 Routine TitleFSM::OpenUserDataLoadFailedDialogRoutine(Action onYes, Action onNo) {
   return OpenLoadFailedDialogRoutine(TextData::GetText("Title_LoadFailed_Message"),
                                      TextData::GetText("Title_LoadFailed_Alert"), onYes, onNo);
+}
+
+Routine TitleFSM::OpenUserDataUnreadableDialogRoutine(SaveData::UnreadableFile file, Action tryAgain) {
+  const int error = file.cause.value();
+  const std::string reason = error == EACCES || error == EPERM ? TextData::GetText("Title_Unreadable_NoPermission")
+                             : error == EISDIR                 ? TextData::GetText("Title_Unreadable_Folder")
+                                               : TextData::Format("Title_Unreadable_Other", file.cause.message());
+  _titleLogo->OfferNewGame(false);
+  co_await OpenLoadFailedDialogRoutine(TextData::Format("Title_Unreadable_Message", file.path, reason),
+                                       TextData::GetText("Title_Unreadable_Alert"), tryAgain, tryAgain);
+  _titleLogo->OfferNewGame(true);
 }
 
 Routine TitleFSM::OpenUserDataLoadedWithBackupFileDialogRoutine(Action onYes, Action onNo) {

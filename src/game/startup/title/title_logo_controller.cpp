@@ -1,6 +1,7 @@
 #include "game/startup/title/title_logo_controller.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/foundation/screen/animation_util.h"
@@ -69,6 +70,24 @@ void TitleLogoController::InitLoadFailedDialog() {
   _loadFailedDialogNoButtonText->SetTextId("Reward_No");
   LoadFailedDialogMainText->SetTextId("Title_LoadFailed_Message");
   LoadFailedDialogAlertText->SetTextId("Title_LoadFailed_Alert");
+}
+
+void TitleLogoController::OfferNewGame(bool offer) {
+  LoadFailedDialogYesButton->GetNode().SetActive(offer);
+  _loadFailedDialogNoButtonText->SetTextId(offer ? "Reward_No" : "Title_LoadFailed_TryAgain");
+  engine::RectTransform& no = *LoadFailedDialogNoButton->GetNode().Get<engine::RectTransform>();
+  if (!_noButtonPlace) _noButtonPlace = ButtonPlace{no.AnchorMin(), no.AnchorMax(), no.AnchoredPosition()};
+  const ButtonPlace& place = *_noButtonPlace;
+  if (offer) {
+    no.SetAnchors(place.anchorMin, place.anchorMax);
+    no.SetAnchoredPosition(place.position);
+    return;
+  }
+  // Alone, it stands in the middle.
+  const engine::Vec2 size = no.Size();
+  no.SetAnchors({0.5f, place.anchorMin.y}, {0.5f, place.anchorMax.y});
+  no.SetSize(size);
+  no.SetAnchoredPosition({(no.Pivot().x - 0.5f) * size.x, place.position.y});
 }
 
 void TitleLogoController::SetSkipEnable(bool enable) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -44,6 +46,9 @@ class TitleLogoController final : public engine::Component {
 
   bool InputIsButtonDown = false;
 
+  /// Whether the dialog offers to start again with a new puppy, or only to try reading the save again.
+  void OfferNewGame(bool offer);
+
  private:
   void FillTexts();
   void InitInput();
@@ -55,6 +60,11 @@ class TitleLogoController final : public engine::Component {
   engine::Ref<LongTapButton> _inputButton;
   engine::Ref<engine::Text> _loadFailedDialogYesButtonText;
   engine::Ref<engine::Text> _loadFailedDialogNoButtonText;
+  /// Where the no button stands beside the yes button.
+  struct ButtonPlace {
+    engine::Vec2 anchorMin, anchorMax, position;
+  };
+  std::optional<ButtonPlace> _noButtonPlace;
   bool _skipEnable = false;
 };
 
