@@ -151,6 +151,47 @@ TEST_F(TransferScreens, DownloadOutlivesADeadServerAndARestart) {
   EXPECT_EQ(SavedPetsName(), "Mochi");
 }
 
+TEST_F(TransferScreens, ADownloadEndedBeforeTheServerHeardTellsItAtTheNextStart) {
+  const std::string code = UploadAndChangeDevice();
+  EnterCode(code, "Paw4Paw");
+  _player.Until("@AssetBundle_WiFi_Alert");
+  {
+    // The game ends as the package is applied, before it could tell the server.
+    const files::FaultInjector end([this](files::FaultInjector::Step, const std::string& path) {
+      if (path.ends_with("0.save.incoming") && _server) _server.reset();
+      return false;
+    });
+    _player.Tap("@OK");
+    _player.Until("31-0000");
+  }
+  Restart("new");
+  StartServer();
+  EXPECT_EQ(SavedPetsName(), "Mochi");
+  ASSERT_TRUE(Screens::CheckStartAsRestart(OnClosed()));
+  _player.Wait(2);
+  EXPECT_EQ(_timesClosed, 1) << "the screens closed by themselves once the server had heard";
+  EXPECT_FALSE(MigrationDownloadWork::Exists());
+
+  engine::Folders::UseOnly(_content.Folder() + "/third");
+  EnterCode(code, "Paw4Paw");
+  _player.Until("@MigrationDownload_NotFound");
+}
+
+TEST_F(TransferScreens, AGuessThatTheServerHoldsBackSaysToWaitAndWaits) {
+  EnterCode(UploadAndChangeDevice(), "Paw4");
+  for (int wrong = 0; wrong < 4; ++wrong) {
+    _player.Until("@MigrationDownload_NotFound");
+    _player.Tap("@OK");
+    _player.Tap("@Window_Decide");
+  }
+  _player.Until("Please wait");
+  EXPECT_TRUE(_player.Sees("seconds: the game tries again once the wait is over"));
+  _player.Tap("@OK");
+  _player.Wait(4);
+  EXPECT_TRUE(_player.Sees("@MigrationDownload_Checking")) << "it waits before it asks again";
+  EXPECT_FALSE(_player.Sees("@OK"));
+}
+
 TEST_F(TransferScreens, UploadRetriesAfterAMissingFileAndADeadServer) {
   const std::string list = engine::Folders::Data + "/downloaded.json";
   ASSERT_TRUE(files::Remove(list));

@@ -17,6 +17,8 @@ struct ResponseBase {
   ResultCategory result_category = ResultCategory::Application;
   std::int64_t error_code = 0;
   std::string error_string;
+  /// Seconds to wait before the next call, when the server holds calls back; 0 otherwise.
+  std::int64_t retry_after = 0;
 };
 
 }  // namespace game::ServerApi

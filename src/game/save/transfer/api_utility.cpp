@@ -28,6 +28,8 @@ engine::Routine ApiUtility::Exchange(std::string url, Form form, ResponseBase* o
   } else if (auto reply = ParseReply(request.Body())) {
     *body = std::move(*reply);
     *outcome = {ResultCategory::Application, ReadInt64((*body)["error_code"]), (*body)["error_string"].AsString()};
+    if ((*body)["retry_after"].IsNumber())
+      outcome->retry_after = std::max<std::int64_t>(0, ReadInt64((*body)["retry_after"]));
   } else {
     engine::LogError("response parse exception:{0} msg:{0}", reply.Message());
     engine::LogError("size:{0}", request.Body().size());

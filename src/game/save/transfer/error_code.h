@@ -9,6 +9,8 @@ struct ErrorCode {
   static constexpr int ERROR_INVALID_ARGUMENT = 1001;
   static constexpr int ERROR_INVALID_METHOD = 1002;
   static constexpr int ERROR_STORAGE_OPERATION = 1003;
+  /// The server holds calls at this code or from this address back for the reply's `retry_after` seconds.
+  static constexpr int ERROR_TRY_LATER = 1004;
   static constexpr int ERROR_NOT_FOUND = 2001;  ///< No save waits under this code and password.
 
   // From the client.

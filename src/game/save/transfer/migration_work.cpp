@@ -29,8 +29,11 @@ engine::Result<> WriteRecord(const std::string& path, const engine::Json& record
   return files::WriteDurably(path, Encrypter::Encrypt(record.Dump()));
 }
 
+/// A record holds a code, a password and a UUID: a few hundred bytes. More is damage.
+constexpr std::uint64_t kRecordLimit = 64 << 10;
+
 engine::Result<engine::Json> ReadRecord(const std::string& path) {
-  const engine::Result<engine::Bytes> bytes = files::Read(path);
+  const engine::Result<engine::Bytes> bytes = files::Read(path, kRecordLimit);
   if (!bytes) return bytes.Failure();
   // The parser's message could quote the password.
   const engine::Result<std::string> text = Encrypter::Decrypt(*bytes);
@@ -96,7 +99,22 @@ engine::Result<> MigrationDownloadWork::Write() const {
 }
 
 void MigrationDownloadWork::Delete() {
-  if (const auto removed = files::Remove(FilePath()); !removed) engine::LogWarning("{0}", removed.Message());
+  for (const std::string& path : {AppliedNotePath(), FilePath()}) {
+    if (const auto removed = files::Remove(path); !removed) engine::LogWarning("{0}", removed.Message());
+  }
+}
+
+std::string MigrationDownloadWork::AppliedNotePath() { return FilePath() + "_applied"; }
+
+engine::Result<> MigrationDownloadWork::NoteApplied(std::int32_t divideCount) {
+  return WriteRecord(AppliedNotePath(), engine::Json::Members{{"divide_count", divideCount}});
+}
+
+std::optional<std::int32_t> MigrationDownloadWork::AppliedDivideCount() {
+  if (!files::Exists(AppliedNotePath())) return std::nullopt;
+  const engine::Result<engine::Json> note = ReadRecord(AppliedNotePath());
+  if (!note || !(*note)["divide_count"].IsNumber()) return std::nullopt;
+  return static_cast<std::int32_t>(ServerApi::ApiUtility::ReadInt64((*note)["divide_count"]));
 }
 
 }  // namespace game::SaveDataMigration

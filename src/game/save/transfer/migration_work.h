@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,9 @@ struct MigrationUploadWork {
   engine::DateTime CalcExpirationLocalDate() const;
 };
 
-/// On the new device, from the entry of a code until the package is applied or turns out not to exist.
+/// On the new device, from the entry of a code until the server has heard that the package arrived, or the code
+/// turns out not to exist. Once the package is applied, a note beside it keeps its number of chunks, so that the next
+/// start tells the server again if it was not told, instead of leaving the code open for a third device.
 struct MigrationDownloadWork {
   std::string _migrationCode;
   std::string _password;
@@ -42,7 +45,14 @@ struct MigrationDownloadWork {
   static bool Exists();
   static engine::Result<MigrationDownloadWork> Read();
   engine::Result<> Write() const;
+  /// Removes the record and its note.
   static void Delete();
+
+  static std::string AppliedNotePath();
+  /// Notes that the package of `divideCount` chunks is applied, and waits for the disk.
+  static engine::Result<> NoteApplied(std::int32_t divideCount);
+  /// The chunks of the package applied, if one was.
+  static std::optional<std::int32_t> AppliedDivideCount();
 };
 
 }  // namespace game::SaveDataMigration

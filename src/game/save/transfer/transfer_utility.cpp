@@ -20,6 +20,9 @@ std::string ErrorMessage(const std::string& code) {
 std::optional<std::string> Explain(const ResponseBase& reply, std::string (*applicationCode)(const ResponseBase&)) {
   if (Utility::IsNoError(reply)) return std::nullopt;
   if (Utility::IsNotFound(reply)) return TextData::GetText("MigrationDownload_NotFound");
+  if (reply.result_category == ResultCategory::Application && reply.error_code == ErrorCode::ERROR_TRY_LATER) {
+    return TextData::Format("Migration_TryLater", std::max<std::int64_t>(1, reply.retry_after));
+  }
   const bool isVerdict = reply.result_category == ResultCategory::Application;
   return ErrorMessage(isVerdict ? applicationCode(reply) : *CodeText::Migration_NetworkHttpError(reply));
 }

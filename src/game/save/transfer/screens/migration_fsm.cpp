@@ -65,9 +65,16 @@ engine::Routine SaveDataMigrationControllerFSM::ReportFailure(std::string messag
   while (_okButtonDialog.IsOpen()) co_await engine::NextFrame();
 }
 
-engine::Routine SaveDataMigrationControllerFSM::ReportBeforeRetry(std::string message) {
-  co_await ReportFailure(std::move(message));
+engine::Routine SaveDataMigrationControllerFSM::ReportBeforeRetry(std::string message, std::int64_t waitSeconds) {
+  float waited = 0;
+  _okButtonDialog.Open(message);
+  _workingDialog.Close();
+  while (_okButtonDialog.IsOpen()) {
+    co_await engine::NextFrame();
+    waited += engine::Time::Delta();
+  }
   _workingDialog.Open(_workingText);
+  for (; waited < static_cast<float>(waitSeconds); waited += engine::Time::Delta()) co_await engine::NextFrame();
 }
 
 ServerApi::ResponseBase SaveDataMigrationControllerFSM::StorageFailure(const std::string& reason) {

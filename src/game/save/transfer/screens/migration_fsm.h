@@ -75,12 +75,16 @@ class SaveDataMigrationControllerFSM final : public FSM<SaveDataMigrationState> 
   engine::Routine UploadRoutine();
   engine::Routine DownloadSizeInformRoutine();
   engine::Routine DownloadingRoutine();
+  /// Tells the server that the package has arrived, until it has heard.
+  engine::Routine CompletionRoutine();
+  /// Tells it again, for a package applied before the game last ended.
+  engine::Routine ResendCompletionRoutine();
 
   void BeginWork(std::string_view textId);
   /// Puts the message in the working dialog's place until the player has read it.
   engine::Routine ReportFailure(std::string message);
-  /// The same, after which the working dialog is back.
-  engine::Routine ReportBeforeRetry(std::string message);
+  /// The same, after which the working dialog is back, once the server's wait, if it asked for one, is over.
+  engine::Routine ReportBeforeRetry(std::string message, std::int64_t waitSeconds = 0);
   /// Forgets a code that the server does not know, says so, and asks for another.
   engine::Routine ReturnToCodeInput(std::string message);
 

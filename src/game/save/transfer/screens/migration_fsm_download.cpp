@@ -44,6 +44,11 @@ engine::Routine SaveDataMigrationControllerFSM::DownloadSizeInformRoutine() {
     co_return;
   }
   _migrationDownloadWork = *work;
+  if (const std::optional<std::int32_t> applied = MigrationDownloadWork::AppliedDivideCount()) {
+    _downloadDataDivideCount = *applied;
+    co_await ResendCompletionRoutine();
+    co_return;
+  }
   BeginWork("MigrationDownload_Checking");
 
   const InquireApi::Request request{work->_migrationCode, work->_password, work->_localUUID};
@@ -56,7 +61,7 @@ engine::Routine SaveDataMigrationControllerFSM::DownloadSizeInformRoutine() {
       co_await ReturnToCodeInput(*message);
       co_return;
     }
-    co_await ReportBeforeRetry(*message);
+    co_await ReportBeforeRetry(*message, reply.retry_after);
   }
   _workingDialog.Close();
   _downloadDataDivideCount = reply.divide_count;
@@ -83,20 +88,38 @@ engine::Routine SaveDataMigrationControllerFSM::DownloadingRoutine() {
       engine::LogWarning("[Migration] {0}", applied.Message());
       message = Utility::GetDownloadExtractErrorString();
     }
-    co_await ReportBeforeRetry(*message);
+    co_await ReportBeforeRetry(*message, reply.retry_after);
   }
   UserData::LockSave();  // What is in memory is the old player, and must never be written over the new one.
-  MigrationDownloadWork::Delete();
+  // The record stays until the server has heard, or a game ended before that would leave the code open.
+  if (const engine::Result<> noted = MigrationDownloadWork::NoteApplied(_downloadDataDivideCount); !noted) {
+    engine::LogWarning("[Migration] {0}", noted.Message());
+  }
+  co_await CompletionRoutine();
+  _workingDialog.Close();
+  SetNextState(States::Downloaded);
+}
 
+engine::Routine SaveDataMigrationControllerFSM::CompletionRoutine() {
+  const MigrationDownloadWork& work = _migrationDownloadWork;
+  const CompleteApi::Request request{work._migrationCode, work._password, work._localUUID, _downloadDataDivideCount};
   while (true) {
     CompleteApi::Response reply;
     co_await CompleteApi::SendRoutine(request, ServerApi::StoreIn(reply));
     const std::optional<std::string> message = Utility::GetCompleteApiErrorString(reply);
-    if (!message) break;
-    co_await ReportBeforeRetry(*message);
+    // A code that the server no longer knows has nothing left to complete.
+    if (!message || Utility::IsNotFound(reply)) break;
+    co_await ReportBeforeRetry(*message, reply.retry_after);
   }
+  MigrationDownloadWork::Delete();
+}
+
+engine::Routine SaveDataMigrationControllerFSM::ResendCompletionRoutine() {
+  engine::LogInfo("[Migration] The package was applied before the game ended; telling the server again");
+  BeginWork("MigrationDownloading_Working");
+  co_await CompletionRoutine();
   _workingDialog.Close();
-  SetNextState(States::Downloaded);
+  SetNextState(States::Finish);
 }
 
 engine::Routine SaveDataMigrationControllerFSM::ReturnToCodeInput(std::string message) {

@@ -56,7 +56,7 @@ engine::Routine SaveDataMigrationControllerFSM::UploadRoutine() {
     co_await UploadApi::SendRoutine(request, ServerApi::StoreIn(reply));
     const std::optional<std::string> message = Utility::GetUploadApiErrorString(reply);
     if (!message) break;
-    co_await ReportBeforeRetry(*message);
+    co_await ReportBeforeRetry(*message, reply.retry_after);
   }
 
   work->_complete = true;
