@@ -260,6 +260,8 @@ TEST_F(Download, LaterContentComesWithItsTimingAndReturnsAfterTheCacheIsDeleted)
   EXPECT_TRUE(std::exchange(finished, false));
   EXPECT_EQ(ask(Timing::HomeThemeChange, 24), Answer::Unnecessary);
 
+  files::PretendFreeStorage((std::uint64_t{1} << 30) + 4);
+  EXPECT_EQ(ask(Timing::HomeThemeChange, 23), Answer::StorageError) << "the margin and the 5 bytes of the attic";
   files::PretendFreeStorage(0);
   finished = false;
   EXPECT_EQ(ask(Timing::HomeThemeChange, 23), Answer::StorageError);
@@ -273,9 +275,11 @@ TEST_F(Download, LaterContentComesWithItsTimingAndReturnsAfterTheCacheIsDeleted)
 }
 
 TEST_F(Download, ABadServerFileShowsItsCodeAndIsAskedForAgain) {
-  const auto catalogOf = [](std::vector<std::string> paths) {
+  const auto catalogOf = [](std::vector<std::string> paths, std::uint64_t size = 1) {
     engine::Json::Array records;
-    for (const std::string& path : paths) records.push_back(CatalogRecord{"1", path, 1, engine::Bytes(16)}.ToJson());
+    for (const std::string& path : paths) {
+      records.push_back(CatalogRecord{"1", path, size, engine::Bytes(16)}.ToJson());
+    }
     return engine::Json(engine::Json::Members{{"_version", "x"}, {"_records", records}}).Dump();
   };
   const struct {
@@ -290,12 +294,15 @@ TEST_F(Download, ABadServerFileShowsItsCodeAndIsAskedForAgain) {
       {"catalog.json", catalogOf({"/etc/passwd"}), 200, "13-0004"},
       {"catalog.json", catalogOf({std::string("a\0b", 3)}), 200, "13-0004"},
       {"catalog.json", catalogOf({"ball", "ball"}), 200, "13-0004"},
+      {"catalog.json", catalogOf({"ball"}, std::uint64_t{1} << 53), 200, "13-0004"},
       {"terms.json", "[]", 200, "13-0004"},
   };
   Install();
   for (const auto& fault : cases) {
     server.Replace(fault.file, fault.body, fault.status);
     Launch();
+    player.Until(fault.code);
+    EXPECT_EQ(player.Sees("The server is missing some game data"), fault.status == 200) << fault.body;
     ExpectErrorUntilMended(fault.code, [&] { server.Misbehave({}); });
     EXPECT_TRUE(Finishes()) << fault.body;
   }
@@ -320,6 +327,8 @@ TEST_F(Download, ABadBundleIsNeverStoredAndIsAskedForAgain) {
     }
     Launch();
     player.Tap("@OK");
+    player.Until(code);
+    EXPECT_EQ(player.Sees("The server is missing some game data"), status != 0) << code;
     ExpectErrorUntilMended(code, [&] {
       EXPECT_EQ(Cached("ball"), "(absent)");
       server.Misbehave({});
@@ -361,7 +370,8 @@ TEST_F(Download, AServerThatStallsShowsItsCodeAndIsAskedAgain) {
 TEST_F(Download, AFullDiskIsReportedBeforeAndDuringTheDownload) {
   files::PretendFreeStorage(800 << 20);
   Launch();
-  ExpectErrorUntilMended("1GB", [] { files::PretendFreeStorage(std::uint64_t{1} << 30); });
+  // The margin and the download's few bytes.
+  ExpectErrorUntilMended("1.0GB", [] { files::PretendFreeStorage((std::uint64_t{1} << 30) + (1 << 20)); });
   player.Until("Download size");
 
   // A folder in a file's place makes its write fail, whoever runs the test.

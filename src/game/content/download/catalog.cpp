@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/strings.h"
+#include "game/content/download/content_paths.h"
 
 namespace game {
 
@@ -29,6 +30,10 @@ Result<CatalogRecord> CatalogRecord::FromJson(const Json& json) {
   const double size = json["_size"].AsNumber(-1);
   if (size < 0 || size > kLargestSize || !engine::ReadFields(json["_hash"], record._hash)) {
     return Error{record._path + " lacks its size or its digest"};
+  }
+  if (size > static_cast<double>(DownloadAssetBundleUtils::BUNDLE_LIMIT)) {
+    return Error{
+        engine::Format("{0} claims {1} bytes, more than any bundle may hold", record._path, json["_size"].Dump())};
   }
   record._size = static_cast<std::uint64_t>(size);
   return record;

@@ -6,6 +6,7 @@
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/download/content_paths.h"
 #include "game/content/download/download_screen.h"
+#include "game/content/download/fetch_queue.h"
 #include "game/foundation/debug/development_info.h"
 #include "game/foundation/flow/report.h"
 #include "game/foundation/text/text_data.h"
@@ -23,7 +24,9 @@ constexpr int kDamageSortOrder = 3000;
 Answer AnswerFor(const DownloadTargetData& target, bool ignoreStorage) {
   if (!target.HasTargetFile()) return Answer::Unnecessary;
   const bool needsStorage = !ignoreStorage && target.HasDownloadFile();
-  if (needsStorage && !NativeUtility::CheckStorageSize(/*showDialog=*/true)) return Answer::StorageError;
+  if (needsStorage && !NativeUtility::CheckStorageSize(/*showDialog=*/true, target.CalcTotalDownloadSizeByte())) {
+    return Answer::StorageError;
+  }
   return Answer::BeganDownload;
 }
 
@@ -149,7 +152,9 @@ engine::Routine AssetBundleDLFSM::MessageRoutine(std::string message, engine::Ac
 }
 
 engine::Routine AssetBundleDLFSM::OpenErrorDialogRoutine(std::string code) {
-  return MessageRoutine(TextData::Format("AssetBundle_Error", code));
+  // A missing or damaged file on the server is no fault of the player's connection or storage, so it says so.
+  return MessageRoutine(
+      TextData::Format(IsServerContentFault(code) ? "AssetBundle_ServerFault" : "AssetBundle_Error", code));
 }
 
 }  // namespace game

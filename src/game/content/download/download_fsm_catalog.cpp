@@ -30,6 +30,7 @@ Routine AssetBundleDLFSM::CatalogDownloadStateRoutine() {
   if (IsRequireApplicationUpdate(build_settings::kVersion)) co_await OpenUpdateRequiredDialogRoutine();
 
   const FileReader readCatalog = [this](const Bytes& file) -> Result<> {
+    if (file.size() > Utils::CATALOG_LIMIT) return engine::Error{"It is larger than any catalog may be"};
     auto catalog = DownloadAssetBundleCatalog::CreateFromJson(engine::AsText(file));
     if (!catalog) return catalog.Failure();
     _latestCatalog = *std::move(catalog);
@@ -89,7 +90,7 @@ Routine AssetBundleDLFSM::WaitForStorageRoutine() {
   constexpr float kSecondsBetweenChecks = 0.1f;
   const EventNotifier::Listener showMessage = Bind(&AssetBundleDLFSM::DispBootDLStorageOverDialog);
   EventNotifier::AddListener(Event::UI_DispPopUpDialog, showMessage);
-  while (!NativeUtility::CheckStorageSize(/*showDialog=*/true)) {
+  while (!NativeUtility::CheckStorageSize(/*showDialog=*/true, _operationTarget.CalcTotalDownloadSizeByte())) {
     const Heard closed(Event::UI_OnOutDialog);
     co_await engine::Until([&] { return static_cast<bool>(closed); });
     co_await engine::Seconds(kSecondsBetweenChecks);

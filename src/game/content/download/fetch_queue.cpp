@@ -28,6 +28,13 @@ std::string ErrorCodeOf(DownloadFault fault) {
   return ErrorCode::AssetBundle_ApplicationError(static_cast<int>(fault));
 }
 
+bool IsServerContentFault(std::string_view code) {
+  constexpr int kNotFound = 404;
+  return code == ErrorCodeOf(DownloadFault::WrongSize) || code == ErrorCodeOf(DownloadFault::WrongDigest) ||
+         code == ErrorCodeOf(DownloadFault::Unreadable) ||
+         code == ErrorCode::CreateErrorCode(ErrorCode::ErrorCodeCategory::AssetBundle_Http, kNotFound);
+}
+
 FetchQueue::FetchQueue(std::vector<DiffRecord> files, DownloadRestartData& restart)
     : _files(std::move(files)), _restart(restart) {
   // Deletions go first: a new bundle may need the place of an old one for its folder.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/routine.h"
@@ -14,6 +15,8 @@ namespace game {
 enum class DownloadFault { WrongSize = 1, WrongDigest, CannotWrite, Unreadable };
 
 std::string ErrorCodeOf(DownloadFault fault);
+/// Whether the error code tells of a file that the server lacks or sent damaged.
+bool IsServerContentFault(std::string_view code);
 
 /// The files of one download, which several fetchers work through at once. Each file is checked before it is stored.
 class FetchQueue {

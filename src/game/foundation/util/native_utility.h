@@ -13,6 +13,8 @@ class NativeUtility {
   static std::uint64_t GetAvailableStorageSize();
   /// Whether there is room to download; if not, it can tell the player.
   static bool CheckStorageSize(bool showDialog);
+  /// The same for a download of `downloadBytes`, which must fit with the margin to spare.
+  static bool CheckStorageSize(bool showDialog, std::uint64_t downloadBytes);
 };
 
 }  // namespace game
