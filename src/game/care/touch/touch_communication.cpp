@@ -1,5 +1,7 @@
 #include "game/care/touch/touch_communication.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/care/touch/feedback/touch_effects.h"
@@ -307,10 +309,18 @@ void TouchCommunication::OnBackButton() {
   if (_communicationPicking) _communicationPicking->EndPicking();
 }
 
-void TouchCommunication::InitApproachGame() {
-  if (const auto screen = Screen()) {
-    screen->SetGuide(TextData::GetText(_isBrush ? "TouchPetGuide_Brush" : "TouchPetGuide_Hand"));
+void TouchCommunication::InitApproachGame() { ShowGuide(); }
+
+void TouchCommunication::ShowGuide() {
+  const auto screen = Screen();
+  if (!screen) return;
+  if (_isPlayingFirst && !_isBrush) {
+    // The first session cannot be left before its rewards, so it says what it waits for, and how far along it is.
+    constexpr int kWanted = TouchCommunicationRequestSettings::kFirstPlayRewards;
+    const int done = std::min(_firstPlayRewards, kWanted);
+    return screen->SetGuide(engine::Format(TextData::GetText("TouchPetGuide_First"), done, kWanted));
   }
+  screen->SetGuide(TextData::GetText(_isBrush ? "TouchPetGuide_Brush" : "TouchPetGuide_Hand"));
 }
 
 void TouchCommunication::ChangeAnimalAcceosriesDisp(bool disp) {

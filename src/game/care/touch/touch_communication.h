@@ -116,6 +116,8 @@ class TouchCommunication final : public engine::Component {
   engine::Routine CloseTouching();
   void FinishCommunicationTarget();
   void InitApproachGame();
+  /// What the player is to do; in the first session, also how many of its rewards have come.
+  void ShowGuide();
   void ChangeAnimalAcceosriesDisp(bool disp);
   engine::Ref<TouchPetController> Screen();
   engine::Ref<PetInfo> StatusCard();
@@ -213,6 +215,7 @@ class TouchCommunication final : public engine::Component {
   float _communicationPoint = 0;             ///< How much more the pet asks for. Only the first play ends at 0.
   int _communicationCountinuationCount = 0;  ///< Rewards in a row, wrapped to the rows of `RequestSettings`.
   int _gratificationPoint = 0;               ///< Rewards given.
+  int _firstPlayRewards = 0;                 ///< Rewards given in the first session, which it waits for.
   float _humorInterval = 0;                  ///< Gathered since the last lottery or change of stance.
   FirstReward _firstReward = FirstReward::None;
   bool _isPlaying = false;

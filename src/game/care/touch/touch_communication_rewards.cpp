@@ -41,6 +41,10 @@ void TouchCommunication::OnStrokeCompleted() {
   IncreaseCommunicationContinuationCount();
   ++_gratificationPoint;
   if (_isPlayingFirst && _firstReward == FirstReward::None) _firstReward = FirstReward::Due;
+  if (_isPlayingFirst) {
+    ++_firstPlayRewards;
+    ShowGuide();
+  }
 }
 
 void TouchCommunication::OnBrushingCompleted() {
