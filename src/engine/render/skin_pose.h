@@ -35,6 +35,7 @@ class SkinPose {
   };
 
   static BoneMotion MotionOf(const BonePlacement& bone, const Mat4& bindPose, float size);
+  void PoseVertex(const MeshData& mesh, std::size_t v, float size);
 
   std::vector<BoneMotion> _motions;
 };

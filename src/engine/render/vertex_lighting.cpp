@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/parallel_for.h"
 #include "engine/render/sphere_shadow.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ constexpr Vec3 kTerminatorTint{1.0f, 0.85f, 0.7f};
 constexpr Vec3 kCreaseTint{0.52f, 0.35f, 0.26f};
 constexpr float kGroundReach = 0.07f;  ///< Undersides nearer to the ground than this darken.
 constexpr float kSkinOffset = 0.012f;  ///< Keeps a vertex out of the shadow of the sphere that it lies on.
+constexpr std::size_t kVerticesAPiece = 512;
 
 Lanes Dot(const LaneVectors& a, const LaneVectors& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -49,30 +51,33 @@ void LightVertices(const SkinPose& pose, std::span<const Vec4> colors, const Sur
   const Vec3 toRim = view.RimDirection();
   const std::size_t count = pose.positions.size();
   lights.resize(count + Lanes::size());
-  for (std::size_t first = 0; first < count; first += Lanes::size()) {
-    const LaneVectors p = Gather(pose.positions, first), n = Gather(pose.normals, first);
-    const Lanes nearGround = Smooth(1.0f - (p.y - surroundings.groundHeight) / kGroundReach) * Saturate(0.4f - n.y);
-    Lanes open = (1.0f - 0.6f * nearGround) * SkyVisibility(p, n, surroundings.spheres);
-    if (!colors.empty()) open *= Gather(colors, first, 3);
+  static_assert(kVerticesAPiece % Lanes::size() == 0);
+  ParallelFor(count, kVerticesAPiece, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t first = begin; first < end; first += Lanes::size()) {
+      const LaneVectors p = Gather(pose.positions, first), n = Gather(pose.normals, first);
+      const Lanes nearGround = Smooth(1.0f - (p.y - surroundings.groundHeight) / kGroundReach) * Saturate(0.4f - n.y);
+      Lanes open = (1.0f - 0.6f * nearGround) * SkyVisibility(p, n, surroundings.spheres);
+      if (!colors.empty()) open *= Gather(colors, first, 3);
 
-    const LaneVectors lifted{p.x + n.x * kSkinOffset, p.y + n.y * kSkinOffset, p.z + n.z * kSkinOffset};
-    const Lanes key = Saturate((Dot(n, rig.keyDirection) + kKeyWrap) / (1.0f + kKeyWrap)) *
-                      Mix(kKeyInShadow, 1.0f, KeyVisibility(lifted, rig.keyDirection, surroundings.spheres));
+      const LaneVectors lifted{p.x + n.x * kSkinOffset, p.y + n.y * kSkinOffset, p.z + n.z * kSkinOffset};
+      const Lanes key = Saturate((Dot(n, rig.keyDirection) + kKeyWrap) / (1.0f + kKeyWrap)) *
+                        Mix(kKeyInShadow, 1.0f, KeyVisibility(lifted, rig.keyDirection, surroundings.spheres));
 
-    const Lanes facing = FacingCamera(p, n, view.Position());
-    const Lanes fill = kFill * facing * (1.0f - key) * (1.0f - key) * open;
+      const Lanes facing = FacingCamera(p, n, view.Position());
+      const Lanes fill = kFill * facing * (1.0f - key) * (1.0f - key) * open;
 
-    Lanes channels[Vec4::length()];
-    for (int c = 0; c < Vec3::length(); ++c) {
-      const Lanes ambient = Mix(rig.bounce[c], rig.sky[c], n.y * 0.5f + 0.5f) * Mix(kCreaseTint[c], 1.0f, open);
-      const Lanes direct = key * Mix(kTerminatorTint[c], 1.0f, key) * Mix(0.5f, 1.0f, open);
-      channels[c] = sqrt(ambient + rig.key[c] * (direct + fill));
+      Lanes channels[Vec4::length()];
+      for (int c = 0; c < Vec3::length(); ++c) {
+        const Lanes ambient = Mix(rig.bounce[c], rig.sky[c], n.y * 0.5f + 0.5f) * Mix(kCreaseTint[c], 1.0f, open);
+        const Lanes direct = key * Mix(kTerminatorTint[c], 1.0f, key) * Mix(0.5f, 1.0f, open);
+        channels[c] = sqrt(ambient + rig.key[c] * (direct + fill));
+      }
+      channels[3] = RimStrength(n, facing, toRim) * open * open;
+      for (std::size_t lane = 0; lane < Lanes::size(); ++lane) {
+        for (int c = 0; c < Vec4::length(); ++c) lights[first + lane][c] = channels[c][lane];
+      }
     }
-    channels[3] = RimStrength(n, facing, toRim) * open * open;
-    for (std::size_t lane = 0; lane < Lanes::size(); ++lane) {
-      for (int c = 0; c < Vec4::length(); ++c) lights[first + lane][c] = channels[c][lane];
-    }
-  }
+  });
   lights.resize(count);
 }
 
