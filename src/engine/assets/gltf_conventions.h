@@ -13,6 +13,8 @@ namespace engine::gltf {
 
 /// In the scene's extras: five numbers for each sphere (node, x, y, z, radius).
 inline constexpr const char* kShadowSpheres = "shadowSpheres";
+/// In a primitive's extras: it holds the distant triangles of the primitive before it.
+inline constexpr const char* kDistant = "distant";
 inline constexpr std::size_t kNumbersPerSphere = 5;
 
 /// Calls `visit(name, values)` for each attribute of `mesh`, positions first.
@@ -44,8 +46,9 @@ inline void Mirror(MeshData& mesh) {
     for (Vec3& v : *vectors) v = Mirrored(v);
   }
   for (SubMesh& subMesh : mesh.subMeshes) {
-    std::vector<std::uint32_t>& indices = subMesh.indices;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+    for (std::vector<std::uint32_t>* indices : {&subMesh.indices, &subMesh.distant}) {
+      for (std::size_t i = 0; i + 2 < indices->size(); i += 3) std::swap((*indices)[i + 1], (*indices)[i + 2]);
+    }
   }
 }
 

@@ -40,10 +40,16 @@ MeshData ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source) {
   });
   for (const tinygltf::Primitive& primitive : source.primitives) {
     Require(primitive.attributes == attributes, "a mesh's primitives do not share their vertices");
-    SubMesh& subMesh = mesh.subMeshes.emplace_back();
-    subMesh.indices = ReadAccessor<std::uint32_t>(file, primitive.indices);
-    Require(subMesh.indices.size() % 3 == 0 && std::ranges::max(subMesh.indices) < mesh.positions.size(),
+    std::vector<std::uint32_t> indices = ReadAccessor<std::uint32_t>(file, primitive.indices);
+    Require(indices.size() % 3 == 0 && std::ranges::max(indices) < mesh.positions.size(),
             "a triangle names a vertex that does not exist");
+    if (primitive.extras.Has(std::string(gltf::kDistant))) {
+      Require(!mesh.subMeshes.empty() && mesh.subMeshes.back().distant.empty(), "distant triangles stand alone");
+      mesh.subMeshes.back().distant = std::move(indices);
+      continue;
+    }
+    SubMesh& subMesh = mesh.subMeshes.emplace_back();
+    subMesh.indices = std::move(indices);
     if (primitive.material != kNoIndex) subMesh.material = Item(file.materials, primitive.material).name;
   }
   gltf::Mirror(mesh);

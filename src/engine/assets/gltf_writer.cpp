@@ -95,6 +95,12 @@ class Writer {
       primitive.indices = AddAccessor(subMesh.indices, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
       primitive.material = MaterialIndex(subMesh.material);
       written.primitives.push_back(primitive);
+      if (subMesh.distant.empty()) continue;
+      // The distant triangles follow as a primitive of their own, which other readers draw as the same material.
+      tinygltf::Primitive distant = primitive;
+      distant.indices = AddAccessor(subMesh.distant, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+      distant.extras = tinygltf::Value(tinygltf::Value::Object{{std::string(gltf::kDistant), tinygltf::Value(true)}});
+      written.primitives.push_back(distant);
     }
   }
 

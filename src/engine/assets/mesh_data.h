@@ -17,6 +17,9 @@ struct SubMesh {
   std::vector<std::uint32_t> indices;
   /// A material reference: "bundle:Name", or "Name" in the model's bundle. Empty for plain lit vertex colour.
   std::string material;
+  /// The same surface in fewer triangles of the same vertices, drawn instead where it is small on the screen; often
+  /// empty. A fur's shells have one, as each of them draws every triangle again.
+  std::vector<std::uint32_t> distant;
 };
 
 /// Four places in the skin's bone list.

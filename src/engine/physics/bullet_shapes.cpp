@@ -20,7 +20,8 @@ Shape::Shape(const Volume& volume) {
     _shape = std::move(hull);
   } else {
     _triangles = std::make_unique<btTriangleMesh>();
-    for (const auto& [indices, material] : volume.subMeshes) {
+    for (const SubMesh& subMesh : volume.subMeshes) {
+      const std::vector<std::uint32_t>& indices = subMesh.indices;
       for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         _triangles->addTriangle(point(indices[i]), point(indices[i + 1]), point(indices[i + 2]));
       }

@@ -97,20 +97,25 @@ void DrawList::DrawEntry(const Entry& entry) const {
   glPolygonOffset(-1.0f, -8.0f);
   glBindVertexArray(item.vertexArray);
 
-  const int passes = entry.state.shells ? ShellsFor(item.bounds) : 1;
+  constexpr float kCloseUp = 0.66f;  // The part of the screen's height from which on every shell can be told apart.
+  // Below this part of the screen's height, which a pet in the room or the kennel keeps to, a fur's shells look the
+  // same in half the triangles; a close-up draws them all.
+  constexpr float kDistant = 0.7f;
+  const float height = HeightOnScreen(item.bounds);
+  const IndexRange indices = item.distantIndices.count > 0 && height < kDistant ? item.distantIndices : item.indices;
+  const int passes = entry.state.shells ? CeilToInt(_view.furShells * Clamp01(height / kCloseUp)) : 1;
   program->Set(Uniform::ShellCount, static_cast<float>(passes));
   for (int pass = 1; pass <= passes; ++pass) {
     program->Set(Uniform::Shell, entry.state.shells ? static_cast<float>(pass) / passes : 0.0f);
-    DrawTriangles(item.indices.first, item.indices.count);
+    DrawTriangles(indices.first, indices.count);
   }
 }
 
-int DrawList::ShellsFor(const Bounds& bounds) const {
-  constexpr float kCloseUp = 0.66f;  // The part of the screen's height from which on every shell can be told apart.
+float DrawList::HeightOnScreen(const Bounds& bounds) const {
   const float radius = glm::length(bounds.Extents());
   const float height =
       radius * _view.projection[1][1] / std::max(glm::distance(bounds.Center(), _view.Position()), radius);
-  return CeilToInt(_view.furShells * Clamp01(height * _view.shareOfScreen / kCloseUp));
+  return height * _view.shareOfScreen;
 }
 
 void DrawList::SetViewUniforms(const Program& program) const {

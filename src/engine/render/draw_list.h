@@ -21,7 +21,8 @@ struct DrawItem {
   Bounds bounds;  ///< In the world.
   Mat4 model{1.0f};
   Mat4 focusBone{1.0f};
-  bool skinned = false;  ///< The vertices are posed and lit already.
+  bool skinned = false;       ///< The vertices are posed and lit already.
+  IndexRange distantIndices;  ///< Drawn instead where the item is small on the screen, if there are any.
 };
 
 /// What one camera sees, in the order in which it is best drawn. Keep one and it allocates nothing.
@@ -48,7 +49,8 @@ class DrawList {
 
   void DrawEntries(std::span<const Entry> entries) const;
   void DrawEntry(const Entry& entry) const;
-  int ShellsFor(const Bounds& bounds) const;
+  /// The part of the screen's height that a sphere around the bounds spans.
+  float HeightOnScreen(const Bounds& bounds) const;
   void SetViewUniforms(const Program& program) const;
 
   View _view;

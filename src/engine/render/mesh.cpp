@@ -45,6 +45,15 @@ IndexRange Mesh::SubMeshRange(std::size_t subMesh) const {
   return range;
 }
 
+/// The distant triangles follow all the others.
+IndexRange Mesh::DistantRange(std::size_t subMesh) const {
+  const std::size_t subMeshes = _data.subMeshes.size();
+  IndexRange range{SubMeshRange(subMeshes - 1).first + _data.subMeshes.back().indices.size(),
+                   _data.subMeshes[subMesh].distant.size()};
+  for (std::size_t i = 0; i < subMesh; ++i) range.first += _data.subMeshes[i].distant.size();
+  return range;
+}
+
 unsigned Mesh::PrepareVertexArray() const {
   if (!_vertexArray.Exists()) {
     glBindVertexArray(_vertexArray.Name());
@@ -70,12 +79,15 @@ void Mesh::Upload() const {
   });
 
   std::size_t indexCount = 0;
-  for (const SubMesh& subMesh : _data.subMeshes) indexCount += subMesh.indices.size();
+  for (const SubMesh& subMesh : _data.subMeshes) indexCount += subMesh.indices.size() + subMesh.distant.size();
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(GLuint), nullptr, GL_STATIC_DRAW);
   for (std::size_t i = 0; i < _data.subMeshes.size(); ++i) {
-    const IndexRange range = SubMeshRange(i);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, range.first * sizeof(GLuint), range.count * sizeof(GLuint),
-                    _data.subMeshes[i].indices.data());
+    const SubMesh& subMesh = _data.subMeshes[i];
+    for (const auto& [range, indices] :
+         {std::pair(SubMeshRange(i), &subMesh.indices), std::pair(DistantRange(i), &subMesh.distant)}) {
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, range.first * sizeof(GLuint), range.count * sizeof(GLuint),
+                      indices->data());
+    }
   }
 }
 

@@ -29,6 +29,8 @@ class Mesh {
 
   const Bounds& LocalBounds() const;
   IndexRange SubMeshRange(std::size_t subMesh) const;
+  /// Its distant triangles; none if it has none.
+  IndexRange DistantRange(std::size_t subMesh) const;
 
   /// The vertex array that draws the mesh as it is, brought up to date.
   unsigned PrepareVertexArray() const;

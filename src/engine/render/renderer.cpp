@@ -57,6 +57,7 @@ void Renderer::SubmitSubMeshes(DrawList& list, DrawItem item) const {
   for (std::size_t pair = 0; pair < std::max(subMeshes, _materials.size()); ++pair) {
     item.material = _materials[std::min(pair, _materials.size() - 1)].get();
     item.indices = _mesh->SubMeshRange(std::min(pair, subMeshes - 1));
+    item.distantIndices = _mesh->DistantRange(std::min(pair, subMeshes - 1));
     if (item.material) list.Add(item);
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -26,6 +28,15 @@ Ref<Node> LoadDressed(const DressedLoader::Param& outfit) {
 
 Ref<engine::SkinnedMeshRenderer> BodyOf(Node& pet) {
   return pet.FindChild("DogGeo")->GetInChildren<engine::SkinnedMeshRenderer>();
+}
+
+float AreaOf(const engine::MeshData& mesh, const std::vector<std::uint32_t>& indices) {
+  float area = 0;
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const engine::Vec3 a = mesh.positions[indices[i]], b = mesh.positions[indices[i + 1]];
+    area += glm::length(glm::cross(b - a, mesh.positions[indices[i + 2]] - a)) / 2;
+  }
+  return area;
 }
 
 template <class Table>
@@ -65,8 +76,8 @@ TEST(BakedPets, EveryDesignSitsOnEveryDogInTheFabricOfItsRow) {
 }
 
 // The fur's shells leave out exactly the triangles that they would draw clear: those bald at all three corners, as
-// the fur's own shader counts baldness.
-TEST(BakedPets, FurShellsLeaveOutOnlyTheBaldTrianglesOfTheSkin) {
+// the fur's own shader counts baldness. A pet small on the screen has them in half the triangles.
+TEST(BakedPets, FurShellsLeaveOutOnlyTheBaldTrianglesOfTheSkinAndHaveHalfAsManyFromAfar) {
   const support::BakedContent content;
   for (int breed = 0; breed < kDogBreeds; ++breed) {
     SCOPED_TRACE(engine::Format("breed {0}", breed));
@@ -86,6 +97,14 @@ TEST(BakedPets, FurShellsLeaveOutOnlyTheBaldTrianglesOfTheSkin) {
     }
     EXPECT_EQ(fur, expected);
     EXPECT_LT(fur.size(), skin.size() * 9 / 10) << "hardly any bald skin was found";
+
+    // From afar, the shells draw about half as many triangles, over the same skin.
+    const std::vector<std::uint32_t>& distant = mesh.subMeshes[1].distant;
+    EXPECT_GT(distant.size(), fur.size() * 4 / 10);
+    EXPECT_LT(distant.size(), fur.size() * 6 / 10);
+    const std::set<std::uint32_t> furVertices(fur.begin(), fur.end());
+    EXPECT_TRUE(std::ranges::all_of(distant, [&](std::uint32_t v) { return furVertices.contains(v); }));
+    EXPECT_GT(AreaOf(mesh, distant), 0.95f * AreaOf(mesh, fur));
     engine::DestroyImmediate(pet);
   }
 }

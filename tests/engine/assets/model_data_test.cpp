@@ -15,7 +15,7 @@ ModelData SkinnedTriangle() {
   mesh.colors = {{0.3f, 0.5f, 1, 0}, {1, 0.123f, 0, 1}, {0.9f, 0.9f, 0.9f, 0.77f}};
   mesh.joints = {{0}, {1}, {1}};
   mesh.weights.assign(3, Vec4(1, 0, 0, 0));
-  mesh.subMeshes = {{{0, 1, 2}, "coats:Base"}, {{0, 1, 2}, ""}};
+  mesh.subMeshes = {{{0, 1, 2}, "coats:Base", {2, 1, 0}}, {{0, 1, 2}, ""}};
   ModelData model = ModelData::FromMesh(mesh);
   model.nodes.push_back({"Hips", 0, {1, 2, 3}, Euler(10, 20, 30)});
   model.nodes.push_back({"Tail", 1, {0.5f, 0, 0}});
@@ -34,7 +34,10 @@ TEST(ModelFile, ComesBackAsItWasWritten) {
     EXPECT_LE(glm::length(read.meshes[0].colors.at(i) - model.meshes[0].colors[i]), 0.5f / 255 * 2) << i;
     EXPECT_LT(glm::length(read.meshes[0].normals.at(i) - model.meshes[0].normals[i]), 1e-4f) << i;
   }
+  ASSERT_EQ(read.meshes[0].subMeshes.size(), 2u) << "the distant triangles came back as a sub-mesh of their own";
   EXPECT_EQ(read.meshes[0].subMeshes[1].indices, model.meshes[0].subMeshes[1].indices);
+  EXPECT_EQ(read.meshes[0].subMeshes[0].distant, model.meshes[0].subMeshes[0].distant);
+  EXPECT_TRUE(read.meshes[0].subMeshes[1].distant.empty());
   EXPECT_EQ(read.meshes[0].subMeshes[0].material, "coats:Base");
   EXPECT_EQ(read.RestMatrix(read.FindNode("Tail")), model.RestMatrix(2));
   EXPECT_EQ(read.skins[0].bindPoses, model.skins[0].bindPoses);

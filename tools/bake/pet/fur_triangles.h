@@ -13,4 +13,9 @@ namespace bake {
 std::vector<std::uint32_t> HairyTriangles(std::span<const std::uint32_t> indices, std::span<const engine::Vec3> hair,
                                           float bareHair);
 
+/// The same fur in about `share` of its triangles, on the same vertices, for a pet that is small on the screen. The
+/// surface is measured halfway out along the hair, where the shells lie on average; seams and edges stay in place.
+std::vector<std::uint32_t> DistantFur(std::span<const std::uint32_t> fur, std::span<const engine::Vec3> positions,
+                                      std::span<const engine::Vec3> hair, float share);
+
 }  // namespace bake

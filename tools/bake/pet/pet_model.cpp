@@ -43,8 +43,10 @@ void AddCoat(engine::MeshData& mesh, const Body& body, const FurShells& shells) 
     AddBinding(mesh, BindPoint(sculpt, point.position, body.influences[body.atlas.source[i]]));
   }
   mesh.subMeshes.push_back({body.atlas.indices, sculpt.breed().name + "_Base"});
-  mesh.subMeshes.push_back(
-      {HairyTriangles(body.atlas.indices, mesh.hair, shells.bareHair), sculpt.breed().name + "_Fur"});
+  engine::SubMesh& fur = mesh.subMeshes.emplace_back();
+  fur.indices = HairyTriangles(body.atlas.indices, mesh.hair, shells.bareHair);
+  fur.material = sculpt.breed().name + "_Fur";
+  fur.distant = DistantFur(fur.indices, mesh.positions, mesh.hair, shells.distantShare);
 }
 
 /// `custom` holds an eye's disc and side, and the other parts' gloss.

@@ -14,9 +14,11 @@ void AddBinding(engine::MeshData& mesh, const BoneWeights& binding);
 /// Gives the model's node `name`, which is added under `parent`, a mesh on the skeleton's skin.
 void AddSkinnedMesh(engine::ModelData& model, std::string name, int parent, engine::MeshData mesh);
 
-/// What the shader of the fur says about drawing it.
+/// How the fur is drawn: what its shader says, and how finely it is drawn from afar.
 struct FurShells {
   float bareHair = 0.0f;  ///< Metres of hair below which a shell draws nothing.
+  /// The part of the fur's triangles that its shells keep for a pet that is small on the screen.
+  float distantShare = 0.5f;
 };
 
 /// The pet itself: skeleton, shadow spheres, and under "DogGeo" the mesh of the "Base", "Fur" and "Eye" materials.
