@@ -1,5 +1,7 @@
 #include "engine/render/cached_layer.h"
 
+#include <algorithm>
+
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -22,8 +24,20 @@ CachedLayer::CachedLayer() = default;
 CachedLayer::~CachedLayer() = default;
 
 void CachedLayer::Draw(TriangleBatch& batch, RenderTexture& target) {
+  const auto isLive = [](const TriangleBatch::Run& run) { return dynamic_cast<const RenderTexture*>(run.texture); };
+  const auto firstLive = std::ranges::find_if(batch._runs, isLive);
+  if (firstLive == batch._runs.end()) return DrawKept(batch, target);
+  const auto afterLive = std::find_if(batch._runs.rbegin(), batch._runs.rend(), isLive).base();
+  const std::size_t first = firstLive - batch._runs.begin(), after = afterLive - batch._runs.begin();
+  batch.SplitOff(after, _above);
+  batch.SplitOff(first, _live);
+  DrawKept(batch, target);
+  _live.Draw(target);
+  _above.Draw(target);
+}
+
+void CachedLayer::DrawKept(TriangleBatch& batch, RenderTexture& target) {
   if (!_picture || _picture->Size() != target.Size()) Resize(target.Size());
-  ++_draws;
   std::swap(_digests, _lastDigests);
   DigestTiles(batch);
   FindChangedAreas();
@@ -43,9 +57,8 @@ void CachedLayer::Resize(Int2 pixels) {
 void CachedLayer::DigestTiles(TriangleBatch& batch) {
   _digests.assign(_tiles.x * _tiles.y, 0);
   for (TriangleBatch::Run& run : batch._runs) {
-    const bool mayHaveBeenRedrawn = dynamic_cast<const RenderTexture*>(run.texture);
     const std::uint64_t edition = run.texture ? run.texture->Edition() : 0;
-    const std::uint64_t state = Mix(Mix(DigestOf(run.clip), edition), mayHaveBeenRedrawn ? _draws : 0);
+    const std::uint64_t state = Mix(DigestOf(run.clip), edition);
     const Vec2 clipMin = glm::clamp(Vec2(run.clip.x, run.clip.y), Vec2(0), _picture->Size());
     const Vec2 clipMax = glm::clamp(Vec2(run.clip.z, run.clip.w), clipMin, _picture->Size());
 

@@ -1,5 +1,7 @@
 #include "engine/render/triangle_batch.h"
 
+#include <algorithm>
+
 #include "engine/render/gl.h"
 #include "engine/render/material_binding.h"
 #include "engine/render/render_texture.h"
@@ -52,6 +54,25 @@ void TriangleBatch::Draw(RenderTexture& target) { DrawWithin(target, {&kNoClip, 
 
 void TriangleBatch::Replace(RenderTexture& target, std::span<const glm::ivec4> areas) {
   DrawWithin(target, areas, /*clearFirst=*/true);
+}
+
+void TriangleBatch::SplitOff(std::size_t firstRun, TriangleBatch& rest) {
+  if (firstRun >= _runs.size()) return;
+  // Runs use the vertices in their own order, so those of the runs that move lie after all the others.
+  const std::size_t firstIndex = _runs[firstRun].firstIndex;
+  const std::uint32_t firstVertex = *std::min_element(_indices.begin() + firstIndex, _indices.end());
+  const std::size_t shift = rest._vertices.size() - firstVertex;
+  rest._vertices.insert(rest._vertices.end(), _vertices.begin() + firstVertex, _vertices.end());
+  for (auto run = _runs.begin() + firstRun; run != _runs.end(); ++run) {
+    rest._runs.push_back(
+        {run->texture, run->clip, rest._indices.size() + run->firstIndex - firstIndex, run->indexCount});
+  }
+  for (auto index = _indices.begin() + firstIndex; index != _indices.end(); ++index) {
+    rest._indices.push_back(*index + shift);
+  }
+  _vertices.resize(firstVertex);
+  _indices.resize(firstIndex);
+  _runs.resize(firstRun);
 }
 
 void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst) {

@@ -50,6 +50,8 @@ class TriangleBatch {
   static constexpr glm::ivec4 kNoClip{0, 0, 1 << 14, 1 << 14};
 
   void DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst);
+  /// Moves the runs from `firstRun` on to the end of `rest`.
+  void SplitOff(std::size_t firstRun, TriangleBatch& rest);
 
   std::vector<FlatVertex> _vertices;
   std::vector<std::uint32_t> _indices;
