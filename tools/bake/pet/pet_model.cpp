@@ -18,8 +18,8 @@ float DirtAffinity(const Sculpt& sculpt, const CoatPoint& point) {
   return Saturate(0.22f + 0.5f * Ramp(12, 2, p.y) + 0.3f * muzzle + 0.55f * Noise(p * 0.24f));
 }
 
-/// The skin, drawn once bare and again as fur where it has hair. `custom` holds which side faces out (for patterns)
-/// and the dirt.
+/// The skin, drawn once bare and again as fur where it has hair, each with fewer triangles from afar. `custom` holds
+/// which side faces out (for patterns) and the dirt.
 void AddCoat(engine::MeshData& mesh, const Body& body, const FurShells& shells) {
   constexpr float kOcclusionReach = 3;
   constexpr float kRumpFacingPerCentimetre = 0.4f;
@@ -42,11 +42,11 @@ void AddCoat(engine::MeshData& mesh, const Body& body, const FurShells& shells) 
     mesh.custom.emplace_back(facesOut ? facing * (1 - point.on.ear) : 0, DirtAffinity(sculpt, point), 0, 0);
     AddBinding(mesh, BindPoint(sculpt, point.position, body.influences[body.atlas.source[i]]));
   }
-  mesh.subMeshes.push_back({body.atlas.indices, sculpt.breed().name + "_Base"});
-  engine::SubMesh& fur = mesh.subMeshes.emplace_back();
-  fur.indices = HairyTriangles(body.atlas.indices, mesh.hair, shells.bareHair);
-  fur.material = sculpt.breed().name + "_Fur";
+  engine::SubMesh fur{HairyTriangles(body.atlas.indices, mesh.hair, shells.bareHair), sculpt.breed().name + "_Fur"};
   fur.distant = DistantFur(fur.indices, mesh.positions, mesh.hair, shells.distantShare);
+  mesh.subMeshes.push_back({body.atlas.indices, sculpt.breed().name + "_Base",
+                            DistantSkin(body.atlas.indices, mesh.hair, shells.bareHair, fur.distant)});
+  mesh.subMeshes.push_back(std::move(fur));
 }
 
 /// `custom` holds an eye's disc and side, and the other parts' gloss.
