@@ -24,7 +24,7 @@ class LongFrames : public HomeStage, public testing::WithParamInterface<LongFram
     OpenEveryShop();
     SceneManagement::LoadRoomScene({});
     for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top2"); ++second) {
-      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "/Onward"}) {
+      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
         if (_player.Sees(answer)) _player.Tap(answer);
       }
       _player.Wait(1);

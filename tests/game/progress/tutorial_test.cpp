@@ -10,15 +10,23 @@ namespace {
 
 using Tutorials = ProgressStage;
 
-TEST_F(Tutorials, PagesTurnByButtonOrBackKeyAndTheLastCloses) {
+TEST_F(Tutorials, PagesTurnByButtonTheLastSaysItClosesAndTheBackKeyClosesFromAnyPage) {
   Tutorial::Play(TutorialType::Touch, CountFinish());
   _player.Until("1 / 2");
+  EXPECT_FALSE(_player.Sees("@Tutorial_Close"));
   _player.Tap("@Tutorial_Next");
   _player.Until("2 / 2");
+  EXPECT_FALSE(_player.Sees("@Tutorial_Next"));
   EXPECT_EQ(_finished, 0);
-  _player.Back();
+  _player.Tap("@Tutorial_Close");
   _player.Wait(1);
   EXPECT_EQ(_finished, 1);
+
+  Tutorial::Play(TutorialType::Touch, CountFinish());
+  _player.Until("1 / 2");
+  _player.Back();
+  _player.Wait(1);
+  EXPECT_EQ(_finished, 2);
   EXPECT_FALSE(_player.Sees("@Button_Minus_HowToPlay"));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/template.h"
+#include "engine/ui/text.h"
 #include "game/content/app_system.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/params/game_param.h"
@@ -47,6 +48,7 @@ class TutorialFSM final : public FSM<TutorialStates> {
   void AddActionButton(const TutorialButton& action);
   void ShowPage() const;
   void OnNext();
+  void OnBack();
   void End();
 
   Tutorial& _parent;
@@ -92,7 +94,7 @@ void TutorialFSM::Open() {
     button->onClick.Clear();
     button->onClick.Add(Bind(&TutorialFSM::OnNext));
   }
-  AndroidBackKey::Add(Bind(&TutorialFSM::OnNext));
+  AndroidBackKey::Add(Bind(&TutorialFSM::OnBack));
   _parent.WaitForAnim(_controlParam->root, 0, Bind([this] {
                         // A quick player may have closed it during the fade.
                         if (NextState() == States::Loading) SetNextState(States::Play);
@@ -125,6 +127,11 @@ void TutorialFSM::ShowPage() const {
   _controlParam->title->SetTextId(_parent._titleID);
   _controlParam->description->SetText(_pageList[_page].description);
   for (size_t i = 0; i < _pageList.size(); ++i) _pageList[i].layout->GetNode().SetActive(i == _page);
+  const bool isLast = _page + 1 == _pageList.size();
+  for (const auto& button : _controlParam->nextButton) {
+    if (const auto label = button->GetNode().GetInChildren<engine::Text>())
+      label->SetTextId(isLast ? "Tutorial_Close" : "Tutorial_Next");
+  }
 }
 
 void TutorialFSM::OnNext() {
@@ -134,8 +141,15 @@ void TutorialFSM::OnNext() {
   ShowPage();
 }
 
+/// The back key closes the pages at once, as it closes any other window.
+void TutorialFSM::OnBack() {
+  if (NextState() == States::Finish) return;
+  Audio::PlaySE(Audio::SystemSE().cancel);
+  SetNextState(States::Finish);
+}
+
 void TutorialFSM::InitFinish() {
-  AndroidBackKey::Remove(Bind(&TutorialFSM::OnNext));
+  AndroidBackKey::Remove(Bind(&TutorialFSM::OnBack));
   AnimationUtil::ChangeFadeAnim(_controlParam->root, FadeAnimStates::FadeOut);
   for (const auto& button : _controlParam->nextButton) button->GetNode().SetActive(false);
   _parent.WaitForDesignatedAnim(_controlParam->root, 0, AnimationUtil::kFadedOut, Bind(&TutorialFSM::End));
