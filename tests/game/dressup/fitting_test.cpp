@@ -2,6 +2,8 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_image.h"
 #include "game/content/master/master.h"
 #include "game/home/home_stage.h"
 #include "game/pet/body/animal_controller.h"
@@ -40,7 +42,7 @@ class Fitting : public HomeStage {
   void Enter() {
     SceneManagement::LoadRoomScene({});
     for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top0"); ++second) {
-      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "/Onward"}) {
+      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
         if (_player.Sees(answer)) _player.Tap(answer);
       }
       _player.Wait(1);
@@ -131,6 +133,8 @@ TEST_F(Fitting, ASoldOutItemOnlyTellsSoAndTheBackKeyThenFollowsTheButtonsOutOfTh
   _player.Until("@MenuWindow_Decide_ShopClothes");
   _player.Tap("@MenuWindow_Decide_ShopClothes");
   _player.Until({playtest::Target::Kind::Path, kColours + std::string("0")});
+  EXPECT_TRUE(_player.Sees("@Shop_Bought")) << "a garment is sold once, so a bought one is the player's";
+  EXPECT_FALSE(_player.Sees("@Shop_SoldOut"));
   _player.Tap("/Colors/Sheet/Body/Buttons/Decide");
   _player.Until("@Shop_Dialog_AmountMax", 5);
   EXPECT_FALSE(_player.Sees("@Buy_Button"));
@@ -146,6 +150,27 @@ TEST_F(Fitting, ASoldOutItemOnlyTellsSoAndTheBackKeyThenFollowsTheButtonsOutOfTh
   _player.Wait(1);
   EXPECT_TRUE(_player.Sees("@MainMenu_Top0")) << "the closed shop answers no key";
   EXPECT_EQ(Mochi().accesories[static_cast<int>(Dress)], kNothing);
+}
+
+TEST_F(Fitting, ADesignInTheWardrobeShowsTheColourThatThePlayerHas) {
+  constexpr int kCoralDinosaur = 14;
+  UserData::SetSpecialDressData({kCoralDinosaur, 1});
+  Enter();
+  Open("@MainMenu_Top3", "@MainMenu_DressUp");
+  _player.Until("/UIClothes/Shelves/Left/Dress");
+  _player.Wait(1);
+  if (_player.Sees("@Button_Minus_HowToPlay")) _player.Back();
+  _player.Until("/Designs/Sheet/Body/List/View/Items/Item0");
+
+  std::vector<std::string> shown;
+  const engine::Ref<engine::Node> designs = engine::Scenes::Find("Designs");
+  ASSERT_TRUE(designs);
+  for (const engine::Ref<engine::SpriteImage>& image : designs->GetAllInChildren<engine::SpriteImage>()) {
+    if (image->GetNode().Name() == "Icon" && image->sprite) shown.push_back(image->sprite->Name());
+  }
+  const DressParam& coral = *Master::Dress::GetParam(kCoralDinosaur);
+  EXPECT_THAT(shown, testing::Contains(coral.GetIconName()));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(coral.GetGroupIconName())));
 }
 
 TEST_F(Fitting, TheHotelShowsThePetInAllThatItWears) {

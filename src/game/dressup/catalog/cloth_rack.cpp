@@ -30,7 +30,8 @@ ClothIconParam* ClothRack::Add(const ClothShelf& shelf, const AccesorySaveData& 
   design.count = -1;
   design.group = item.group;
   design.typeIndex = master->GetTypeIndex();
-  design.picture = icons.Find(master->GetGroupIconName());
+  // The design shows the first colour on this rack: a wardrobe that holds only the coral one shows coral.
+  design.picture = !item.picture.name.empty() ? item.picture : icons.Find(master->GetGroupIconName());
   return &item;
 }
 

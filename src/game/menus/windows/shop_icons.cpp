@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr char kSoldOut[] = "Shop_SoldOut";
+/// A garment is sold once to each player, so a bought one is theirs rather than gone from the shelf.
+constexpr char kBought[] = "Shop_Bought";
 
 /// A label is shown and hidden with the badge or the tag that it is written on.
 void ShowHolder(const engine::Text& label, bool shown) { label.GetNode().Parent()->SetActive(shown); }
@@ -101,7 +103,7 @@ class ClothShopIcon final : public PricedIcon {
   }
 
  private:
-  void OnCreate() override { _soldOutText->SetTextId(kSoldOut); }
+  void OnCreate() override { _soldOutText->SetTextId(kBought); }
 
   void DrawMarks(const IconParam& param) override {
     const auto* cloth = DrawPrice<ClothShopIconParamBase>(param, TicketType::Dress);
