@@ -55,6 +55,8 @@ class Stances : public TouchStage, public testing::WithParamInterface<DogType> {
 // With TOUCH_SHOTS set to a folder, it leaves a picture of each.
 TEST_P(Stances, AreFramedAndTheHandLiesOnTheFur) {
   constexpr engine::Rect kBetweenTheWindows{{0, 290}, {1080, 1700}};
+  constexpr float kSteepestDegrees = 60;
+  constexpr int kSettlingFrames = 60;  // A second.
   Adopt(GetParam());
   AlwaysDraw(STANCE_STAND);
   Begin();
@@ -64,8 +66,19 @@ TEST_P(Stances, AreFramedAndTheHandLiesOnTheFur) {
        {STANCE_HIND, STANCE_STAND, STANCE_SIT, STANCE_LIE, STANCE_DOWN, STANCE_FACEUP, STANCE_SLEEP}) {
     SCOPED_TRACE(engine::EnumName(stance));
     AlwaysDraw(stance);
-    ASSERT_TRUE(support::RunUntil([&] { return _touch->CurrentStance() == stance; }));
-    _player.Wait(1);
+    // Seen from straight above, a pet on its back is an upturned face on the floor.
+    float steepest = 0;
+    const auto lookingDown = [&] {
+      const Vec3 forward = engine::Camera::Main()->GetNode().Rotation() * engine::kForward;
+      steepest = std::max(steepest, std::asin(std::clamp(-forward.y, -1.0f, 1.0f)) * engine::kRadToDeg);
+      return _touch->CurrentStance() == stance;
+    };
+    ASSERT_TRUE(support::RunUntil(lookingDown));
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+      _player.Wait(1.0f / kSettlingFrames);
+      lookingDown();
+    }
+    EXPECT_LT(steepest, kSteepestDegrees);
     const auto isFramed = [&](Vec3 point) {
       return kBetweenTheWindows.Contains(engine::Camera::Main()->WorldToScreenPoint(point));
     };
