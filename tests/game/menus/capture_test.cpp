@@ -37,10 +37,21 @@ class Capture : public MenuFixture {
   }
   ~Capture() override { engine::Screen::SetPixelSize(_display.x, _display.y); }
 
-  /// The first capture is preceded by a word on where it goes.
+  /// The first capture brings a word on where it goes: before a video, after a photo.
   void Press(const char* shutter) {
     _player.Tap(shutter);
-    if (!std::exchange(_knowsOfAlbum, true)) _player.Tap("@Dialog_OK");
+    if (std::exchange(_knowsOfAlbum, true)) return;
+    _player.Until("@Dialog_OK");
+    _player.Tap("@Dialog_OK");
+  }
+
+  /// What every camera of the scene clears to, the capture's own among them.
+  static void PaintTheScene(engine::Color colour) {
+    engine::Node& eye = engine::Camera::Main()->GetNode();
+    eye.Get<engine::Camera>()->background = colour;
+    for (engine::Node* child : eye.Children()) {
+      if (const auto lens = child->Get<engine::Camera>()) lens->background = colour;
+    }
   }
 
   void Answer(const char* button) {
@@ -79,6 +90,29 @@ TEST_F(Capture, KeptPhotosReachTheAlbumAndNeverReplaceEachOther) {
   EXPECT_TRUE(std::ranges::any_of(photo.pixels, [](engine::Pixel pixel) { return pixel.r > 150; })) << "the logo";
 }
 
+TEST_F(Capture, APhotoIsTheMomentOfThePressAndTheQuestionShowsIt) {
+  _player.Tap("/TakePhoto");
+  _player.Until("@Dialog_OK");
+  PaintTheScene({1, 0, 0, 1});  // The pet walks off while the player reads.
+  _player.Wait(2);
+  _player.Tap("@Dialog_OK");
+  _player.Until("@ArPet_Save");
+  EXPECT_TRUE(_player.Sees("/PhotoFrame/Photo"));
+  Answer("@ArPet_Save");
+  ASSERT_EQ(Album().size(), 1u);
+  const engine::Image photo = *engine::DecodeImage(*files::Read(Folders::Pictures + "/" + Album()[0]));
+  EXPECT_GT(photo.At(10, 10).b, 240);
+  EXPECT_LT(photo.At(10, 10).r, 60);
+
+  // A video has no still to show.
+  _player.Tap("@CameraMode_Video");
+  _player.Tap("/Record");
+  _player.Wait(1);
+  _player.Tap("/Record");
+  _player.Until("@ArPet_Save");
+  EXPECT_FALSE(_player.Sees("/PhotoFrame"));
+}
+
 TEST_F(Capture, VideoEndsAtItsLimitWithPictureAndSoundOfOneLength) {
   _player.Tap("@CameraMode_Video");
   Press("/Record");
@@ -110,7 +144,8 @@ TEST_F(Capture, FailuresAreToldAndLeaveTheControlsUsable) {
     Answer("@Dialog_OK");
   };
 
-  Press("/TakePhoto");
+  // A photo that could not be written asks nothing of the album.
+  _player.Tap("/TakePhoto");
   expectMessage("@ArPet_Miss_Save_Photo");
   _player.Tap("@CameraMode_Video");
   for (int i = 0; i < 2; ++i) Press("/Record");

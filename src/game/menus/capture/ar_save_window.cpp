@@ -59,6 +59,8 @@ engine::Routine ARSaveSelectionPopup::NotifyRoutine(ESelection selection) {
 void ARSaveWindow::Declare(engine::Fields& fields) {
   fields.Required("popup", _popup);
   fields("bgAnimator", _bgAnimator);
+  fields("photo", _photo);
+  fields("photoFrame", _photoFrame);
 }
 
 void ARSaveWindow::OnCreate() {
@@ -66,8 +68,10 @@ void ARSaveWindow::OnCreate() {
   _popup->BgAnimator = _bgAnimator;
 }
 
-void ARSaveWindow::OpenWindow(engine::Callback<void(bool)> onAnswer) {
+void ARSaveWindow::OpenWindow(std::shared_ptr<engine::Texture> photo, engine::Callback<void(bool)> onAnswer) {
   using ESelection = ARSaveSelectionPopup::ESelection;
+  if (_photoFrame) _photoFrame->SetActive(photo != nullptr);
+  if (_photo) _photo->texture = std::move(photo);
   _popup->OpenPopup(Bind([onAnswer](ESelection selection) { onAnswer(selection == ESelection::Confilm); }));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/signal.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -39,14 +40,16 @@ class ARSaveWindow final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  /// `onAnswer` gets true to keep the capture.
-  void OpenWindow(engine::Callback<void(bool)> onAnswer);
+  /// `onAnswer` gets true to keep the capture. A photo is shown above the question; a video is not.
+  void OpenWindow(std::shared_ptr<engine::Texture> photo, engine::Callback<void(bool)> onAnswer);
 
  private:
   void OnCreate() override;
 
   engine::Ref<ARSaveSelectionPopup> _popup;
   engine::Ref<engine::Animator> _bgAnimator;
+  engine::Ref<engine::RawImage> _photo;
+  engine::Ref<engine::Node> _photoFrame;  ///< Around the photo, shown with it.
 };
 
 /// A plain window to save or cancel, whose owner gives it its texts.

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/texture.h"
 #include "engine/render/video_encoder.h"
 #include "engine/scene/node.h"
 #include "game/menus/capture/recording_util.h"
@@ -55,6 +56,7 @@ bool CRecordingCamera::StartPhoto(OnFile onFile) {
 
 engine::Routine CRecordingCamera::PhotoRoutine(OnFile onFile) {
   const engine::Image picture = Shoot();
+  _lastPhoto = std::make_shared<engine::Texture>(picture);
   const std::string path = PhotoPath();
   engine::Result<> outcome;
   engine::BackgroundTask writing([&] { outcome = engine::files::Write(path, engine::EncodeJpeg(picture)); });

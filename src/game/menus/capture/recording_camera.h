@@ -9,6 +9,7 @@
 namespace engine {
 struct Image;
 class RenderTexture;
+class Texture;
 class VideoEncoder;
 }  // namespace engine
 
@@ -36,6 +37,8 @@ class CRecordingCamera final : public engine::Component {
   void forceStopRecording();
 
   bool IsRecording() const { return isRecording; }
+  /// The last photo as it was taken, to show while the player decides on it.
+  const std::shared_ptr<engine::Texture>& LastPhoto() const { return _lastPhoto; }
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
 
@@ -58,6 +61,7 @@ class CRecordingCamera final : public engine::Component {
   bool isPhoto = false;
   bool isEncoding = false;
   std::unique_ptr<engine::RenderTexture> m_ReadPixelsRenderTexture;
+  std::shared_ptr<engine::Texture> _lastPhoto;
 
   OnFile endRecording;
   std::unique_ptr<engine::VideoEncoder> videoRecorder;

@@ -23,6 +23,8 @@ class RecordingController final : public engine::Component {
   bool StartCamera(Finish finishRecording);
   /// Ends the video before its time.
   void endCamera();
+  /// The photo that awaits its decision, or the last one.
+  std::shared_ptr<engine::Texture> LastPhoto() const { return recordingCamera->LastPhoto(); }
 
   engine::Ref<CRecordingCamera> recordingCamera;
   engine::Ref<engine::SpriteImage> RecordingGage;  ///< Fills as the video's time runs out.

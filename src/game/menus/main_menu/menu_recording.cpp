@@ -21,9 +21,10 @@ using TemplatePtr = std::shared_ptr<engine::Template>;
 
 constexpr char kRecordingBundle[] = "room_recording";
 
-void AskForAlbum(engine::Action onAllowed) {
+void AskForAlbum(engine::Action onAllowed, engine::Action onRefused = {}) {
   PermissionUtility::Instance().PermissionDialog(PermissionType::PhotoLibrary, "Permission_Photo_Live",
-                                                 "Permission_Photo_Live_Setting", std::move(onAllowed));
+                                                 "Permission_Photo_Live_Setting", std::move(onAllowed),
+                                                 std::move(onRefused));
 }
 
 void DestroyNodeOf(engine::Ref<engine::Component> component) {
@@ -137,13 +138,19 @@ void MenuRecording::changeRecordingSize(int type) {
   _recordingLogo->resize();
 }
 
+// The shutter takes the moment of the press; the album's notice, the first time, comes after it, so that the pet
+// has not wandered off by the time the player has read it.
 void MenuRecording::takePhoto() {
   if (_isRecording || !_recordingCamera || !NativeUtility::CheckStorageSize(/*showDialog=*/true)) return;
-  // The answer may come after the camera mode has been left.
-  AskForAlbum(_recordingCamera->Bind([this] {
-    if (_recordingCamera && _recordingCamera->StartPhoto(Bind(&MenuRecording::openPopup)))
-      Audio::PlaySE(Audio::SystemSE().snd_se_0026);
-  }));
+  if (_recordingCamera->StartPhoto(Bind(&MenuRecording::askToKeepPhoto))) Audio::PlaySE(Audio::SystemSE().snd_se_0026);
+}
+
+void MenuRecording::askToKeepPhoto(bool success, engine::Callback<void(bool)> saveDecision) {
+  if (!success) return;
+  // The answer may come after the camera mode has been left, and the photo with it.
+  AskForAlbum(
+      _recordingCamera->Bind([this, saveDecision] { openPopup(true, saveDecision, _recordingCamera->LastPhoto()); }),
+      _recordingCamera->Bind([saveDecision] { saveDecision(false); }));
 }
 
 void MenuRecording::startRecording() {
@@ -175,11 +182,12 @@ void MenuRecording::showRecording(bool recording) {
   OnRecordingChanged(recording);
 }
 
-void MenuRecording::openPopup(bool success, engine::Callback<void(bool)> saveDecision) {
+void MenuRecording::openPopup(bool success, engine::Callback<void(bool)> saveDecision,
+                              std::shared_ptr<engine::Texture> photo) {
   if (!success || !_saveWindow) return saveDecision(false);
   if (std::exchange(_saveWindowOpen, true)) return;
   _recordingPopupFinish = std::move(saveDecision);
-  _saveWindow->OpenWindow(Bind(&MenuRecording::closePopup));
+  _saveWindow->OpenWindow(std::move(photo), Bind(&MenuRecording::closePopup));
 }
 
 void MenuRecording::closePopup(bool enter) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/node.h"
 
 namespace engine {
+class Texture;
 class Button;
 class Dropdown;
 class SpriteImage;
@@ -37,10 +40,13 @@ class MenuRecording final : public engine::Component {
   void setupSizeDropdown();
   void changeRecordingSize(int type);
   void takePhoto();
+  void askToKeepPhoto(bool success, engine::Callback<void(bool)> saveDecision);
   void startRecording();
   void endRecording();
   void showRecording(bool recording);
-  void openPopup(bool success, engine::Callback<void(bool)> saveDecision);
+  /// A photo is shown with the question.
+  void openPopup(bool success, engine::Callback<void(bool)> saveDecision,
+                 std::shared_ptr<engine::Texture> photo = nullptr);
   void closePopup(bool enter);
 
   engine::Ref<engine::Button> _selectPhotoButton, _selectRecordingButton, _photoButton, _recordingButton;
