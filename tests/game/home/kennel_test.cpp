@@ -1,7 +1,9 @@
+#include <limits>
 #include <set>
 
 #include "engine/core/pattern.h"
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/params/animal_color_setting.h"
@@ -12,6 +14,7 @@
 #include "game/home/kennel/windows/name_input.h"
 #include "game/home/kennel/windows/name_rules.h"
 #include "game/pet/body/animal_controller.h"
+#include "support/frames.h"
 
 namespace game {
 namespace {
@@ -77,6 +80,50 @@ TEST_F(Kennel, ThePuppyThatWasAskedForMovesIntoARoomThatIsMadeForIt) {
   EXPECT_EQ(UserData::GetInRoomAnimalIds(), std::vector{Newest().id});
   EXPECT_EQ(User().activeRoomId, 1);
   EXPECT_TRUE(UserData::ExistsFile());
+}
+
+// The puppy on offer comes in at the first spot.
+TEST_F(Kennel, NoPuppyPassesThroughAnotherOrComesBetweenTheCameraAndTheOneOnOffer) {
+  constexpr float kBodyRadius = 0.15f;  // Of a puppy of size 1: no snout comes nearer another's middle.
+  User().roomExpandCount = 1;
+  Enter();
+  std::vector<engine::Ref<engine::Node>> pets;
+  for (const auto& pet : engine::Scenes::FindComponents<AnimalController>()) pets.emplace_back(pet->GetNode());
+  ASSERT_GE(pets.size(), 3u);
+  const engine::Vec3 firstSpot = engine::Scenes::FindAllWithTag("SpawnPoint").front()->Position();
+  const auto offered = *std::ranges::min_element(
+      pets, {}, [&](const engine::Ref<engine::Node>& pet) { return glm::distance(pet->Position(), firstSpot); });
+
+  float closest = std::numeric_limits<float>::max();
+  int crowded = 0;
+  const auto watch = [&](float seconds) {
+    (void)support::RunUntil(
+        [&] {
+          const engine::Node& eye = engine::Camera::Main()->GetNode();
+          const float offeredDistance = glm::distance(eye.Position(), offered->Position());
+          for (const auto& pet : pets) {
+            for (const auto& other : pets) {
+              if (pet == other) continue;
+              const float scale = std::min(pet->WorldScale().x, other->WorldScale().x);
+              closest = std::min(closest, glm::length(engine::Flat(pet->Position() - other->Position())) / scale);
+            }
+            const engine::Vec3 toPet = pet->Position() - eye.Position();
+            const bool inView = engine::Angle(eye.Forward(), toPet) < engine::Camera::Main()->fieldOfView / 2;
+            if (pet != offered && inView && glm::length(toPet) < offeredDistance) ++crowded;
+          }
+          return false;
+        },
+        seconds);
+  };
+
+  watch(40);
+  TapEach({"@Kennel_Adopt", "@Reward_Yes", "@Dialog_OK", "/Field"});
+  watch(10);
+  _player.Type("Mochi");
+  TapEach({"@OK"});
+  watch(10);
+  EXPECT_GT(closest, 2 * kBodyRadius);
+  EXPECT_EQ(crowded, 0);
 }
 
 TEST_F(Kennel, OfTwoFreeRoomsThePlayerChoosesOne) {

@@ -144,6 +144,12 @@ class KennelFSM final : public FSM<KennelStates> {
   void TurnCamera(int way, bool held);
   /// While the player leaves the camera alone, brings it round in front of the puppy, whichever way it wanders.
   void KeepFaceInView();
+  void KeepPuppiesApart();
+  /// Every frame in which the puppies are in view.
+  void KeepTheViewClear() {
+    KeepPuppiesApart();
+    KeepFaceInView();
+  }
 
   // Stroking it: kennel_fsm_touch.cpp.
   void InitTouch();
@@ -192,22 +198,22 @@ class KennelFSM final : public FSM<KennelStates> {
   void ToRoomScene(AnimalDataAccessor& pet);
   std::shared_ptr<AnimalDataAccessor> AddPetRecord() const;
 
-  // These states only wait for the player or for a completion.
+  // What each state does every frame; most only wait for the player or for a completion.
   void ExecLoading() {}
   void ExecConfirmReturn() {}
   void ExecReturnRoom() {}
   void ExecTutorial() {}
   void ExecLoadingKennel() {}
   void ExecGachaAnimation() {}
-  void ExecSelectAnimal() {}
-  void ExecSelectSex() {}
-  void ExecSelectColor() {}
+  void ExecSelectAnimal() { KeepPuppiesApart(); }
+  void ExecSelectSex() { KeepPuppiesApart(); }
+  void ExecSelectColor() { KeepPuppiesApart(); }
   void ExecSpawn() {}
-  void ExecDetail() { KeepFaceInView(); }
-  void ExecConfirm() { KeepFaceInView(); }
-  void ExecTouch() {}
-  void ExecNameEntry() { KeepFaceInView(); }
-  void ExecRoomSelect() { KeepFaceInView(); }
+  void ExecDetail() { KeepTheViewClear(); }
+  void ExecConfirm() { KeepTheViewClear(); }
+  void ExecTouch() { KeepPuppiesApart(); }
+  void ExecNameEntry() { KeepTheViewClear(); }
+  void ExecRoomSelect() { KeepTheViewClear(); }
   void ExecResult() {}
   void ExecWaitAnimFinished() {}
 
