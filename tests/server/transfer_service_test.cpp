@@ -207,6 +207,31 @@ TEST(TransferService, AnOwnerIsAnsweredWhileAnUploadIsBeingHashed) {
   EXPECT_EQ(stuck.get().body["error_code"].AsInt(-1), 0);
 }
 
+TEST(TransferService, CallsRefusedWhileTheHashesAreBusyAreNoWrongGuesses) {
+  TransferService::Settings settings = QuickHashes();
+  const support::TemporaryData data;
+  const engine::DateTime now = engine::DateTime::From({2027, 1, 10});
+  const auto call = [&](std::string code) {
+    return TransferService::Call{"owner", {{"backup_code", std::move(code)}, {"pass_hash", kPassHash}}, now};
+  };
+  std::string code;
+  {
+    TransferService service(data.Folder(), settings);
+    const TransferService::Call upload{
+        "owner", {{"pass_hash", kPassHash}, {"index", "0"}, {"count", "1"}, {"data", "Zm8="}}, now};
+    code = service.Upload(upload).body["backup_code"].AsString();
+    ASSERT_FALSE(code.empty());
+  }
+  // No room for a single hash to wait: every call is turned away as the busy pool's would be.
+  settings.hashesWaiting = 0;
+  TransferService busy(data.Folder(), settings);
+  for (int refused = 0; refused < 2 * GuessDelay::kFreeGuesses; ++refused) {
+    const TransferService::Reply reply = busy.Inquire(call(code));
+    ASSERT_EQ(reply.body["error_code"].AsInt(-1), kTryLater);
+    EXPECT_EQ(reply.retryAfter, 2) << "the owner's own code holds it back after " << refused << " busy refusals";
+  }
+}
+
 TEST_F(TransferServiceTest, MalformedUploadsStoreNothing) {
   const std::pair<const std::string, std::string> faults[] = {
       {"count", "0"},    {"count", "9"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace server {
 
@@ -24,7 +25,18 @@ void GuessDelay::CountWrong(const std::string& key, engine::DateTime now) {
   Count& count = _keys[key];
   if (now.SecondsSince(count.last) >= kForgetSeconds) count.wrong = 0;
   ++count.wrong;
-  count.last = now;
+  count.before = std::exchange(count.last, now);
+}
+
+void GuessDelay::Uncount(const std::string& key) {
+  const auto found = _keys.find(key);
+  if (found == _keys.end()) return;
+  Count& count = found->second;
+  if (--count.wrong <= 0) {
+    _keys.erase(found);
+    return;
+  }
+  count.last = count.before;
 }
 
 }  // namespace server

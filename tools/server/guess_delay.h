@@ -22,6 +22,8 @@ class GuessDelay {
   /// Seconds until a guess at `key` may be looked at: 0 when it may be now.
   double Wait(const std::string& key, engine::DateTime now) const;
   void CountWrong(const std::string& key, engine::DateTime now);
+  /// Undoes a `CountWrong` for a guess that was never looked at after all.
+  void Uncount(const std::string& key);
   void Clear(const std::string& key) { _keys.erase(key); }
 
  private:
@@ -30,6 +32,7 @@ class GuessDelay {
   struct Count {
     int wrong = 0;
     engine::DateTime last;
+    engine::DateTime before;  ///< `last` as it was before the latest count.
   };
 
   std::map<std::string, Count> _keys;

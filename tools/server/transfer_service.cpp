@@ -127,7 +127,9 @@ Reply TransferService::WithTransfer(const Call& call, Handler handler) {
   const bool right =
       secret && transfer && engine::SecretsEqual(engine::AsBytes(*secret), engine::AsBytes(transfer->secret));
   if (right || !secret) {
+    // A guess that the busy pool turned away was never looked at, so it counts against neither the code nor the peer.
     if (right && !code.empty()) _guessesAtCode.Clear(code);
+    if (!secret && !code.empty()) _guessesAtCode.Uncount(code);
     wrongFromPeer.GiveBack(call.peer);
   }
   if (!secret) return TryLater(kBusySeconds);
