@@ -20,12 +20,15 @@ class TransferPackage : public SaveFixture {
     return snapshot;
   }
 
-  /// A package in which each of these files holds "old".
-  static Bytes Pack(const std::vector<std::string>& names) {
-    const Bytes data = engine::ToBytes("old");
+  /// A package in which each of these files holds "old", unless `contents` gives it other bytes.
+  static Bytes Pack(const std::vector<std::string>& names, const std::map<std::string, Bytes>& contents = {}) {
     DataStream stream;
     stream.WriteFields(engine::ToBytes("1.0.0"), static_cast<std::int32_t>(names.size()));
-    for (const std::string& name : names) stream.WriteFields(engine::ToBytes(name), data, engine::Md5(data));
+    for (const std::string& name : names) {
+      const auto given = contents.find(name);
+      const Bytes data = given == contents.end() ? engine::ToBytes("old") : given->second;
+      stream.WriteFields(engine::ToBytes(name), data, engine::Md5(data));
+    }
     return stream.ToArray();
   }
 
@@ -65,6 +68,11 @@ TEST_F(TransferPackage, RefusedPackageChangesNothing) {
     refused.push_back(Pack({"/SaveData/0.save", foreign}));
   }
   for (auto end = whole.begin(); end != whole.end(); ++end) refused.emplace_back(whole.begin(), end);
+  // Sound, but longer than the game would read: it would replace the save with one that never loads.
+  for (const auto& [name, limit] : {std::pair{"/SaveData/system.save", SaveData::SYSTEM_FILE_LIMIT},
+                                    std::pair{"/SaveData/0.save", SaveData::USER_FILE_LIMIT}}) {
+    refused.push_back(Pack(_packed, {{name, Bytes(limit + 1)}}));
+  }
 
   for (const Bytes& package : refused) {
     ASSERT_FALSE(Converter::ApplyDownloadBinary(package)) << &package - refused.data();

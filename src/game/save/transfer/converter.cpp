@@ -52,7 +52,10 @@ engine::Result<Package> Unpack(engine::ByteView bin) try {
     const engine::ByteView data = stream.ReadBlock();
     const engine::ByteView digest = stream.ReadBlock();
     const std::string path = engine::Folders::Data + name;
-    if (std::ranges::count(allowed, path, &PackedFile::path) == 0) return engine::Error{"It holds a foreign file"};
+    const auto file = std::ranges::find(allowed, path, &PackedFile::path);
+    if (file == allowed.end()) return engine::Error{"It holds a foreign file"};
+    // The game would refuse to read it, and the save that it replaced would be gone.
+    if (data.size() > file->limit) return engine::Error{name + " is longer than any such file may be"};
     if (!std::ranges::equal(engine::Md5(data), digest)) return engine::Error{name + " is damaged"};
     engine::LogInfo("[Migration] download file:{0} path:{1} size:{2}", index, name, digest.size());
     package[path].assign(data.begin(), data.end());
