@@ -29,6 +29,7 @@ class CStencilsController;
 class CameraCollider;
 class DecorScreen;
 class EatFoodContainer;
+class EnjoyToyManager;
 class MenuController;
 class MultiLoader;
 class RoomCameraController;
@@ -221,7 +222,8 @@ class RoomFSM final : public FSM<RoomStates> {
   void InitWater();
   /// Food or water.
   void StartFeeding(EatFoodContainer& container);
-  void InitThrowToy() { DispNotThereYet(); }
+  void InitThrowToy();
+  void OnFinishedThrowToy(NodeRef activity);
   void InitFeather() { DispNotThereYet(); }
   // Voice training: room_fsm_training.cpp.
   void InitTraning();

@@ -1,6 +1,8 @@
 #include "game/care/water/water_refill_container.h"
 #include "game/home/room/room_fsm.h"
+#include "game/play/toys/enjoy_toy_manager.h"
 #include "game/progress/analytics/analytics_utility.h"
+#include "game/save/user/user_data.h"
 
 namespace game {
 
@@ -28,6 +30,24 @@ void RoomFSM::StartFeeding(EatFoodContainer& activity) {
     container->IsGoShop ? GoShopping(ShoppingType::Food) : ReturnToMenu();
     engine::Destroy(container->GetNode());
   }));
+}
+
+void RoomFSM::InitThrowToy() {
+  OpenScreen<EnjoyToyManager>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset, Bind([this](EnjoyToyManager& toys) {
+                                StopAnimalCamera();
+                                const NodeRef activity = toys.GetNode();
+                                toys.StartEnjoyToy(Bind([this, activity] { OnFinishedThrowToy(activity); }));
+                                for (int i = 0; i < std::ssize(_animals); ++i) {
+                                  if (_animals[i]) toys.AddEnjoyToyAnimal(_animals[i], PetDataAt(i));
+                                }
+                                AnalyticsUtility::EventScreenVisitThrowToy();
+                              }));
+}
+
+void RoomFSM::OnFinishedThrowToy(NodeRef activity) {
+  engine::Destroy(activity);
+  UserData::DoAutoSave();
+  ReturnToMenu();
 }
 
 }  // namespace game

@@ -64,7 +64,9 @@ struct DurableIconParam : IconParam {
 };
 
 struct DiscIconParam : DurableIconParam {};
-struct ThrowIconParam : DurableIconParam {};
+struct ThrowIconParam : DurableIconParam {
+  int type = 0;  ///< The toy's `ToyFeature`.
+};
 struct ToyFeatherIconParam : DurableIconParam {};
 
 struct ClothIconParamBase : IconParam {

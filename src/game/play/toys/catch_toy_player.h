@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/content/bundles/cache_loader.h"
+
+namespace engine {
+class Template;
+}
+
+namespace game {
+
+class CatchObjectToy;
+class CatchToyAnimal;
+class CatchToyCamera;
+class CatchToyEffects;
+class CatchToyHand;
+class CatchToyHUD;
+class EnjoyToyManager;
+
+/// The player's side of toy play: choosing a toy, holding it in the hand below the camera, turning a press and hold
+/// of the throw button into a throw whose range grows with the hold, waiting while the pets fetch, stroking or
+/// simply taking back the toy, and wearing it down by one use after every return.
+///
+/// A menu drives it through `Command` and `NextAction`, which it polls once a frame; it answers through the HUD. The
+/// disc throwers derive from it and replace the virtual steps.
+class CatchToyPlayer : public engine::Component {
+ public:
+  enum class NextActionType { None, Select, Quit };
+
+  /// Written by the menu between frames, read and mostly cleared by the routines.
+  struct CatchToyControllerCommand {
+    bool ThrowStart = false;
+    bool ThrowHold = false;
+    bool Stroke = false;
+    bool Take = false;
+    bool CameraChange = false;
+    bool ForciblyPick = false;
+    engine::Action OnPickStart;
+    engine::Action OnPickEnd;
+    engine::Callback<void(bool)> OnStrokeStart;
+    engine::Action OnReceiveEnd;
+    engine::Action OnToyBreak;
+  };
+
+  using ThrowCallback = engine::Callback<void(bool)>;
+
+  void Declare(engine::Fields& fields) override;
+
+  // Set in the toy-play template.
+
+  engine::Vec3 ThrowHoldPosition;  ///< Local to the main camera: the hand while no throw is drawn.
+  engine::Vec3 StandbyPosition;    ///< At the start of a draw.
+  engine::Vec3 PositivePosition;   ///< At full draw in the positive style.
+  engine::Vec3 NegativePosition;   ///< The same in the negative style.
+  engine::Vec2 ThrowRange{2, 6};   ///< Launch speed in metres per second: a tap, and a full hold.
+  float ThrowHoldMaxTime = 2;      ///< Seconds of hold for the full range.
+  float PositiveThrowPitch = 15;   ///< Degrees upward of a throw in the positive style.
+  engine::Vec2 SlideShift{-30, 30};
+  int StrokeContinueCnt = 3;      ///< Swings of the hand in one full stroke.
+  float CollectTime = 10;         ///< Seconds that a toy must lie free before the player may fetch it himself.
+  float FocusWaitTargetTime = 3;  ///< Seconds after a throw before the view turns toward the toy.
+
+  CatchToyControllerCommand Command;
+  std::optional<NextActionType> NextAction;
+  /// Raised with the new value whenever the view choice changes.
+  engine::Callback<void(bool)> ToyCameraChanged;
+
+  virtual void StartToyPlayer(engine::Action finishNotify);
+  void SetLockedThrow(bool locked) { _lockedThrow = locked; }
+  virtual void CallTimeLimit();
+  bool ToyCamera() const { return _toyCamera; }
+  void SetToyCamera(bool toyCamera);
+  /// The stroke step: the hand swings on the pet until a full stroke, unless the player takes the toy first.
+  engine::Routine OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, bool strokeEnable,
+                                 engine::Callback<void(bool)> finish);
+
+  engine::Ref<CatchObjectToy> CurrentToy() const { return _currentToy; }
+  engine::Ref<engine::Node> HandLocation() const { return _throwIdleLocation; }
+  bool IsThrowStandby() const { return _throwStandby; }
+  float ThrowRangeNow() const { return _throwRange; }
+
+ protected:
+  void Start() override;
+  void Update() override { RegisterDevelopmentDispText(); }
+  void OnDestroy() override;
+
+  virtual void OnStart();
+  virtual void RegisterDevelopmentDispText() {}
+  virtual engine::Routine CreateNewCurrentToy(int toyId);
+  virtual engine::Routine LoadAssetBundle(int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded);
+  virtual engine::Routine OnInitializeToySelect();
+  virtual engine::Routine OnToySelect();
+  virtual void PostToySelect() {}
+  virtual void SetAnimalAttentionTransform(bool toToy);
+  virtual engine::Routine OnToyThrow();
+  virtual engine::Routine OnThrowPhase(ThrowCallback thrown);
+  virtual engine::Routine SwingController(ThrowCallback) { co_return; }
+  virtual void PostToyThrow(bool) {}
+  virtual engine::Routine OnWaitToyAnimal();
+  virtual engine::Routine DecreaseToyDurable(ThrowCallback broke);
+  virtual void FinishCatchToy(bool timeLimit);
+  virtual engine::Routine OnChangeThrowLocation();
+
+  /// Stops a creation under way and starts one for the id, keeping its handle before it runs.
+  void SelectToy(int toyId);
+  /// Puts the toy into the hand, gliding.
+  void TakeToyIntoHand();
+  engine::Routine FinishRoutine();
+
+  engine::Ref<EnjoyToyManager> _toyManager;
+  engine::Ref<CatchToyCamera> _catchToyCamera;
+  engine::Ref<CatchToyHUD> _toyHUD;
+  engine::Ref<CatchToyEffects> _toyEffects;
+  engine::Ref<CatchToyHand> _toyHand;
+  engine::Ref<CatchObjectToy> _currentToy;
+  engine::Ref<engine::Node> _throwIdleLocation;
+  engine::Action _finishNotify;
+  bool _initialized = false;
+  engine::Routine _createToyRoutine;
+  bool _lockedThrow = false;
+  bool _throwStandby = false;
+  float _throwRange = 0;
+  float _throwTwist = 0;
+  bool _throwPosiNega = true;
+  bool _timeLimit = false;
+  bool _toyCamera = false;
+  std::shared_ptr<CacheLoader<engine::Template>> _toyCache = std::make_shared<CacheLoader<engine::Template>>();
+  bool _selectDone = false;
+};
+
+}  // namespace game

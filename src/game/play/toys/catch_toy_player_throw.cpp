@@ -1,0 +1,319 @@
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "game/content/master/master.h"
+#include "game/foundation/flow/report.h"
+#include "game/play/toys/catch_object_toy.h"
+#include "game/play/toys/catch_toy_animal.h"
+#include "game/play/toys/catch_toy_camera.h"
+#include "game/play/toys/catch_toy_hand.h"
+#include "game/play/toys/catch_toy_hud.h"
+#include "game/play/toys/catch_toy_player.h"
+#include "game/play/toys/enjoy_toy_manager.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPickUpDrop = 1;  ///< Metres above the hand from which a toy fetched by the player glides in.
+
+}  // namespace
+
+engine::Routine CatchToyPlayer::OnToyThrow() {
+  if (!_currentToy) {
+    StartRoutine(OnToySelect());
+    co_return;
+  }
+  TakeToyIntoHand();
+  co_await engine::NextFrame();
+  if (_toyHUD) {
+    _toyHUD->SetStandbyMode();
+    _toyHUD->ChangeCameraMode(true);
+  }
+  const Report cameraReady;
+  if (_catchToyCamera) {
+    _catchToyCamera->StartToyThrowCamera(cameraReady.Sender());
+  } else {
+    cameraReady.Send();
+  }
+  while (_lockedThrow) co_await engine::NextFrame();
+  Command.ThrowStart = false;
+  NextAction = NextActionType::None;
+
+  enum class Leave { Select, Thrown, Finish } leave = Leave::Finish;
+  bool watching = false;
+  for (;;) {
+    if (cameraReady.HasCome() && _currentToy && _currentToy->IsThrow()) {
+      if (!watching) {
+        watching = true;
+        SetAnimalAttentionTransform(true);
+      }
+      const auto thrown = std::make_shared<std::optional<bool>>();
+      co_await OnThrowPhase(engine::Unowned([thrown](bool made) { *thrown = made; }));
+      if (thrown->value_or(false)) {
+        leave = Leave::Thrown;
+        break;
+      }
+      if (_toyHUD) _toyHUD->SetStandbyMode();
+    }
+    if (NextAction == NextActionType::Select) {
+      leave = Leave::Select;
+      break;
+    }
+    if (NextAction == NextActionType::Quit || _timeLimit) break;
+    PostToyThrow(cameraReady.HasCome());
+    co_await engine::NextFrame();
+  }
+  if (_catchToyCamera) _catchToyCamera->StopToyThrowCamera();
+  switch (leave) {
+    case Leave::Select:
+      StartRoutine(OnToySelect());
+      break;
+    case Leave::Thrown:
+      StartRoutine(OnWaitToyAnimal());
+      break;
+    case Leave::Finish:
+      FinishCatchToy(_timeLimit);
+      break;
+  }
+}
+
+engine::Routine CatchToyPlayer::OnThrowPhase(ThrowCallback thrown) {
+  if (!Command.ThrowStart) {
+    thrown(false);
+    co_return;
+  }
+  Command.ThrowStart = false;
+  if (_toyHUD) _toyHUD->SetDrawMode();
+  _throwStandby = true;
+  float held = 0;
+  if (_currentToy) _currentToy->SetThrowPitch(-PositiveThrowPitch);
+  _throwPosiNega = true;
+  co_await engine::NextFrame();
+  for (;;) {
+    _throwTwist = 0;
+    _throwRange = ThrowRange.x + (held / ThrowHoldMaxTime) * (ThrowRange.y - ThrowRange.x);
+    if (!Command.ThrowHold) break;
+    held = std::min(held + engine::Time::Delta(), ThrowHoldMaxTime);
+    co_await engine::NextFrame();
+  }
+  if (_currentToy) _currentToy->SetThrowShift(0, 0);
+  _throwStandby = false;
+  thrown(true);
+}
+
+engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
+  if (!_toyManager || !_currentToy) {
+    StartRoutine(OnToyThrow());
+    co_return;
+  }
+  struct Wait {
+    bool waiting = true;
+    bool lottery = false;
+    engine::Ref<CatchToyAnimal> lastCatcher;
+    engine::Ref<CatchToyAnimal> returning;
+  };
+  const auto wait = std::make_shared<Wait>();
+  const auto onFinish = engine::Unowned([wait](CatchToyAnimal* pet, bool again) {
+    if (again) {
+      wait->lottery = true;
+      wait->lastCatcher = pet;
+    } else {
+      wait->waiting = false;
+      wait->returning = pet;
+    }
+  });
+  const CatchToyAnimal::ReturnStartNotify onReturn = engine::Unowned([](CatchToyAnimal&) {});
+  float collect = CollectTime;
+  float focus = FocusWaitTargetTime;
+  bool firstCamera = true;
+  bool placedOnCatch = false;
+  bool guideShown = false;
+
+  engine::Ref<CatchToyAnimal> decided = _toyManager->ThrowToy(_currentToy, _throwRange, onReturn, onFinish);
+  const engine::Ref<engine::Camera> mainCamera = engine::Camera::Main();
+  const engine::Vec3 throwPosition = mainCamera ? mainCamera->GetNode().Position() : engine::Vec3{};
+  engine::Quat throwRotation = mainCamera ? mainCamera->GetNode().Rotation() : engine::Quat{1, 0, 0, 0};
+  _toyManager->SetBasePositionToAnimals(throwPosition, throwRotation, decided);
+  if (_toyHUD) _toyHUD->SetThrowMode();
+  if (Command.OnPickStart) Command.OnPickStart();
+
+  while (wait->waiting && _currentToy) {
+    if (wait->lottery) {
+      decided = _toyManager->LotteryDecideAnimal(_currentToy, wait->lastCatcher, onReturn, onFinish);
+      _toyManager->SetBasePositionToAnimals(throwPosition, throwRotation, decided);
+      wait->lastCatcher = {};
+      wait->lottery = false;
+    }
+    focus -= engine::Time::Delta();
+    if (focus <= 0 && _catchToyCamera) {
+      throwRotation = _catchToyCamera->FocusThrowDirectionForTarget(_currentToy->GetNode(), !_toyCamera);
+    }
+    if (_currentToy->IsCanCatch()) {
+      bool change = Command.CameraChange;
+      Command.CameraChange = false;
+      if (firstCamera) {
+        firstCamera = false;
+        if (_toyCamera) {
+          _toyCamera = false;
+          change = true;
+        }
+      }
+      if (change) {
+        const bool was = _toyCamera;
+        if (_catchToyCamera)
+          was ? _catchToyCamera->ReverseCamera() : _catchToyCamera->StartFocusToyCamera(_currentToy->GetNode());
+        if (_toyHUD) _toyHUD->ChangeCameraMode(was);
+        SetToyCamera(!was);
+      }
+    }
+    if (_currentToy->IsCatched()) {
+      if (_toyHUD && guideShown) _toyHUD->ShowPickupGuide(false);
+      guideShown = false;
+      if (!placedOnCatch) {
+        placedOnCatch = true;
+        _toyManager->SetBasePositionToAnimals(throwPosition, throwRotation, decided);
+      }
+      co_await engine::NextFrame();
+      continue;
+    }
+    if (collect > 0) {
+      collect -= engine::Time::Delta();
+      if (collect <= 0 && _toyHUD) {
+        _toyHUD->ShowPickupGuide(true);
+        guideShown = true;
+      }
+    } else if (Command.ForciblyPick) {
+      Command.ForciblyPick = false;
+      wait->returning = {};
+      break;
+    }
+    co_await engine::NextFrame();
+  }
+
+  if (Command.OnPickEnd) Command.OnPickEnd();
+  if (_toyHUD && guideShown) _toyHUD->ShowPickupGuide(false);
+  if (_catchToyCamera) _catchToyCamera->ReverseCamera();
+  if (_toyHUD) _toyHUD->ChangeCameraMode(true);
+
+  const auto broke = std::make_shared<bool>(false);
+  const ThrowCallback onBroke = engine::Unowned([broke](bool value) { *broke = value; });
+  const engine::Ref<CatchToyAnimal> returning = wait->waiting ? engine::Ref<CatchToyAnimal>() : wait->returning;
+  if (!returning) {
+    if (_currentToy) {
+      // The pet has let go of it, or it lies where nobody fetches it: the player walks over and picks it up.
+      for (const engine::Ref<CatchToyAnimal>& pet : _toyManager->PlayingAnimals()) {
+        if (pet->FollowToy() == _currentToy && _currentToy->IsCatched()) pet->DoReleaseObject();
+      }
+      if (_currentToy->IsCatched()) _currentToy->DoRelease();
+      if (_throwIdleLocation) {
+        _currentToy->GetNode().SetPosition(_throwIdleLocation->Position() + engine::Vec3{0, kPickUpDrop, 0});
+      }
+      TakeToyIntoHand();
+    }
+    co_await DecreaseToyDurable(onBroke);
+    if (_timeLimit) co_return FinishCatchToy(true);
+    if (*broke) co_return StartRoutine(OnToySelect());
+    if (Command.OnReceiveEnd) Command.OnReceiveEnd();
+    co_return StartRoutine(OnToyThrow());
+  }
+
+  returning->SetAttentionTransform(_throwIdleLocation);
+  if (_catchToyCamera) {
+    const Report arrived;
+    _catchToyCamera->StartReceiveToyCamera(returning->GetNode(), arrived.Sender());
+    co_await arrived;
+  }
+  if (_toyHUD) _toyHUD->SetReceiveMode();
+  const auto stroked = std::make_shared<bool>(false);
+  co_await OnSimpleStroke(returning, true, engine::Unowned([stroked](bool done) { *stroked = done; }));
+  if (Command.OnReceiveEnd) Command.OnReceiveEnd();
+  if (_currentToy) _toyManager->GiveRewards(*_currentToy, _throwPosiNega, *stroked, returning);
+  if (returning) {
+    returning->DoReleaseObject();
+    returning->SetAttentionTransform({});
+  }
+  TakeToyIntoHand();
+  if (_catchToyCamera) _catchToyCamera->StartReverseToyCamera();
+  if (_currentToy) _toyManager->IncreaseGratificationPoint(*_currentToy);
+  co_await DecreaseToyDurable(onBroke);
+  if (_timeLimit) co_return FinishCatchToy(true);
+  if (*broke) co_return StartRoutine(OnToySelect());
+  StartRoutine(OnToyThrow());
+}
+
+engine::Routine CatchToyPlayer::OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, bool strokeEnable,
+                                               engine::Callback<void(bool)> finish) {
+  Command.Stroke = false;
+  Command.Take = false;
+  if (!_timeLimit && Command.OnStrokeStart) Command.OnStrokeStart(strokeEnable);
+  const auto strokes = std::make_shared<int>(0);
+  const auto complete = std::make_shared<bool>(false);
+  const int needed = StrokeContinueCnt;
+  bool began = false;
+  while (!*complete) {
+    if (began || (!Command.Take && !_timeLimit)) {
+      if (strokeEnable && _toyHand && Command.Stroke && pet) {
+        Command.Stroke = false;
+        _toyHand->VisibleHand(pet->GetStrokeTransform());
+        if (!began) {
+          began = true;
+          _toyHand->OnStroke(engine::Unowned([strokes, complete, needed] {
+            if (++*strokes < needed) return true;
+            *complete = true;
+            return false;
+          }));
+        }
+      }
+      co_await engine::NextFrame();
+    } else {
+      Command.Take = false;
+      break;
+    }
+  }
+  if (_toyHand) _toyHand->VisibleHand({});
+  if (finish) finish(*complete);
+}
+
+engine::Routine CatchToyPlayer::DecreaseToyDurable(ThrowCallback broke) {
+  bool isBroken = false;
+  bool emptyStock = false;
+  if (_currentToy) {
+    const int id = _currentToy->ToyID();
+    for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
+      if (owned.id != id || owned.durable < 0) continue;
+      ToySaveData record = owned;
+      const int left = record.durable - 1;
+      if (left > 0) {
+        record.durable = left;
+      } else {
+        isBroken = true;
+        record.count -= 1;
+        if (record.count <= 0) {
+          record.count = 0;
+          record.durable = 0;
+          emptyStock = true;
+        } else {
+          const auto master = Master::ThrowToy::GetParam(id);
+          record.durable = master ? master->durable : 0;  // Without a record the next one wears out at once.
+        }
+      }
+      UserData::SetThrowToyData(record);
+      break;
+    }
+  }
+  if (_toyHUD) _toyHUD->UpdateDurable();
+  if (isBroken) {
+    if (Command.OnToyBreak) Command.OnToyBreak();
+    co_await engine::NextFrame();
+    if (_toyHUD) {
+      const Report closed;
+      _toyHUD->StartBreakToyDialog(emptyStock, closed.Sender());
+      co_await closed;
+    }
+  }
+  if (broke) broke(isBroken);
+}
+
+}  // namespace game

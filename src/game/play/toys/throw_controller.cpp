@@ -1,0 +1,417 @@
+#include "game/play/toys/throw_controller.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
+#include "game/content/master/master.h"
+#include "game/foundation/debug/debug_log_manager.h"
+#include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/overlays/signs.h"
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/text/text_data.h"
+#include "game/foundation/widgets/buttons.h"
+#include "game/menus/windows/button_wiring.h"
+#include "game/play/toys/catch_toy_camera.h"
+#include "game/play/toys/catch_toy_player.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+ENGINE_COMPONENT(ThrowController);
+
+namespace {
+
+using NextActionType = CatchToyPlayer::NextActionType;
+
+void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
+  if (group) AnimationUtil::ChangeFadeAnim(*group, state);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string_view id) {
+  if (text) text->SetText(TextData::GetText(id));
+}
+
+}  // namespace
+
+void ThrowController::Declare(engine::Fields& fields) {
+  MenuCommon::Declare(fields);
+  fields.Required("buttonParent", _buttonParent);
+  fields.Required("buttonImage", _buttonImage);
+  fields("buttonBreakObject", _buttonBreakObject);
+  fields.Required("buttonDurable", _buttonDurable);
+  fields.Required("defaultSprite", _defaultSprite);
+  fields.Required("topButtonGroup", _topButtonGroup);
+  fields.Required("topThrowButton", _topThrowButton);
+  fields.Required("topThrowText", _topThrowText);
+  fields.Required("selectButton", _selectButton);
+  fields.Required("topBackButton", _topBackButton);
+  fields.Required("throwButtonGroup", _throwButtonGroup);
+  fields.Required("throwRangeButton", _throwRangeButton);
+  fields.Required("operationGuide", _operationGuide);
+  fields.Required("throwBackButton", _throwBackButton);
+  fields.Required("pickButtonGroup", _pickButtonGroup);
+  fields.Required("pickButtonBG", _pickButtonBG);
+  fields.Required("forciblyPick", _forciblyPick);
+  fields.Required("forciblyPickText", _forciblyPickText);
+  fields.Required("pickCameraChangeLeft", _pickCameraChangeLeft);
+  fields.Required("pickCameraChangeRight", _pickCameraChangeRight);
+  fields.Required("pickCameraText", _pickCameraText);
+  fields.Required("receiveButtonGroup", _receiveButtonGroup);
+  fields.Required("strokButton", _strokButton);
+  fields.Required("strokText", _strokText);
+  fields.Required("takeButton", _takeButton);
+  fields.Required("takeText", _takeText);
+  fields.Required("camRotateGrp", _camRotateGrp);
+  fields.Required("leftCamRotateButton", _leftCamRotateButton);
+  fields.Required("rightCamRotateButton", _rightCamRotateButton);
+}
+
+void ThrowController::Start() {
+  InitIconList();
+  Init(EMPTY_TEXT_ID, TAB_TEXT_ID_LIST);
+  _menuWindow->ChangeCursorTargetIcon(0);
+
+  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeIn);
+  SetDefaultToy();
+  ChangeState(State::Parent);
+  ChangeFade(FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeIn);
+
+  if (_petInfoParent) _fadeAnim.push_back(_petInfoParent);
+  for (const auto& group : _fadeAnim) {
+    if (const auto animator = group->Get<engine::Animator>(); animator && IsFadedIn(animator)) {
+      AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
+    }
+  }
+  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeIn);
+
+  _catchToyPlayer = GetNode().GetInParents<CatchToyPlayer>();
+  if (_catchToyPlayer) {
+    _catchToyPlayer->Command = {};
+    _catchToyPlayer->NextAction = NextActionType::None;
+  }
+  _catchToyCamera = GetNode().GetInParents<CatchToyCamera>();
+
+  SetText(_topThrowText, "Throw_Throw");
+  SetText(_forciblyPickText, "Throw_ForciblyPick");
+  SetText(_strokText, "Throw_Strok");
+  SetText(_takeText, "Throw_Take");
+  WireButtons();
+
+  for (const auto& group : {_topButtonGroup, _throwButtonGroup, _pickButtonGroup, _receiveButtonGroup, _camRotateGrp}) {
+    Fade(group, FadeAnimStates::Init);
+  }
+  Fade(_topButtonGroup, FadeAnimStates::FadeIn);
+  DisplayCameraButton(true);
+}
+
+void ThrowController::InitIconList() {
+  _iconParamList.clear();
+  for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
+    if (owned.count <= 0) continue;
+    const auto master = Master::ThrowToy::GetParam(owned.id);
+    if (!master) continue;  // An id that the tables lack stays in the save, but is not offered.
+    ThrowIconParam& icon = AddIcon();
+    icon.Describe(*master);
+    icon.count = owned.count;
+    icon.durable = owned.durable;
+    icon.type = static_cast<int>(master->feature);
+    icon.sprite = GetSprite(master->GetIconSpriteName());
+  }
+  std::ranges::stable_sort(_iconParamList, {}, [](const auto& icon) { return icon->sortPrio; });
+}
+
+bool ThrowController::TabFilterFunc(const ThrowIconParam& icon, int tab) const {
+  switch (tab) {
+    case 0:
+      return true;
+    case 1:
+      return icon.type == static_cast<int>(ToyFeature::Simple);
+    case 2:
+      return icon.type == static_cast<int>(ToyFeature::Scent);
+    case 3:
+      return icon.type == static_cast<int>(ToyFeature::Sound);
+    default:
+      return icon.type == tab - 1;
+  }
+}
+
+void ThrowController::ShowSelected(const ThrowIconParam* icon, bool selected) {
+  const bool shown = icon && selected;
+  _buttonImage->sprite = shown ? icon->sprite : _defaultSprite;
+  _buttonDurable->SetText(shown ? engine::Format("{0:d}", icon->durable) : "0");
+  if (_buttonBreakObject) _buttonBreakObject->SetActive(shown && icon->durable > 0);
+}
+
+void ThrowController::OnChangeSelect(int id, bool selected) {
+  if (ThrowIconParam* icon = FindIcon(id)) {
+    ShowSelected(icon, selected);
+    icon->selected = selected;
+  }
+  _selectId = _menuWindow->GetSelectId();
+}
+
+void ThrowController::UpdateDurable() {
+  bool emptied = false;
+  for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
+    ThrowIconParam* icon = FindIcon(owned.id);
+    if (!icon) continue;
+    icon->durable = owned.durable;
+    icon->count = owned.count;
+    _menuWindow->UpdateIconParam(owned.id);
+    if (owned.id == _selectId) ShowSelected(icon, true);
+    emptied = emptied || owned.count <= 0;
+  }
+  if (emptied) InitIconList();  // After the loop, which the rebuild would pull out from under it.
+}
+
+void ThrowController::SwitchFade(bool fade) {
+  if (!fade) {
+    ChangeState(State::Window);
+    Fade(_petInfoParent, FadeAnimStates::Init);
+    ChangeFade(FadeAnimStates::FadeIn);
+    AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
+  } else {
+    ChangeState(State::Parent);
+    Fade(_petInfoParent, FadeAnimStates::Finish);
+    ChangeFade(FadeAnimStates::FadeOut);
+    AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeIn);
+  }
+}
+
+void ThrowController::SetDefaultToy() {
+  _menuWindow->ResetTabPosition();
+  OnChangeTab(0);
+  if (_menuWindow->IconsCount() > 0) {
+    _menuWindow->SetDefaultItem();
+  } else {
+    ShowSelected(nullptr, false);
+    _selectId = MenuWindowBase::NON_SELECTED_ID;
+  }
+  _menuWindow->ChangeCursorTargetIcon(0);
+}
+
+void ThrowController::FinishThrowMode() {
+  ChangeState(State::Finish);
+  SetBackKeys({});
+  Audio::PlaySE(Audio::SystemSE().cancel);
+  StartRoutine(FinishModeRoutine());
+}
+
+engine::Routine ThrowController::FinishModeRoutine() {
+  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeOut);
+  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
+  Fade(_camRotateGrp, FadeAnimStates::FadeOut);
+  co_await WaitWhileFadedIn(_buttonParent);
+  EventNotifier::Notify(Event::UI_OnOutThrowUI);
+  DebugLogManager::addLog("ThrowController", "ModeFinish", 3, DebugLogManager::logType::def);
+}
+
+bool ThrowController::Waiting() const {
+  return _catchToyPlayer && _catchToyPlayer->NextAction.value_or(NextActionType::None) == NextActionType::None;
+}
+
+void ThrowController::SetBackKeys(engine::Action handler) {
+  AndroidBackKey::Remove(Bind(&ThrowController::OnTopBackButton));
+  AndroidBackKey::Remove(Bind(&ThrowController::OnWindowBackButton));
+  AndroidBackKey::Remove(Bind(&ThrowController::OnThrowBackButton));
+  if (handler) AndroidBackKey::Add(handler);
+}
+
+void ThrowController::WireButtons() {
+  ReplaceClick(_topThrowButton, Bind(&ThrowController::OnTopThrowButton));
+  ReplaceClick(_selectButton, Bind(&ThrowController::OnSelectButton));
+  ReplaceClick(_topBackButton, Bind(&ThrowController::OnTopBackButton));
+  _menuWindow->SetupIconButton(Bind(&ThrowController::OnWindowMove), Bind(&ThrowController::OnWindowDecide));
+  _menuWindow->SetupControlButton(Bind(&ThrowController::OnWindowDecide), Bind(&ThrowController::OnWindowBackButton));
+
+  _throwRangeButton->onTapDown.Clear();
+  _throwRangeButton->onTapDown.Add(Bind(&ThrowController::OnThrowPress));
+  _throwRangeButton->onTapUp.Clear();
+  _throwRangeButton->onTapUp.Add(Bind(&ThrowController::OnThrowRelease));
+  _operationGuide->SetDescription(TextData::GetText("ThrowGuide"));
+  ReplaceClick(_throwBackButton, Bind(&ThrowController::OnThrowBackButton));
+
+  if (_catchToyPlayer) {
+    _catchToyPlayer->ToyCameraChanged = Bind(&ThrowController::OnToyCameraChanged);
+    SetText(_pickCameraText, _catchToyPlayer->ToyCamera() ? "Throw_FriendsCamera" : "Throw_FixCamera");
+  }
+  ReplaceClick(_forciblyPick, Bind(&ThrowController::OnForciblyPick));
+  ReplaceClick(_pickCameraChangeLeft, Bind(&ThrowController::OnPickCameraChange));
+  ReplaceClick(_pickCameraChangeRight, Bind(&ThrowController::OnPickCameraChange));
+  _pickButtonBG->SetActive(false);
+  _forciblyPick->GetNode().SetActive(false);
+
+  for (const auto& button : _strokButton) ReplaceClick(button, Bind(&ThrowController::OnStroke));
+  for (const auto& button : _takeButton) ReplaceClick(button, Bind(&ThrowController::OnTake));
+  if (_catchToyPlayer) {
+    _catchToyPlayer->Command.OnPickStart = Bind(&ThrowController::InitPickState);
+    _catchToyPlayer->Command.OnPickEnd = Bind(&ThrowController::EndPickState);
+    _catchToyPlayer->Command.OnStrokeStart = Bind(&ThrowController::InitReceiveState);
+    _catchToyPlayer->Command.OnReceiveEnd = Bind(&ThrowController::InitThrowState);
+    _catchToyPlayer->Command.OnToyBreak = Bind(&ThrowController::OnToyBreak);
+  }
+
+  if (_catchToyCamera) {
+    const engine::Ref<CatchToyCamera> camera = _catchToyCamera;
+    const auto hold = [this](engine::Ref<LongTapButton> button, auto set) {
+      button->onTapDown.Clear();
+      button->onTapDown.Add(Bind([this, set] { set(*_catchToyCamera, true); }));
+      button->onTapUp.Clear();
+      button->onTapUp.Add(Bind([this, set] { set(*_catchToyCamera, false); }));
+    };
+    hold(_leftCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnLeft(held); });
+    hold(_rightCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnRight(held); });
+    camera->OnStartFocusAnimalCamera = {};
+    camera->OnEndFocusAnimalCamera = {};
+  }
+}
+
+void ThrowController::OnTopThrowButton() {
+  if (_state != State::Parent || !Waiting()) return;
+  ChangeState(State::Game);
+  InitThrowState();
+  Audio::PlaySE(Audio::SystemSE().next);
+}
+
+void ThrowController::OnSelectButton() {
+  if (_state != State::Parent || !Waiting()) return;
+  ChangeState(State::Window);
+  _catchToyPlayer->NextAction = NextActionType::Select;
+  Fade(_topButtonGroup, FadeAnimStates::FadeOut);
+  DisplayCameraButton(false);
+  Audio::PlaySE(Audio::SystemSE().next);
+  SetBackKeys(Bind(&ThrowController::OnWindowBackButton));
+}
+
+void ThrowController::OnTopBackButton() {
+  if (_state != State::Parent || !Waiting()) return;
+  _catchToyPlayer->NextAction = NextActionType::Quit;
+  SetBackKeys({});
+}
+
+void ThrowController::OnWindowMove(int index) {
+  if (_state == State::Window) _menuWindow->ExecMove(index);
+}
+
+void ThrowController::OnWindowDecide() {
+  if (_state != State::Window) return;
+  _menuWindow->ExecDoNotDecide();
+  FadeWindow();
+  Audio::PlaySE(Audio::SystemSE().decide);
+}
+
+void ThrowController::OnWindowBackButton() {
+  if (_state != State::Window) return;
+  FadeWindow();
+  Audio::PlaySE(Audio::SystemSE().cancel);
+}
+
+void ThrowController::FadeWindow() {
+  InitTopState();
+  EventNotifier::Notify(Event::UI_OnFadeThrowMenu);
+}
+
+void ThrowController::OnThrowPress() {
+  if (_state != State::Game || !_catchToyPlayer) return;
+  _catchToyPlayer->Command.ThrowStart = true;
+  _catchToyPlayer->Command.ThrowHold = true;
+  Fade(_throwBackButton->GetNode().Parent(), FadeAnimStates::FadeOut);
+  _throwBackButton->SetInteractable(false);
+  AndroidBackKey::Remove(Bind(&ThrowController::OnThrowBackButton));
+}
+
+void ThrowController::OnThrowRelease() {
+  if (_state == State::Game && _catchToyPlayer) _catchToyPlayer->Command.ThrowHold = false;
+}
+
+void ThrowController::OnThrowBackButton() {
+  if (_state != State::Game) return;
+  ChangeState(State::Parent);
+  InitTopState();
+  Audio::PlaySE(Audio::SystemSE().back);
+}
+
+void ThrowController::OnForciblyPick() {
+  if (_state != State::Game || !_catchToyPlayer) return;
+  _catchToyPlayer->Command.ForciblyPick = true;
+  EndPickState();
+}
+
+void ThrowController::OnPickCameraChange() {
+  if (_state != State::Game || !_catchToyPlayer) return;
+  Audio::PlaySE(Audio::SystemSE().next);
+  _catchToyPlayer->Command.CameraChange = true;
+}
+
+void ThrowController::OnToyCameraChanged(bool isToyCamera) {
+  DisplayCameraButton(isToyCamera);
+  SetText(_pickCameraText, isToyCamera ? "Throw_FriendsCamera" : "Throw_FixCamera");
+}
+
+void ThrowController::OnStroke() {
+  if (_state != State::Game || !_catchToyPlayer) return;
+  _catchToyPlayer->Command.Stroke = true;
+  Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
+}
+
+void ThrowController::OnTake() {
+  if (_state == State::Game && _catchToyPlayer) _catchToyPlayer->Command.Take = true;
+}
+
+void ThrowController::OnToyBreak() {
+  Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
+  DisplayCameraButton(false);
+}
+
+void ThrowController::DisplayCameraButton(bool enable) {
+  Fade(_camRotateGrp, enable ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut);
+}
+
+void ThrowController::DispGuidePickUp(bool show) {
+  _pickButtonBG->SetActive(show);
+  _forciblyPick->GetNode().SetActive(show);
+}
+
+void ThrowController::InitTopState() {
+  Fade(_topButtonGroup, FadeAnimStates::FadeIn);
+  Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
+  DisplayCameraButton(true);
+  SetBackKeys(Bind(&ThrowController::OnTopBackButton));
+}
+
+void ThrowController::InitThrowState() {
+  Fade(_topButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_throwButtonGroup, FadeAnimStates::FadeIn);
+  Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
+  DisplayCameraButton(true);
+  Fade(_throwBackButton->GetNode().Parent(), FadeAnimStates::FadeIn);
+  _throwBackButton->SetInteractable(true);
+  SetBackKeys(Bind(&ThrowController::OnThrowBackButton));
+}
+
+void ThrowController::InitPickState() {
+  if (_catchToyPlayer) _catchToyPlayer->Command.ForciblyPick = false;
+  Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_pickButtonGroup, FadeAnimStates::FadeIn);
+  Fade(_petInfoParent, FadeAnimStates::FadeOut);
+  DisplayCameraButton(_catchToyPlayer && _catchToyPlayer->ToyCamera());
+}
+
+void ThrowController::EndPickState() {
+  Fade(_pickButtonGroup, FadeAnimStates::FadeOut);
+  DisplayCameraButton(false);
+  Fade(_petInfoParent, FadeAnimStates::FadeIn);
+}
+
+void ThrowController::InitReceiveState(bool) {
+  Fade(_pickButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_receiveButtonGroup, FadeAnimStates::FadeIn);
+  DisplayCameraButton(false);
+}
+
+}  // namespace game
