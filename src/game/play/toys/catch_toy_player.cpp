@@ -85,9 +85,9 @@ void CatchToyPlayer::SelectToy(int toyId) {
 }
 
 engine::Routine CatchToyPlayer::OnInitializeToySelect() {
+  const Report chosen;
   while (!_initialized) co_await engine::NextFrame();
   if (!_toyHUD) co_return;
-  const Report chosen;
   _toyHUD->InitializeToySelect(Bind(&CatchToyPlayer::SelectToy), chosen.Sender());
   co_await chosen;
   while (_createToyRoutine) co_await engine::NextFrame();
@@ -95,9 +95,9 @@ engine::Routine CatchToyPlayer::OnInitializeToySelect() {
 }
 
 engine::Routine CatchToyPlayer::OnToySelect() {
+  const Report chosen;
   while (!_initialized) co_await engine::NextFrame();
   if (!_toyHUD) co_return;
-  const Report chosen;
   _toyHUD->StartToySelect(Bind(&CatchToyPlayer::SelectToy), chosen.Sender());
   while (!chosen.HasCome() || _createToyRoutine) {
     PostToySelect();
@@ -118,6 +118,8 @@ void CatchToyPlayer::TakeToyIntoHand() {
 }
 
 engine::Routine CatchToyPlayer::CreateNewCurrentToy(int toyId) {
+  const auto model = std::make_shared<std::shared_ptr<engine::Template>>();
+  const Report loaded;
   const int id = std::max(toyId, 0);
   if (_currentToy && _currentToy->ToyID() == id) {
     _createToyRoutine = {};
@@ -125,8 +127,6 @@ engine::Routine CatchToyPlayer::CreateNewCurrentToy(int toyId) {
   }
   if (_currentToy) engine::Destroy(_currentToy->GetNode());
   _currentToy = {};
-  const auto model = std::make_shared<std::shared_ptr<engine::Template>>();
-  const Report loaded;
   StartRoutine(LoadAssetBundle(id, engine::Unowned([model, loaded](std::shared_ptr<engine::Template> answer) {
                                  *model = std::move(answer);
                                  loaded.Send();

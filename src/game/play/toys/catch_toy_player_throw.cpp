@@ -21,6 +21,10 @@ constexpr float kPickUpDrop = 1;  ///< Metres above the hand from which a toy fe
 }  // namespace
 
 engine::Routine CatchToyPlayer::OnToyThrow() {
+  // Every local that outlives a wait is made before the first one, where the compiler keeps it safely.
+  const Report cameraReady;
+  const auto thrown = std::make_shared<std::optional<bool>>();
+  const ThrowCallback onThrown = engine::Unowned([thrown](bool made) { *thrown = made; });
   if (!_currentToy) {
     StartRoutine(OnToySelect());
     co_return;
@@ -31,7 +35,6 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
     _toyHUD->SetStandbyMode();
     _toyHUD->ChangeCameraMode(true);
   }
-  const Report cameraReady;
   if (_catchToyCamera) {
     _catchToyCamera->StartToyThrowCamera(cameraReady.Sender());
   } else {
@@ -49,8 +52,8 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
         watching = true;
         SetAnimalAttentionTransform(true);
       }
-      const auto thrown = std::make_shared<std::optional<bool>>();
-      co_await OnThrowPhase(engine::Unowned([thrown](bool made) { *thrown = made; }));
+      thrown->reset();
+      co_await OnThrowPhase(onThrown);
       if (thrown->value_or(false)) {
         leave = Leave::Thrown;
         break;
@@ -104,10 +107,6 @@ engine::Routine CatchToyPlayer::OnThrowPhase(ThrowCallback thrown) {
 }
 
 engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
-  if (!_toyManager || !_currentToy) {
-    StartRoutine(OnToyThrow());
-    co_return;
-  }
   struct Wait {
     bool waiting = true;
     bool lottery = false;
@@ -125,14 +124,24 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
     }
   });
   const CatchToyAnimal::ReturnStartNotify onReturn = engine::Unowned([](CatchToyAnimal&) {});
+  const auto broke = std::make_shared<bool>(false);
+  const ThrowCallback onBroke = engine::Unowned([broke](bool value) { *broke = value; });
+  const auto stroked = std::make_shared<bool>(false);
+  const engine::Callback<void(bool)> onStroked = engine::Unowned([stroked](bool done) { *stroked = done; });
+  const Report arrived;
+  engine::Ref<CatchToyAnimal> decided, returning;
+  const engine::Ref<engine::Camera> mainCamera = engine::Camera::Main();
+  if (!_toyManager || !_currentToy) {
+    StartRoutine(OnToyThrow());
+    co_return;
+  }
   float collect = CollectTime;
   float focus = FocusWaitTargetTime;
   bool firstCamera = true;
   bool placedOnCatch = false;
   bool guideShown = false;
 
-  engine::Ref<CatchToyAnimal> decided = _toyManager->ThrowToy(_currentToy, _throwRange, onReturn, onFinish);
-  const engine::Ref<engine::Camera> mainCamera = engine::Camera::Main();
+  decided = _toyManager->ThrowToy(_currentToy, _throwRange, onReturn, onFinish);
   const engine::Vec3 throwPosition = mainCamera ? mainCamera->GetNode().Position() : engine::Vec3{};
   engine::Quat throwRotation = mainCamera ? mainCamera->GetNode().Rotation() : engine::Quat{1, 0, 0, 0};
   _toyManager->SetBasePositionToAnimals(throwPosition, throwRotation, decided);
@@ -197,9 +206,7 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
   if (_catchToyCamera) _catchToyCamera->ReverseCamera();
   if (_toyHUD) _toyHUD->ChangeCameraMode(true);
 
-  const auto broke = std::make_shared<bool>(false);
-  const ThrowCallback onBroke = engine::Unowned([broke](bool value) { *broke = value; });
-  const engine::Ref<CatchToyAnimal> returning = wait->waiting ? engine::Ref<CatchToyAnimal>() : wait->returning;
+  returning = wait->waiting ? engine::Ref<CatchToyAnimal>() : wait->returning;
   if (!returning) {
     if (_currentToy) {
       // The pet has let go of it, or it lies where nobody fetches it: the player walks over and picks it up.
@@ -213,21 +220,22 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
       TakeToyIntoHand();
     }
     co_await DecreaseToyDurable(onBroke);
-    if (_timeLimit) co_return FinishCatchToy(true);
-    if (*broke) co_return StartRoutine(OnToySelect());
-    if (Command.OnReceiveEnd) Command.OnReceiveEnd();
-    co_return StartRoutine(OnToyThrow());
+    if (_timeLimit) {
+      FinishCatchToy(true);
+    } else if (*broke) {
+      StartRoutine(OnToySelect());
+    } else {
+      if (Command.OnReceiveEnd) Command.OnReceiveEnd();
+      StartRoutine(OnToyThrow());
+    }
+    co_return;
   }
 
   returning->SetAttentionTransform(_throwIdleLocation);
-  if (_catchToyCamera) {
-    const Report arrived;
-    _catchToyCamera->StartReceiveToyCamera(returning->GetNode(), arrived.Sender());
-    co_await arrived;
-  }
+  if (_catchToyCamera) _catchToyCamera->StartReceiveToyCamera(returning->GetNode(), arrived.Sender());
+  if (_catchToyCamera) co_await arrived;
   if (_toyHUD) _toyHUD->SetReceiveMode();
-  const auto stroked = std::make_shared<bool>(false);
-  co_await OnSimpleStroke(returning, true, engine::Unowned([stroked](bool done) { *stroked = done; }));
+  co_await OnSimpleStroke(returning, true, onStroked);
   if (Command.OnReceiveEnd) Command.OnReceiveEnd();
   if (_currentToy) _toyManager->GiveRewards(*_currentToy, _throwPosiNega, *stroked, returning);
   if (returning) {
@@ -238,9 +246,13 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
   if (_catchToyCamera) _catchToyCamera->StartReverseToyCamera();
   if (_currentToy) _toyManager->IncreaseGratificationPoint(*_currentToy);
   co_await DecreaseToyDurable(onBroke);
-  if (_timeLimit) co_return FinishCatchToy(true);
-  if (*broke) co_return StartRoutine(OnToySelect());
-  StartRoutine(OnToyThrow());
+  if (_timeLimit) {
+    FinishCatchToy(true);
+  } else if (*broke) {
+    StartRoutine(OnToySelect());
+  } else {
+    StartRoutine(OnToyThrow());
+  }
 }
 
 engine::Routine CatchToyPlayer::OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, bool strokeEnable,
@@ -304,14 +316,12 @@ engine::Routine CatchToyPlayer::DecreaseToyDurable(ThrowCallback broke) {
     }
   }
   if (_toyHUD) _toyHUD->UpdateDurable();
+  const Report closed;
   if (isBroken) {
     if (Command.OnToyBreak) Command.OnToyBreak();
     co_await engine::NextFrame();
-    if (_toyHUD) {
-      const Report closed;
-      _toyHUD->StartBreakToyDialog(emptyStock, closed.Sender());
-      co_await closed;
-    }
+    if (_toyHUD) _toyHUD->StartBreakToyDialog(emptyStock, closed.Sender());
+    if (_toyHUD) co_await closed;
   }
   if (broke) broke(isBroken);
 }

@@ -79,16 +79,15 @@ std::vector<engine::Ref<CatchToyAnimal>> EnjoyToyManager::PlayingAnimals() const
 }
 
 engine::Routine EnjoyToyManager::ReadyThrowToy() {
+  const Report placed, closed;
   while (!_initialized) co_await engine::NextFrame();
   if (!_catchToyCamera || !_catchToyPlayer) {
     FinishSetlement();
     co_return;
   }
-  const Report placed;
   _catchToyCamera->StartReadyToyThrow(Bind(&EnjoyToyManager::OnCameraFixed), placed.Sender());
   co_await placed;
   if (UserData::PlayTutorial(TutorialType::Toy)) {
-    const Report closed;
     Tutorial::Play(TutorialType::Toy, closed.Sender(), {}, Tutorial::kHowToPlayTitle);
     co_await closed;
   }
@@ -103,13 +102,13 @@ void EnjoyToyManager::OnCameraFixed(engine::Vec3 position, engine::Quat rotation
 
 engine::Routine EnjoyToyManager::OnAddEnjoyToyAnimal(engine::Ref<engine::Node> target,
                                                      std::shared_ptr<AnimalDataAccessor> accessor) {
+  const auto started = std::make_shared<engine::Ref<CatchToyAnimal>>();
   if (!target) co_return;
   _toyAnimals.push_back(target);
   _toyAccessor.push_back(accessor);
   if (accessor && accessor->IsHunger()) co_return;
   while (!_initialized) co_await engine::NextFrame();
   AnimalThinkBase::DetachThink(target);
-  const auto started = std::make_shared<engine::Ref<CatchToyAnimal>>();
   AnimalMoveManager::GetMoveManager(*target).ChangeAnimalMove<CatchToyAnimal>(
       Bind([started](CatchToyAnimal& move) { *started = move; }));
   while (!*started) {

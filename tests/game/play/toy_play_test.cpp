@@ -1,0 +1,106 @@
+#include "game/play/toys/catch_object_toy.h"
+#include "game/play/toys/catch_toy_animal.h"
+#include "toy_stage.h"
+
+namespace game {
+namespace {
+
+TEST_F(ToyStage, TheHoldSetsTheRangeFromATapToTwoSeconds) {
+  Begin();
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1);
+  const std::pair<double, float> holds[] = {{0.05, 2}, {1, 4}, {2.5, 6}};
+  for (const auto& [seconds, range] : holds) {
+    _player.Until("/ThrowArea");
+    _player.Wait(1.5);
+    _player.Hold("/ThrowArea", seconds);
+    EXPECT_NEAR(Thrower().ThrowRangeNow(), range, 0.1f) << seconds << " s";
+    // Nobody plays, so the toy is fetched by hand.
+    _player.Until("/FetchYourself", 20);
+    _player.Tap("/FetchYourself");
+  }
+}
+
+TEST_F(ToyStage, AToyThatNoPetBringsBackOffersToFetchItByHand) {
+  Adopt(Animal::Cat, 0);  // A cat strikes a room toy away, and never carries it.
+  Begin();
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  _player.Hold("/ThrowArea", 0.8);
+  const engine::Ref<CatchObjectToy> toy = Thrower().CurrentToy();
+  ASSERT_TRUE(toy);
+  EXPECT_FALSE(_player.Sees("/FetchYourself"));
+  _player.Until("@Throw_PickGuide", 60);
+  EXPECT_FALSE(toy->IsCatched());
+  _player.Tap("/FetchYourself");
+  _player.Until("/ThrowArea", 10);
+  EXPECT_TRUE(toy->IsCatchedMine(Thrower().HandLocation().Get()));
+  EXPECT_FALSE(_player.Sees("@Throw_PickGuide"));
+  // And the back key leaves, as the top buttons do.
+  _player.Tap("/ThrowBack");
+  _player.Until("/StartThrowing");
+  _player.Back();
+  ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 5));
+  EXPECT_TRUE(_pet->Get<AnimalThinkBase>()) << "the cat has its mind back";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class Fetching : public ToyStage, public testing::WithParamInterface<int> {};
+
+TEST_P(Fetching, TheDogBringsBackAShortAndALongThrowInItsMouth) {
+  Adopt(Animal::Dog, GetParam());
+  Begin();
+  _player.Tap("/StartThrowing");
+  for (const double hold : {0.05, 2.2}) {
+    _player.Until("/ThrowArea");
+    _player.Wait(1.5);
+    _player.Hold("/ThrowArea", hold);
+    const engine::Ref<CatchObjectToy> toy = Thrower().CurrentToy();
+    _player.Until("/Receiving/StrokePet", 60);
+    EXPECT_TRUE(toy->IsCatchedMine(_pet->Search("Nose").Get())) << hold << " s";
+    _player.Tap("/Receiving/TakeToy");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Toys, Fetching, testing::Range(0, AnimalUtils::kDogBreedCount));
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
+  UserData::SetThrowToyData(ToySaveData(1, 2, 2));
+  Adopt(Animal::Dog, 0);
+  Begin();
+  _player.Tap("/ChosenToy");
+  _player.Until("/Items/Item1");
+  _player.Tap("/Items/Item1");
+  _player.Tap("@Window_Decide");
+  _player.Until("/StartThrowing");
+  EXPECT_TRUE(_player.Sees("\"2\""));
+  _player.Tap("/StartThrowing");
+  for (const double hold : {0.05, 2.2}) {
+    _player.Until("/ThrowArea");
+    _player.Wait(1.5);
+    _player.Hold("/ThrowArea", hold);
+    _player.Until("/Receiving/StrokePet", 60);
+    _player.Tap("/Receiving/TakeToy");
+  }
+  _player.Until("@ThrowToys_DialogBreak", 10);
+  const auto& owned = UserData::GetThrowToyDataList();
+  const ToySaveData& tennis = *std::ranges::find(owned, 1, &ToySaveData::id);
+  EXPECT_EQ(tennis.count, 1);
+  EXPECT_EQ(tennis.durable, 20) << "the next one is new";
+}
+
+}  // namespace
+}  // namespace game
