@@ -356,9 +356,9 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
   };
   for (const Scene& scene :
        {Scene{"room", "furnished room, dressed puppy, the menu", 14}, Scene{"touch", "stroking close-up", 20},
-        Scene{"kennel", "kennel", 20}, Scene{"title", "a new player's title", 20, true},
-        Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
-        Scene{"walk", "walk: pet, leash, points, screen", 14}}) {
+        Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 14}, Scene{"kennel", "kennel", 20},
+        Scene{"title", "a new player's title", 20, true}, Scene{"food_shop", "food shop", 20},
+        Scene{"clothes_shop", "clothes shop", 20}, Scene{"walk", "walk: pet, leash, points, screen", 14}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     settings.onEcho = [&](Player&, const std::string&) {

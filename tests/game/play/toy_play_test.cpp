@@ -104,3 +104,40 @@ TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ToyStage, StrokingThePetThatBroughtTheToyBackPraisesIt) {
+  UserData::SetThrowToyData(ToySaveData(1, 1, 20));
+  Adopt(Animal::Dog, 0);
+  Begin();
+  _player.Tap("/ChosenToy");
+  _player.Until("/Items/Item1");
+  _player.Tap("/Items/Item1");
+  _player.Tap("@Window_Decide");
+  _player.Until("/StartThrowing");
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  _player.Hold("/ThrowArea", 0.05);
+  _player.Until("/Receiving/StrokePet", 60);
+  const int before = UserData::GetUserData().data.point;
+  _player.Tap("/Receiving/StrokePet");
+  _player.Until("/ThrowArea", 10);
+  EXPECT_GT(UserData::GetUserData().data.point, before);
+  _player.Tap("/ThrowBack");
+  _player.Until("/StartThrowing");
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  _player.Hold("/ThrowArea", 2.2);
+  _player.Wait(0.4);
+  _player.Until("/Receiving/TakeToy", 60);
+  _player.Tap("/Receiving/TakeToy");
+  _player.Until("/ThrowArea", 10);
+  EXPECT_EQ(std::ranges::find(UserData::GetThrowToyDataList(), 1, &ToySaveData::id)->durable, 18);
+}
+
+}  // namespace
+}  // namespace game

@@ -184,7 +184,12 @@ engine::Routine CatchToyAnimal::IdlePositionRoutine() {
       if (actionTimer <= 0) {
         if (isDog && IsIdleStampAction()) {
           _isIdleAction = !_isIdleAction;
-          co_await (_isIdleAction ? _animalAnimation->OnStamp() : _animalAnimation->OnIdle());
+          // Two awaits, not one of a choice: the compiler would destroy the chosen report twice.
+          if (_isIdleAction) {
+            co_await _animalAnimation->OnStamp();
+          } else {
+            co_await _animalAnimation->OnIdle();
+          }
         }
         actionTimer = _isIdleAction ? Random(5.0f, 6.0f) : Random(4.0f, 5.0f);
       }

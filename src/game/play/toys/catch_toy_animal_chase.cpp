@@ -108,7 +108,11 @@ engine::Routine CatchToyAnimal::CatchCurrentObjectRoutine() {
     const float toySpeed = glm::length(_followToy->GetLastVelocity()) / std::max(engine::Time::Delta(), 1e-4f);
     if (goal.angle > kPassedAngle) {
       if (lastAngle < kPassedAngle && toySpeed <= kStillToy) {
-        co_await (isCat ? PounceRoutine() : DoPickup());
+        if (isCat) {
+          co_await PounceRoutine();
+        } else {
+          co_await DoPickup();
+        }
         break;
       }
     } else if ((pounce || toySpeed > kStillToy) && GetJumpTrigger(goal.range)) {

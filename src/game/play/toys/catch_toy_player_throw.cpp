@@ -21,7 +21,6 @@ constexpr float kPickUpDrop = 1;  ///< Metres above the hand from which a toy fe
 }  // namespace
 
 engine::Routine CatchToyPlayer::OnToyThrow() {
-  // Every local that outlives a wait is made before the first one, where the compiler keeps it safely.
   const Report cameraReady;
   const auto thrown = std::make_shared<std::optional<bool>>();
   const ThrowCallback onThrown = engine::Unowned([thrown](bool made) { *thrown = made; });
