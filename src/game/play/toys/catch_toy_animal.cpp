@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/content/master/item_params.h"
-#include "game/foundation/util/node_search.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/shiba_dog_datas.h"
 #include "game/play/toys/catch_object_toy.h"
@@ -54,9 +53,9 @@ engine::Routine CatchToyAnimal::OnSetCatchToyAnimal() {
   co_await UntilStarted();
   StopMoveRoutine();
   _gratificationPoint = 0;
-  _catchTransform = TransformSearch::SearchTransformFromNameInChildren(GetNode(), CatchPositionName);
+  _catchTransform = GetNode().Search(CatchPositionName);
   if (_catchTransform) _catchPositionRange = kCatchReachAtSize1 * GetNode().WorldScale().x;
-  _strokeTransform = TransformSearch::SearchTransformFromNameInChildren(GetNode(), StrokePositionName);
+  _strokeTransform = GetNode().Search(StrokePositionName);
   StartActionRoutine(MoveBasePositionRoutine());
   _isReadyCatch = true;
 }
