@@ -31,6 +31,21 @@ void CatchToyCamera::Declare(engine::Fields& fields) {
   fields("receiveAnimalHeight", ReceiveAnimalHeight);
 }
 
+engine::Result<> CatchToyCamera::Validate() const {
+  const engine::Bounds footprint{{-kRoomHalfWidth, -engine::kEndless, -kRoomHalfDepth},
+                                 {kRoomHalfWidth, engine::kEndless, kRoomHalfDepth}};
+  const engine::Node& root = CameraColliders ? *CameraColliders : GetNode();
+  for (const engine::Ref<engine::Collider>& collider :
+       root.GetAllInChildren<engine::Collider>(engine::Inactive::Include)) {
+    if (collider->GetNode().GetLayer() != GetNode().GetLayer()) continue;
+    if (!collider->WorldBounds().Intersects(footprint)) {
+      return engine::Error{"the room collider " + collider->GetNode().Name() +
+                           " has no face within x -2.501..2.501 and z -3.501..3.501 of the room"};
+    }
+  }
+  return {};
+}
+
 void CatchToyCamera::Start() { TakeInitialPose(); }
 
 void CatchToyCamera::TakeInitialPose() {

@@ -34,6 +34,8 @@ class CatchToyCamera : public engine::Component {
   static constexpr float kRoomHalfWidth = 2.501f, kRoomHalfDepth = 3.501f;
 
   void Declare(engine::Fields& fields) override;
+  /// Refuses a wall that lies wholly outside the room's footprint, where the wall view never looks for it.
+  engine::Result<> Validate() const override;
 
   engine::Ref<engine::Node> CameraColliders;
   /// Whose pose gives the eye height and the pitch; the component's own node when none, which the room colliders

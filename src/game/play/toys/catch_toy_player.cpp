@@ -40,6 +40,17 @@ void CatchToyPlayer::Declare(engine::Fields& fields) {
   fields("focusWaitTargetTime", FocusWaitTargetTime);
 }
 
+engine::Result<> CatchToyPlayer::Validate() const {
+  if (ThrowRange.x <= 0 || ThrowRange.y < ThrowRange.x) {
+    return engine::Error{"throwRange must run from a launch speed above 0 up to one at least as fast"};
+  }
+  if (ThrowHoldMaxTime <= 0) return engine::Error{"throwHoldMaxTime must be above 0 seconds"};
+  if (PositiveThrowPitch <= 0) return engine::Error{"positiveThrowPitch must throw upwards, above 0 degrees"};
+  if (StrokeContinueCnt < 1) return engine::Error{"strokeContinueCnt must ask for at least one swing of the hand"};
+  if (CollectTime < 0 || FocusWaitTargetTime < 0) return engine::Error{"collectTime and focusWaitTargetTime are times"};
+  return {};
+}
+
 void CatchToyPlayer::Start() {
   _catchToyCamera = GetNode().Get<CatchToyCamera>();
   _toyHUD = GetNode().GetInChildren<CatchToyHUD>(engine::Inactive::Include);

@@ -48,6 +48,8 @@ class CatchToyPlayer : public engine::Component {
   using ThrowCallback = engine::Callback<void(bool)>;
 
   void Declare(engine::Fields& fields) override;
+  /// Refuses settings with which a throw would never be made or never end.
+  engine::Result<> Validate() const override;
 
   // Set in the toy-play template.
 
