@@ -340,7 +340,7 @@ engine::Routine CatchToyCamera::FocusAnimalRoutine(engine::Ref<engine::Node> pet
         if (!arrived) {
           arrived = true;
           _isFocusAnimalCamera = true;
-          if (OnStartFocusAnimalCamera) OnStartFocusAnimalCamera();
+          if (OnStartFocusAnimalCamera && AnnouncesFocusOn(*pet)) OnStartFocusAnimalCamera();
         }
         camera->SetPosition(target);
         camera->SetRotation(engine::LookRotation(look - target));

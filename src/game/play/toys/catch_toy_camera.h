@@ -94,6 +94,9 @@ class CatchToyCamera : public engine::Component {
   /// Nearest hit of the room colliders.
   std::optional<RoomHit> CastRoom(engine::Vec3 origin, engine::Vec3 direction, float length, bool footprintOnly);
   engine::Node* MainCamera() const;
+  /// Whether the focus-animal view announces its arrival at this pet: a disc catcher whose disc flies middle or long.
+  /// No room toy does.
+  virtual bool AnnouncesFocusOn(const engine::Node&) const { return false; }
 
   engine::Routine WallRoutine(PoseNotify fixed, engine::Action finished);
   engine::Routine ThrowDirectionRoutine(engine::Action ready);
