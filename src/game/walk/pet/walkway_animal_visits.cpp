@@ -159,7 +159,13 @@ Routine WalkwayAnimal::OnRestAction() {
   while (_restState == RestState::REST) {
     noise -= engine::Time::Delta();
     if (noise <= 0 && _animalAnimation) {
-      co_await (Random::Range(0.0f, 100.0f) < 50 ? _animalAnimation->OnScratch() : _animalAnimation->OnYawn());
+      // One report to a branch: a choice between two inside the await has its report destroyed twice by the
+      // compiler, which frees its flag while the animation still holds it.
+      if (Random::Range(0.0f, 100.0f) < 50) {
+        co_await _animalAnimation->OnScratch();
+      } else {
+        co_await _animalAnimation->OnYawn();
+      }
       noise = DrawNoise();
       _isAddressAction = false;
     } else if (_isAddressAction) {
