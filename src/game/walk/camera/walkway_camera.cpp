@@ -213,13 +213,15 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
   co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
   if (_walkButton && _walkButton->_inputCameraGroup)
     AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeOut);
-  Node& pet = _walkwayAnimal->GetNode();
-  engine::Ref<Node> focus = pet.Search(FreeCameraFocusName);
+  if (!_walkwayAnimal) co_return;
+  // The pet may be gone by a later frame, so it is held by a handle.
+  const engine::Ref<Node> pet = _walkwayAnimal->GetNode();
+  engine::Ref<Node> focus = pet->Search(FreeCameraFocusName);
   if (!focus) focus = pet;
   float pitch = std::clamp(BeginFreeCameraRotation.x, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y);
-  float yaw = AngleLimitter::Limit180(engine::Repeat(pet.EulerAngles().y, 360) + BeginFreeCameraRotation.y);
+  float yaw = AngleLimitter::Limit180(engine::Repeat(pet->EulerAngles().y, 360) + BeginFreeCameraRotation.y);
   float range = std::clamp(BeginFreeCameraRange, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y);
-  const float scale = pet.WorldScale().x;
+  const float scale = pet->WorldScale().x;
   const Pose start = PoseOf(*_cameraGroup);
   const auto placed = [&](Vec3 at) {
     const Quat rotation = engine::Euler(pitch, yaw, 0);
@@ -232,7 +234,8 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
     _cameraGroup->SetRotation(engine::Slerp(start.rotation, goal.rotation, engine::Clamp01(t)));
     co_await engine::NextFrame();
   }
-  const Vec3 centre = focus ? focus->Position() : pet.Position();
+  if (!pet) co_return;
+  const Vec3 centre = focus ? focus->Position() : pet->Position();
   while (_cameraGroup) {
     const float frame = engine::Time::Delta();
     const bool pinching = _pinchInput && _pinchInput->IsInputing;

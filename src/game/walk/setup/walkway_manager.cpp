@@ -105,12 +105,9 @@ Routine WalkwayManager::OnStartWalkway() {
   co_await engine::Until([this] { return _walkwayAnimal || !_targetAnimal; });
   if (!_targetAnimal) co_return GiveUp("the pet is gone");
 
-  for (auto collider = _sceneColliders.rbegin(); collider != _sceneColliders.rend(); ++collider) {
-    if (!*collider || (*collider)->GetNode().IsWithin(*_targetAnimal) ||
-        &(*collider)->GetNode() == _targetAnimal.Get()) {
-      _sceneColliders.erase(std::next(collider).base());
-    }
-  }
+  std::erase_if(_sceneColliders, [this](const Ref<engine::Collider>& collider) {
+    return !collider || collider->GetNode().IsWithin(*_targetAnimal) || &collider->GetNode() == _targetAnimal.Get();
+  });
   WalkwayAnimal& pet = *_walkwayAnimal;
   pet.WalkSpeed = WalkSpeed;
   pet.DashSpeed = DashSpeed;
@@ -134,6 +131,8 @@ Routine WalkwayManager::OnStartWalkway() {
   if (_gaveUp) co_return;
   co_await LoadTreasureFile();
   if (_gaveUp) co_return;
+  // The loads took frames, in which the pet may have gone.
+  if (!_walkwayAnimal) co_return GiveUp("the pet is gone");
 
   if (_walkwayRoute.empty()) co_return GiveUp("the scene has no route");
   if (_routeNumber < 0) _routeNumber = _routeOrder[Random::Range(0, static_cast<int>(_routeOrder.size()))];
@@ -150,7 +149,7 @@ Routine WalkwayManager::OnStartWalkway() {
     _walkwayController->SetWalkwayAnimal(_walkwayAnimal);
     _walkwayController->SetWalkwayRoute(route, route->GetRouteStartRange(_startPoint));
   }
-  pet.SetWalkwayTargetValues(_purpose);
+  _walkwayAnimal->SetWalkwayTargetValues(_purpose);
   if (_walkwayHUD) StartRoutine(_walkwayHUD->OnSetWalkwayTargetValues(_purpose));
   if (_walkwayLead) _walkwayLead->SetWalkwayAnimal(_walkwayAnimal);
 
