@@ -4,10 +4,14 @@
 #include <set>
 
 #include "engine/core/enum_names.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/master/master.h"
+#include "game/foundation/dialogs/add_money.h"
 #include "game/progress/login_bonus/daily_post.h"
+#include "game/progress/login_bonus/ui_login_bonus.h"
 #include "game/progress/progress_stage.h"
 
 namespace game {
@@ -17,11 +21,12 @@ constexpr int kOrdinaryDay = 4;
 
 class LoginBonuses : public ProgressStage {
  protected:
-  void Open(int day) {
+  engine::Node& Open(int day) {
     LoginBonus& bonus = engine::Node::Create("LoginBonus").Add<LoginBonus>();
     bonus.LoginDate = day;
     bonus.OnFinished = CountFinish();
     _player.Until("@LoginBonus_Next");
+    return bonus.GetNode();
   }
 
   static int Wealth() { return User().point + User().tickets[0] + User().tickets[1] + User().tickets[2]; }
@@ -34,6 +39,57 @@ TEST_F(LoginBonuses, TheFirstDayBringsPointsAndFoodAndNamesThePet) {
   EXPECT_EQ(User().point, 300);
   EXPECT_EQ(std::ranges::find(User().foodDataList, 0, &FoodSaveData::GetId)->count, 5);
   EXPECT_EQ(User().loginBonusMessageFlags, std::vector(6, 0));
+}
+
+engine::Rect ScreenRectOf(const engine::Node& node) { return node.Get<engine::RectTransform>()->ScreenRect(); }
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+TEST_F(LoginBonuses, TheLettersRewardsAndGainsStandClearOfItsTextAndOfEachOther) {
+  // Day 1 brings three rewards with one gain of points, day 2 two, day 30 four with three gains of points and tickets.
+  for (const int day : {1, 2, 30}) {
+    engine::Node& bonus = Open(day);
+    _player.Wait(0.4);  // The signs have risen to their places.
+    const LoginBonusControlParam& letter = engine::Scenes::FindComponent<UILoginBonus>()->ControlParam;
+    const engine::Node& paper = *letter.msgText->GetNode().Parent();
+    const engine::Node& dialog = *paper.Parent()->Parent();
+    const engine::Node& parcel = *letter.positions[0]->Parent()->Parent();
+
+    std::vector<engine::Rect> shown;
+    for (const auto& place : letter.positions) {
+      if (!place->IsActive()) continue;
+      const engine::Rect rect = ScreenRectOf(*place);
+      EXPECT_TRUE(Inside(rect, ScreenRectOf(parcel))) << "day " << day << ", " << place->Name();
+      shown.push_back(rect);
+    }
+    EXPECT_EQ(std::ssize(shown), std::ranges::count(Master::LoginBonus::Map(), day,
+                                                    [](const auto& row) { return row.second->loginCount; }))
+        << "day " << day;
+    EXPECT_FALSE(Overlap(ScreenRectOf(paper), ScreenRectOf(parcel))) << "day " << day;
+
+    const auto signs = engine::Scenes::FindComponents<PopAddMoney>();
+    EXPECT_FALSE(signs.empty()) << "day " << day;
+    for (const auto& sign : signs) {
+      const engine::Rect rect = ScreenRectOf(sign->GetNode());
+      EXPECT_FALSE(Overlap(rect, ScreenRectOf(dialog))) << "day " << day;
+      EXPECT_FALSE(Overlap(rect, ScreenRectOf(*dialog.FindChild("Collar")))) << "day " << day;
+      shown.push_back(rect);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(Overlap(shown[i], shown[j])) << "day " << day;
+    }
+    _player.Tap("@LoginBonus_Next");
+    _player.Wait(2);
+    engine::Destroy(&bonus);  // As the room does once the letter has closed.
+    _player.Wait(0.1);
+  }
 }
 
 TEST_F(LoginBonuses, OnlyAnAdvertSeenToItsEndEarnsTheExtra) {

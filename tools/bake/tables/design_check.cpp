@@ -27,6 +27,8 @@ constexpr int kFurtherRooms = 2;
 constexpr int kTicketKinds = 3;
 constexpr size_t kNeedBorders = 4;
 constexpr size_t kMostLettersInAGroup = 32;
+/// The places for rewards in the letter's screen: a reward beyond them would be given unseen.
+constexpr int kLetterPlaces = 4;
 /// The first disc, the rivals' fall-back and the five prizes.
 constexpr int kDiscsThatCodeNames[] = {0, 16, 21, 22, 23, 24, 25};
 
@@ -148,11 +150,14 @@ class DesignAudit : public TableAudit {
 
   void CheckLoginBonus() {
     const auto& letters = Master<LoginBonusTextParam>("LoginBonusTextParam");
+    std::map<int, int> rewardsOfDay;
     for (const auto& reward : Master<LoginBonusParam>("LoginBonusParam")) {
       const std::string user = engine::Format("LoginBonusParam, id {0}", reward.id);
       NeedItem(reward.type, reward.itemId, user);
       Require(count(letters, reward.textId, &LoginBonusTextParam::id) > 0, "{0}: no letter is called {1}", user,
               reward.textId);
+      Require(++rewardsOfDay[reward.loginCount] <= kLetterPlaces,
+              "{0}: day {1} has more rewards than the letter's {2} places", user, reward.loginCount, kLetterPlaces);
     }
 
     std::map<int, float> ratios;

@@ -1,12 +1,15 @@
 #include "game/foundation/dialogs/add_money.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/dialogs/gains_place.h"
 #include "game/foundation/flow/event_notifier.h"
 
 namespace game {
 
 ENGINE_COMPONENT(PopAddMoney);
 ENGINE_COMPONENT(CreateAddMoney);
+ENGINE_COMPONENT(GainsPlace);
 
 void PopAddMoney::Declare(engine::Fields& fields) {
   fields.Required("iconImage", _iconImage);
@@ -30,7 +33,11 @@ void CreateAddMoney::DispAddPoint(const EventArg& argument) {
   _offsetIndex = followsClosely ? (_offsetIndex + 1) % kOffsetDispMax : 0;
   _prevTime = engine::Time::Now();
 
-  const engine::Ref<engine::Node> offset = engine::Node::Create("Offset", GetNode().Parent());
+  engine::Node* parent = GetNode().Parent();
+  if (const auto places = engine::Scenes::FindComponents<GainsPlace>(); !places.empty()) {
+    parent = &places.back()->GetNode();
+  }
+  const engine::Ref<engine::Node> offset = engine::Node::Create("Offset", parent);
   offset->SetLocalPosition({0, kOffsetY * static_cast<float>(_offsetIndex), 0});
   const engine::Node& popup = Instantiate(*_popup, offset.Get());
   WaitForAnim(popup.Get<engine::Animator>(), 0, Bind([offset] { Destroy(offset); }));
