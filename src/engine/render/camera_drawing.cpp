@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/full_screen_pass.h"
+#include "engine/render/hand_over.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material_binding.h"
 #include "engine/render/particle_system.h"
@@ -71,6 +72,7 @@ void Camera::DrawScene(const RenderTexture& picture) const {
   Renderer::All().ForEach(submitIfSeen);
   ParticleSystem::All().ForEach(submitIfSeen);
   list.Draw(picture, background, QualitySettings::Current().smoothing);
+  HandOverDrawing();  // The threads fill the scene in while the interface is laid out.
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/graphics_context.h"
+#include "engine/render/hand_over.h"
 
 // Only the renderer's own source files include this header.
 
@@ -33,6 +34,7 @@ inline void PointAttribute(Attribute attribute, int count, std::size_t stride, s
 inline void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+  CountDrawnTriangles(indexCount / 3);
 }
 
 /// Targets hold premultiplied alpha.
