@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/parallel_for.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sphere_shadow.h"
 
@@ -139,19 +140,23 @@ void GroundShadow::Update(std::span<const Vec4> spheres, const Vec3& toKey,
 void GroundShadow::Paint(const Bounds& area) {
   static_assert(kTexels % Lanes::size() == 0);
   constexpr float kKeyShare = 0.4f, kDarkest = 0.85f * 255.0f;
+  constexpr std::size_t kRowsAPiece = 4;
   Image& image = _picture->Edit();
   const Vec3 size = area.Size();
-  for (int row = 0; row < kTexels; ++row) {
-    for (int first = 0; first < kTexels; first += Lanes::size()) {
-      const Lanes u([&](std::size_t lane) { return (first + lane + 0.5f) / kTexels; });
-      const Lanes v = (row + 0.5f) / kTexels;
-      const LaneVectors points{area.min.x + size.x * u, _groundHeight, area.min.z + size.z * v};
-      const Lanes open = (1.0f - kKeyShare * (1.0f - KeyVisibility(points, _toKey, _spheres))) *
-                         SkyVisibility(points, {0.0f, 1.0f, 0.0f}, _spheres) * ContactVisibility(points, _spheres);
-      const Lanes alpha = kDarkest * (1.0f - open) * EdgeFade(u) * EdgeFade(v);
-      for (std::size_t lane = 0; lane < Lanes::size(); ++lane) image.At(first + lane, row).a = alpha[lane] + 0.5f;
+  // On the threads that the software renderer draws on, which wait while the frame's shadows are made.
+  ParallelFor(kTexels, kRowsAPiece, [&](std::size_t firstRow, std::size_t endRow) {
+    for (int row = static_cast<int>(firstRow); row < static_cast<int>(endRow); ++row) {
+      for (int first = 0; first < kTexels; first += Lanes::size()) {
+        const Lanes u([&](std::size_t lane) { return (first + lane + 0.5f) / kTexels; });
+        const Lanes v = (row + 0.5f) / kTexels;
+        const LaneVectors points{area.min.x + size.x * u, _groundHeight, area.min.z + size.z * v};
+        const Lanes open = (1.0f - kKeyShare * (1.0f - KeyVisibility(points, _toKey, _spheres))) *
+                           SkyVisibility(points, {0.0f, 1.0f, 0.0f}, _spheres) * ContactVisibility(points, _spheres);
+        const Lanes alpha = kDarkest * (1.0f - open) * EdgeFade(u) * EdgeFade(v);
+        for (std::size_t lane = 0; lane < Lanes::size(); ++lane) image.At(first + lane, row).a = alpha[lane] + 0.5f;
+      }
     }
-  }
+  });
 }
 
 void GroundShadow::Cover(const Bounds& area, std::span<const Vec3> outline, float strength) {
