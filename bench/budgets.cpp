@@ -139,7 +139,14 @@ bool Play(const std::string& script, const std::string& dataFolder, const char* 
 
 // The scenes, each drawn for a while as it plays.
 
-void MeasureDrawing(const char* what, double budget) {
+/// The machine's load over the last minute, which slows the software renderer down.
+double Load() {
+  double load[1] = {};
+  return getloadavg(load, 1) == 1 ? load[0] : 0;
+}
+
+/// `frameBudget` is in seconds; 0 for a scene that has none.
+void MeasureDrawing(const char* what, double budget, double frameBudget) {
   engine::BackgroundTask::SetLockstep(false);  // The script has arrived; from here on the frames take their real time.
   Screen();
   for (int frame = 0; frame < 10; ++frame) StepAndDraw();  // Shaders compile and textures upload.
@@ -151,9 +158,14 @@ void MeasureDrawing(const char* what, double budget) {
     scenes.push_back(SecondsToDraw(engine::DrawSeenCameras, Screen()));  // What of it is the 3D scene.
   }
   const double quad = Median(quads), drawing = Median(frames);
+  const std::string load = Figure(", load %.1f", Load());
   Report(what, Figure("%.1f quads", drawing / quad), Figure("%.0f", budget), drawing / quad <= budget,
          Figure("%.1f ms a frame", drawing * 1e3) + Figure(" (the 3D scene %.1f)", Median(scenes) * 1e3) +
-             Figure(", a quad %.2f ms", quad * 1e3));
+             Figure(", a quad %.2f ms", quad * 1e3) + load);
+  if (frameBudget > 0) {
+    Report("  its median frame", Figure("%.1f ms", drawing * 1e3), Figure("%.1f ms", frameBudget * 1e3),
+           drawing <= frameBudget, "60 frames a second" + load);
+  }
 }
 
 void MeasureRoomWithoutDrawing() {
@@ -352,17 +364,21 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     const char* script;
     const char* what;
     double budget;
+    double frameBudget = 0;    ///< Seconds, for a scene that must be drawn 60 times a second.
     bool isNewPlayer = false;  ///< Played from an empty data folder on the first morning, instead of in the home.
   };
+  constexpr double kSixtyASecond = 1.0 / 60;
   for (const Scene& scene :
-       {Scene{"room", "furnished room, dressed puppy, the menu", 14}, Scene{"touch", "stroking close-up", 20},
-        Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 14}, Scene{"kennel", "kennel", 20},
-        Scene{"title", "a new player's title", 20, true}, Scene{"food_shop", "food shop", 20},
-        Scene{"clothes_shop", "clothes shop", 20}, Scene{"walk", "walk: pet, leash, points, screen", 14}}) {
+       {Scene{"room", "furnished room, dressed puppy, the menu", 12, kSixtyASecond},
+        Scene{"touch", "stroking close-up", 12, kSixtyASecond},
+        Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 14},
+        Scene{"kennel", "kennel", 16, kSixtyASecond}, Scene{"title", "a new player's title", 16, kSixtyASecond, true},
+        Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
+        Scene{"walk", "walk: pet, leash, points, screen", 14}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     settings.onEcho = [&](Player&, const std::string&) {
-      MeasureDrawing(scene.what, scene.budget);
+      MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
       if (std::string_view(scene.script) == "room") MeasureRoomWithoutDrawing();
       if (std::string_view(scene.script) == "walk") MeasureRopeStep();
     };
