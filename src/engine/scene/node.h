@@ -58,6 +58,7 @@ class Node final : public Object {
   Ref<Node> Search(std::string_view name);
   /// Makes it a root that no change of scene destroys.
   void KeepAcrossScenes();
+  bool IsKeptAcrossScenes() const { return _realm == Realm::Persistent; }
 
   // The transform. What does not say local is in world space.
 

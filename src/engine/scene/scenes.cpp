@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <map>
+
 #include "engine/assets/asset_reader.h"
 #include "engine/scene/world.h"
 
@@ -15,6 +17,8 @@ struct PendingLoad {
 
 std::vector<PendingLoad> pendingLoads;
 std::string activeName;
+/// The roots that each open scene brought, by its name.
+std::map<std::string, std::vector<Ref<Node>>, std::less<>> sceneRoots;
 
 template <class Test>
 void CollectActive(std::span<Node* const> nodes, Test matches, std::vector<Ref<Node>>& found) {
@@ -26,10 +30,19 @@ void CollectActive(std::span<Node* const> nodes, Test matches, std::vector<Ref<N
 }
 
 /// The roots are copied as one tree, so that they can refer to each other.
-void OpenLayout(const SceneLayout& layout) {
+std::vector<Ref<Node>> OpenLayout(const SceneLayout& layout) {
   Node& holder = Instantiate(layout);
-  while (holder.ChildCount() > 0) holder.Child(0).SetParent(nullptr);
-  if (holder.Components().empty()) DestroyImmediate(holder);
+  std::vector<Ref<Node>> roots;
+  while (holder.ChildCount() > 0) {
+    roots.emplace_back(&holder.Child(0));
+    holder.Child(0).SetParent(nullptr);
+  }
+  if (holder.Components().empty()) {
+    DestroyImmediate(holder);
+  } else {
+    roots.emplace_back(&holder);
+  }
+  return roots;
 }
 
 }  // namespace
@@ -50,12 +63,23 @@ void Scenes::RunLoads() {
   for (const PendingLoad& load : std::exchange(pendingLoads, {})) {
     if (load.mode == SceneMode::Single) {
       World::Get().CloseScenes();
+      sceneRoots.clear();
       activeName = load.name;
     }
-    if (load.layout) OpenLayout(*load.layout);
+    std::vector<Ref<Node>>& roots = sceneRoots[load.name];
+    if (load.layout) std::ranges::move(OpenLayout(*load.layout), std::back_inserter(roots));
     OnLoaded().Emit(load.name);
     load.done();
   }
+}
+
+void Scenes::Unload(std::string_view name) {
+  const auto open = sceneRoots.find(name);
+  if (open == sceneRoots.end()) return;
+  for (const Ref<Node>& root : open->second) {
+    if (root && !root->Parent() && !root->IsKeptAcrossScenes()) Destroy(root);
+  }
+  sceneRoots.erase(open);
 }
 
 Signal<const std::string&>& Scenes::OnLoaded() {

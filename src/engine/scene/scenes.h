@@ -23,6 +23,9 @@ class Scenes {
   /// follow its creation hooks and precede its starts.
   static void Load(std::string name, std::shared_ptr<const SceneLayout> layout, SceneMode mode = SceneMode::Single,
                    Action done = {});
+  /// Destroys, at the end of the frame, the roots that the scene of that name brought and that are still roots; a
+  /// scene opened additively goes this way, leaving the others as they are. An unknown name does nothing.
+  static void Unload(std::string_view name);
   /// Gives the scene's name.
   static Signal<const std::string&>& OnLoaded();
   /// The scene last loaded singly.

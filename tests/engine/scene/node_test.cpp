@@ -227,5 +227,30 @@ TEST(Scenes, AreAnnouncedAFrameLaterBetweenCreationAndStartAndSpareWhatPersists)
   EXPECT_TRUE(lasting && !passing);
 }
 
+TEST(Scenes, UnloadingOneOpenedBesideTheOthersDestroysOnlyTheRootsThatItBrought) {
+  const auto bundle = support::TextBundle(
+      "b",
+      {{"Main.scene.json", R"({"children": [{"name": "stage"}]})"},
+       {"Extra.scene.json", R"({"children": [{"name": "cut", "tag": "Cut"}, {"name": "kept"}, {"name": "lent"}]})"}});
+  Scenes::Load("Main", *bundle.Load<SceneLayout>("Main"));
+  Scenes::Load("Extra", *bundle.Load<SceneLayout>("Extra"), SceneMode::Additive);
+  RunFrames(1);
+  const Ref<Node> stage = Scenes::Find("stage");
+  const Ref<Node> cut = Scenes::FindWithTag("Cut");
+  const Ref<Node> kept = Scenes::Find("kept");
+  const Ref<Node> lent = Scenes::Find("lent");
+  ASSERT_TRUE(stage && cut && kept && lent);
+  EXPECT_EQ(Scenes::ActiveName(), "Main");
+  kept->KeepAcrossScenes();
+  lent->SetParent(stage.Get());
+
+  Scenes::Unload("Extra");
+  Scenes::Unload("Unknown");
+  RunFrames(1);
+  EXPECT_FALSE(cut);
+  EXPECT_TRUE(stage && kept && lent);
+  DestroyImmediate(kept);
+}
+
 }  // namespace
 }  // namespace engine
