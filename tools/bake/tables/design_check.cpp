@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "bake/pipeline/checks.h"
@@ -31,6 +32,8 @@ constexpr size_t kMostLettersInAGroup = 32;
 constexpr int kLetterPlaces = 4;
 /// The first disc, the rivals' fall-back and the five prizes.
 constexpr int kDiscsThatCodeNames[] = {0, 16, 21, 22, 23, 24, 25};
+constexpr int kDiscGameClasses = 5;
+constexpr int kRivalIdsPerClass = 1000;
 
 bool IsOne(float sum) { return std::abs(sum - 1) < 1e-3f; }
 
@@ -144,6 +147,25 @@ class DesignAudit : public TableAudit {
                                                  {ItemType::Body, dog.body},   {ItemType::Glass, dog.glass}};
       for (const auto& [slot, id] : outfit) {
         if (id >= 0) NeedItem(slot, id, user);
+      }
+    }
+    CheckRivalOwners();
+  }
+
+  /// A class draws its strong rival from the dogs whose owner differs from the weak one's, by the owner's text.
+  void CheckRivalOwners() {
+    const auto& texts = Master<DiscGameDogsTextParam>("DiscGameDogsTextParam");
+    for (int level = 0; level < kDiscGameClasses; ++level) {
+      const int first = (level + 1) * kRivalIdsPerClass;
+      for (const auto language : {TextData::Language::en, TextData::Language::jp}) {
+        std::set<std::string> owners;
+        for (const auto& dog : Master<DiscGameDogsParam>("DiscGameDogsParam")) {
+          const auto row = std::ranges::find(texts, dog.textId, &DiscGameDogsTextParam::id);
+          if (dog.id >= first && dog.id < first + kRivalIdsPerClass && row != texts.end())
+            owners.insert(row->owner.In(language));
+        }
+        Require(owners.size() >= 2, "DiscGameDogsParam: the ids {0} to {1} need dogs of two owners at least", first,
+                first + kRivalIdsPerClass - 1);
       }
     }
   }
