@@ -31,6 +31,8 @@ void TimelineKey::Declare(Fields& fields) {
 
 void TimelineCue::Declare(Fields& fields) {
   fields("time", time);
+  fields("show", show);
+  fields("hide", hide);
   fields("play", play);
   fields("trigger", trigger);
   fields("parameter", parameter);
@@ -110,7 +112,9 @@ void Timeline::Advance(const TimelineTrack& track, const Origin& origin, float f
     const Ref<Animator> animator =
         target->Get<Animator>() ? target->Get<Animator>() : target->GetInChildren<Animator>();
     for (const TimelineCue& cue : track.cues) {
-      if (cue.time <= from || cue.time > to || !animator) continue;
+      if (cue.time <= from || cue.time > to) continue;
+      if (cue.show || cue.hide) target->SetActive(cue.show);
+      if (!animator) continue;
       if (!cue.play.empty()) animator->Play(cue.play);
       if (!cue.trigger.empty()) animator->SetTrigger(cue.trigger);
       if (!cue.parameter.empty()) animator->SetFloat(cue.parameter, cue.value);

@@ -18,9 +18,12 @@ struct TimelineKey {
   void Declare(Fields& fields);
 };
 
-/// A moment at which the animator on the track's node, or the first one below it, is told something.
+/// A moment at which the track's node is shown or hidden, or the animator on it, or the first one below it, is told
+/// something.
 struct TimelineCue {
-  float time = 0;         ///< Seconds from the start of the timeline.
+  float time = 0;  ///< Seconds from the start of the timeline.
+  bool show = false;
+  bool hide = false;
   std::string play;       ///< A state of the first layer to cut to, or empty.
   std::string trigger;    ///< Set, or empty.
   std::string parameter;  ///< A float parameter given `value`, or empty.

@@ -19,13 +19,14 @@ using support::RunSeconds;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A camera that a track glides from z 0 to z 4 in two seconds, and a track for a dog that only exists at run time,
+/// A camera that a track shows, glides from z 0 to z 4 in two seconds and hides on the way, and a track for a dog that only exists at run time,
 /// which walks it a metre forward of where it stands and cuts it to sitting after a second.
 constexpr std::string_view kCutScene = R"({"children": [
   {"name": "Camera"},
   {"name": "Director", "Timeline": {"length": 2, "tracks": [
     {"name": "Camera", "target": "Camera", "keys": [
-      {"time": 0, "position": [0, 1, 0], "smooth": false}, {"time": 2, "position": [0, 1, 4], "smooth": false}]},
+      {"time": 0, "position": [0, 1, 0], "smooth": false}, {"time": 2, "position": [0, 1, 4], "smooth": false}],
+     "cues": [{"time": 0, "show": true}, {"time": 1.5, "hide": true}]},
     {"name": "Dog", "relative": true, "keys": [
       {"time": 0, "position": [0, 0, 0]}, {"time": 1, "position": [0, 0, 1], "rotation": [0, 90, 0]}],
      "cues": [{"time": 1, "play": "Sit"}]}
@@ -67,8 +68,10 @@ TEST_F(TimelineTest, GlidesItsTargetThroughTheKeysAndStopsPlayingAtItsLength) {
   RunSeconds(1);
   EXPECT_TRUE(timeline->IsPlaying());
   EXPECT_NEAR(camera->LocalPosition().z, 2, 0.05);
+  EXPECT_TRUE(camera->IsActive());
   RunSeconds(1.1f);
   EXPECT_FALSE(timeline->IsPlaying());
+  EXPECT_FALSE(camera->IsActive());
   EXPECT_EQ(camera->LocalPosition(), Vec3(0, 1, 4));
 }
 
