@@ -19,8 +19,8 @@ using support::RunSeconds;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A camera that a track shows, glides from z 0 to z 4 in two seconds and hides on the way, and a track for a dog that only exists at run time,
-/// which walks it a metre forward of where it stands and cuts it to sitting after a second.
+/// A camera that a track shows, glides from z 0 to z 4 in two seconds and hides on the way, and a track for a dog that
+/// only exists at run time, which walks it a metre forward of where it stands and cuts it to sitting after a second.
 constexpr std::string_view kCutScene = R"({"children": [
   {"name": "Camera"},
   {"name": "Director", "Timeline": {"length": 2, "tracks": [
