@@ -1,7 +1,7 @@
 // What the skin and the fur share: the coat, the dirt on it, and where a painted pattern lies.
 #property texture _MainTex white
 #property vec4 _Albedocolor 1 1 1 0
-#property float _Dirty 0
+#property float _Dirty 0 switch     // a clean coat does none of the dirt's work
 // The pattern's width in metres, its turn in degrees, and its centre in the mesh's second coordinates. A negative x
 // stands for the left side.
 #property float _scale 0
@@ -10,17 +10,21 @@
 #property float _transform_y 0
 varying vec2 uv;
 varying vec4 light;
+#ifdef HAS_Dirty
 varying float dirt;
 varying vec3 dirtPlace;
+#endif
 
 #vertex
 void LightCoat() {
   uv = aUv0;
   light = SurfaceLight();
   light.rgb *= _Albedocolor.rgb;
+#ifdef HAS_Dirty
   dirt = min(_Dirty * 8., 1.) * (aCustom.y + _Dirty * .9 - .64) * 2.2;
   const float kClodsPerMetre = 45.;
   dirtPlace = aRestPosition * kClodsPerMetre;  // the rest pose, so that clods stay where they are on the moving body
+#endif
 }
 
 // The place in the pattern's picture, and how much this point faces the pattern's side.
@@ -32,6 +36,7 @@ vec3 PatternPlace() {
 }
 
 #fragment
+#ifdef HAS_Dirty
 float Lattice(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
 
 float ValueNoise(vec3 p) {
@@ -43,12 +48,14 @@ float ValueNoise(vec3 p) {
                  mix(Lattice(cell + vec3(0, 1, 1)), Lattice(cell + vec3(1, 1, 1)), f.x), f.y),
              f.z);
 }
+#endif
 
 // Dirt sits in clods with hard edges, which grow and join as the coat gets dirtier, over a faint film. Alpha is the
 // height of the hairs, whose partings hold more of it than their crests. Mud is darker than a light coat and dries
 // paler than a dark one, so that it shows on both.
 vec3 Shaded(vec4 coat) {
   vec3 color = coat.rgb;
+#ifdef HAS_Dirty
   if (_Dirty > 0.) {
     float reach = clamp(dirt, 0., 1.2);
     float clods = .68 * ValueNoise(dirtPlace) + .32 * ValueNoise(dirtPlace * 2.9 + 7.);
@@ -59,5 +66,6 @@ vec3 Shaded(vec4 coat) {
     vec3 kMud = mix(vec3(.7, .63, .54), vec3(.34, .24, .15), smoothstep(.18, .5, brightness));
     color = mix(color, kMud * (.8 + .4 * coat.a), mud);
   }
+#endif
   return color * light.rgb + uRimColor * light.a;
 }

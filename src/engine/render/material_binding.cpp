@@ -64,7 +64,10 @@ ShaderVariant VariantOf(const Material& material, const BindingOptions& options)
   const std::vector<ShaderProperty>& properties = material.GetShader()->Source().properties;
   ShaderVariant variant{.skinned = options.skinned};
   for (std::size_t place = 0; place < properties.size(); ++place) {
-    if (TextureOf(material, properties[place], options)) variant.texturesSet |= std::uint64_t{1} << place;
+    const ShaderProperty& property = properties[place];
+    const bool set = property.isSwitch ? material.GetVector(property.name).x != 0.0f
+                                       : TextureOf(material, property, options) != nullptr;
+    if (set) variant.propertiesSet |= std::uint64_t{1} << place;
   }
   return variant;
 }

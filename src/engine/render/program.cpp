@@ -23,7 +23,7 @@ std::string Declarations(const ShaderSource& source, ShaderVariant variant) {
   for (std::size_t place = 0; place < source.properties.size(); ++place) {
     const ShaderProperty& property = source.properties[place];
     text += std::string("uniform ") + kTypes[property.components] + ' ' + property.name + ";\n";
-    if (variant.texturesSet >> place & 1) text += "#define HAS" + property.name + '\n';
+    if (variant.propertiesSet >> place & 1) text += "#define HAS" + property.name + '\n';
   }
   return text;
 }

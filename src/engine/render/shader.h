@@ -16,7 +16,8 @@ class Program;
 struct ShaderVariant {
   bool operator==(const ShaderVariant&) const = default;
 
-  std::uint64_t texturesSet = 0;  ///< A bit for each place in the shader's property list.
+  std::uint64_t propertiesSet =
+      0;  ///< A bit for each place in the shader's property list: a texture that is set, a switch that is on.
   bool skinned = false;
 };
 

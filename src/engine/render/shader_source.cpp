@@ -92,6 +92,10 @@ class Parser {
       if (!Choose(kTextureFallbacks, fallback, property.fallback)) return false;
     }
     for (int i = 0; i < property.components; ++i) words >> property.fallback[i];
+    if (std::string last; words >> last) {
+      if (last != "switch" || property.IsTexture()) return false;
+      property.isSwitch = true;
+    }
     Declare(property);
     return true;
   }

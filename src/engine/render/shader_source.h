@@ -35,6 +35,9 @@ struct ShaderProperty {
   std::string name;
   int components = 1;   ///< Floats in the uniform; none for a texture.
   Vec4 fallback{0.0f};  ///< For a texture, the colour that it shows while unset.
+  /// A number whose `HAS<name>` is defined only while it is not 0, so that what the shader does for it under
+  /// `#ifdef` costs nothing while it is 0.
+  bool isSwitch = false;
 };
 
 /// A shader file taken apart; docs/drawing.md describes the format.

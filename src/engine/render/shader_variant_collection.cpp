@@ -22,7 +22,7 @@ void ShaderVariantCollection::WarmUp() const {
     ShaderVariant variant{.skinned = entry.skinned};
     for (std::size_t place = 0; place < properties.size(); ++place) {
       if (std::ranges::count(entry.textures, properties[place].name) > 0)
-        variant.texturesSet |= std::uint64_t{1} << place;
+        variant.propertiesSet |= std::uint64_t{1} << place;
     }
     entry.shader->ProgramFor(variant);
   }

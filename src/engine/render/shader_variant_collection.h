@@ -23,7 +23,7 @@ class ShaderVariantCollection final : public DataAsset {
     void Declare(Fields& fields);
 
     std::shared_ptr<Shader> shader;
-    std::vector<std::string> textures;  ///< The texture properties that are set.
+    std::vector<std::string> textures;  ///< The texture properties that are set, and the switches that are on.
     bool skinned = false;
   };
 

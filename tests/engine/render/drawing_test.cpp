@@ -199,6 +199,28 @@ TEST(FullScreenPass, WaitsUntilItsPictureIsNeeded) {
   EXPECT_EQ(product.ReadPixels().pixels, mask.pixels);
 }
 
+TEST(Shader, ASwitchDoesItsWorkOnlyWhileItIsOn) {
+  const AssetBundle bundle = support::TextBundle("switches", {{"Glow.shader", R"(
+    #property float _Glow 0 switch
+    #fragment
+    void main() {
+    #ifdef HAS_Glow
+      fragColor = vec4(_Glow, 0, 0, 1);
+    #else
+      fragColor = vec4(0, 1, 0, 1);
+    #endif
+    })"},
+                                                              {"Odd.shader", "#property texture _Mask white switch"}});
+  Material material(*bundle.Load<Shader>("Glow"));
+  RenderTexture picture(1, 1);
+  for (const auto& [glow, shown] : {std::pair{0.0f, kGreen}, {1.0f, kRed}, {0.0f, kGreen}}) {
+    material.SetFloat("_Glow", glow);
+    picture.Compute(material);
+    EXPECT_THAT(picture.ReadPixels().At(0, 0), Shows(shown)) << glow;
+  }
+  EXPECT_THAT(bundle.Load<Shader>("Odd").Message(), testing::HasSubstr("switch"));
+}
+
 TEST(Texture, APictureThatOnlyTheDriverKeepsComesBackWholeForAnEdit) {
   Image picture(3, 2);
   for (int i = 0; i < 6; ++i) {

@@ -24,11 +24,12 @@ BAKE_CHECK(ShadersCompile) {
       const auto shader = content.Load<Shader>(bundle->Name(), name);
       const engine::ShaderSource& source = shader->Source();
       if (source.fragment.find("main(") == std::string::npos) continue;  // It is only there to be included.
-      engine::ShaderVariant everyTexture{.skinned = true};
+      engine::ShaderVariant everything{.skinned = true};
       for (size_t place = 0; place < source.properties.size(); ++place) {
-        everyTexture.texturesSet |= std::uint64_t{source.properties[place].IsTexture()} << place;
+        const engine::ShaderProperty& property = source.properties[place];
+        everything.propertiesSet |= std::uint64_t{property.IsTexture() || property.isSwitch} << place;
       }
-      for (const engine::ShaderVariant variant : {engine::ShaderVariant(), everyTexture}) {
+      for (const engine::ShaderVariant variant : {engine::ShaderVariant(), everything}) {
         OrRefuse(engine::Program::Compile(source, variant), bundle->Name() + ":" + name + ".shader");
       }
     }
