@@ -16,6 +16,8 @@ class SkinnedMeshRenderer final : public Renderer {
   /// One bind pose for each bone.
   void SetSkin(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses);
   std::span<const Ref<Node>> Bones() const { return _bones; }
+  /// From the mesh's space to each bone's, as the mesh was made.
+  std::span<const Mat4> BindPoses() const { return _bindPoses; }
 
   /// Makes the mesh follow `body`: each bone is replaced by the body's first of the same name. One without a match is
   /// left empty, and its vertices move as the first bone's do.

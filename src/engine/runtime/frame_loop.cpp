@@ -51,6 +51,7 @@ void StepFrame(float elapsed) {
 
   ListenFromTheMainCamera();
   world.RunLateUpdates();
+  world.RunFinalUpdates();
   world.RunDestruction();
   RunMemoryRelease();
   Mixer::Step(Time::UnscaledDelta());

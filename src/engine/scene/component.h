@@ -59,6 +59,8 @@ class Component : public Object {
   virtual void Update() {}
   /// After the routines and the animators.
   virtual void LateUpdate() {}
+  /// After every `LateUpdate`: the last word on a pose, once everything that carries a body has carried it.
+  virtual void FinalUpdate() {}
   virtual void OnDisable() {}
   /// Only if `OnCreate` ran. References to the dying still hold.
   virtual void OnDestroy() {}

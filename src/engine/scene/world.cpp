@@ -43,6 +43,12 @@ void World::RunLateUpdates() {
   }
 }
 
+void World::RunFinalUpdates() {
+  for (const Ref<Component>& component : _started) {
+    if (component && component->_awake) component->FinalUpdate();
+  }
+}
+
 void World::QueueDestruction(Ref<Object> object, float delaySeconds) {
   if (object) _doomed.push_back({object, Time::Now() + delaySeconds});
 }

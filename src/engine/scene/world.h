@@ -19,6 +19,7 @@ class World {
   void RunUpdates();
   void RunRoutines() { _routines.ResumeAll(); }
   void RunLateUpdates();
+  void RunFinalUpdates();
   void RunDestruction();
 
   /// Destroys the roots of the open scenes.

@@ -4,6 +4,7 @@
 #include "engine/scene/routine_slot.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/pet/animation/paw_planting.h"
 #include "game/pet/moves/simple_moves.h"
 
 namespace game {
@@ -14,6 +15,7 @@ AnimalMoveManager& AnimalMoveManager::GetMoveManager(engine::Node& pet) { return
 
 void AnimalMoveManager::Start() {
   GetNode().GetOrAdd<AnimalAnimationCommon>();
+  GetNode().GetOrAdd<PawPlanting>();
   AssetBundleLoader::LoadAssetAsync<engine::Template>("jostle_manager", "JostleManager",
                                                       Bind(&AnimalMoveManager::AttachJostleColliders));
   engine::Scenes::OnLoaded().Add(Bind(&AnimalMoveManager::OnSceneLoaded));
