@@ -1,5 +1,6 @@
 #include "game/play/toys/catch_toy_hand.h"
 
+#include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -14,6 +15,8 @@ ENGINE_COMPONENT(CatchToyEffects);
 
 namespace {
 
+constexpr const char* kHandState = "HandState";
+constexpr int kStrokingHand = 0;
 constexpr float kSwingRate = 360;  ///< Degrees a second.
 constexpr float kHandPitch = -60;  ///< Degrees: the palm tilts down onto the brow.
 constexpr float kBelowPoint = 0.04f;
@@ -27,10 +30,23 @@ void CatchToyHand::Declare(engine::Fields& fields) {
   fields("strokeValue", StrokeValue);
 }
 
+engine::Result<> CatchToyHand::Validate() const {
+  const engine::Ref<engine::Animator> animator =
+      Hand ? Hand->GetInChildren<engine::Animator>(engine::Inactive::Include) : nullptr;
+  if (!animator || !animator->GetGraph()) return {};
+  const auto& parameters = animator->GetGraph()->Data().parameters;
+  const int index = animator->GetGraph()->Data().FindParameter(kHandState);
+  if (index < 0 || parameters[index].type != engine::graph::ParameterType::Int) {
+    return engine::Error{engine::Format("the hand's animator {0} needs an int \"{1}\", its form while it strokes",
+                                        animator->GetGraph()->Name(), kHandState)};
+  }
+  return {};
+}
+
 void CatchToyHand::Start() {
   if (Hand) {
     _handAnimator = Hand->GetInChildren<engine::Animator>(engine::Inactive::Include);
-    if (_handAnimator) _handAnimator->SetFloat("HandState", 0);
+    if (_handAnimator) _handAnimator->SetFloat(kHandState, kStrokingHand);
   }
   _defaultScale = GetNode().WorldScale().x;
 }

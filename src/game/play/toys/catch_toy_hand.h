@@ -16,6 +16,7 @@ class CatchToyHand final : public engine::Component {
   using ContinueQuestion = engine::Callback<bool()>;
 
   void Declare(engine::Fields& fields) override;
+  engine::Result<> Validate() const override;
 
   engine::Ref<engine::Node> Hand;  ///< The model; it may carry a sound source, and an animator below.
   float StrokeValue = 35;          ///< Degrees of swing either way.
