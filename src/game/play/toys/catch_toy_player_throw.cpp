@@ -28,6 +28,8 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
     StartRoutine(OnToySelect());
     co_return;
   }
+  // A press left from before this round is dropped; one made while the toy glides in and the view turns is kept.
+  Command.ThrowStart = false;
   TakeToyIntoHand();
   co_await engine::NextFrame();
   if (_toyHUD) {
@@ -40,7 +42,6 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
     cameraReady.Send();
   }
   while (_lockedThrow) co_await engine::NextFrame();
-  Command.ThrowStart = false;
   NextAction = NextActionType::None;
 
   enum class Leave { Select, Thrown, Finish } leave = Leave::Finish;
