@@ -18,9 +18,20 @@ TEST(Script, ReadsTargetsDefaultsAndBlocks) {
   EXPECT_EQ(steps[3].numbers[0], -5400);
 }
 
+TEST(Script, ReadsABodyThatTurnsToSomething) {
+  const auto script = ParseScript("until /Nose>/Statue 60\nif no /Nose>player\nend\n", "a");
+  ASSERT_TRUE(script) << script.Message();
+  const Target& statue = (*script)[0].targets[0];
+  EXPECT_EQ(statue.kind, Target::Kind::Facing);
+  EXPECT_EQ(statue.Who(), "/Nose");
+  EXPECT_EQ(statue.What(), "/Statue");
+  EXPECT_EQ((*script)[1].targets[0].What(), "player");
+}
+
 TEST(Script, NamesTheLineThatItCannotRead) {
-  for (const std::string line : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap Decide", "tap \"open",
-                                 "clock 9", "repeat 2", "end", "else", "include absent.txt", "changed /Points"}) {
+  for (const std::string line :
+       {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap Decide", "tap \"open", "clock 9", "repeat 2", "end",
+        "else", "include absent.txt", "changed /Points", "until /Nose>tree", "until />player"}) {
     const auto script = ParseScript("# A journey\n" + line, "a");
     ASSERT_FALSE(script) << line;
     EXPECT_THAT(script.Message(), testing::StartsWith("a:2: " + line));

@@ -11,6 +11,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "playtest/facing.h"
 #include "playtest/text_match.h"
 
 namespace playtest {
@@ -212,6 +213,10 @@ std::vector<Sighting> Find(const Target& target) {
     if (!Rect{Vec2(0), Screen::Size() + 1.0f}.Contains(target.point)) return {};
     return {{.point = target.point}};
   }
+  if (target.kind == Target::Kind::Facing) {
+    const std::optional<Sighting> sighting = SightFacing(target);
+    return sighting ? std::vector{*sighting} : std::vector<Sighting>{};
+  }
   const View view;
   std::vector<Sighting> sightings = target.kind == Target::Kind::Path   ? FindByPath(view, target.name)
                                     : target.kind == Target::Kind::Text ? FindByText(view, OneLine(target.name))
@@ -219,6 +224,17 @@ std::vector<Sighting> Find(const Target& target) {
   std::ranges::stable_sort(sightings, {},
                            [](const Sighting& each) { return std::pair(!each.isReachable, each.isDisabled); });
   return sightings;
+}
+
+std::vector<Node*> SceneNodesInView(const Target& target) {
+  std::vector<Node*> nodes;
+  if (target.kind != Target::Kind::Path) return nodes;
+  for (Node* root : Scenes::Roots()) GatherByPath(*root, target.name, nodes);
+  const View view;
+  std::erase_if(nodes, [&](Node* node) {
+    return node->GetInParents<Canvas>() || node->GetInChildren<Canvas>() || !view.SightInScene(*node);
+  });
+  return nodes;
 }
 
 std::vector<Sighting> VisibleTexts() { return InReadingOrder(View().Texts()); }

@@ -5,6 +5,10 @@
 
 #include "playtest/target.h"
 
+namespace engine {
+class Node;
+}
+
 namespace playtest {
 
 /// Something that a player can see.
@@ -21,6 +25,9 @@ struct Sighting {
 /// Whatever matches and is in view, best first: the reachable, then the enabled, then the topmost.
 /// A path may also name a node of the 3D scene, which is sighted through the main camera.
 std::vector<Sighting> Find(const Target& target);
+
+/// The nodes of the 3D scene that end in the target's path and are in view through the main camera.
+std::vector<engine::Node*> SceneNodesInView(const Target& target);
 
 /// In reading order.
 std::vector<Sighting> VisibleTexts();

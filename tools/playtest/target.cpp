@@ -13,7 +13,13 @@ bool IsQuoted(std::string_view word) { return word.size() >= 2 && word.front() =
 std::optional<Target> Target::Parse(std::string_view word) {
   if (word.size() < 2) return std::nullopt;
   if (word.front() == '@') return Target{Kind::TextId, std::string(word.substr(1))};
-  if (word.front() == '/') return Target{Kind::Path, std::string(word)};
+  if (word.front() == '/') {
+    const std::size_t turn = word.find('>');
+    if (turn == std::string_view::npos) return Target{Kind::Path, std::string(word)};
+    const std::string_view what = word.substr(turn + 1);
+    if (turn < 2 || !(what == "player" || (what.size() >= 2 && what.front() == '/'))) return std::nullopt;
+    return Target{Kind::Facing, std::string(word)};
+  }
   if (IsQuoted(word)) return Target{Kind::Text, Unquote(word)};
 
   const std::size_t comma = word.find(',');
@@ -28,6 +34,10 @@ std::string Target::Describe() const {
   if (kind == Kind::Point) return engine::Format("{0},{1}", point.x, point.y);
   return kind == Kind::Text ? '"' + name + '"' : kind == Kind::TextId ? '@' + name : name;
 }
+
+std::string_view Target::Who() const { return std::string_view(name).substr(0, name.find('>')); }
+
+std::string_view Target::What() const { return std::string_view(name).substr(name.find('>') + 1); }
 
 std::string Unquote(std::string_view word) {
   if (!IsQuoted(word)) return std::string(word);

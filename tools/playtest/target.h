@@ -8,9 +8,10 @@
 
 namespace playtest {
 
-/// Something on the screen, as a script names it: @TextId, "visible text", /end/of/a/node/path or x,y.
+/// Something on the screen, as a script names it: @TextId, "visible text", /end/of/a/node/path or x,y; or
+/// /path>/path and /path>player, a body of the scene that has come up to something and turned to it.
 struct Target {
-  enum class Kind { TextId, Text, Path, Point };
+  enum class Kind { TextId, Text, Path, Point, Facing };
 
   static std::optional<Target> Parse(std::string_view word);
 
@@ -20,6 +21,9 @@ struct Target {
   Target(Kind kindOfName, std::string_view itsName) : kind(kindOfName), name(itsName) {}
 
   std::string Describe() const;
+  /// Of a `Facing` target: the path of the body that turns, and what it turns to ("player" for the camera).
+  std::string_view Who() const;
+  std::string_view What() const;
 
   Kind kind;
   std::string name;

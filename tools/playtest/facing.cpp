@@ -1,0 +1,65 @@
+#include "playtest/facing.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+
+namespace playtest {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+/// Turned towards it, to within this many degrees: the way from the body's middle to the node that it carries.
+constexpr float kFacingDegrees = 60;
+constexpr float kNearMetres = 2.5f;
+
+/// The whole animal that a bone belongs to, or the node itself.
+const Node& BodyOf(const Node& node) {
+  const Node* body = &node;
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if (above->Get<engine::Animator>()) body = above;
+  }
+  return *body;
+}
+
+/// What a pet turns to may lie beside it, out of the picture.
+void GatherActive(Node& node, std::string_view ending, std::vector<Node*>& found) {
+  if (!node.IsActive()) return;
+  if (ending.ends_with(node.Name()) && node.Path().ends_with(ending)) found.push_back(&node);
+  for (Node* child : node.Children()) GatherActive(*child, ending, found);
+}
+
+std::vector<Vec3> PlacesOf(std::string_view what) {
+  std::vector<Vec3> places;
+  if (what == "player") {
+    if (const auto camera = engine::Camera::Main()) places.push_back(camera->GetNode().Position());
+    return places;
+  }
+  std::vector<Node*> nodes;
+  for (Node* root : engine::Scenes::Roots()) GatherActive(*root, what, nodes);
+  for (const Node* node : nodes) places.push_back(node->Position());
+  return places;
+}
+
+}  // namespace
+
+std::optional<Sighting> SightFacing(const Target& target) {
+  const std::vector<Vec3> places = PlacesOf(target.What());
+  for (Node* node : SceneNodesInView({Target::Kind::Path, target.Who()})) {
+    const Node& body = BodyOf(*node);
+    for (const Vec3& place : places) {
+      const Vec3 toward = engine::Flat(place - body.Position());
+      const Vec3 heading = engine::Flat(node->Position() - body.Position());
+      const Vec3 facing = glm::length(heading) > 1e-4f ? heading : engine::Flat(body.Forward());
+      if (glm::length(toward) <= kNearMetres && engine::Angle(facing, toward) <= kFacingDegrees) {
+        const auto camera = engine::Camera::Main();
+        return Sighting{.path = node->Path(), .point = camera ? camera->WorldToScreenPoint(node->Position()) : Vec3(0)};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace playtest
