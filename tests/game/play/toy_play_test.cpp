@@ -1,3 +1,4 @@
+#include "game/pet/paw_watch.h"
 #include "game/play/toys/catch_object_toy.h"
 #include "game/play/toys/catch_toy_animal.h"
 #include "toy_stage.h"
@@ -54,8 +55,10 @@ namespace {
 
 class Fetching : public ToyStage, public testing::WithParamInterface<int> {};
 
-TEST_P(Fetching, TheDogBringsBackAShortAndALongThrowInItsMouth) {
+TEST_P(Fetching, TheDogBringsBackAShortAndALongThrowInItsMouthOnPawsThatStayWhereTheyLand) {
   Adopt(Animal::Dog, GetParam());
+  PawWatch paws(*_pet);
+  _eachFrame = [&] { paws.Look(); };
   Begin();
   _player.Tap("/StartThrowing");
   for (const double hold : {0.05, 2.2}) {
@@ -67,6 +70,8 @@ TEST_P(Fetching, TheDogBringsBackAShortAndALongThrowInItsMouth) {
     EXPECT_TRUE(toy->IsCatchedMine(_pet->Search("Nose").Get())) << hold << " s";
     _player.Tap("/Receiving/TakeToy");
   }
+  EXPECT_LT(paws.worst, 0.01f);
+  RecordProperty("worst_slide_mm", testing::PrintToString(1000 * paws.worst));
 }
 
 INSTANTIATE_TEST_SUITE_P(Toys, Fetching, testing::Range(0, AnimalUtils::kDogBreedCount));

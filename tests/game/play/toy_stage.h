@@ -66,7 +66,10 @@ class ToyStage : public testing::Test {
 
   const support::BakedContent _content;
   support::InterfaceStage _stage;
-  playtest::Player _player;
+  std::function<void()> _eachFrame;  ///< What a test looks at after every frame.
+  playtest::Player _player{[this] {
+    if (_eachFrame) _eachFrame();
+  }};
   AnimalUtils::Loader _loader;
   std::shared_ptr<AnimalDataAccessor> _record;
   engine::Ref<engine::Node> _pet;
