@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scenes.h"
 
 namespace playtest {
 namespace {
@@ -24,22 +23,14 @@ const Node& BodyOf(const Node& node) {
   return *body;
 }
 
-/// What a pet turns to may lie beside it, out of the picture.
-void GatherActive(Node& node, std::string_view ending, std::vector<Node*>& found) {
-  if (!node.IsActive()) return;
-  if (ending.ends_with(node.Name()) && node.Path().ends_with(ending)) found.push_back(&node);
-  for (Node* child : node.Children()) GatherActive(*child, ending, found);
-}
-
 std::vector<Vec3> PlacesOf(std::string_view what) {
   std::vector<Vec3> places;
   if (what == "player") {
     if (const auto camera = engine::Camera::Main()) places.push_back(camera->GetNode().Position());
     return places;
   }
-  std::vector<Node*> nodes;
-  for (Node* root : engine::Scenes::Roots()) GatherActive(*root, what, nodes);
-  for (const Node* node : nodes) places.push_back(node->Position());
+  // What a pet turns to may lie beside it, out of the picture.
+  for (const Node* node : NodesByPath(what)) places.push_back(node->Position());
   return places;
 }
 

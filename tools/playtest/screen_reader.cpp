@@ -163,8 +163,7 @@ void GatherByPath(Node& node, std::string_view ending, std::vector<Node*>& found
 }
 
 std::vector<Sighting> FindByPath(const View& view, std::string_view ending) {
-  std::vector<Node*> nodes;
-  for (Node* root : Scenes::Roots()) GatherByPath(*root, ending, nodes);
+  const std::vector<Node*> nodes = NodesByPath(ending);
   std::vector<Sighting> sightings;
   for (Node* node : nodes) {
     const bool isInterface = node->GetInParents<Canvas>() || node->GetInChildren<Canvas>();
@@ -226,10 +225,15 @@ std::vector<Sighting> Find(const Target& target) {
   return sightings;
 }
 
-std::vector<Node*> SceneNodesInView(const Target& target) {
+std::vector<Node*> NodesByPath(std::string_view ending) {
   std::vector<Node*> nodes;
-  if (target.kind != Target::Kind::Path) return nodes;
-  for (Node* root : Scenes::Roots()) GatherByPath(*root, target.name, nodes);
+  for (Node* root : Scenes::Roots()) GatherByPath(*root, ending, nodes);
+  return nodes;
+}
+
+std::vector<Node*> SceneNodesInView(const Target& target) {
+  if (target.kind != Target::Kind::Path) return {};
+  std::vector<Node*> nodes = NodesByPath(target.name);
   const View view;
   std::erase_if(nodes, [&](Node* node) {
     return node->GetInParents<Canvas>() || node->GetInChildren<Canvas>() || !view.SightInScene(*node);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playtest/target.h"
@@ -26,6 +27,8 @@ struct Sighting {
 /// A path may also name a node of the 3D scene, which is sighted through the main camera.
 std::vector<Sighting> Find(const Target& target);
 
+/// The active nodes whose paths end so, in view or not.
+std::vector<engine::Node*> NodesByPath(std::string_view ending);
 /// The nodes of the 3D scene that end in the target's path and are in view through the main camera.
 std::vector<engine::Node*> SceneNodesInView(const Target& target);
 
