@@ -3,17 +3,14 @@
 #include <malloc.h>
 
 #include "app/boot.h"
+#include "app/packaged.h"
 #include "build_settings.h"
-#include "engine/assets/asset_bundle.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/microphone.h"
 #include "engine/runtime/frame_loop.h"
-#include "engine/ui/text.h"
-#include "engine/ui/text/font.h"
-#include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/download/content_paths.h"
 #include "game/save/files/save_data.h"
 #include "game/save/transfer/transfer_api.h"
@@ -64,18 +61,6 @@ Result<std::unique_ptr<engine::FolderLock>> PrepareDataFolder(const Settings& se
     }
   }
   return lock;
-}
-
-Result<> InstallFont() {
-  const Result<engine::Bytes> archive = engine::files::Read(
-      Format("{0}/AssetBundles/{1}/font", Folders::Packaged, game::AssetBundleManager::kPlatformName));
-  if (!archive) return Error{Format("The packaged content is missing ({0}). ./play bakes it.", archive.Message())};
-  const auto bundle = engine::AssetBundle::Open(*archive);
-  if (!bundle) return Error{Format("The packaged fonts are damaged ({0}). ./play bakes them anew.", bundle.Message())};
-  const auto font = (*bundle)->Load<engine::Font>("MainFont");
-  if (!font) return font.Failure();
-  engine::Text::SetFont(*font);
-  return {};
 }
 
 }  // namespace

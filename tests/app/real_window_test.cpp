@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "support/desktop.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr auto kLongestWait = std::chrono::seconds(240);
 bool IsWhite(Pixel pixel) { return pixel.r > 240 && pixel.g > 240 && pixel.b > 235; }
 bool IsKitYellow(Pixel pixel) { return pixel.r > 230 && pixel.g > 165 && pixel.g < 230 && pixel.b < 140; }
 bool IsBlack(Pixel pixel) { return pixel.r < 8 && pixel.g < 8 && pixel.b < 8; }
+bool IsInk(Pixel pixel) { return pixel.r < 140 && pixel.g < 100 && pixel.b < 80 && pixel.r > pixel.b; }
 
 /// A part of the window in the game's screen units, from its top left.
 struct Area {
@@ -73,6 +75,8 @@ const Button kFirstRun[] = {
     {"privacy", {300, 1618, 40, 12}, 538, 1624, IsKitYellow},
 };
 constexpr Button kTitle{"title", {270, 1754, 50, 12}, 538, 1760, IsKitYellow};
+constexpr Button kRefusalClose{"refusal", {360, 1200, 40, 12}, 540, 1213, IsKitYellow};
+constexpr Area kRefusalMessage{110, 700, 860, 300};
 constexpr Area kPuppies{240, 850, 600, 500};
 constexpr Area kStartButton{250, 1700, 580, 140};
 
@@ -222,6 +226,31 @@ TEST_P(RealWindow, AMouseClickGoesFromTheFirstQuestionToTheTitleOverTheKennel) {
 
   Keep(_display.Capture(), "kennel");
   EXPECT_TRUE(_game->IsRunning());
+}
+
+// A second game on the same data folder, started from a desktop icon where no terminal shows, says so in its window
+// until the player closes it, and touches nothing in the folder.
+TEST_P(RealWindow, ASecondGameOnTheDataFolderSaysSoInItsWindowUntilItIsClosed) {
+  ASSERT_TRUE(_display.IsOpen()) << "Xvfb did not start";
+  ASSERT_TRUE(engine::files::CreateFolder(_data));
+  const auto firstGame = engine::FolderLock::Take(_data + "/.lock");
+  ASSERT_TRUE(firstGame);
+  StartGame();
+  ASSERT_TRUE(FindWindow()) << "no window; see " << _shots << "/game.log";
+
+  const std::optional<Image> refusal = AwaitButton(kRefusalClose);
+  ASSERT_TRUE(refusal) << "the window does not say why; see " << _shots;
+  Keep(*refusal, "second_game");
+  EXPECT_GT(_window.Share(*refusal, kRefusalMessage, IsInk), 0.02f) << "the card has no message";
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_TRUE(_game->IsRunning()) << "it closed before the player could read it";
+
+  Click(kRefusalClose.x, kRefusalClose.y);
+  for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end && _game->IsRunning();) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_FALSE(_game->IsRunning()) << "the button does not close it";
+  EXPECT_EQ(engine::files::List(_data), std::vector<std::string>{".lock"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RealWindow, testing::Values("en", "jp"),
