@@ -133,6 +133,22 @@ TEST_F(SaveFiles, LoadFallsToTheMirrorThenTheBackupThenANewPlayer) {
   }
 }
 
+TEST_F(SaveFiles, AFileThatCannotBeReadIsNamedEvenWhenItIsTheDigest) {
+  support::AdoptPet("Mochi");
+  ASSERT_TRUE(SaveProfile());
+  for (const std::string& blocked : {SaveDigest::PathOf(Main()), Main()}) {
+    // A folder in the file's place, as a broken file system leaves it: there, but not readable.
+    ASSERT_TRUE(files::Remove(blocked));
+    ASSERT_TRUE(files::CreateFolder(blocked));
+    EXPECT_EQ(LoadProfile(), Source::MirrorFile);
+    const auto unreadable = SaveData::UnreadableUserFile();
+    ASSERT_TRUE(unreadable) << blocked;
+    EXPECT_EQ(unreadable->path, blocked);
+    EXPECT_TRUE(unreadable->cause) << blocked;
+    ASSERT_TRUE(files::Remove(blocked));
+  }
+}
+
 TEST_F(SaveFiles, ValuesThatTheGameCannotHaveWrittenAreRefused) {
   const auto pet = []() -> AnimalSaveData& { return User().animalDatas[0]->data; };
   const std::pair<const char*, std::function<void()>> spoilers[] = {

@@ -180,9 +180,8 @@ void SaveData::LoadVoiceDataAsync(EActions action, OnDone onLoaded) {
 
 std::optional<SaveData::UnreadableFile> SaveData::UnreadableUserFile() {
   for (const Source source : {Source::MainFile, Source::MirrorFile, Source::BackupFile}) {
-    const std::string path = UserFilePath(source);
-    if (const auto refused = _refusedReads.find(path); refused != _refusedReads.end()) {
-      return UnreadableFile{path, refused->second};
+    if (const auto refused = _refusedReads.find(UserFilePath(source)); refused != _refusedReads.end()) {
+      return refused->second;
     }
   }
   return std::nullopt;

@@ -80,7 +80,7 @@ class SaveData {
 
   /// A player's file that exists but could not be read at its last load, though nothing may be wrong with its bytes.
   struct UnreadableFile {
-    std::string path;
+    std::string path;       ///< The file itself, or its digest.
     std::error_code cause;  ///< Why the system refused it.
   };
   /// The first of main file, mirror and backup that the last load found so, if any.
@@ -110,7 +110,7 @@ class SaveData {
   static inline std::map<EActions, VoiceSaveData> _voiceData;
 
   /// Why the system refused each file at its last read, for those that it refused.
-  static inline std::map<std::string, std::error_code> _refusedReads;
+  static inline std::map<std::string, UnreadableFile> _refusedReads;  ///< By the path of the file read.
 
   static engine::Ref<SaveLoadUpdater> _updater;
 };

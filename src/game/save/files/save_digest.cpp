@@ -10,18 +10,24 @@ using engine::Result;
 
 std::string PathOf(const std::string& file) { return file + ".sum"; }
 
-Result<CheckedFile> Read(const std::string& file, std::uint64_t limit) {
+Result<CheckedFile> Read(const std::string& file, std::uint64_t limit, std::string* unreadable) {
   const std::string digestPath = PathOf(file);
   std::optional<engine::Bytes> digest;
   if (files::Exists(digestPath)) {
     // A digest has 32 bytes; the rest of the limit is only there so that a longer one reads as a wrong one.
     constexpr std::uint64_t kDigestLimit = 4096;
     Result<engine::Bytes> stored = files::Read(digestPath, kDigestLimit);
-    if (!stored) return stored.Failure();
+    if (!stored) {
+      if (unreadable) *unreadable = digestPath;
+      return stored.Failure();
+    }
     digest = std::move(*stored);
   }
   Result<engine::Bytes> bytes = files::Read(file, limit);
-  if (!bytes) return bytes.Failure();
+  if (!bytes) {
+    if (unreadable) *unreadable = file;
+    return bytes.Failure();
+  }
   if (digest && *digest != engine::Sha256(*bytes)) {
     return engine::Error{engine::Format("{0} does not match its digest {1}: the file is damaged", file, digestPath)};
   }

@@ -23,8 +23,8 @@ struct CheckedFile {
 };
 
 /// The file's bytes, which fail when the file holds more than `limit` bytes, when either file cannot be read, or when
-/// the digest does not match.
-engine::Result<CheckedFile> Read(const std::string& file, std::uint64_t limit);
+/// the digest does not match. Where one of the two could not be read, `unreadable` (if given) names that one.
+engine::Result<CheckedFile> Read(const std::string& file, std::uint64_t limit, std::string* unreadable = nullptr);
 
 /// Whether the file exists, can be read and matches a digest of its own.
 bool Verifies(const std::string& file, std::uint64_t limit);

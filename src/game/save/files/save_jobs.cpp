@@ -49,7 +49,7 @@ SaveDataReader::SaveDataReader(std::string path, std::uint64_t limit, Parser par
 
 void SaveDataReader::Run() {
   if (!files::Exists(_filePath)) return;
-  engine::Result<SaveDigest::CheckedFile> file = SaveDigest::Read(_filePath, _limit);
+  engine::Result<SaveDigest::CheckedFile> file = SaveDigest::Read(_filePath, _limit, &_unreadablePath);
   engine::Result<engine::Bytes> bytes = file ? AESClass().Decrypt(file->bytes) : file.Failure();
   if (bytes) _buf = std::move(*bytes);
   _errorMsg = bytes.Message();
@@ -59,7 +59,7 @@ void SaveDataReader::Run() {
 void SaveDataReader::Invoke(SaveLoadUpdater& /*queue*/) {
   if (!_errorMsg.empty()) engine::LogWarning("Read SaveData Error : {0}", _errorMsg);
   if (_errorCause) {
-    SaveData::_refusedReads[_filePath] = _errorCause;
+    SaveData::_refusedReads[_filePath] = {_unreadablePath.empty() ? _filePath : _unreadablePath, _errorCause};
   } else {
     SaveData::_refusedReads.erase(_filePath);
   }

@@ -51,6 +51,7 @@ class SaveDataReader final : public IResultCallback {
   std::optional<engine::Bytes> _buf;  ///< The plain body.
   std::string _errorMsg;
   std::error_code _errorCause;
+  std::string _unreadablePath;  ///< The file, or its digest, that the system would not read.
 };
 
 /// Copies a player's file over another, with its digest. A damaged file is never copied, nor one without a digest
