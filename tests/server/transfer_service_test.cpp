@@ -229,6 +229,7 @@ TEST(TransferService, CallsRefusedWhileTheHashesAreBusyAreNoWrongGuesses) {
     const TransferService::Reply reply = busy.Inquire(call(code));
     ASSERT_EQ(reply.body["error_code"].AsInt(-1), kTryLater);
     EXPECT_EQ(reply.retryAfter, 2) << "the owner's own code holds it back after " << refused << " busy refusals";
+    EXPECT_EQ(reply.body["error_string"].AsString(), "The server is busy checking passwords: wait 2 seconds");
   }
 }
 

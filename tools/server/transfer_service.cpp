@@ -19,6 +19,9 @@ constexpr size_t kSecretBytes = 32;
 constexpr size_t kPassHashLength = 32;
 constexpr int kMostHashThreads = 4;
 constexpr double kBusySeconds = 2;
+constexpr std::string_view kTooManyTries = "Too many tries";
+constexpr std::string_view kTooManyUploads = "Too many uploads";
+constexpr std::string_view kBusy = "The server is busy checking passwords";
 
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 constexpr std::int64_t kUnfinishedUploadSeconds = 3600;
@@ -33,10 +36,11 @@ Reply Refuse(Verdict verdict, const char* reason) {
   return {engine::Json::Members{{"error_code", static_cast<int>(verdict)}, {"error_string", reason}}};
 }
 
-Reply TryLater(double seconds) {
+/// `why` is for whoever reads the reply; the game shows only the wait.
+Reply TryLater(double seconds, std::string_view why) {
   const int whole = std::max(1, static_cast<int>(std::ceil(seconds)));
   return {engine::Json::Members{{"error_code", static_cast<int>(Verdict::TryLater)},
-                                {"error_string", engine::Format("Too many tries: wait {0} seconds", whole)},
+                                {"error_string", engine::Format("{0}: wait {1} seconds", why, whole)},
                                 {kRetryAfterField, whole}},
           whole};
 }
@@ -112,7 +116,7 @@ Reply TransferService::WithTransfer(const Call& call, Handler handler) {
   {
     const std::scoped_lock lock(_mutex);
     const double wait = std::max(_guessesAtCode.Wait(code, call.now), wrongFromPeer.Wait(call.peer, call.now));
-    if (wait > 0) return TryLater(wait);
+    if (wait > 0) return TryLater(wait, kTooManyTries);
     // Counted as wrong until the hash shows otherwise, so that guesses made side by side wait as if made in turn.
     if (!code.empty()) _guessesAtCode.CountWrong(code, call.now);
     wrongFromPeer.Take(call.peer, call.now);
@@ -132,7 +136,7 @@ Reply TransferService::WithTransfer(const Call& call, Handler handler) {
     if (!secret && !code.empty()) _guessesAtCode.Uncount(code);
     wrongFromPeer.GiveBack(call.peer);
   }
-  if (!secret) return TryLater(kBusySeconds);
+  if (!secret) return TryLater(kBusySeconds, kBusy);
   if (!right) return NotFound();
   // As it stands now: another call may have changed it meanwhile.
   transfer = _store.Find(code, call.now);
@@ -149,7 +153,7 @@ Reply TransferService::BeginUpload(const Call& call) {
   {
     const std::scoped_lock lock(_mutex);
     const double wait = std::max(uploadsFromPeer.Wait(call.peer, call.now), _settings.uploads.Wait({}, call.now));
-    if (wait > 0) return TryLater(wait);
+    if (wait > 0) return TryLater(wait, kTooManyUploads);
     if (auto refused = NoRoom(call.peer, std::ssize(call.Field("data")), true, call.now)) return *refused;
     uploadsFromPeer.Take(call.peer, call.now);
     _settings.uploads.Take({}, call.now);
@@ -165,7 +169,7 @@ Reply TransferService::BeginUpload(const Call& call) {
   if (!secret) {
     uploadsFromPeer.GiveBack(call.peer);
     _settings.uploads.GiveBack({});
-    return TryLater(kBusySeconds);
+    return TryLater(kBusySeconds, kBusy);
   }
   // Again, since others may have begun meanwhile.
   if (auto refused = NoRoom(call.peer, std::ssize(call.Field("data")), true, call.now)) return *refused;
