@@ -22,6 +22,13 @@ void PopAddMoney::SetPoint(int point, int ticketType) {
   _addPoint->SetText(std::to_string(point));
 }
 
+void CreateAddMoney::Declare(engine::Fields& fields) {
+  fields.Required("popup", _popup);
+  fields("resetTime", _resetTime);
+  fields("offsetY", _offsetY);
+  fields("offsetDispMax", _offsetDispMax);
+}
+
 void CreateAddMoney::Start() {
   EventNotifier::AddListener(Event::UI_DispAddPoint, Bind(&CreateAddMoney::DispAddPoint));
 }
@@ -29,8 +36,8 @@ void CreateAddMoney::Start() {
 void CreateAddMoney::DispAddPoint(const EventArg& argument) {
   const auto* info = argument.TryGet<PointInfo>();
   if (!info) return;
-  const bool followsClosely = _prevTime >= 0 && engine::Time::Now() - _prevTime < kResetSeconds;
-  _offsetIndex = followsClosely ? (_offsetIndex + 1) % kOffsetDispMax : 0;
+  const bool followsClosely = _prevTime >= 0 && engine::Time::Now() - _prevTime < _resetTime;
+  _offsetIndex = !followsClosely ? 0 : _offsetDispMax > 0 ? (_offsetIndex + 1) % _offsetDispMax : _offsetIndex + 1;
   _prevTime = engine::Time::Now();
 
   engine::Node* parent = GetNode().Parent();
@@ -38,7 +45,7 @@ void CreateAddMoney::DispAddPoint(const EventArg& argument) {
     parent = &places.back()->GetNode();
   }
   const engine::Ref<engine::Node> offset = engine::Node::Create("Offset", parent);
-  offset->SetLocalPosition({0, kOffsetY * static_cast<float>(_offsetIndex), 0});
+  offset->SetLocalPosition({0, _offsetY * static_cast<float>(_offsetIndex), 0});
   const engine::Node& popup = Instantiate(*_popup, offset.Get());
   WaitForAnim(popup.Get<engine::Animator>(), 0, Bind([offset] { Destroy(offset); }));
   popup.Get<PopAddMoney>()->SetPoint(info->_point, info->_useTicket ? info->_ticketType : -1);

@@ -30,19 +30,18 @@ class CreateAddMoney final : public WaitingBehaviour {
  public:
   using PointInfo = game::PointInfo;
 
-  void Declare(engine::Fields& fields) override { fields.Required("popup", _popup); }
+  void Declare(engine::Fields& fields) override;
 
  private:
-  static constexpr float kResetSeconds = 2;
-  static constexpr float kOffsetY = -64;  ///< A sign is 56 high; the next one starts below it, with a gap.
-  static constexpr int kOffsetDispMax = 15;
-
   void Start() override;
   void DispAddPoint(const EventArg& argument);
 
   std::shared_ptr<engine::Template> _popup;
   double _prevTime = -1;
   int _offsetIndex = 0;
+  float _resetTime = 2;     ///< Seconds without a gain after which the next sign starts at the top again.
+  float _offsetY = -40;     ///< Units from one sign to the next; no less than a sign's height, or they overlap.
+  int _offsetDispMax = 15;  ///< Places before the signs start at the top again; 0 for no end.
 };
 
 }  // namespace game
