@@ -63,7 +63,9 @@ struct DurableIconParam : IconParam {
   int durable = NONE_DURABLE;
 };
 
-struct DiscIconParam : DurableIconParam {};
+struct DiscIconParam : DurableIconParam {
+  int type = 0;  ///< The disc's `DiscType`.
+};
 struct ThrowIconParam : DurableIconParam {
   int type = 0;  ///< The toy's `ToyFeature`.
 };

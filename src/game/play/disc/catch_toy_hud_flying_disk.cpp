@@ -1,0 +1,102 @@
+#include "game/play/disc/catch_toy_hud_flying_disk.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "game/foundation/text/text_data.h"
+#include "game/play/disc/disc_menu_controller.h"
+
+namespace game {
+
+ENGINE_COMPONENT(CatchToyHUD_FlyingDisk);
+
+namespace {
+
+constexpr double kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
+
+}  // namespace
+
+void CatchToyHUD_FlyingDisk::GetUIControllerComponent(engine::Node& menu) {
+  _discController = menu.Get<DiscMenuController>();
+  SetCatchedDistance(0, CatchObjectToy::RESULTTYPE::FAILED, false);
+  SetFitstSelectId(_firstSelectID);
+}
+
+void CatchToyHUD_FlyingDisk::UpdateDurable() {
+  if (_discController) _discController->UpdateDurable();
+}
+
+void CatchToyHUD_FlyingDisk::SetFitstSelectId(int id) {
+  _firstSelectID = id;
+  if (_discController) _discController->FirstSelectedId = id;
+}
+
+void CatchToyHUD_FlyingDisk::SetUIControllerPetStatusFillIn(int index, std::shared_ptr<AnimalDataAccessor> accessor) {
+  if (_discController) _discController->PetStatusFillIn(index, std::move(accessor));
+}
+
+void CatchToyHUD_FlyingDisk::SetUIControllerSwitchFade(bool fade) {
+  if (_discController) _discController->SwitchFade(fade);
+}
+
+int CatchToyHUD_FlyingDisk::GetUIControllerSelectID() const {
+  return _discController ? _discController->SelectId() : 0;
+}
+
+bool CatchToyHUD_FlyingDisk::IsUIController() const { return static_cast<bool>(_discController); }
+
+void CatchToyHUD_FlyingDisk::SetUIControllerFinishThrow() {
+  if (_discController) _discController->FinishThrowMode();
+}
+
+void CatchToyHUD_FlyingDisk::SetUIControllerDefaultToy() {
+  if (_discController) _discController->SetDefaultToy();
+}
+
+void CatchToyHUD_FlyingDisk::SetCurrentPetInfoState(int index) {
+  _currentIndex = index;
+  if (_discController) _discController->SelectPetInfo(index);
+}
+
+void CatchToyHUD_FlyingDisk::SetCatchedDistance(float distance, CatchObjectToy::RESULTTYPE result, bool show) {
+  if (!_discController) return;
+  _discController->SetDistance(distance);
+  if (show) _discController->DispResultType(result);
+}
+
+void CatchToyHUD_FlyingDisk::CallTimeLimit() {
+  // The question closes with the answer it has: the popup forgets any earlier question's answer when it opens.
+  if (_isManualQuitSelecting) EventNotifier::Notify(Event::UI_HideYesNoDialog);
+}
+
+void CatchToyHUD_FlyingDisk::OnQuitAnswer(const EventArg& answer) {
+  const bool* yes = answer.TryGet<bool>();
+  _quitAnswer = yes && *yes;
+}
+
+engine::Routine CatchToyHUD_FlyingDisk::OnFinishCatchToyHUD(FinishCallback finish) {
+  _isManualQuitSelecting = true;
+  _quitAnswer.reset();
+  EventNotifier::AddListener(Event::UI_OnOutYesNoDialog, Bind(&CatchToyHUD_FlyingDisk::OnQuitAnswer));
+  EventNotifier::Notify(Event::UI_DispYesNoDialog,
+                        TextData::GetText(_isGame ? "FlyingDiskGame_End" : "FlyingDisk_End"));
+  while (!_quitAnswer) co_await engine::NextFrame();
+  EventNotifier::RemoveListener(Event::UI_OnOutYesNoDialog, Bind(&CatchToyHUD_FlyingDisk::OnQuitAnswer));
+  _isManualQuitSelecting = false;
+  if (!*_quitAnswer) {
+    _stateRoutine = {};
+    if (finish) finish(false);
+    co_return;
+  }
+  if (IsUIController()) {
+    const double closing = engine::Time::Now() + kMenuOutPatience;
+    _menuOut = false;
+    EventNotifier::AddListener(GetOutMenuType(), Bind(&CatchToyHUD_FlyingDisk::OnMenuOut));
+    SetUIControllerFinishThrow();
+    while (!_menuOut && engine::Time::Now() < closing) co_await engine::NextFrame();
+    EventNotifier::RemoveListener(GetOutMenuType(), Bind(&CatchToyHUD_FlyingDisk::OnMenuOut));
+  }
+  _stateRoutine = {};
+  if (finish) finish(true);
+}
+
+}  // namespace game

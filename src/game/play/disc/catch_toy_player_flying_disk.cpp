@@ -1,0 +1,307 @@
+#include "game/play/disc/catch_toy_player_flying_disk.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "game/content/master/asset_bundle_utils.h"
+#include "game/content/master/master.h"
+#include "game/foundation/flow/report.h"
+#include "game/play/disc/catch_object_toy_flying_disk.h"
+#include "game/play/disc/catch_toy_animal_flying_disk.h"
+#include "game/play/disc/catch_toy_hud_flying_disk.h"
+#include "game/play/disc/flying_disk_manager.h"
+#include "game/play/toys/catch_toy_camera.h"
+#include "game/progress/analytics/analytics_utility.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+ENGINE_COMPONENT(CatchToyPlayer_FlyingDisk);
+
+namespace {
+
+constexpr float kHandRangeRate = 30;   ///< Metres a second of range that the hand's draw follows.
+constexpr float kHandBlendRate = 4;    ///< Of the glide between hand places, a second.
+constexpr float kHandTwistRate = 360;  ///< Degrees a second.
+constexpr float kTwistStep = 5;        ///< Degrees.
+constexpr float kStandbyInterval = 1;  ///< Seconds between two calls of the pets to their stand-by places.
+
+engine::Ref<CatchObjectToy_FlyingDisk> AsDisc(const engine::Ref<CatchObjectToy>& toy) {
+  return toy ? engine::Ref<CatchObjectToy_FlyingDisk>(dynamic_cast<CatchObjectToy_FlyingDisk*>(toy.Get()))
+             : engine::Ref<CatchObjectToy_FlyingDisk>();
+}
+
+}  // namespace
+
+void CatchToyPlayer_FlyingDisk::OnStart() { _flyingDiskManager = GetNode().Get<FlyingDiskManager>(); }
+
+void CatchToyPlayer_FlyingDisk::StartToyPlayer(engine::Action finishNotify) {
+  _finishNotify = std::move(finishNotify);
+  _timeLimit = false;
+  if (_flyingDiskManager && _flyingDiskManager->IsGame()) {
+    if (auto* hud = dynamic_cast<CatchToyHUD_FlyingDisk*>(_toyHUD.Get())) hud->SetGameMode();
+  }
+  StartRoutine(OnChangeThrowLocation());
+  StartRoutine(OnInitializeToySelect());
+}
+
+void CatchToyPlayer_FlyingDisk::CallTimeLimit() {
+  if (auto* hud = dynamic_cast<CatchToyHUD_FlyingDisk*>(_toyHUD.Get())) hud->CallTimeLimit();
+  CatchToyPlayer::CallTimeLimit();
+}
+
+engine::Quat CatchToyPlayer_FlyingDisk::GetThrowRotation() const {
+  if (_catchToyCamera) return _catchToyCamera->GetThrowRotation();
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  return engine::Euler(0, camera ? engine::EulerAngles(camera->GetNode().Rotation()).y : 0, 0);
+}
+
+bool CatchToyPlayer_FlyingDisk::IsFoul() const { return _currentToy && _currentToy->IsFoul(); }
+
+engine::Routine CatchToyPlayer_FlyingDisk::OnFoulProcess() {
+  if (!_flyingDiskManager) co_return;
+  const Report handled;
+  _flyingDiskManager->FoulProcess(AsDisc(_currentToy), handled.Sender());
+  co_await handled;
+}
+
+void CatchToyPlayer_FlyingDisk::SetRewardState() {
+  if (_currentToy) engine::Destroy(_currentToy->GetNode());
+  _currentToy = {};
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::LoadAssetBundle(
+    int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded) {
+  const auto answer = std::make_shared<std::optional<std::shared_ptr<engine::Template>>>();
+  AssetBundleUtils::LoadThrowFlyingDiscCacheLoader(
+      *_toyCache, toyId,
+      engine::Unowned([answer](std::shared_ptr<engine::Template> model) { *answer = std::move(model); }));
+  while (!*answer) co_await engine::NextFrame();
+  loaded(**answer);
+}
+
+void CatchToyPlayer_FlyingDisk::SetAnimalAttentionTransform(bool) {
+  if (_flyingDiskManager) _flyingDiskManager->SetAttentionTransformToAnimals({});
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::OnThrowPhase(ThrowCallback thrown) {
+  if (!Command.ThrowStart) {
+    thrown(false);
+    co_return;
+  }
+  Command.ThrowStart = false;
+  if (_toyHUD) _toyHUD->SetDrawMode();
+  _throwStandby = true;
+  float held = 0;
+  co_await engine::NextFrame();
+  if (_currentToy) _currentToy->SetThrowPitch(PositiveThrowPitch);
+  while (!_timeLimit) {
+    _throwTwist = 0;
+    _throwRange = ThrowRange.x + held / ThrowHoldMaxTime * (ThrowRange.y - ThrowRange.x);
+    if (!Command.ThrowHold) break;
+    held = std::min(held + engine::Time::Delta(), ThrowHoldMaxTime);
+    co_await engine::NextFrame();
+  }
+  if (_currentToy) _currentToy->SetThrowShift(_throwTwist, 0);
+  _throwStandby = false;
+  thrown(!_timeLimit);
+}
+
+void CatchToyPlayer_FlyingDisk::PostToyThrow(bool cameraReady) {
+  if (!cameraReady) {
+    _resetStandbyLocation = kStandbyInterval;
+    return;
+  }
+  _resetStandbyLocation -= engine::Time::Delta();
+  if (_resetStandbyLocation <= 0) {
+    if (_flyingDiskManager) _flyingDiskManager->SetStandbyPositionToAnimals();
+    _resetStandbyLocation = kStandbyInterval;
+  }
+}
+
+void CatchToyPlayer_FlyingDisk::DiscIntoHand() {
+  if (_currentToy) {
+    _currentToy->DoCatch(CatchObjectToy::kHandCatcher, _throwIdleLocation, /*isRelative=*/false, /*warp=*/false);
+  }
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::WaitForDisc(std::shared_ptr<engine::Ref<CatchToyAnimal>> returning) {
+  const auto ended = std::make_shared<bool>(false);
+  const engine::Ref<CatchObjectToy_FlyingDisk> disc = AsDisc(_currentToy);
+  _flyingDiskManager->ThrowToy(disc, _throwRange, engine::Unowned([ended, returning](CatchToyAnimal* pet, bool) {
+                                 *returning = pet;
+                                 *ended = true;
+                               }));
+  if (_toyHUD) _toyHUD->SetThrowMode();
+  double deadline = 0;
+  while (!*ended && _currentToy) {
+    if (!_currentToy->IsCatched()) {
+      if (_currentToy->IsFoul()) break;
+      if (deadline <= 0) {
+        if (_currentToy->IsTouchGround()) deadline = engine::Time::Now() + CollectTime;
+      } else if (engine::Time::Now() > deadline) {
+        break;
+      }
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::OnWaitToyAnimal() {
+  if (!_flyingDiskManager || !_currentToy) {
+    StartRoutine(OnToyThrow());
+    co_return;
+  }
+  const auto returning = std::make_shared<engine::Ref<CatchToyAnimal>>();
+  co_await WaitForDisc(returning);
+  if (!_currentToy) co_return;
+  const engine::Ref<CatchObjectToy_FlyingDisk> disc = AsDisc(_currentToy);
+
+  if (!_currentToy->IsCatched()) {
+    if (_currentToy->IsFoul()) {
+      if (CommandDisk.OnFoul) CommandDisk.OnFoul();
+      co_await OnFoulProcess();
+    } else {
+      _flyingDiskManager->ForceCollectToy(disc);
+    }
+    if (_timeLimit && _catchToyCamera) _catchToyCamera->StopToyThrowCamera();
+  } else if (!*returning) {
+    if (Command.OnReceiveEnd) Command.OnReceiveEnd();
+    StartRoutine(OnToyThrow());
+    co_return;
+  } else {
+    const engine::Ref<CatchToyAnimal> pet = *returning;
+    if (_catchToyCamera) {
+      const Report arrived;
+      _catchToyCamera->StartReceiveToyCamera(pet->GetNode(), arrived.Sender());
+      co_await arrived;
+    }
+    if (_toyHUD) _toyHUD->SetReceiveMode();
+    const auto stroked = std::make_shared<bool>(false);
+    const bool strokeEnable = _currentToy && _currentToy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
+    co_await OnSimpleStroke(pet, strokeEnable, engine::Unowned([stroked](bool done) { *stroked = done; }));
+    if (!_currentToy) co_return;
+    if (pet && !_flyingDiskManager->IsGame()) {
+      ThrowToyParam level;
+      if (const auto master = Master::Disc::GetParam(_currentToy->ToyID())) level.lv = master->lv;
+      pet->GiveReward(level, _throwPosiNega, *stroked, /*current=*/true);
+    }
+    if (pet) pet->DoReleaseObject();
+    const float distance = _currentToy->GetCatchedRange();
+    UserData::AddAchivementValue(AchievementType::DiscDistance, distance);
+    AnalyticsUtility::EventGameplayInfoFlyingDiskDistance(distance);
+    UserData::AnalyticsUserData().AddDiscDistance(distance);
+    if (_catchToyCamera) {
+      if (_timeLimit) {
+        _catchToyCamera->StopToyThrowCamera();
+      } else if (!_currentToy->IsWarningFoul()) {
+        _catchToyCamera->StartReverseToyCamera();
+      } else {
+        _flyingDiskManager->WarningFoulPosition(disc);
+      }
+    }
+  }
+
+  // Wear.
+  bool broken = false, emptyStock = false;
+  const int id = _currentToy->ToyID();
+  for (const ToySaveData& owned : UserData::GetDiscDataList()) {
+    if (owned.id != id) continue;
+    if (owned.durable >= 0) {
+      ToySaveData record = owned;
+      record.durable -= 1;
+      if (record.durable <= 0) {
+        broken = true;
+        record.count -= 1;
+        if (record.count <= 0) {
+          record.count = 0;
+          record.durable = 0;
+          emptyStock = true;
+        } else {
+          const auto master = Master::Disc::GetParam(id);
+          record.durable = master ? master->durable : 0;
+        }
+      }
+      UserData::SetDiscData(record);
+    }
+    break;
+  }
+  if (_toyHUD) _toyHUD->UpdateDurable();
+  _flyingDiskManager->IncreaseGratificationPoint(*_currentToy);
+
+  if (_timeLimit) {
+    if (!_currentToy->IsFoul()) DiscIntoHand();
+    FinishCatchToy(true);
+    co_return;
+  }
+  if (broken) {
+    DiscIntoHand();
+    if (Command.OnToyBreak) Command.OnToyBreak();
+    co_await engine::NextFrame();
+    if (_toyHUD) {
+      const Report closed;
+      _toyHUD->StartBreakToyDialog(emptyStock, closed.Sender());
+      co_await closed;
+    }
+    StartRoutine(OnToySelect());
+    co_return;
+  }
+  if (Command.OnReceiveEnd) Command.OnReceiveEnd();
+  StartRoutine(OnToyThrow());
+}
+
+void CatchToyPlayer_FlyingDisk::FinishCatchToy(bool timeLimit) {
+  if (!timeLimit && _toyHUD) {
+    if (CommandDisk.OnFinishDialog) CommandDisk.OnFinishDialog();
+    _toyHUD->FinishCatchToyHUD(Bind([this](bool finish) {
+      if (!finish) {
+        if (CommandDisk.OnFinishDialogBack) CommandDisk.OnFinishDialogBack();
+        return StartRoutine(OnToyThrow());
+      }
+      _toyCache->Terminate();
+      if (_flyingDiskManager) _flyingDiskManager->CallManualQuit();
+      if (_finishNotify) std::exchange(_finishNotify, {})();
+    }));
+    return;
+  }
+  if (!_finishNotify) return;
+  _toyCache->Terminate();
+  std::exchange(_finishNotify, {})();
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::OnChangeThrowLocation() {
+  float blend = 0, shownRange = 0, shownRoll = 0;
+  bool standby = _throwStandby;
+  engine::Vec3 start{0};
+  bool started = false;
+  for (;;) {
+    while (!_throwIdleLocation) co_await engine::NextFrame();
+    engine::Node& hand = *_throwIdleLocation;
+    if (!started || standby != _throwStandby) {
+      started = true;
+      standby = _throwStandby;
+      start = hand.LocalPosition();
+      blend = 0;
+      shownRange = 0;
+    }
+    engine::Vec3 target = ThrowHoldPosition;
+    if (_throwStandby) {
+      shownRange = engine::MoveTowards(shownRange, _throwRange, kHandRangeRate * engine::Time::Delta());
+      const float t = engine::Clamp01(shownRange / ThrowRange.y);
+      const engine::Vec3 end = _throwPosiNega ? PositivePosition : NegativePosition;
+      target = StandbyPosition + t * (end - StandbyPosition);
+    }
+    if (blend < 1) {
+      blend = std::min(blend + kHandBlendRate * engine::Time::Delta(), 1.0f);
+      hand.SetLocalPosition(start + blend * (target - start));
+    } else {
+      hand.SetLocalPosition(target);
+    }
+    const float roll = _throwStandby ? std::trunc(_throwTwist / kTwistStep) * kTwistStep : 0;
+    shownRoll = engine::MoveTowards(shownRoll, roll, kHandTwistRate * engine::Time::Delta());
+    hand.SetLocalRotation(engine::AngleAxis(shownRoll, engine::kForward));
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace game

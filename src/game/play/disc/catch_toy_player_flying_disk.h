@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/play/toys/catch_toy_player.h"
+
+namespace game {
+
+class FlyingDiskManager;
+
+/// The player's thrower of flying-disc play, in free play and in the competition. The player chooses a disc, holds
+/// the throw button to charge the range, lets go to throw, waits while the pet brings the disc back, strokes it or
+/// takes the disc, and the disc wears by one use. Its manager, on the same object, makes the throw and the score.
+class CatchToyPlayer_FlyingDisk : public CatchToyPlayer {
+ public:
+  /// Handlers that the disc menu sets; each may be empty.
+  struct CatchToyControllerCommand_FlyingDisk {
+    engine::Action OnFoul;              ///< A throw turned out foul, before the foul is handled.
+    engine::Action OnFinishDialog;      ///< The question whether to finish opens.
+    engine::Action OnFinishDialogBack;  ///< The player answered it by going back to throwing.
+  };
+
+  CatchToyControllerCommand_FlyingDisk CommandDisk;
+
+  void StartToyPlayer(engine::Action finishNotify) override;
+  void CallTimeLimit() override;
+  /// The direction of the next throw.
+  virtual engine::Quat GetThrowRotation() const;
+
+  bool IsFoul() const;
+  bool IsTimeLimit() const { return _timeLimit; }
+  /// Ends when the manager has handled the foul of the current disc.
+  engine::Routine OnFoulProcess();
+  /// The result of the competition begins: the disc in the hand goes.
+  void SetRewardState();
+  engine::Ref<FlyingDiskManager> Manager() const { return _flyingDiskManager; }
+
+ protected:
+  void OnStart() override;
+  void RegisterDevelopmentDispText() override {}
+  engine::Routine LoadAssetBundle(int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded) override;
+  void PostToySelect() override {}
+  /// The pets look at their base attention, never at the disc in the hand.
+  void SetAnimalAttentionTransform(bool toToy) override;
+  engine::Routine OnThrowPhase(ThrowCallback thrown) override;
+  void PostToyThrow(bool cameraReady) override;
+  engine::Routine OnWaitToyAnimal() override;
+  void FinishCatchToy(bool timeLimit) override;
+  engine::Routine OnChangeThrowLocation() override;
+
+  /// The frame-by-frame wait after a throw: until a pet holds the disc, it is foul, or it has lain for `CollectTime`.
+  engine::Routine WaitForDisc(std::shared_ptr<engine::Ref<class CatchToyAnimal>> returning);
+  /// Puts the disc back into the hand, gliding.
+  void DiscIntoHand();
+
+  engine::Ref<FlyingDiskManager> _flyingDiskManager;
+  float _resetStandbyLocation = 1;
+};
+
+/// A rival owner's thrower in the competition: a disc of the class, random ranges and side turns, a pause between
+/// throws, and another disc every three to five throws.
+class CatchToyPlayer_FlyingDiskAuto final : public CatchToyPlayer_FlyingDisk {
+ public:
+  static constexpr int kFallbackDisc = 16;
+
+  void Declare(engine::Fields& fields) override;
+
+  engine::Vec2 NextThrowInterval{1, 2};  ///< Seconds of pause before each throw.
+  engine::Vec2 ThrowSideAngle{-10, 10};  ///< Degrees of side turn of each throw.
+
+  void StartToyPlayer(engine::Action finishNotify) override;
+  engine::Quat GetThrowRotation() const override { return engine::Euler(0, _currentSideAngle, 0); }
+
+ protected:
+  void OnStart() override;
+  engine::Routine OnToyThrow() override;
+  engine::Routine OnWaitToyAnimal() override;
+
+ private:
+  engine::Routine ReadyThrowToy(int toyId);
+  int DrawDisc() const;
+
+  float _currentSideAngle = 0;
+  int _remainSameDisk = 3;
+};
+
+}  // namespace game

@@ -1,0 +1,534 @@
+#include "game/play/disc/disc_menu_controller.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
+#include "game/content/master/master.h"
+#include "game/foundation/debug/debug_log_manager.h"
+#include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/animator_waits.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/overlays/signs.h"
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/text/text_data.h"
+#include "game/foundation/widgets/buttons.h"
+#include "game/menus/windows/button_wiring.h"
+#include "game/play/disc/catch_toy_player_flying_disk.h"
+#include "game/play/disc/flying_disk_game_command.h"
+#include "game/play/toys/catch_toy_camera.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+ENGINE_COMPONENT(DiscMenuController);
+
+namespace {
+
+using NextActionType = CatchToyPlayer::NextActionType;
+
+void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
+  if (group) AnimationUtil::ChangeFadeAnim(*group, state);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string_view id) {
+  if (text) text->SetText(TextData::GetText(id));
+}
+
+bool InState(const engine::Ref<engine::Node>& group, const char* state) {
+  const engine::Ref<engine::Animator> animator =
+      group ? group->Get<engine::Animator>() : engine::Ref<engine::Animator>();
+  return animator && animator->IsInState(state);
+}
+
+}  // namespace
+
+void DiscMenuController::Declare(engine::Fields& fields) {
+  MenuCommon::Declare(fields);
+  fields.Required("gameButton", _gameButton);
+  fields.Required("buttonParent", _buttonParent);
+  fields.Required("buttonImage", _buttonImage);
+  fields("buttonBreakObject", _buttonBreakObject);
+  fields.Required("buttonDurable", _buttonDurable);
+  fields.Required("defaultSprite", _defaultSprite);
+  fields.Required("countDown", _countDown);
+  fields.Required("distanceText", _distanceText);
+  fields.Required("grade", _grade);
+  fields.Required("resultType", _resultType);
+  fields.Required("resultTypeText", _resultTypeText);
+  fields.Required("timeLimitText", _timeLimitText);
+  fields.Required("timeUp", _timeUp);
+  fields.Required("textTimeup", _textTimeup);
+  fields.Required("textStart", _textStart);
+  fields.Required("topButtonGroup", _topButtonGroup);
+  fields.Required("topThrowButton", _topThrowButton);
+  fields.Required("topThrowText", _topThrowText);
+  fields.Required("selectButton", _selectButton);
+  fields.Required("topBackButton", _topBackButton);
+  fields.Required("throwButtonGroup", _throwButtonGroup);
+  fields.Required("throwRangeButton", _throwRangeButton);
+  fields.Required("operationGuideGroup", _operationGuideGroup);
+  fields.Required("operationGuide", _operationGuide);
+  fields.Required("throwBackButton", _throwBackButton);
+  fields.Required("receiveButtonGroup", _receiveButtonGroup);
+  fields.Required("strokButton", _strokButton);
+  fields.Required("strokText", _strokText);
+  fields.Required("takeButton", _takeButton);
+  fields.Required("takeText", _takeText);
+  fields.Required("resultButtonGroup", _resultButtonGroup);
+  fields.Required("resultBackButton", _resultBackButton);
+  fields.Required("camRotateGrp", _camRotateGrp);
+  fields.Required("leftCamRotateButton", _leftCamRotateButton);
+  fields.Required("rightCamRotateButton", _rightCamRotateButton);
+}
+
+std::string DiscMenuController::DistanceText(float metres) { return engine::Format("{0:f2}m", metres); }
+
+std::string DiscMenuController::TimerText(float seconds) {
+  const int millis = std::max(0, static_cast<int>(std::floor(seconds * 1000 + 0.5f)));
+  return engine::Format("{0}:{1:d2}.{2:d3}", millis / 60000, millis / 1000 % 60, millis % 1000);
+}
+
+FlyingDiskGameCommandOwner* DiscMenuController::GameManager() const {
+  return dynamic_cast<FlyingDiskGameCommandOwner*>(_gameManager.Get());
+}
+
+void DiscMenuController::Start() {
+  InitIconList();
+  Init(EMPTY_TEXT_ID, TAB_TEXT_ID_LIST);
+  _menuWindow->DefaultId = FirstSelectedId;
+  _menuWindow->ChangeCursorTargetIcon(0);
+
+  Fade(_gameButton, FadeAnimStates::Init);
+  Fade(_gameButton, FadeAnimStates::FadeIn);
+  SetDefaultToy();
+  ChangeState(State::Parent);
+  ChangeFade(FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeIn);
+
+  _distance = engine::Ref<engine::Node>(_distanceText->GetNode().Parent());
+  _timeLimit = engine::Ref<engine::Node>(_timeLimitText->GetNode().Parent());
+  if (Convention) {
+    ChangeState(State::CountDown);
+    _fadeAnim.push_back(_timeLimit);
+  } else {
+    Fade(_timeLimit, FadeAnimStates::Init);
+  }
+  _countDown->SetActive(false);
+  for (const auto& group : {_distance, _timeUp, _grade}) Fade(group, FadeAnimStates::Init);
+
+  if (_petInfoParent) _fadeAnim.push_back(_petInfoParent);
+  for (const auto& group : _fadeAnim) {
+    if (IsFadedIn(group->Get<engine::Animator>())) Fade(group, FadeAnimStates::Init);
+  }
+  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeIn);
+
+  for (size_t i = 0; i < _resultTypeText.size() && i < RESULT_TYPE.size(); ++i)
+    SetText(_resultTypeText[i], RESULT_TYPE[i]);
+  SetText(_textTimeup, "DiscGame_TimeUp");
+  SetText(_textStart, "DiscGame_Start");
+  SetText(_topThrowText, "Disc_Throw");
+  SetText(_strokText, "Throw_Strok");
+  SetText(_takeText, "Throw_Take");
+  _operationGuide->SetDescription(TextData::GetText("ThrowGuide"));
+
+  for (engine::Node* node = GetNode().Parent(); node && !_gameManager; node = node->Parent()) {
+    for (const auto& component : node->Components()) {
+      if (dynamic_cast<FlyingDiskGameCommandOwner*>(component.get())) _gameManager = component.get();
+    }
+  }
+  _isGame = static_cast<bool>(_gameManager);
+  _catchToyPlayer = GetNode().GetInParents<CatchToyPlayer_FlyingDisk>();
+  _catchToyCamera = GetNode().GetInParents<CatchToyCamera>();
+  if (_catchToyPlayer) {
+    _catchToyPlayer->Command = {};
+    _catchToyPlayer->NextAction = NextActionType::None;
+    _catchToyPlayer->CommandDisk = {};
+  }
+
+  for (const auto& group :
+       {_topButtonGroup, _throwButtonGroup, _receiveButtonGroup, _resultButtonGroup, _camRotateGrp}) {
+    Fade(group, FadeAnimStates::Init);
+  }
+  WireButtons();
+  if (_isGame) {
+    Fade(_distance, FadeAnimStates::Init);
+    Fade(_timeLimit, FadeAnimStates::Init);
+  } else {
+    DisplayCameraButton(true);
+    InitTopState();
+  }
+}
+
+void DiscMenuController::Update() {
+  if (_state != State::CountDown || !_countDown->IsActiveInHierarchy()) return;
+  const engine::Ref<engine::Animator> animator = _countDown->Get<engine::Animator>();
+  if (!animator || !animator->IsInState("Anim_End")) return;
+  _countDown->SetActive(false);
+  EventNotifier::Notify(Event::UI_CompCountDownDiscMenu);
+  _state = State::Game;
+  _prevState = State::Parent;
+  Fade(_timeLimit, FadeAnimStates::FadeIn);
+  InitThrowState();
+}
+
+void DiscMenuController::InitIconList() {
+  _iconParamList.clear();
+  // A disc that the tables lack stays in the save, but is not offered.
+  for (const ToySaveData& owned : UserData::GetDiscDataList()) {
+    if (owned.count <= 0) continue;
+    const auto master = Master::Disc::GetParam(owned.id);
+    if (!master) continue;
+    DiscIconParam& icon = AddIcon();
+    icon.Describe(*master);
+    icon.count = owned.count;
+    icon.durable = owned.durable;
+    icon.type = static_cast<int>(master->discType);
+    icon.sprite = GetSprite(master->GetIconSpriteName());
+  }
+  std::ranges::stable_sort(_iconParamList, {}, [](const auto& icon) { return icon->sortPrio; });
+}
+
+bool DiscMenuController::TabFilterFunc(const DiscIconParam& icon, int tab) const {
+  return tab == 0 || icon.type == tab - 1;
+}
+
+void DiscMenuController::ShowSelected(const DiscIconParam* icon, bool selected) {
+  const bool shown = icon && selected;
+  _buttonImage->sprite = shown ? icon->sprite : _defaultSprite;
+  _buttonDurable->SetText(shown ? engine::Format("{0:d}", icon->durable) : "0");
+  if (_buttonBreakObject) _buttonBreakObject->SetActive(shown && icon->durable > 0);
+}
+
+void DiscMenuController::OnChangeSelect(int id, bool selected) {
+  if (DiscIconParam* icon = FindIcon(id)) {
+    ShowSelected(icon, selected);
+    icon->selected = selected;
+  }
+  _selectId = _menuWindow->GetSelectId();
+}
+
+void DiscMenuController::UpdateDurable() {
+  bool emptied = false;
+  for (const ToySaveData& owned : UserData::GetDiscDataList()) {
+    DiscIconParam* icon = FindIcon(owned.id);
+    if (!icon) continue;
+    icon->durable = owned.durable;
+    icon->count = owned.count;
+    _menuWindow->UpdateIconParam(owned.id);
+    if (owned.id == _selectId) ShowSelected(icon, true);
+    emptied = emptied || owned.count <= 0;
+  }
+  if (emptied) InitIconList();  // After the loop, which the rebuild would pull out from under it.
+}
+
+void DiscMenuController::SwitchFade(bool fade) {
+  if (!fade) {
+    if (_state != State::Game && _state != State::Parent) return;
+    ChangeState(State::Window);
+    Fade(_petInfoParent, FadeAnimStates::Init);
+    ChangeFade(FadeAnimStates::FadeIn);
+    Fade(_gameButton, FadeAnimStates::FadeOut);
+    InitWindowState();
+  } else {
+    if (_state != State::Window) return;
+    ChangeState(State::Parent);
+    Fade(_petInfoParent, FadeAnimStates::Finish);
+    ChangeFade(FadeAnimStates::FadeOut);
+    Fade(_gameButton, FadeAnimStates::FadeIn);
+    InitTopState();
+  }
+}
+
+void DiscMenuController::SetDefaultToy() {
+  _menuWindow->ResetTabPosition();
+  OnChangeTab(0);
+  if (_menuWindow->IconsCount() > 0) {
+    _menuWindow->SetDefaultItem();
+  } else {
+    ShowSelected(nullptr, false);
+    _selectId = MenuWindowBase::NON_SELECTED_ID;
+  }
+  _menuWindow->ChangeCursorTargetIcon(0);
+}
+
+void DiscMenuController::FinishThrowMode() {
+  SetBackKeys({});
+  ChangeState(State::Finish);
+  Audio::PlaySE(Audio::SystemSE().cancel);
+  StartRoutine(FinishModeRoutine());
+}
+
+engine::Routine DiscMenuController::FinishModeRoutine() {
+  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeOut);
+  Fade(_gameButton, FadeAnimStates::FadeOut);
+  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
+  co_await WaitWhileFadedIn(_buttonParent);
+  EventNotifier::Notify(Convention ? Event::UI_OnOutDiscConventionUI : Event::UI_OnOutDiscUI);
+  DebugLogManager::addLog("DiscMenuController", "ModeFinish", 3, DebugLogManager::logType::def);
+}
+
+bool DiscMenuController::Waiting() const {
+  return _catchToyPlayer && _catchToyPlayer->NextAction.value_or(NextActionType::None) == NextActionType::None;
+}
+
+void DiscMenuController::SetBackKeys(engine::Action handler) {
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnTopBackButton));
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnWindowBackButton));
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnResultButton));
+  if (handler) AndroidBackKey::Add(handler);
+}
+
+void DiscMenuController::WireButtons() {
+  ReplaceClick(_topThrowButton, Bind(&DiscMenuController::OnTopThrowButton));
+  ReplaceClick(_selectButton, Bind(&DiscMenuController::OnSelectButton));
+  ReplaceClick(_topBackButton, Bind(&DiscMenuController::OnTopBackButton));
+  _menuWindow->SetupIconButton(Bind(&DiscMenuController::OnWindowMove), Bind(&DiscMenuController::OnWindowDecide));
+  _menuWindow->SetupControlButton(Bind(&DiscMenuController::OnWindowDecide),
+                                  Bind(&DiscMenuController::OnWindowBackButton));
+  _throwRangeButton->onTapDown.Clear();
+  _throwRangeButton->onTapDown.Add(Bind(&DiscMenuController::OnThrowPress));
+  _throwRangeButton->onTapUp.Clear();
+  _throwRangeButton->onTapUp.Add(Bind(&DiscMenuController::OnThrowRelease));
+  ReplaceClick(_throwBackButton, Bind(&DiscMenuController::OnThrowBackButton));
+  for (const auto& button : _strokButton) ReplaceClick(button, Bind(&DiscMenuController::OnStroke));
+  for (const auto& button : _takeButton) ReplaceClick(button, Bind(&DiscMenuController::OnTake));
+  ReplaceClick(_resultBackButton, Bind(&DiscMenuController::OnResultButton));
+
+  if (_catchToyPlayer) {
+    _catchToyPlayer->Command.OnStrokeStart = Bind(&DiscMenuController::InitReceiveState);
+    _catchToyPlayer->Command.OnReceiveEnd = Bind(&DiscMenuController::InitThrowState);
+    _catchToyPlayer->Command.OnToyBreak = Bind(&DiscMenuController::InitWindowState);
+    _catchToyPlayer->CommandDisk.OnFoul = Bind(&DiscMenuController::OnFoulEvent);
+    _catchToyPlayer->CommandDisk.OnFinishDialog = Bind(&DiscMenuController::OnFinishDialog);
+    _catchToyPlayer->CommandDisk.OnFinishDialogBack = Bind(&DiscMenuController::OnFinishDialogBack);
+  }
+  if (FlyingDiskGameCommandOwner* manager = GameManager()) {
+    manager->GameCommand().OnResultExit = Bind([this] { InitResultState(false); });
+  }
+  if (_catchToyCamera) {
+    const auto hold = [this](engine::Ref<LongTapButton> button, auto set) {
+      button->onTapDown.Clear();
+      button->onTapDown.Add(Bind([this, set] {
+        if (_state != State::CountDown && _catchToyCamera) set(*_catchToyCamera, true);
+      }));
+      button->onTapUp.Clear();
+      button->onTapUp.Add(Bind([this, set] {
+        if (_catchToyCamera) set(*_catchToyCamera, false);
+      }));
+    };
+    hold(_leftCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnLeft(held); });
+    hold(_rightCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnRight(held); });
+    _catchToyCamera->ClearFocusAnimalCamera();
+    _catchToyCamera->OnStartFocusAnimalCamera =
+        Bind([this] { DisplayCameraButton(!_catchToyPlayer || !_catchToyPlayer->IsFoul()); });
+    _catchToyCamera->OnEndFocusAnimalCamera = Bind([this] { DisplayCameraButton(false); });
+  }
+}
+
+void DiscMenuController::OnTopThrowButton() {
+  if (_state != State::Parent || !Waiting()) return;
+  ChangeState(State::Game);
+  InitThrowState();
+  Audio::PlaySE(Audio::SystemSE().next);
+}
+
+void DiscMenuController::OnSelectButton() {
+  if (_state != State::Parent || !Waiting()) return;
+  _catchToyPlayer->NextAction = NextActionType::Select;
+  Audio::PlaySE(Audio::SystemSE().next);
+  SetBackKeys(Bind(&DiscMenuController::OnWindowBackButton));
+}
+
+void DiscMenuController::OnTopBackButton() {
+  if (_state != State::Parent || !Waiting()) return;
+  _catchToyPlayer->NextAction = NextActionType::Quit;
+}
+
+void DiscMenuController::OnWindowMove(int index) {
+  if (_state == State::Window) _menuWindow->ExecMove(index);
+}
+
+void DiscMenuController::OnWindowDecide() {
+  if (_state != State::Window) return;
+  _menuWindow->ExecDoNotDecide();
+  FadeWindow();
+  Audio::PlaySE(Audio::SystemSE().decide);
+}
+
+void DiscMenuController::OnWindowBackButton() {
+  if (_state != State::Window) return;
+  FadeWindow();
+  Audio::PlaySE(Audio::SystemSE().cancel);
+}
+
+void DiscMenuController::FadeWindow() { EventNotifier::Notify(Event::UI_OnFadeDiscMenu); }
+
+void DiscMenuController::OnThrowPress() {
+  if (_state != State::Game || !_catchToyPlayer) return;
+  _catchToyPlayer->Command.ThrowStart = true;
+  _catchToyPlayer->Command.ThrowHold = true;
+  Fade(engine::Ref<engine::Node>(_throwBackButton->GetNode().Parent()), FadeAnimStates::FadeOut);
+  _throwBackButton->SetInteractable(false);
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
+}
+
+void DiscMenuController::OnThrowRelease() {
+  if (_state != State::Game || !_catchToyPlayer) return;
+  _catchToyPlayer->Command.ThrowHold = false;
+  DisplayCameraButton(false);
+  Fade(_operationGuideGroup, FadeAnimStates::FadeOut);
+}
+
+void DiscMenuController::OnThrowBackButton() {
+  if (_state != State::Game) return;
+  if (_isGame) {
+    if (_catchToyPlayer) _catchToyPlayer->NextAction = NextActionType::Quit;
+    return;
+  }
+  ChangeState(State::Parent);
+  InitTopState();
+  Audio::PlaySE(Audio::SystemSE().back);
+}
+
+void DiscMenuController::OnStroke() {
+  if (_state != State::Game || !_catchToyPlayer) return;
+  _catchToyPlayer->Command.Stroke = true;
+  Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
+}
+
+void DiscMenuController::OnTake() {
+  if (_state == State::Game && _catchToyPlayer) _catchToyPlayer->Command.Take = true;
+}
+
+void DiscMenuController::OnResultButton() {
+  if (_state != State::Result) return;
+  if (FlyingDiskGameCommandOwner* manager = GameManager()) manager->GameCommand().Exit = true;
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnResultButton));
+}
+
+void DiscMenuController::OnFoulEvent() {
+  if (_catchToyCamera) _catchToyCamera->ClearFocusAnimalCamera();
+  DisplayCameraButton(false);
+}
+
+void DiscMenuController::OnFinishDialog() {
+  InitWindowState();
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnTopBackButton));
+  AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
+}
+
+void DiscMenuController::OnFinishDialogBack() {
+  if (_isGame) {
+    InitThrowState();
+  } else {
+    InitTopState();
+  }
+}
+
+void DiscMenuController::DisplayCameraButton(bool enable) {
+  Fade(_camRotateGrp, enable && _state != State::Result ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut);
+}
+
+void DiscMenuController::InitTopState() {
+  if (_catchToyPlayer && _catchToyPlayer->IsTimeLimit()) return;
+  Fade(_topButtonGroup, FadeAnimStates::FadeIn);
+  Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_distance, FadeAnimStates::FadeOut);
+  DisplayCameraButton(true);
+  SetBackKeys(Bind(&DiscMenuController::OnTopBackButton));
+}
+
+void DiscMenuController::InitThrowState() {
+  if (_catchToyCamera) _catchToyCamera->ClearFocusAnimalCamera();
+  Fade(_topButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_throwButtonGroup, FadeAnimStates::FadeIn);
+  Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_distance, FadeAnimStates::FadeIn);
+  DisplayCameraButton(true);
+  Fade(engine::Ref<engine::Node>(_throwBackButton->GetNode().Parent()), FadeAnimStates::FadeIn);
+  _throwBackButton->SetInteractable(true);
+  Fade(_operationGuideGroup, FadeAnimStates::FadeIn);
+  if (_state != State::Result) SetBackKeys(Bind(&DiscMenuController::OnThrowBackButton));
+}
+
+void DiscMenuController::InitWindowState() {
+  if (_catchToyCamera) _catchToyCamera->ClearFocusAnimalCamera();
+  Fade(_topButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
+  Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
+  DisplayCameraButton(false);
+}
+
+void DiscMenuController::InitReceiveState(bool isStroke) {
+  Fade(_receiveButtonGroup, FadeAnimStates::FadeIn);
+  DisplayCameraButton(false);
+  for (const auto& button : _strokButton) button->GetNode().SetActive(isStroke);
+}
+
+void DiscMenuController::SetDistance(float metres) { _distanceText->SetText(DistanceText(metres)); }
+
+void DiscMenuController::DispResultType(CatchObjectToy::RESULTTYPE result) {
+  _catchResult = static_cast<int>(result);
+  if (_catchResult < std::ssize(_resultType) && _resultType[_catchResult]) {
+    _resultType[_catchResult]->SetTrigger(AnimationUtil::PARAM_In);
+  }
+  DispGreat();
+}
+
+void DiscMenuController::DispGreat() {
+  if (_gradeRoutine) _gradeRoutine.Stop();
+  _gradeRoutine = PopupRoutine(_grade, DISP_GREAT_TIME);
+  StartRoutine(_gradeRoutine);
+}
+
+engine::Routine DiscMenuController::PopupRoutine(engine::Ref<engine::Node> popup, float seconds) {
+  if (InState(popup, "ui_menu_group_outidle") || InState(popup, "ui_menu_group_init")) {
+    Fade(popup, FadeAnimStates::FadeIn);
+  }
+  co_await engine::NextFrame();
+  while (popup && InState(popup, "ui_menu_group_outidle")) co_await engine::NextFrame();
+  co_await engine::Seconds(seconds);
+  if (InState(popup, "ui_menu_group_idle")) Fade(popup, FadeAnimStates::FadeOut);
+}
+
+void DiscMenuController::StartCountDown() { _countDown->SetActive(true); }
+
+void DiscMenuController::SetTimer(float seconds) {
+  _timeSpan = seconds;
+  _timeLimitText->SetText(TimerText(seconds));
+}
+
+void DiscMenuController::DispTimeUp(bool show) {
+  ChangeState(State::Result);
+  if (show) {
+    Fade(_timeUp, FadeAnimStates::FadeIn);
+    InitResultState(true);
+    return;
+  }
+  Fade(_timeLimit, FadeAnimStates::FadeOut);
+  Fade(_timeUp, FadeAnimStates::FadeOut);
+  Fade(_gameButton, FadeAnimStates::FadeOut);
+  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
+  Fade(_distance, FadeAnimStates::FadeOut);
+}
+
+void DiscMenuController::InitResultState(bool closing) {
+  if (closing) {
+    if (_catchToyCamera) _catchToyCamera->ClearFocusAnimalCamera();
+    Fade(_topButtonGroup, FadeAnimStates::FadeOut);
+    Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
+    Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
+    DisplayCameraButton(false);
+    ChangeFade(FadeAnimStates::FadeOut);
+    AndroidBackKey::Remove(Bind(&DiscMenuController::OnTopBackButton));
+    AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
+    return;
+  }
+  Fade(_resultButtonGroup, FadeAnimStates::FadeIn);
+  AndroidBackKey::Add(Bind(&DiscMenuController::OnResultButton));
+}
+
+}  // namespace game

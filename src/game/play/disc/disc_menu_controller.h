@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/menus/windows/menu_common.h"
+#include "game/play/toys/catch_object_toy.h"
+
+namespace engine {
+class Button;
+class SpriteImage;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CatchToyCamera;
+class CatchToyPlayer_FlyingDisk;
+class FlyingDiskGameCommandOwner;
+class LongTapButton;
+class UIOperationGuide;
+
+/// The menu of flying-disc play. Like the throw menu it owns no play: its buttons write into the disc thrower's
+/// command block and `NextAction`, and the thrower's callbacks move it between its groups. It adds the displays of
+/// disc play: the flight distance, the result of each catch with a short popup, and for the competition a count-down
+/// and the remaining time. The back key always belongs to the group that shows.
+class DiscMenuController : public MenuCommon<DiscIconParam> {
+ public:
+  static constexpr const char* EMPTY_TEXT_ID = "ThrowToys_DoNotHaveItem";
+  static constexpr std::array<const char*, 4> TAB_TEXT_ID_LIST = {"Disc_Category00", "Disc_Category01",
+                                                                  "Disc_Category02", "Disc_Category03"};
+  /// Indexed by `CatchObjectToy::RESULTTYPE`.
+  static constexpr std::array<const char*, 3> RESULT_TYPE = {"ResultType_Excellent", "ResultType_Success",
+                                                             "ResultType_Failed"};
+  static constexpr int CONVENTION_DISC_ID = 21;   ///< The prize disc of class 0; class k's is 21 + k.
+  static constexpr float DISP_GREAT_TIME = 1;     ///< Seconds that the result popup stays.
+  static constexpr float DISP_ADDPOINT_TIME = 1;  ///< Seconds that the added score stays.
+
+  void Declare(engine::Fields& fields) override;
+
+  /// The disc to select first; -1 for the default.
+  int FirstSelectedId = -1;
+  /// The competition menu; set by `SelectDiskClass` before the menu starts.
+  bool Convention = false;
+
+  void SelectDiskClass(int discClass) {
+    Convention = true;
+    _discClass = discClass;
+  }
+  /// Metres, shown with two decimals.
+  void SetDistance(float metres);
+  void DispResultType(CatchObjectToy::RESULTTYPE result);
+  void DispGreat();
+  void StartCountDown();
+  void SetTimer(float seconds);
+  /// With true the time-up shows and the play buttons go; with false the time-up and the play displays go.
+  void DispTimeUp(bool show);
+  /// Shows the result button; called once the result has been shown and booked.
+  void InitResultState(bool closing);
+
+  void UpdateDurable();
+  /// False opens the item window, true closes it back to the top buttons.
+  void SwitchFade(bool fade);
+  void SetDefaultToy();
+  void FinishThrowMode();
+  void InitTopState();
+  void InitThrowState();
+  int SelectId() const { return _selectId; }
+  bool IsGame() const { return _isGame; }
+  int DiscClass() const { return _discClass; }
+
+  static std::string DistanceText(float metres);
+  static std::string TimerText(float seconds);
+
+ protected:
+  void Start() override;
+  void Update() override;
+  bool TabFilterFunc(const DiscIconParam& icon, int tab) const override;
+  void OnChangeSelect(int id, bool selected) override;
+  engine::Routine FinishModeRoutine() override;
+
+  void InitIconList();
+  void ShowSelected(const DiscIconParam* icon, bool selected);
+  void WireButtons();
+  bool Waiting() const;
+  FlyingDiskGameCommandOwner* GameManager() const;
+  void SetBackKeys(engine::Action handler);
+  engine::Routine PopupRoutine(engine::Ref<engine::Node> popup, float seconds);
+
+  void OnTopThrowButton();
+  void OnSelectButton();
+  void OnTopBackButton();
+  void OnWindowMove(int index);
+  void OnWindowDecide();
+  void OnWindowBackButton();
+  void FadeWindow();
+  void OnThrowPress();
+  void OnThrowRelease();
+  void OnThrowBackButton();
+  void OnStroke();
+  void OnTake();
+  void OnResultButton();
+  void OnFoulEvent();
+  void OnFinishDialog();
+  void OnFinishDialogBack();
+
+  void DisplayCameraButton(bool enable);
+  void InitWindowState();
+  void InitReceiveState(bool isStroke);
+
+  engine::Ref<engine::Node> _gameButton;
+  engine::Ref<engine::Animator> _buttonParent;
+  engine::Ref<engine::SpriteImage> _buttonImage;
+  engine::Ref<engine::Node> _buttonBreakObject;
+  engine::Ref<engine::Text> _buttonDurable;
+  std::shared_ptr<engine::Sprite> _defaultSprite;
+  engine::Ref<engine::Node> _countDown;
+  int _discClass = 0;
+  engine::Ref<engine::Text> _distanceText;
+  engine::Ref<engine::Node> _distance;
+  engine::Ref<engine::Node> _grade;
+  std::vector<engine::Ref<engine::Animator>> _resultType;
+  std::vector<engine::Ref<engine::Text>> _resultTypeText;
+  int _catchResult = 0;
+  engine::Ref<engine::Text> _timeLimitText;
+  engine::Ref<engine::Node> _timeLimit;
+  float _timeSpan = 0;
+  engine::Ref<engine::Node> _timeUp;
+  engine::Ref<engine::Text> _textTimeup;
+  engine::Ref<engine::Text> _textStart;
+  engine::Ref<engine::Node> _topButtonGroup;
+  engine::Ref<engine::Button> _topThrowButton;
+  engine::Ref<engine::Text> _topThrowText;
+  engine::Ref<engine::Button> _selectButton;
+  engine::Ref<engine::Button> _topBackButton;
+  engine::Ref<engine::Node> _throwButtonGroup;
+  engine::Ref<LongTapButton> _throwRangeButton;
+  engine::Ref<engine::Node> _operationGuideGroup;
+  engine::Ref<UIOperationGuide> _operationGuide;
+  engine::Ref<engine::Button> _throwBackButton;
+  engine::Ref<engine::Node> _receiveButtonGroup;
+  std::vector<engine::Ref<engine::Button>> _strokButton;
+  engine::Ref<engine::Text> _strokText;
+  std::vector<engine::Ref<engine::Button>> _takeButton;
+  engine::Ref<engine::Text> _takeText;
+  engine::Ref<engine::Node> _resultButtonGroup;
+  engine::Ref<engine::Button> _resultBackButton;
+  engine::Ref<engine::Node> _camRotateGrp;
+  engine::Ref<LongTapButton> _leftCamRotateButton;
+  engine::Ref<LongTapButton> _rightCamRotateButton;
+
+  engine::Ref<CatchToyPlayer_FlyingDisk> _catchToyPlayer;
+  engine::Ref<CatchToyCamera> _catchToyCamera;
+  /// The competition's manager among the parents, which receives the player's exit from the result.
+  engine::Ref<engine::Component> _gameManager;
+  bool _isGame = false;
+  int _selectId = MenuWindowBase::NON_SELECTED_ID;
+  engine::Routine _gradeRoutine;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "game/play/disc/flying_disk_controller.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/multi_loader.h"
+#include "game/content/scenes/scene_management.h"
+#include "game/foundation/sound/audio.h"
+#include "game/pet/body/animal_controller.h"
+#include "game/pet/body/animal_utils.h"
+#include "game/pet/cameras/camera_collider.h"
+#include "game/play/disc/catch_toy_animal_flying_disk.h"
+#include "game/play/disc/flying_disk_manager.h"
+#include "game/play/toys/catch_toy_hud.h"
+#include "game/save/pet/animal_data_accessor.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+ENGINE_COMPONENT(FlyingDiskController);
+
+void FlyingDiskController::Start() {
+  constexpr float kNearClip = 0.01f;
+  if (const auto camera = engine::Camera::Main()) camera->nearClip = kNearClip;
+  _batch = std::make_unique<MultiLoader>();
+  // A missing collider is skipped: the camera then only sees into a pet that it comes too near.
+  _batch->Load<engine::Template>(CameraCollider::kBundle, CameraCollider::kAsset,
+                                 Bind([](std::shared_ptr<engine::Template> collider) {
+                                   if (!collider) return;
+                                   engine::Node& made = engine::Instantiate(*collider);
+                                   const auto camera = engine::Camera::Main();
+                                   if (const auto follow = made.Get<CameraCollider>(); follow && camera) {
+                                     follow->SetParent(camera->GetNode());
+                                   }
+                                 }));
+  _batch->OnLoaded(Bind(&FlyingDiskController::ReadyDisk));
+  _batch->Start();
+}
+
+void FlyingDiskController::ReadyDisk() {
+  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+  const auto& inRoom = AnimalUtils::_inRoomAnimals;
+  _animals.assign(ids.size(), {});
+  _missing.clear();
+  std::vector<AnimalUtils::Loader::Param> requests;
+  for (int j = 0; j < std::ssize(ids); ++j) {
+    if (j < std::ssize(inRoom) && inRoom[j]) {
+      _animals[j] = inRoom[j];
+      if (const auto body = inRoom[j]->Get<AnimalController>()) body->SetEnabled(true);
+      continue;
+    }
+    const auto record = UserData::GetAnimalData(ids[j]);
+    if (!record) continue;
+    _missing.push_back(j);
+    requests.push_back({record->data.animal, record->data.typeInAnimal, record->data.color});
+  }
+  if (requests.empty()) return StartFlyingDisk();
+  _loader = std::make_unique<AnimalUtils::Loader>();
+  _loader->LoadAnimalsAsync(std::move(requests), Bind(&FlyingDiskController::OnAnimalsLoaded));
+}
+
+void FlyingDiskController::OnAnimalsLoaded() {
+  for (int k = 0; k < std::ssize(_missing); ++k) _animals[_missing[k]] = _loader->Instantiate(k);
+  StartFlyingDisk();
+}
+
+void FlyingDiskController::StartFlyingDisk() {
+  AssetBundleLoader::LoadAssetAsync<engine::Template>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset,
+                                                      Bind(&FlyingDiskController::OnManagerLoaded));
+}
+
+void FlyingDiskController::OnManagerLoaded(std::shared_ptr<engine::Template> manager) {
+  Audio::PlayBGM(Audio::BGM().disc, true);
+  _manager = manager ? engine::Instantiate(*manager).Get<FlyingDiskManager>() : engine::Ref<FlyingDiskManager>();
+  if (!_manager) return QuitFlyingDiskController();
+  _manager->StartFlyingDisk(false, Bind([this](FlyingDiskManager&) { QuitFlyingDiskController(); }));
+  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+  for (int i = 0; i < std::ssize(_animals) && i < std::ssize(ids); ++i) {
+    if (!_animals[i]) continue;
+    _manager->AddFlyingDiskAnimal(_animals[i], UserData::GetAnimalData(ids[i]), Bind(&FlyingDiskController::OnAdded));
+  }
+}
+
+void FlyingDiskController::OnAdded(engine::Ref<engine::Node>) {
+  for (const engine::Ref<engine::Node>& pet : _animals) {
+    const auto catcher = pet ? pet->Get<CatchToyAnimal_FlyingDisk>() : engine::Ref<CatchToyAnimal_FlyingDisk>();
+    if (!catcher) continue;
+    catcher->OnFailedCatch = Bind([this] {
+      if (_manager && _manager->ToyHUD()) {
+        _manager->ToyHUD()->SetCatchedDistance(0, CatchObjectToy::RESULTTYPE::FAILED, true);
+      }
+      Audio::PlaySE(Audio::GameSE().snd_se_1050);
+    });
+  }
+}
+
+void FlyingDiskController::QuitFlyingDiskController() {
+  if (std::exchange(_quitting, true)) return;
+  for (const engine::Ref<engine::Node>& pet : _animals) {
+    if (!pet) continue;
+    if (const auto body = pet->Get<AnimalController>()) body->SetEnabled(false);
+  }
+  SceneManagement::LoadRoomScene({});
+  UserData::DoAutoSave();
+}
+
+}  // namespace game
