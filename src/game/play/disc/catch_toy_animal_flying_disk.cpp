@@ -305,7 +305,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::OnFoulStop() {
 
 engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionRoutine() {
   if (!_returnFinishNotify) {
-    co_await CatchToyAnimal::MoveBasePositionRoutine();
+    StartActionRoutine(CatchToyAnimal::MoveBasePositionRoutine());  // Hands over: a plain move to a new place.
     co_return;
   }
   co_await OnStopIdleAction();

@@ -179,7 +179,9 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnWaitToyAnimal() {
     if (_toyHUD) _toyHUD->SetReceiveMode();
     const auto stroked = std::make_shared<bool>(false);
     const bool strokeEnable = _currentToy && _currentToy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
-    co_await OnSimpleStroke(pet, strokeEnable, engine::Unowned([stroked](bool done) { *stroked = done; }));
+    // A named callback: a temporary in the awaited call would be destroyed twice.
+    const engine::Callback<void(bool)> onStroked = engine::Unowned([stroked](bool done) { *stroked = done; });
+    co_await OnSimpleStroke(pet, strokeEnable, onStroked);
     if (!_currentToy) co_return;
     if (pet && !_flyingDiskManager->IsGame()) {
       ThrowToyParam level;

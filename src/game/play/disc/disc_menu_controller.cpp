@@ -17,6 +17,7 @@
 #include "game/menus/windows/button_wiring.h"
 #include "game/play/disc/catch_toy_player_flying_disk.h"
 #include "game/play/disc/flying_disk_game_command.h"
+#include "game/play/disc/flying_disk_manager.h"
 #include "game/play/toys/catch_toy_camera.h"
 #include "game/save/user/user_data.h"
 
@@ -54,6 +55,7 @@ void DiscMenuController::Declare(engine::Fields& fields) {
   fields.Required("defaultSprite", _defaultSprite);
   fields.Required("countDown", _countDown);
   fields.Required("distanceText", _distanceText);
+  fields("distanceClassText", _distanceClassText);
   fields.Required("grade", _grade);
   fields.Required("resultType", _resultType);
   fields.Required("resultTypeText", _resultTypeText);
@@ -141,6 +143,7 @@ void DiscMenuController::Start() {
   _isGame = static_cast<bool>(_gameManager);
   _catchToyPlayer = GetNode().GetInParents<CatchToyPlayer_FlyingDisk>();
   _catchToyCamera = GetNode().GetInParents<CatchToyCamera>();
+  _diskManager = GetNode().GetInParents<FlyingDiskManager>();
   if (_catchToyPlayer) {
     _catchToyPlayer->Command = {};
     _catchToyPlayer->NextAction = NextActionType::None;
@@ -468,7 +471,14 @@ void DiscMenuController::InitReceiveState(bool isStroke) {
   for (const auto& button : _strokButton) button->GetNode().SetActive(isStroke);
 }
 
-void DiscMenuController::SetDistance(float metres) { _distanceText->SetText(DistanceText(metres)); }
+void DiscMenuController::SetDistance(float metres) {
+  _distanceText->SetText(DistanceText(metres));
+  if (!_distanceClassText) return;
+  const bool classed = metres > 0 && _diskManager && _diskManager->ClassSettings;
+  _distanceClassText->SetText(
+      classed ? TextData::GetText(CLASS_TEXT_ID_LIST[static_cast<int>(_diskManager->ClassSettings->GetClass(metres))])
+              : "");
+}
 
 void DiscMenuController::DispResultType(CatchObjectToy::RESULTTYPE result) {
   _catchResult = static_cast<int>(result);

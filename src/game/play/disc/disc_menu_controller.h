@@ -19,6 +19,7 @@ namespace game {
 class CatchToyCamera;
 class CatchToyPlayer_FlyingDisk;
 class FlyingDiskGameCommandOwner;
+class FlyingDiskManager;
 class LongTapButton;
 class UIOperationGuide;
 
@@ -34,6 +35,9 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
   /// Indexed by `CatchObjectToy::RESULTTYPE`.
   static constexpr std::array<const char*, 3> RESULT_TYPE = {"ResultType_Excellent", "ResultType_Success",
                                                              "ResultType_Failed"};
+  /// Indexed by the distance class.
+  static constexpr std::array<const char*, 5> CLASS_TEXT_ID_LIST = {"Disc_Class0", "Disc_Class1", "Disc_Class2",
+                                                                    "Disc_Class3", "Disc_Class4"};
   static constexpr int CONVENTION_DISC_ID = 21;   ///< The prize disc of class 0; class k's is 21 + k.
   static constexpr float DISP_GREAT_TIME = 1;     ///< Seconds that the result popup stays.
   static constexpr float DISP_ADDPOINT_TIME = 1;  ///< Seconds that the added score stays.
@@ -49,7 +53,7 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
     Convention = true;
     _discClass = discClass;
   }
-  /// Metres, shown with two decimals.
+  /// Metres, shown with two decimals, with the distance class of a catch when it is above 0.
   void SetDistance(float metres);
   void DispResultType(CatchObjectToy::RESULTTYPE result);
   void DispGreat();
@@ -119,6 +123,8 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
   engine::Ref<engine::Node> _countDown;
   int _discClass = 0;
   engine::Ref<engine::Text> _distanceText;
+  /// Optional: the distance class of the last catch, under the distance.
+  engine::Ref<engine::Text> _distanceClassText;
   engine::Ref<engine::Node> _distance;
   engine::Ref<engine::Node> _grade;
   std::vector<engine::Ref<engine::Animator>> _resultType;
@@ -153,6 +159,7 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
 
   engine::Ref<CatchToyPlayer_FlyingDisk> _catchToyPlayer;
   engine::Ref<CatchToyCamera> _catchToyCamera;
+  engine::Ref<FlyingDiskManager> _diskManager;
   /// The competition's manager among the parents, which receives the player's exit from the result.
   engine::Ref<engine::Component> _gameManager;
   bool _isGame = false;
