@@ -68,19 +68,15 @@ void CatchToyHUD_FlyingDisk::CallTimeLimit() {
   if (_isManualQuitSelecting) EventNotifier::Notify(Event::UI_HideYesNoDialog);
 }
 
-void CatchToyHUD_FlyingDisk::OnQuitAnswer(const EventArg& answer) {
-  const bool* yes = answer.TryGet<bool>();
-  _quitAnswer = yes && *yes;
-}
-
 engine::Routine CatchToyHUD_FlyingDisk::OnFinishCatchToyHUD(FinishCallback finish) {
   _isManualQuitSelecting = true;
   _quitAnswer.reset();
-  EventNotifier::AddListener(Event::UI_OnOutYesNoDialog, Bind(&CatchToyHUD_FlyingDisk::OnQuitAnswer));
+  const EventNotifier::Listener listener = Bind(&CatchToyHUD_FlyingDisk::OnQuitAnswer);
+  EventNotifier::AddListener(Event::UI_OnOutYesNoDialog, listener);
   EventNotifier::Notify(Event::UI_DispYesNoDialog,
                         TextData::GetText(_isGame ? "FlyingDiskGame_End" : "FlyingDisk_End"));
   while (!_quitAnswer) co_await engine::NextFrame();
-  EventNotifier::RemoveListener(Event::UI_OnOutYesNoDialog, Bind(&CatchToyHUD_FlyingDisk::OnQuitAnswer));
+  EventNotifier::RemoveListener(Event::UI_OnOutYesNoDialog, listener);
   _isManualQuitSelecting = false;
   if (!*_quitAnswer) {
     _stateRoutine = {};

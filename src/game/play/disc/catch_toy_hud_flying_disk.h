@@ -47,7 +47,7 @@ class CatchToyHUD_FlyingDisk : public CatchToyHUD {
   int _firstSelectID = -1;
 
  private:
-  void OnQuitAnswer(const EventArg& answer);
+  void OnQuitAnswer(bool yes) { _quitAnswer = yes; }
 
   std::optional<bool> _quitAnswer;
 };
