@@ -136,9 +136,35 @@ class DesignAudit : public TableAudit {
 
   void CheckDiscGames() {
     for (const int id : kDiscsThatCodeNames) NeedRow<DiscParam>("DiscParam", id, "the game");
-    for (const auto& level : Rows<DiscGameParam>("disc_game_param", "DiscGameParam")) {
-      for (const int id : level.discIds) NeedRow<DiscParam>("DiscParam", id, "DiscGameParam");
+    const auto& discs = Master<DiscParam>("DiscParam");
+    const auto disc = [&](int id) {
+      const auto row = std::ranges::find(discs, id, &DiscParam::id);
+      return row == discs.end() ? nullptr : &*row;
+    };
+    if (const DiscParam* first = disc(0)) {
+      Require(first->lv == 0 && first->durable < 0,
+              "DiscParam, id 0: the first disc, which every disc menu falls back to, must be lv 0 and never wear "
+              "(durable -1)");
     }
+    const auto& classes = Rows<DiscGameParam>("disc_game_param", "DiscGameParam");
+    for (int level = 0; level < kDiscGameClasses; ++level) {
+      Require(std::ranges::count(classes, level, &DiscGameParam::lv) == 1,
+              "DiscGameParam: the competition needs one row of lv {0}", level);
+    }
+    for (const auto& level : classes) {
+      for (const int id : level.discIds) {
+        NeedRow<DiscParam>("DiscParam", id, "DiscGameParam");
+        if (const DiscParam* lent = disc(id)) {
+          Require(lent->payType == PaymantType::NonBuyable && lent->durable < 0,
+                  "DiscParam, id {0}: a disc that the competition lends must not be for sale and must never wear "
+                  "(durable -1)",
+                  id);
+        }
+      }
+    }
+    Require(Rows<DiscSuccessCollectionParam>("disc_success_collection_param", "DiscSuccessCollectionParam").size() >=
+                kDiscGameClasses,
+            "DiscSuccessCollectionParam: a disc catch needs a row for each of the five disc levels");
     for (const auto& dog : Master<DiscGameDogsParam>("DiscGameDogsParam")) {
       const std::string user = engine::Format("DiscGameDogsParam, id {0}", dog.id);
       NeedRow<AnimalPersonalityParam>("AnimalPersonalityParam", dog.personal, user);

@@ -37,6 +37,8 @@ class CatchObjectToy_FlyingDisk final : public CatchObjectToy {
   float GetFlySpeed() const { return _timeScale; }
   /// Seconds from the throw to the catch point, as worked out at the throw.
   float TotalTime() const { return _totalTime; }
+  /// Where the catcher is to meet the disc, as worked out at the throw.
+  engine::Vec3 CatchPoint() const { return _estimatePosition; }
 
  protected:
   void OnUpdate() override;
