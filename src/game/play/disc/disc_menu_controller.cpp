@@ -6,6 +6,7 @@
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
 #include "game/content/master/master.h"
+#include "game/content/params/game_param.h"
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
@@ -177,6 +178,26 @@ void DiscMenuController::Update() {
 }
 
 void DiscMenuController::InitIconList() {
+  if (Convention) {
+    // The competition lends its class's discs, each once and unworn; the player's own are not offered. A list that
+    // exists stays, and a class without its row offers none.
+    if (!_iconParamList.empty()) return;
+    const auto& classes = GameParam::DiscGameParam();
+    const auto row = std::ranges::find(classes, _discClass, &DiscGameParam::lv);
+    if (row == classes.end()) return;
+    for (const int id : row->discIds) {
+      if (id < 0) break;
+      const auto master = Master::Disc::GetParam(id);
+      if (!master) continue;
+      DiscIconParam& icon = AddIcon();
+      icon.Describe(*master);
+      icon.count = 1;
+      icon.durable = master->durable;
+      icon.type = static_cast<int>(master->discType);
+      icon.sprite = GetSprite(master->GetIconSpriteName());
+    }
+    return;
+  }
   _iconParamList.clear();
   // A disc that the tables lack stays in the save, but is not offered.
   for (const ToySaveData& owned : UserData::GetDiscDataList()) {
@@ -223,7 +244,7 @@ void DiscMenuController::UpdateDurable() {
     if (owned.id == _selectId) ShowSelected(icon, true);
     emptied = emptied || owned.count <= 0;
   }
-  if (emptied) InitIconList();  // After the loop, which the rebuild would pull out from under it.
+  if (emptied && !Convention) InitIconList();  // After the loop, which the rebuild would pull out from under it.
 }
 
 void DiscMenuController::SwitchFade(bool fade) {
