@@ -374,7 +374,8 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
         Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 14},
         Scene{"kennel", "kennel", 16, kSixtyASecond}, Scene{"title", "a new player's title", 16, kSixtyASecond, true},
         Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
-        Scene{"walk", "walk: pet, leash, points, screen", 14}}) {
+        Scene{"walk", "walk: pet, leash, points, screen", 14},
+        Scene{"disc_competition", "disc competition: three dressed dogs, a disc in flight, menu", 20}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     settings.onEcho = [&](Player&, const std::string&) {

@@ -1,0 +1,126 @@
+#include "game/play/disc_game/flying_disk_game_controller.h"
+
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/multi_loader.h"
+#include "game/content/master/master.h"
+#include "game/content/params/disc_params.h"
+#include "game/content/scenes/scene_management.h"
+#include "game/foundation/sound/audio.h"
+#include "game/pet/body/accesory_position.h"
+#include "game/pet/body/animal_controller.h"
+#include "game/pet/cameras/camera_collider.h"
+#include "game/pet/dress/dressed_loader.h"
+#include "game/play/disc_game/flying_disk_game_manager.h"
+#include "game/save/pet/animal_data_accessor.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+ENGINE_COMPONENT(FlyingDiskGameController);
+
+void FlyingDiskGameController::Start() {
+  constexpr float kNearClip = 0.01f;
+  if (const auto camera = engine::Camera::Main()) camera->nearClip = kNearClip;
+  _batch = std::make_unique<MultiLoader>();
+  // A missing collider is skipped: the camera then only sees into a pet that it comes too near.
+  _batch->Load<engine::Template>(CameraCollider::kBundle, CameraCollider::kAsset,
+                                 Bind([](std::shared_ptr<engine::Template> collider) {
+                                   if (!collider) return;
+                                   engine::Node& made = engine::Instantiate(*collider);
+                                   const auto camera = engine::Camera::Main();
+                                   if (const auto follow = made.Get<CameraCollider>(); follow && camera) {
+                                     follow->SetParent(camera->GetNode());
+                                   }
+                                 }));
+  _batch->OnLoaded(Bind(&FlyingDiskGameController::ReadyDiskGame));
+  _batch->Start();
+}
+
+std::shared_ptr<AnimalDataAccessor> FlyingDiskGameController::PlayerRecord() const {
+  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+  return _roomIndex >= 0 && _roomIndex < std::ssize(ids) ? UserData::GetAnimalData(ids[_roomIndex]) : nullptr;
+}
+
+void FlyingDiskGameController::ReadyDiskGame() {
+  const auto arg = SceneManagement::GetSceneArg<SceneManagement::DiscGameScenArg>();
+  _roomIndex = arg ? arg->targetAnimalRoomIndex : 0;
+  _gameClass = arg ? arg->flyingDiscClass : 0;
+
+  std::vector<AnimalUtils::DressedLoader::Param> requests;
+  const auto& inRoom = AnimalUtils::_inRoomAnimals;
+  if (_roomIndex >= 0 && _roomIndex < std::ssize(inRoom) && inRoom[_roomIndex]) {
+    _animal = inRoom[_roomIndex];
+    if (const auto body = _animal->Get<AnimalController>()) body->SetEnabled(true);
+  } else if (const auto record = PlayerRecord()) {
+    const auto worn = [&](AccesoryPosition slot) { return record->data.accesories[static_cast<int>(slot)]; };
+    requests.push_back({record->data.animal, record->data.typeInAnimal, record->data.color,
+                        worn(AccesoryPosition::Dress), worn(AccesoryPosition::Skirt), worn(AccesoryPosition::Head),
+                        worn(AccesoryPosition::Neck), worn(AccesoryPosition::Back), worn(AccesoryPosition::Glass)});
+  } else {
+    engine::LogError("The disc competition has no pet at the room's place {0}; it goes home", _roomIndex);
+    return QuitFlyingDiskGameController();
+  }
+
+  const FlyingDiskGameManager::Rivals rivals = FlyingDiskGameManager::LotteryEnemyDogs(_gameClass);
+  if (!rivals.weak || !rivals.strong) return QuitFlyingDiskGameController();
+  _enemyParams = {rivals.weak, rivals.strong};
+  for (const auto& rival : _enemyParams) {
+    requests.push_back({Animal::Dog, static_cast<int>(rival->dogType), rival->color, rival->dress, rival->skirt,
+                        rival->head, rival->neck, rival->body, rival->glass});
+  }
+
+  // The level drawn counts from 1; the catcher's table counts from 0.
+  if (const DiscGameParam* row = FlyingDiskGameManager::ClassParam(_gameClass)) {
+    _enemyLevels[0] = engine::Random::Range(row->weakMin, row->weakMax + 1) - 1;
+    _enemyLevels[1] = engine::Random::Range(row->strongMin, row->strongMax + 1) - 1;
+  }
+  AnimalUtils::DressedLoader().Load(std::move(requests), Bind(&FlyingDiskGameController::OnDogsLoaded));
+}
+
+void FlyingDiskGameController::OnDogsLoaded(std::vector<engine::Ref<engine::Node>> dogs) {
+  size_t next = 0;
+  if (!_animal && next < dogs.size()) _animal = dogs[next++];
+  for (auto& enemy : _enemyAnimals) {
+    if (next < dogs.size()) enemy = dogs[next++];
+  }
+  StartFlyingDiskGame(_roomIndex, _gameClass);
+}
+
+void FlyingDiskGameController::StartFlyingDiskGame(int roomIndex, int gameClass) {
+  _roomIndex = roomIndex;
+  _gameClass = gameClass;
+  Audio::StopBGM();
+  AssetBundleLoader::LoadAssetAsync<engine::Template>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset,
+                                                      Bind(&FlyingDiskGameController::OnManagerLoaded));
+}
+
+void FlyingDiskGameController::OnManagerLoaded(std::shared_ptr<engine::Template> manager) {
+  _manager = manager ? engine::Instantiate(*manager).Get<FlyingDiskGameManager>() : nullptr;
+  if (!_manager) {
+    engine::LogError("The template {0} of {1} has no FlyingDiskGameManager; the competition goes home",
+                     FlyingDiskGameManager::kAsset, FlyingDiskGameManager::kBundle);
+    return QuitFlyingDiskGameController();
+  }
+  std::vector<CatchToyAnimalData> rivals;
+  for (int i = 0; i < FlyingDiskGameManager::kRivalSlots; ++i) {
+    rivals.emplace_back(_enemyAnimals[i], nullptr);
+    _manager->SetEnemyParameter(i, _enemyParams[i], _enemyLevels[i]);
+  }
+  _manager->SetFlyingDiskAnimal(CatchToyAnimalData(_animal, PlayerRecord()), rivals);
+  _manager->StartFlyingDiskGame(_gameClass, Bind(&FlyingDiskGameController::QuitFlyingDiskGameController));
+}
+
+void FlyingDiskGameController::QuitFlyingDiskGameController() {
+  if (std::exchange(_quitting, true)) return;
+  if (_animal) {
+    if (const auto body = _animal->Get<AnimalController>()) body->SetEnabled(false);
+  }
+  SceneManagement::LoadRoomScene({});
+  UserData::DoAutoSave();
+}
+
+}  // namespace game
