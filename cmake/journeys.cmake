@@ -24,13 +24,14 @@ foreach(language en jp)
     get_filename_component(name ${script} NAME_WE)
     add_journey(${name} ${language} ${script} ${${name}_options})
   endforeach()
-  # A month of play takes minutes: the quick suite leaves it to ./test.
-  set_tests_properties(journey.first_month.${language} PROPERTIES LABELS "journey;month")
+  # A month of play takes minutes: the quick suite leaves it, and the competitions that follow one, to ./test.
+  set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES
+                       LABELS "journey;month")
 
   set_tests_properties(journey.empty_home.${language} PROPERTIES FIXTURES_SETUP empty_home.${language})
   set_tests_properties(journey.first_day.${language} PROPERTIES FIXTURES_REQUIRED empty_home.${language}
                                                                 FIXTURES_SETUP home.${language})
   set_tests_properties(journey.resume.${language} PROPERTIES FIXTURES_REQUIRED home.${language})
   # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass.
-  set_tests_properties(journey.first_month.${language} PROPERTIES TIMEOUT 2400)
+  set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 2400)
 endforeach()
