@@ -375,6 +375,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
         Scene{"kennel", "kennel", 16, kSixtyASecond}, Scene{"title", "a new player's title", 16, kSixtyASecond, true},
         Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
         Scene{"walk", "walk: pet, leash, points, screen", 14},
+        Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10},
         Scene{"disc_competition", "disc competition: three dressed dogs, a disc in flight, menu", 20}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
