@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(RUNTIME REQUIRED sdl2 egl glesv2 bullet freetype2 harfbuzz libunibreak libpcre2-8 fmt openssl libcurl
-                  cpp-httplib libzip tinygltf stb libpng sndfile ogg vorbis libavcodec libavformat libavutil libswscale
+                  cpp-httplib libzip tinygltf stb libpng sndfile ogg vorbis libavcodec libavformat libavdevice libavutil libswscale
                   libswresample spdlog libwebp alsa)
 pkg_check_modules(BAKER REQUIRED librsvg-2.0 libxml-2.0 fluidsynth)
 include_directories(SYSTEM ${RUNTIME_INCLUDE_DIRS} ${BAKER_INCLUDE_DIRS})

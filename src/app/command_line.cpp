@@ -29,6 +29,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const char* descriptio
   line.add_option("--transfer-url", settings.transferUrl, "The account transfer's server");
   line.add_option("--microphone", settings.microphoneFile,
                   "Hears the sound file at this path in place of a microphone, each time it is written");
+  line.add_option("--camera", settings.cameraSource,
+                  "Shows this video file, or camera device, behind the pet in the camera mode");
   line.add_option("--height", settings.windowHeight, "The height of the window, or of pictures")
       ->check(CLI::Range(kLowestWindow, kHighestWindow));
   line.add_flag("--verbose", settings.verbose, "Prints the whole log");

@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/ar_tracking.h"
 #include "engine/platform/microphone.h"
 #include "engine/runtime/frame_loop.h"
 #include "game/content/download/content_paths.h"
@@ -71,6 +72,7 @@ Result<std::unique_ptr<Game>> Game::Start(const Settings& settings) {
   if (!settings.language.empty()) engine::Application::ChooseLanguage(settings.language == "jp" ? "ja" : "en");
 
   engine::Microphone::HearFile(settings.microphoneFile);
+  engine::ARTracking::UseSource(settings.cameraSource);
 
   std::unique_ptr<Game> game(new Game);
   auto lock = PrepareDataFolder(settings);

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "engine/core/strings.h"
 #include "engine/platform/background_task.h"
+#include "engine/platform/ar_tracking.h"
 #include "engine/platform/files.h"
 #include "playtest/run.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   std::string& air = settings.game.microphoneFile;
   const bool isOwnAir = air.empty();
   if (isOwnAir) air = dataFolder + ".air.wav";
+  // The machine's own camera would make one seed give different runs; a script shows the game's backdrop instead.
+  if (settings.game.cameraSource.empty()) settings.game.cameraSource = engine::ARTracking::kNoCamera;
   ActAsIfBusy();
   const int exitCode = playtest::PlayScript(*script, settings, *clock);
   if (isTemporary) std::ignore = engine::files::Remove(dataFolder);

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 
@@ -30,6 +31,7 @@ void Camera::Declare(Fields& fields) {
   fields("background", background);
   fields("studioLight", studioLight);
   fields("effects", effects);
+  fields("lighting", lighting);
 }
 
 Vec2 Camera::PictureSize() const { return target ? target->Size() : Screen::Size(); }

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Lighting;
 class Material;
 struct View;
 
@@ -55,6 +56,10 @@ class Camera final : public Component {
   Color background{0.0f, 0.0f, 0.0f, 1.0f};        ///< On the screen, earlier cameras show through its alpha.
   bool studioLight = false;                        ///< Ignores the scene's light, as a shop's preview does.
   std::shared_ptr<RenderTexture> target;           ///< The screen if empty.
+  /// Fills the picture behind the scene, cut to its shape rather than stretched, in place of `background`.
+  std::shared_ptr<Texture> backdrop;
+  /// Lights its picture in place of the scene's light, whether that component is enabled or not.
+  Ref<Lighting> lighting;
   std::vector<std::shared_ptr<Material>> effects;  ///< Full-screen passes over the picture, in order.
 
   /// For drawing over the finished picture, or reading it.

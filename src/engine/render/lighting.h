@@ -17,6 +17,9 @@ class Lighting final : public Component {
   static LightRig Studio(Quat cameraRotation);
 
   void SetPreset(Daylight preset) { _preset = preset; }
+  /// Scales the light from the sky and the floor, not the key's.
+  void SetAmbientIntensity(float intensity) { _ambientIntensity = intensity; }
+  float AmbientIntensity() const { return _ambientIntensity; }
 
   LightRig Rig() const;
 

@@ -162,9 +162,18 @@ constexpr std::string_view kCopy = R"glsl(
 void main() { fragColor = textureLod(_MainTex, screenUv, 0.); }
 )glsl";
 
+// `_Crop` is the share of the source (xy) and where it begins (zw).
+constexpr std::string_view kCover = R"glsl(
+#name Cover
+#property texture _MainTex white
+#property vec4 _Crop 1 1 0 0
+#fragment
+void main() { fragColor = textureLod(_MainTex, screenUv * _Crop.xy + _Crop.zw, 0.); }
+)glsl";
+
 constexpr std::string_view kTexts[] = {
     kSurface,          kLit,          kLitCutout, kTransparent, kUnlit, kUnlitTransparent, kParticle,
-    kParticleAdditive, kGroundShadow, kFlat,      kCopy};
+    kParticleAdditive, kGroundShadow, kFlat,      kCopy,             kCover};
 
 }  // namespace
 

@@ -40,7 +40,6 @@ void MarkNews(Menu& menu, Menu::Window window, std::initializer_list<std::pair<E
 
 void RoomFSM::CreateMainMenuUI() {
   _mainMenu = engine::Instantiate(*std::exchange(_mainUi, {})).Get<Menu>();
-  _mainMenu->OnARUnavailable = Bind(&RoomFSM::DispNotThereYet);
   _mainMenu->InitPetInfo(_animalCnt);
   _mainMenu->InitMenuWindow();
   for (int discClass = 0; discClass < Menu::kClassCount; ++discClass) {
