@@ -7,7 +7,6 @@
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/hand_over.h"
 #include "engine/render/lighting.h"
-#include "engine/render/material.h"
 #include "engine/render/material_binding.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
@@ -19,22 +18,8 @@
 
 namespace engine {
 
-namespace {
-
-/// Covers `target` with the middle of `source` that has the target's shape.
-void Cover(const Texture& source, const RenderTexture& target) {
-  static const std::shared_ptr<Material> cover = Material::Standard("Cover");
-  const Vec2 ratio = (target.Size() / target.Size().y) / (source.Size() / source.Size().y);
-  const Vec2 share = ratio.x < 1 ? Vec2(ratio.x, 1) : Vec2(1, 1 / ratio.x);
-  cover->SetVector("_Crop", {share, (Vec2(1) - share) / 2.0f});
-  DrawFullScreen(*cover, &source, target);
-}
-
-}  // namespace
-
 void Camera::Draw(RenderTexture& picture, float scale) {
-  if (backdrop) Cover(*backdrop, picture);
-  const bool showsThrough = backdrop || (!target && background.a < 1.0f);
+  const bool showsThrough = !backdrop && !target && background.a < 1.0f;
   if (scale == 1.0f && effects.empty() && !showsThrough) {
     DrawScene(picture);
   } else {
@@ -88,7 +73,7 @@ void Camera::DrawScene(const RenderTexture& picture) const {
   ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
   Renderer::All().ForEach(submitIfSeen);
   ParticleSystem::All().ForEach(submitIfSeen);
-  list.Draw(picture, backdrop ? Color(0, 0, 0, 0) : background, QualitySettings::Current().smoothing);
+  list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get());
   HandOverDrawing();  // The threads fill the scene in while the interface is laid out.
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/full_screen_pass.h"
 #include "engine/render/gl.h"
 #include "engine/render/material_binding.h"
 #include "engine/render/multisample_buffer.h"
@@ -58,18 +59,27 @@ void DrawList::Add(const DrawItem& item) {
   _entries.push_back({item, state, depthOrder, _entries.size()});
 }
 
-void DrawList::Draw(const RenderTexture& target, const Color& background, Smoothing smoothing) {
+void DrawList::Draw(const RenderTexture& target, const Color& background, Smoothing smoothing,
+                    const Texture* underlay) {
   std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
   for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
+  if (underlay) PrepareCover(*underlay);
+  // Things that darken what lies behind them, such as shadows, need it drawn first.
+  const auto clear = [&] {
+    Clear(background);
+    if (!underlay) return;
+    CoverBound(*underlay, target.Size());
+    SetNeutralAttributes();
+  };
   target.BindAsTarget(/*withDepth=*/true);
   SetNeutralAttributes();
   if (smoothing == Smoothing::None) {
-    Clear(background);
+    clear();
     return DrawEntries(_entries);
   }
 
   MultisampleBuffer& samples = MultisampleBuffer::For(target.Width(), target.Height());
-  Clear(background);
+  clear();
   const auto firstUnsmoothed = std::ranges::find_if(
       _entries, [&](const Entry& entry) { return entry.state.shells && smoothing == Smoothing::BeforeFur; });
   DrawEntries({_entries.begin(), firstUnsmoothed});

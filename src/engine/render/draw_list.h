@@ -36,8 +36,9 @@ class DrawList {
 
   void Add(const DrawItem& item);
 
-  /// Replaces what `target` holds.
-  void Draw(const RenderTexture& target, const Color& background, Smoothing smoothing);
+  /// Replaces what `target` holds. `underlay`, if any, lies behind everything, cut to the target's shape.
+  void Draw(const RenderTexture& target, const Color& background, Smoothing smoothing,
+            const Texture* underlay = nullptr);
 
  private:
   struct Entry {

@@ -7,10 +7,14 @@ namespace game {
 
 ENGINE_COMPONENT(LightAdjustment);
 
-void LightAdjustment::Declare(engine::Fields& fields) { fields.Required("lighting", _lighting); }
+void LightAdjustment::Declare(engine::Fields& fields) {
+  fields.Required("lighting", _lighting);
+  fields("pictureCamera", _pictureCamera);
+}
 
 void LightAdjustment::autoAdjustment() {
   if (!cameraTexture) return;
+  if (_pictureCamera) _pictureCamera->Draw(*cameraTexture);
   const engine::Image whole = cameraTexture->ReadPixels();
   const int size = std::min({kAdjustmentSize, whole.width, whole.height});
   engine::Image middle(size, size);

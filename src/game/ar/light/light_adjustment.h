@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/controls/slider.h"
@@ -33,6 +34,8 @@ class LightAdjustment final : public engine::Component {
   void Apply(float value);
 
   engine::Ref<engine::Lighting> _lighting;  ///< The scene's, whose ambient light this sets.
+  /// Draws the picture afresh before it is read: no frame may have been drawn since the view last moved.
+  engine::Ref<engine::Camera> _pictureCamera;
   std::shared_ptr<engine::RenderTexture> cameraTexture;
   engine::Ref<engine::Slider> volumeSlider;
   float _volume = 0;

@@ -52,8 +52,11 @@ void ARSceneScript::OnScreenLoaded(std::shared_ptr<engine::Template> screen) {
   _ARAssetUI = made.Get<ARAssetUI>();
   if (!_ARAssetUI) return engine::LogError("ARAsset of the bundle ui_arscene has no ARAssetUI");
   _RecordingController->RecordingGage = _ARAssetUI->recording.recordingGageImage;
-  _ARFloorManager->ARShadow = _ARAssetUI->ARShadow;
+  // The shadow lies on the floor of the scene, not in the screen's space.
+  _ARAssetUI->ARShadow->SetParent(nullptr, engine::Keep::Local);
+  _ARAssetUI->ARShadow->SetLayerOfTree(engine::Layer::Named("Default"));
   _ARAssetUI->ARShadow->SetActive(false);
+  _ARFloorManager->ARShadow = _ARAssetUI->ARShadow;
   if (const auto lens = _RecordingCamera->GetNode().Get<engine::Camera>()) _ARAssetUI->recordingUI->ShowIn(*lens);
   _ARAssetUI->BackgrandBlur->onValueChanged.Add(_CameraRenderBlur->Bind(&CameraRenderBlur::setBlurSize));
   _LightAdjustment->setRenderTexture(parentRenderTexture->getRenderTexture());
