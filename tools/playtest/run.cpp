@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "app/game.h"
 #include "engine/core/strings.h"
@@ -60,6 +61,46 @@ std::string InDataFolder(const std::string& name) { return engine::Folders::Data
 
 void ExpectWritten(const std::string& name) {
   if (!engine::files::Exists(InDataFolder(name))) throw Failure(Format("the data folder has no {0}", name));
+}
+
+/// What another program makes of a file: the codec of its first picture's stream, as ffprobe names it, or nothing.
+std::string CodecOf(const std::string& path) {
+  std::string quoted = "'";
+  for (const char character : path) quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
+  quoted += "'";
+  const std::string command =
+      "ffprobe -v error -select_streams v:0 -show_entries stream=codec_name -of csv=p=0 " + quoted + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw Failure("ffprobe cannot be started");
+  std::string codec;
+  char buffer[64];
+  while (std::fgets(buffer, sizeof buffer, pipe)) codec += buffer;
+  pclose(pipe);
+  while (!codec.empty() && std::isspace(static_cast<unsigned char>(codec.back()))) codec.pop_back();
+  return codec;
+}
+
+/// "FOLDER CODEC COUNT": exactly that many files of the folder open in another program as pictures of that codec.
+void ExpectOpened(const std::string& line) {
+  std::istringstream words(line);
+  std::string folder, codec;
+  int count = -1;
+  words >> folder >> codec >> count;
+  if (count < 0) throw Failure("opens needs a folder, a codec and a count");
+  int opened = 0;
+  std::string others;
+  for (const std::string& name : engine::files::List(InDataFolder(folder))) {
+    const std::string found = CodecOf(InDataFolder(folder + "/" + name));
+    if (found == codec) {
+      ++opened;
+    } else {
+      others += Format(" {0} ({1})", name, found.empty() ? "unreadable" : found);
+    }
+  }
+  if (opened != count) {
+    throw Failure(Format("{0} holds {1} files of {2}, not {3};{4}", folder, opened, codec, count,
+                         others.empty() ? " nothing else" : " also" + others));
+  }
 }
 
 /// Cuts the file short, as a failing disk might.
@@ -241,9 +282,31 @@ void Run::Perform(const Step& step) {
       return Block(step.text);
     case Command::Written:
       return ExpectWritten(step.text);
+    case Command::Opens:
+      return ExpectOpened(step.text);
+    case Command::Moved:
+      return ExpectMoved(targets[0], static_cast<float>(numbers[0]), numbers[1]);
     default:
       return;
   }
+}
+
+void Run::ExpectMoved(const Target& target, float distance, double seconds) {
+  constexpr double kLookSeconds = 0.05;
+  const auto where = [&] {
+    const std::vector<Sighting> seen = Find(target);
+    if (seen.empty()) throw Failure(Format("{0} is not on the screen", target.Describe()));
+    return seen.front().point;
+  };
+  const engine::Vec2 start = where();
+  float farthest = 0;
+  for (double waited = 0; waited < seconds; waited += kLookSeconds) {
+    _player.Wait(kLookSeconds);
+    farthest = std::max(farthest, glm::distance(where(), start));
+    if (farthest >= distance) return;
+  }
+  throw Failure(Format("{0} moved {1:f0} on the screen in {2} s, not {3:f0}", target.Describe(), farthest, seconds,
+                       distance));
 }
 
 double Run::NumberShown(const Target& target) {

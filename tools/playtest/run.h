@@ -49,6 +49,8 @@ class Run {
   void PlayMonkey(double& secondsPlayed, double seconds);
   /// The number in what the target says; a failure when it shows none.
   static double NumberShown(const Target& target);
+  /// Until the target has moved that far on the screen, in screen units, from where it was at the start.
+  void ExpectMoved(const Target& target, float distance, double seconds);
   void ExpectChange(const Step& step, double noted);
   bool Holds(const Step& step) const { return _player.Sees(step.targets[0]) != step.negated; }
   void AnnounceErrors(std::size_t end);
@@ -69,3 +71,4 @@ class Run {
 int PlayScript(const Script& script, const RunSettings& settings, engine::DateTime clock);
 
 }  // namespace playtest
+

@@ -62,6 +62,8 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Spoil, "spoil NAME"},
     {Command::Block, "block NAME"},
     {Command::Written, "written NAME"},
+    {Command::Opens, "opens TEXT"},
+    {Command::Moved, "moved TARGET DISTANCE SECONDS=3"},
     {Command::Monkey, "monkey MINUTES"},
     {Command::Repeat, "repeat TIMES"},
     {Command::While, "while [no] TARGET MOST=100"},
