@@ -168,6 +168,27 @@ void MeasureDrawing(const char* what, double budget, double frameBudget) {
   }
 }
 
+/// The median of stepping and drawing whole frames, in seconds.
+double MedianFrame(int count) {
+  std::vector<double> frames;
+  for (int frame = 0; frame < count; ++frame) {
+    const auto start = Clock::now();
+    StepAndDraw();
+    frames.push_back(SecondsSince(start));
+  }
+  return Median(frames);
+}
+
+/// The camera mode's frame while a video records, against the same frame before. A video is 15 s, so this keeps to
+/// fewer frames than that at the slowest.
+void MeasureRecording(double withoutRecording) {
+  constexpr int kRecordedFrames = 90;
+  const double recording = MedianFrame(kRecordedFrames);
+  const double ratio = recording / withoutRecording;
+  Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.5 x", ratio <= 1.5,
+         Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3));
+}
+
 void MeasureRoomWithoutDrawing() {
   std::vector<double> allocations;
   const auto start = Clock::now();
@@ -376,11 +397,15 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
         Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
         Scene{"walk", "walk: pet, leash, points, screen", 14},
         Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10},
-        Scene{"disc_competition", "disc competition: three dressed dogs, a disc in flight, menu", 20}}) {
+        Scene{"disc_competition", "disc competition: three dressed dogs, a disc in flight, menu", 20},
+        Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 14}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
-    settings.onEcho = [&](Player&, const std::string&) {
+    double unrecordedFrame = 0;
+    settings.onEcho = [&](Player&, const std::string& mark) {
+      if (mark == "recording") return MeasureRecording(unrecordedFrame);
       MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
+      if (std::string_view(scene.script) == "ar") unrecordedFrame = MedianFrame(kDrawnFrames);
       if (std::string_view(scene.script) == "room") MeasureRoomWithoutDrawing();
       if (std::string_view(scene.script) == "walk") MeasureRopeStep();
     };

@@ -11,7 +11,7 @@ struct Settings {
   std::string contentUrl;
   std::string deliveryUrl;
   std::string transferUrl;
-  std::string cameraSource;    ///< A video file or a device path that the camera mode shows in place of the first camera.
+  std::string cameraSource;  ///< A video file or a device path that the camera mode shows in place of the first camera.
   std::string microphoneFile;  ///< A sound file that is heard in place of the microphone whenever it changes.
   int windowHeight = 0;
   bool verbose = false;

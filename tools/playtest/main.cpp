@@ -6,8 +6,8 @@
 
 #include "app/command_line.h"
 #include "engine/core/strings.h"
-#include "engine/platform/background_task.h"
 #include "engine/platform/ar_tracking.h"
+#include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "playtest/run.h"
 

@@ -305,8 +305,8 @@ void Run::ExpectMoved(const Target& target, float distance, double seconds) {
     farthest = std::max(farthest, glm::distance(where(), start));
     if (farthest >= distance) return;
   }
-  throw Failure(Format("{0} moved {1:f0} on the screen in {2} s, not {3:f0}", target.Describe(), farthest, seconds,
-                       distance));
+  throw Failure(
+      Format("{0} moved {1:f0} on the screen in {2} s, not {3:f0}", target.Describe(), farthest, seconds, distance));
 }
 
 double Run::NumberShown(const Target& target) {

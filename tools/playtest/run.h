@@ -71,4 +71,3 @@ class Run {
 int PlayScript(const Script& script, const RunSettings& settings, engine::DateTime clock);
 
 }  // namespace playtest
-

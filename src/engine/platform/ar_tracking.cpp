@@ -65,10 +65,8 @@ void ARTracking::Step(float seconds) {
   if (session.feed) session.feed->Advance(seconds);
   session.searched += seconds;
   if (session.planes.empty() && session.searched >= kSearchSeconds) {
-    session.planes.push_back({.id = 1,
-                              .centre = {0, kFloorHeight, 0},
-                              .up = {0, 1, 0},
-                              .extent = {kFloorExtent, kFloorExtent}});
+    session.planes.push_back(
+        {.id = 1, .centre = {0, kFloorHeight, 0}, .up = {0, 1, 0}, .extent = {kFloorExtent, kFloorExtent}});
   }
 }
 

@@ -166,8 +166,7 @@ class FileFeed final : public CameraFeed {
 /// A camera, read as fast as it delivers on a thread of its own.
 class DeviceFeed final : public CameraFeed {
  public:
-  explicit DeviceFeed(std::unique_ptr<Decoder> decoder)
-      : _decoder(std::move(decoder)), _thread([this] { Read(); }) {}
+  explicit DeviceFeed(std::unique_ptr<Decoder> decoder) : _decoder(std::move(decoder)), _thread([this] { Read(); }) {}
 
   ~DeviceFeed() override {
     _stopping = true;

@@ -53,9 +53,9 @@ class Camera final : public Component {
   float farClip = 100.0f;
   int order = 0;  ///< Higher ones draw later.
   LayerMask layers = LayerMask::All().Without(Layer::Named("UI"));
-  Color background{0.0f, 0.0f, 0.0f, 1.0f};        ///< On the screen, earlier cameras show through its alpha.
-  bool studioLight = false;                        ///< Ignores the scene's light, as a shop's preview does.
-  std::shared_ptr<RenderTexture> target;           ///< The screen if empty.
+  Color background{0.0f, 0.0f, 0.0f, 1.0f};  ///< On the screen, earlier cameras show through its alpha.
+  bool studioLight = false;                  ///< Ignores the scene's light, as a shop's preview does.
+  std::shared_ptr<RenderTexture> target;     ///< The screen if empty.
   /// Fills the picture behind the scene, cut to its shape rather than stretched, in place of `background`.
   std::shared_ptr<Texture> backdrop;
   /// Lights its picture in place of the scene's light, whether that component is enabled or not.

@@ -173,7 +173,7 @@ void main() { fragColor = textureLod(_MainTex, screenUv * _Crop.xy + _Crop.zw, 0
 
 constexpr std::string_view kTexts[] = {
     kSurface,          kLit,          kLitCutout, kTransparent, kUnlit, kUnlitTransparent, kParticle,
-    kParticleAdditive, kGroundShadow, kFlat,      kCopy,             kCover};
+    kParticleAdditive, kGroundShadow, kFlat,      kCopy,        kCover};
 
 }  // namespace
 

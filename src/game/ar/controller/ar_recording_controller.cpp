@@ -227,12 +227,12 @@ void ARRecordingController::toLookButton() {
   if (isLock) return;
   Audio::PlaySE(Audio::SystemSE().callPet);
   waitTime(buttonAnimWaitTime, Bind([this] {
-    waitFrame(Bind([this] {
-      StopLook();
-      _lookRoutine = OnLookRoutine();
-      StartRoutine(_lookRoutine);
-    }));
-  }));
+             waitFrame(Bind([this] {
+               StopLook();
+               _lookRoutine = OnLookRoutine();
+               StartRoutine(_lookRoutine);
+             }));
+           }));
 }
 
 void ARRecordingController::StopLook() {
@@ -268,10 +268,10 @@ void ARRecordingController::toBackButton() {
   RemoveBackKey();
   _isLeaving = true;
   waitTime(buttonAnimWaitTime, Bind([this] {
-    endAnimal();
-    isLock = true;
-    SceneManagement::LoadRoomScene({});
-  }));
+             endAnimal();
+             isLock = true;
+             SceneManagement::LoadRoomScene({});
+           }));
 }
 
 void ARRecordingController::endAnimal() {

@@ -25,14 +25,14 @@ void AskForAlbum(engine::Action onAllowed, engine::Action onRefused) {
 void ARRecordingController::onPhotoButton() {
   if (isLock || ARAsset->popup.isPopup || ARAsset->recording.isRecording) return;
   waitTime(buttonAnimWaitTime, Bind([this] {
-    if (!NativeUtility::CheckStorageSize(/*showDialog=*/true)) return;
-    AskForAlbum(Bind([this] {
-                  if (!recorder->StartPhoto(Bind(&ARRecordingController::onPhotoFinished))) return;
-                  isLock = true;
-                  Audio::PlaySE(Audio::SystemSE().snd_se_0026);
-                }),
-                Bind([this] { isLock = false; }));
-  }));
+             if (!NativeUtility::CheckStorageSize(/*showDialog=*/true)) return;
+             AskForAlbum(Bind([this] {
+                           if (!recorder->StartPhoto(Bind(&ARRecordingController::onPhotoFinished))) return;
+                           isLock = true;
+                           Audio::PlaySE(Audio::SystemSE().snd_se_0026);
+                         }),
+                         Bind([this] { isLock = false; }));
+           }));
 }
 
 void ARRecordingController::onPhotoFinished(bool success, engine::Callback<void(bool)> saveDecision) {

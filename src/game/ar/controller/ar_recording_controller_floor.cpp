@@ -30,12 +30,12 @@ void ARRecordingController::onRaderButton() {
   if (!isRader || isLock) return;
   ARAsset->rader.raderButtonAnim->SetTrigger("Pressed");
   waitTime(buttonAnimWaitTime, Bind([this] {
-    // The floor may have gone during the wait.
-    if (nowState != state::rader || raycastTarget >= std::ssize(raycastHitList)) return;
-    lightAdjustment->autoAdjustment();
-    const engine::TrackedHit& hit = raycastHitList[static_cast<std::size_t>(raycastTarget)];
-    PlaceOn(hit.position, hit.up);
-  }));
+             // The floor may have gone during the wait.
+             if (nowState != state::rader || raycastTarget >= std::ssize(raycastHitList)) return;
+             lightAdjustment->autoAdjustment();
+             const engine::TrackedHit& hit = raycastHitList[static_cast<std::size_t>(raycastTarget)];
+             PlaceOn(hit.position, hit.up);
+           }));
 }
 
 void ARRecordingController::forceAnimal() {
@@ -52,10 +52,10 @@ void ARRecordingController::PlaceOn(engine::Vec3 position, engine::Vec3 up) {
 void ARRecordingController::toAnimalButton() {
   if (isLock) return;
   waitTime(buttonAnimWaitTime, Bind([this] {
-    floorManager->disableAnimal();
-    ARAsset->voice.micButton->GetNode().SetActive(false);
-    changeState(state::rader);
-  }));
+             floorManager->disableAnimal();
+             ARAsset->voice.micButton->GetNode().SetActive(false);
+             changeState(state::rader);
+           }));
 }
 
 }  // namespace game

@@ -66,7 +66,9 @@ void ARSceneScript::OnScreenLoaded(std::shared_ptr<engine::Template> screen) {
   EventNotifier::Notify(Event::Scene_OnFinishedLoading);
 }
 
-void ARSceneScript::OnBlurLoaded(std::shared_ptr<engine::Material> blur) { _CameraRenderBlur->_material = std::move(blur); }
+void ARSceneScript::OnBlurLoaded(std::shared_ptr<engine::Material> blur) {
+  _CameraRenderBlur->_material = std::move(blur);
+}
 
 void ARSceneScript::OnSaveWindowLoaded(std::shared_ptr<engine::Template> window) {
   if (!window) return;

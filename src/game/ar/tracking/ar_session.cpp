@@ -52,7 +52,8 @@ void ARSession::Update() {
 void ARSession::FollowPlanes() {
   const auto& planes = ARTracking::Planes();
   for (auto it = _planes.begin(); it != _planes.end();) {
-    const bool tracked = std::ranges::any_of(planes, [&](const engine::TrackedPlane& plane) { return plane.id == it->first; });
+    const bool tracked =
+        std::ranges::any_of(planes, [&](const engine::TrackedPlane& plane) { return plane.id == it->first; });
     if (tracked) {
       ++it;
       continue;

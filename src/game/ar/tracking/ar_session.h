@@ -29,11 +29,11 @@ class ARSession final : public engine::Component {
   void ShowCameraPicture();
   void MatchLenses();
 
-  engine::Ref<engine::Node> view;                  ///< Posed as the tracker says.
-  engine::Ref<engine::Camera> viewCamera;          ///< The display's.
-  engine::Ref<engine::Camera> backdropCamera;      ///< Draws the picture behind the pet.
+  engine::Ref<engine::Node> view;                   ///< Posed as the tracker says.
+  engine::Ref<engine::Camera> viewCamera;           ///< The display's.
+  engine::Ref<engine::Camera> backdropCamera;       ///< Draws the picture behind the pet.
   std::vector<engine::Ref<engine::Camera>> lenses;  ///< Whose pictures lie over the backdrop: their view must match.
-  engine::Ref<engine::Node> backdrop;              ///< The place drawn where there is no camera.
+  engine::Ref<engine::Node> backdrop;               ///< The place drawn where there is no camera.
   std::shared_ptr<engine::Template> planeTemplate;
 
   std::map<int, engine::Ref<engine::Node>> _planes;

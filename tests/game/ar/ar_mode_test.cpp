@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/lighting.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/slider.h"
+#include "game/ar/controller/ar_recording_controller.h"
+#include "game/ar/floor/ar_floor_manager.h"
+#include "game/ar/light/light_adjustment.h"
+#include "game/home/home_stage.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+TEST(ARFloor, ThePetFacesTheCameraAlongTheFloorOrKeepsItsHeading) {
+  const Vec3 up{0, 1, 0};
+  const struct {
+    Vec3 toCamera;
+    std::optional<Vec3> facing;
+  } cases[] = {
+      {engine::Normalized(Vec3(0, 0.5f, -2)), Vec3(0, 0, -1)},  // Above the floor: towards it.
+      {engine::Normalized(Vec3(3, -1, 0)), Vec3(-1, 0, 0)},     // Below the floor: away from it.
+      {Vec3(1, 0, 0), std::nullopt},                            // In the floor's plane.
+      {Vec3(0, 1, 0), std::nullopt},                            // Straight above.
+      {Vec3(0), std::nullopt},                                  // On the pet.
+  };
+  for (const auto& [toCamera, facing] : cases) {
+    const std::optional<Vec3> found = ARFloorManager::FacingAlong(toCamera, up);
+    ASSERT_EQ(found.has_value(), facing.has_value()) << toCamera.x << "," << toCamera.y << "," << toCamera.z;
+    if (facing) {
+      EXPECT_LT(glm::distance(*found, *facing), 1e-5f);
+    }
+  }
+}
+
+TEST(ARLight, TheBrightnessOfAPictureIsItsMeanLuminance) {
+  const std::pair<engine::Pixel, float> cases[] = {
+      {{128, 128, 128, 255}, 0.502f}, {{255, 0, 0, 255}, 0.299f}, {{0, 0, 255, 255}, 0.114f}};
+  for (const auto& [pixel, value] : cases) {
+    EXPECT_NEAR(LightAdjustment::GetLightValue(engine::Image(4, 4, pixel)), value, 0.002f) << int(pixel.r);
+  }
+  EXPECT_EQ(LightAdjustment::GetLightValue({}), 0);
+}
+
+/// Mochi on the camera mode's floor.
+class ARMode : public HomeStage {
+ protected:
+  ARMode() {
+    EnterRoom();
+    _player.Tap("@MainMenu_AR");
+    _player.Until("@Permission_Camera_AR");
+    _player.Tap("@Dialog_OK");
+    SkipHowToPlay();
+    _player.Until("@ArPet_FloorFound", 5);
+    _player.Tap("@ArPet_GoOut");
+    SkipHowToPlay();
+    _player.Until("/ARAsset/Select/Dock/Look", 5);
+  }
+
+  void SkipHowToPlay() {
+    _player.Wait(1.5);
+    while (_player.Sees("@Button_Minus_HowToPlay")) {
+      _player.Tap("/Buttons/Next");
+      _player.Wait(1);
+    }
+  }
+
+  static float AmbientLight() { return engine::Scenes::Find("Lighting")->Get<engine::Lighting>()->AmbientIntensity(); }
+  static engine::Slider& LightSlider() { return *engine::Scenes::Find("Light/Slider")->Get<engine::Slider>(); }
+};
+
+TEST_F(ARMode, ThePictureAndThenTheSliderSetThePetsLightFromOneToThree) {
+  const float estimate = LightSlider().Value();
+  EXPECT_GT(estimate, 0.2f) << "the middle of the living room is bright";
+  EXPECT_FLOAT_EQ(AmbientLight(), 1 + 2 * estimate);
+  _player.Drag("/Light/Slider/Track/Handle", "/Light/Slider/Track/Groove", 0.4f);
+  EXPECT_NEAR(LightSlider().Value(), 0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(AmbientLight(), 1 + 2 * LightSlider().Value());
+}
+
+TEST_F(ARMode, APhotoWaitsForARunningVideoWhichCanStillBeStopped) {
+  _player.Tap("@CameraMode_Video");
+  _player.Tap("/Record");
+  _player.Until("@Dialog_OK");
+  _player.Tap("@Dialog_OK");
+  _player.Wait(1);
+  _player.Tap("@CameraMode_Photo");
+  _player.Wait(0.7);
+  _player.Tap("/TakePhoto");
+  _player.Wait(1);
+  EXPECT_FALSE(_player.Sees("@ArPet_SaveDescription"));
+  _player.Tap("@CameraMode_Video");
+  _player.Wait(0.7);
+  _player.Tap("/Record");
+  _player.Until("@ArPet_SaveDescription", 5);
+}
+
+TEST_F(ARMode, TheDaysTricksAreSpentOneAPressAndThenRefusedWithoutSpending) {
+  const int count = Mochi().ARactionCount;
+  ASSERT_GT(count, 0);
+  for (int left = count - 1; left >= 0; --left) {
+    _player.Tap("/Select/Dock/Trick");
+    _player.Wait(0.2);
+    EXPECT_EQ(Mochi().ARactionCount, left);
+    _player.Wait(5.5);
+  }
+  _player.Until("/Select/Dock/NoTrick", 1);
+  _player.Tap("/Select/Dock/NoTrick");
+  _player.Until("@ARPet_RandomAction_Miss", 2);
+  EXPECT_EQ(Mochi().ARactionCount, 0);
+}
+
+TEST_F(ARMode, AnOwnedTrainingWithoutARowOfTheTableIsLeftOut) {
+  const std::vector<EActions> given = ARRecordingController::BuildActionList();
+  ASSERT_FALSE(given.empty());
+  constexpr int kNoSuchItem = 999;
+  UserData::SetTrainingData({kNoSuchItem, 1});
+  EXPECT_EQ(ARRecordingController::BuildActionList(), given);
+}
+
+}  // namespace
+}  // namespace game
