@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/ar_tracking.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mp4_writer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "game/ar/controller/ar_recording_controller.h"
@@ -43,10 +45,11 @@ TEST(ARLight, TheBrightnessOfAPictureIsItsMeanLuminance) {
   EXPECT_EQ(LightAdjustment::GetLightValue({}), 0);
 }
 
-/// Mochi on the camera mode's floor.
-class ARMode : public HomeStage {
+/// Mochi's room, from which the camera mode opens.
+class ARStage : public HomeStage {
  protected:
-  ARMode() {
+  /// Up to the moment that Mochi stands on the floor.
+  void Enter() {
     EnterRoom();
     _player.Tap("@MainMenu_AR");
     _player.Until("@Permission_Camera_AR");
@@ -69,6 +72,44 @@ class ARMode : public HomeStage {
   static float AmbientLight() { return engine::Scenes::Find("Lighting")->Get<engine::Lighting>()->AmbientIntensity(); }
   static engine::Slider& LightSlider() { return *engine::Scenes::Find("Light/Slider")->Get<engine::Slider>(); }
 };
+
+/// Mochi on the camera mode's floor, before the living room that the game draws.
+class ARMode : public ARStage {
+ protected:
+  ARMode() { Enter(); }
+};
+
+/// The same before a video in place of the machine's camera: a dark blue wall.
+class ARModeOnVideo : public ARStage {
+ protected:
+  static constexpr engine::Pixel kWall{60, 90, 200, 255};
+
+  ARModeOnVideo() {
+    const std::string path = _video.Folder() + "/wall.mp4";
+    constexpr int kWidth = 96, kHeight = 160, kRate = 30;
+    engine::Mp4Writer writer(path, {.width = kWidth,
+                                    .height = kHeight,
+                                    .framesPerSecond = kRate,
+                                    .bitRate = 400'000,
+                                    .keyFrameSeconds = 1,
+                                    .sampleRate = 48'000,
+                                    .channels = 2});
+    for (int frame = 0; frame < kRate; ++frame) writer.AddPicture(engine::Image(kWidth, kHeight, kWall), frame);
+    EXPECT_TRUE(writer.Close());
+    engine::ARTracking::UseSource(path);
+    Enter();
+  }
+  ~ARModeOnVideo() override { engine::ARTracking::UseSource(""); }
+
+  support::TemporaryData _video;
+};
+
+TEST_F(ARModeOnVideo, TheVideoStandsInForTheCameraAndSetsThePetsLight) {
+  EXPECT_FALSE(engine::Scenes::Find("Backdrop")) << "the drawn living room is not needed";
+  const float wall = LightAdjustment::GetLightValue(engine::Image(1, 1, kWall));
+  EXPECT_NEAR(LightSlider().Value(), wall, 0.03f);
+  EXPECT_FLOAT_EQ(AmbientLight(), 1 + 2 * LightSlider().Value());
+}
 
 TEST_F(ARMode, ThePictureAndThenTheSliderSetThePetsLightFromOneToThree) {
   const float estimate = LightSlider().Value();

@@ -277,7 +277,7 @@ void ARRecordingController::toBackButton() {
 void ARRecordingController::endAnimal() {
   const engine::Ref<engine::Node> pet = Pet();
   if (!pet) return;
-  if (const auto animator = pet->Get<engine::Animator>()) animator->Play("Idle", 0);
+  if (const auto animator = pet->GetInChildren<engine::Animator>()) animator->Play("Idle", 0);
   if (Meshes.empty()) return;
   for (std::size_t i = 0; i < Meshes.size(); ++i) {
     if (Meshes[i]) Meshes[i]->GetNode().SetLayer(oldLayers[i]);
