@@ -1,5 +1,7 @@
 #include "game/menus/capture/recording_camera.h"
 
+#include <chrono>
+
 #include "engine/assets/image.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/background_task.h"
@@ -98,7 +100,12 @@ void CRecordingCamera::RecordFrame() {
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     if (frame > _nextFrame) TradeDetailForSpeed();
+    const auto started = std::chrono::steady_clock::now();
     videoRecorder->AddPicture(Shoot(_videoDetail), frame);
+    // A picture that takes longer than the video gives it holds back every frame, even where the game's time runs
+    // on regardless, as in a script.
+    if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))
+      TradeDetailForSpeed();
     _nextFrame = frame + 1;
   }
   _seconds += engine::Time::UnscaledDelta();
