@@ -16,6 +16,7 @@
 #include "built/built.h"
 #include "drawing.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/format.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "engine/render/frame.h"
@@ -44,6 +45,8 @@ constexpr int kFramesPerDrawing = 10;
 /// The day on which the home is made, and the day after it is ready.
 constexpr const char* kFirstMorning = "2027-01-10T09:00";
 constexpr const char* kAfterAFortnight = "2027-01-24T13:00";
+/// The evening of the day on which the journeys' cat's home was written.
+constexpr const char* kCatsHomeDay = "2027-01-14T18:00";
 /// What covers the screen while a scene loads, while the room changes over, and while content downloads.
 constexpr const char* kLoadingScreens[] = {"/Cover/Cream", "/Wipe/Cream", "/Progress/Bar", "/Fade/Trot"};
 
@@ -349,6 +352,21 @@ int ProbeLaunch(const char* since, const std::string& dataFolder, const std::str
   return Play("launch", dataFolder, kAfterAFortnight, settings) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+namespace {
+
+/// The home of the feather journey, written by the same set-up, with the game's own save code.
+bool WriteCatsHome(const std::string& program, const std::string& folder) {
+  const std::string tests = std::filesystem::path(program).parent_path() / "tests";
+  const std::string command = engine::Format(
+      "JOURNEY_HOME='{0}' '{1}' --gtest_filter=JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand > /dev/null", folder,
+      tests);
+  if (std::system(command.c_str()) == 0) return true;
+  std::printf("  %-44s the cat's home could not be written by %s\n", "feather", tests.c_str());
+  return false;
+}
+
+}  // namespace
+
 void RunBudgets(const std::string& program, const std::string& madeHome, const std::string& only) {
   const auto wanted = [&](std::string_view name) { return name.find(only) != std::string_view::npos; };
   std::string root = "/tmp/trellowin-budgets-XXXXXX";
@@ -387,6 +405,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     double budget;
     double frameBudget = 0;    ///< Seconds, for a scene that must be drawn 60 times a second.
     bool isNewPlayer = false;  ///< Played from an empty data folder on the first morning, instead of in the home.
+    bool isCatsHome = false;  ///< Played in a cat's home, which the kennel never makes: the journeys' set-up writes it.
   };
   constexpr double kSixtyASecond = 1.0 / 60;
   for (const Scene& scene :
@@ -398,7 +417,8 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
         Scene{"walk", "walk: pet, leash, points, screen", 14},
         Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10},
         Scene{"disc_competition", "disc competition: three dressed dogs, a disc in flight, menu", 20},
-        Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 14}}) {
+        Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 14},
+        Scene{"feather", "feather play: room, cat close up, wand, menu", 20, 0, false, true}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     double unrecordedFrame = 0;
@@ -411,6 +431,9 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     };
     if (scene.isNewPlayer) {
       Play(scene.script, root + "/" + scene.script, kFirstMorning, settings);
+    } else if (scene.isCatsHome) {
+      const std::string catsHome = root + "/" + scene.script;
+      if (WriteCatsHome(program, catsHome)) Play(scene.script, catsHome, kCatsHomeDay, settings);
     } else {
       Play(scene.script, copyOfHome(scene.script), kAfterAFortnight, settings);
     }

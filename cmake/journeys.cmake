@@ -19,6 +19,12 @@ foreach(language en jp)
   add_test(NAME journey.empty_home.${language} COMMAND ${CMAKE_COMMAND} -E rm -rf ${home})
   set(first_day_options --data-dir ${home})
   set(resume_options --data-dir ${home} --clock 2027-01-13T20:00)
+  # The kennel offers no cats: feather play starts from a cat's home that the game's own save code writes.
+  set(cat_home ${CMAKE_BINARY_DIR}/journeys/cat_${language})
+  add_test(NAME journey.cat_home.${language}
+           COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${cat_home} $<TARGET_FILE:tests>
+                   --gtest_filter=JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
+  set(feather_play_options --data-dir ${cat_home} --clock 2027-01-14T18:00)
 
   foreach(script ${journeys})
     get_filename_component(name ${script} NAME_WE)
@@ -32,6 +38,8 @@ foreach(language en jp)
   set_tests_properties(journey.first_day.${language} PROPERTIES FIXTURES_REQUIRED empty_home.${language}
                                                                 FIXTURES_SETUP home.${language})
   set_tests_properties(journey.resume.${language} PROPERTIES FIXTURES_REQUIRED home.${language})
+  set_tests_properties(journey.cat_home.${language} PROPERTIES FIXTURES_SETUP cat_home.${language})
+  set_tests_properties(journey.feather_play.${language} PROPERTIES FIXTURES_REQUIRED cat_home.${language})
   # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass.
   set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 2400)
 endforeach()

@@ -36,17 +36,24 @@ void CareForADay(AnimalDataAccessor& pet) {
   }
 }
 
-}  // namespace
-
-std::shared_ptr<AnimalDataAccessor> AdoptPet(std::string name, DogType breed, int room) {
+std::shared_ptr<AnimalDataAccessor> Adopt(std::string name, Animal animal, int type, int room) {
   const auto pet = UserData::AddAnimalData(room);
   pet->data.SetDefault();
-  pet->data.SetPersonalData(std::move(name), Animal::Dog, static_cast<int>(breed), 0, Sex::Female,
-                            AnimalCharacter::Fine, AnimalCharacterDetail::Fine0,
-                            Master::AnimalPersonality::GetIds().front(), 0);
+  pet->data.SetPersonalData(std::move(name), animal, type, 0, Sex::Female, AnimalCharacter::Fine,
+                            AnimalCharacterDetail::Fine0, Master::AnimalPersonality::GetIds().front(), 0);
   pet->ReleaseContents();
   UserData::AddAchievementCount(AchievementType::KeepAnimal, 1);
   return pet;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimalDataAccessor> AdoptPet(std::string name, DogType breed, int room) {
+  return Adopt(std::move(name), Animal::Dog, static_cast<int>(breed), room);
+}
+
+std::shared_ptr<AnimalDataAccessor> AdoptCat(std::string name, CatType type, int room) {
+  return Adopt(std::move(name), Animal::Cat, static_cast<int>(type), room);
 }
 
 std::shared_ptr<AnimalDataAccessor> PlayProfile(const ProfileStory& story) {
@@ -54,7 +61,7 @@ std::shared_ptr<AnimalDataAccessor> PlayProfile(const ProfileStory& story) {
   UserData::Init();
   UserData::UnlockSave();
   UserData::KeepTimeSnapShot();
-  const auto pet = AdoptPet(story.name, story.breed);
+  const auto pet = story.cat ? AdoptCat(story.name, *story.cat) : AdoptPet(story.name, story.breed);
   UserSaveData& user = UserData::GetUserData().data;
   for (int day = 0; day < story.days; ++day) {
     engine::WallClock::Advance(kMinutesPerDay * 60);

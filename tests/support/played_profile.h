@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/save/user/user_data.h"
@@ -11,13 +12,17 @@ namespace support {
 std::shared_ptr<game::AnimalDataAccessor> AdoptPet(std::string name, game::DogType breed = game::DogType::Shiba,
                                                    int room = -1);
 
+/// Takes in a cat, as a save that holds one brings it: the kennel offers none.
+std::shared_ptr<game::AnimalDataAccessor> AdoptCat(std::string name, game::CatType type, int room = -1);
+
 struct ProfileStory {
   std::string name = "Mochi";
   game::DogType breed = game::DogType::Shiba;
-  int days = 5;  ///< Of devoted care. The wall clock moves on by as many.
+  std::optional<game::CatType> cat;  ///< A cat of that type instead of the dog.
+  int days = 5;                      ///< Of devoted care. The wall clock moves on by as many.
 };
 
-/// Replaces `UserData` with a player who has adopted a dog and cared for it, by the real rules alone. The tables must
+/// Replaces `UserData` with a player who has adopted a pet and cared for it, by the real rules alone. The tables must
 /// be loaded and the wall clock set.
 std::shared_ptr<game::AnimalDataAccessor> PlayProfile(const ProfileStory& story = {});
 

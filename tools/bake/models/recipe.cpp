@@ -21,6 +21,8 @@ BAKE_RECIPE(ShapeLists) {
 
     Job& icons = plan.Add("icons of " + path, [path](JobContext& job) { FillIconOrders(job, path); });
     icons.After(templates.name).Reads({"tools/bake/icons"}).OnMainThread();
+    // A piece may give its models an animator, which the icon's subject then needs.
+    for (const std::string& graph : plan.Source().List("assets/models", ".animator.json")) icons.After(graph);
     for (const std::string& used : list->Paths()) {
       shapes.Reads({used});
       icons.After("shapes " + used);

@@ -57,6 +57,13 @@ std::string AssetNameOf(std::string_view path) {
   return std::string(name.substr(0, name.find('.')));
 }
 
-std::string BundleOf(std::string_view path) { return std::string(files::NameOf(files::FolderOf(path))); }
+std::string BundleOf(std::string_view path) {
+  const std::string_view folder = files::FolderOf(path);
+  const std::string_view kind = files::NameOf(files::FolderOf(folder));
+  // What only one kind of pet uses lies with that kind's bundles: assets/play/cat/cat_toy_feather is
+  // "cat/cat_toy_feather".
+  const std::string prefix = kind == "cat" || kind == "dog" ? std::string(kind) + "/" : "";
+  return prefix + std::string(files::NameOf(folder));
+}
 
 }  // namespace bake

@@ -224,7 +224,8 @@ class RoomFSM final : public FSM<RoomStates> {
   void StartFeeding(EatFoodContainer& container);
   void InitThrowToy();
   void OnFinishedThrowToy(NodeRef activity);
-  void InitFeather() { DispNotThereYet(); }
+  void InitFeather();
+  void OnFinishedFeather(NodeRef activity);
   // Voice training: room_fsm_training.cpp.
   void InitTraning();
 

@@ -1,5 +1,6 @@
 #include "game/care/water/water_refill_container.h"
 #include "game/home/room/room_fsm.h"
+#include "game/play/feather/cat_toy_feather.h"
 #include "game/play/toys/enjoy_toy_manager.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
@@ -45,6 +46,23 @@ void RoomFSM::InitThrowToy() {
 }
 
 void RoomFSM::OnFinishedThrowToy(NodeRef activity) {
+  engine::Destroy(activity);
+  UserData::DoAutoSave();
+  ReturnToMenu();
+}
+
+void RoomFSM::InitFeather() {
+  OpenScreen<CatToyFeather>(CatToyFeather::kBundle, CatToyFeather::kAsset, Bind([this](CatToyFeather& feather) {
+                              StopAnimalCamera();
+                              IgnoreAlphaOff(_animalSelectIndex);  // The camera comes closer than the fade allows.
+                              const NodeRef activity = feather.GetNode();
+                              feather.StartFeatherToy(SelectedPet(), SelectedPetData(),
+                                                      Bind([this, activity] { OnFinishedFeather(activity); }));
+                              AnalyticsUtility::EventScreenVisitToyFeather();
+                            }));
+}
+
+void RoomFSM::OnFinishedFeather(NodeRef activity) {
   engine::Destroy(activity);
   UserData::DoAutoSave();
   ReturnToMenu();

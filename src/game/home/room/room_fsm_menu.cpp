@@ -79,6 +79,7 @@ void RoomFSM::SetMainMenuLocks() {
       Locks(Menu::HouseSetting::Renovation, {{Menu::HouseSetting::InteriorLayout, Release::Interia},
                                              {Menu::HouseSetting::ChangeWallPaper, Release::House},
                                              {Menu::HouseSetting::Renovation, Release::House}});
+  menu.FeatherOffered = _existCat;
   menu.SetupWindowButtonLock();
 }
 

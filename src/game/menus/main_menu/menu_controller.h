@@ -92,6 +92,8 @@ class MenuController final : public engine::Component {
 
   /// By entry; true for a locked one. `SetupWindowButtonLock` shows them.
   std::vector<bool> CommunicationClosedFlags, GoOutClosedFlags, ShoppingClosedFlags, HouseSettingClosedFlags;
+  /// Whether the room holds a cat, the only pet that plays with the feather. `SetupWindowButtonLock` applies it.
+  bool FeatherOffered = false;
   void SetupWindowButtonLock();
   void SwitchActiveNotifierIcon(bool active, int window, int entry);
   void SwitchActiveAchievementNotifierIcon(bool active);

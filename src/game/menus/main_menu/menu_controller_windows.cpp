@@ -16,14 +16,14 @@ using Window = MenuController::Window;
 
 constexpr int kNoWindow = -1;
 
-/// Entries that keep their values but are not offered.
-bool IsHidden(int window, int entry) {
+/// Entries that keep their values but are not offered. The feather is only for a room with a cat in it.
+bool IsHidden(int window, int entry, bool featherOffered) {
   using Communication = MenuController::Communication;
   using GoOut = MenuController::GoOut;
   constexpr int kUnusedSetting = 5;
   switch (static_cast<Window>(window)) {
     case Window::Communication:
-      return static_cast<Communication>(entry) == Communication::CatTease;
+      return static_cast<Communication>(entry) == Communication::CatTease && !featherOffered;
     case Window::GoOut:
       return static_cast<GoOut>(entry) == GoOut::Hotel || static_cast<GoOut>(entry) == GoOut::FosterParent;
     case Window::PetSetting:
@@ -44,7 +44,7 @@ void MenuController::SetupWindowButtons(int window) {
   MenuWindowParam& views = *_windowController[window];
   for (int entry = 0; entry < views.ItemCount(); ++entry) {
     views.Item(entry).Get<engine::Button>()->onClick.Add(Bind([this, entry] { OnEntryButton(entry); }));
-    views.Item(entry).SetActive(!IsHidden(window, entry));
+    views.Item(entry).SetActive(!IsHidden(window, entry, FeatherOffered));
   }
   views.back->onClick.Add(Bind(&MenuController::OnWindowBackButton));
   views.decide->onClick.Add(Bind(&MenuController::OnDecideButton));
@@ -167,7 +167,9 @@ void MenuController::SetupWindowButtonLock() {
   for (int window = 0; window < kWindowCount; ++window) {
     const MenuWindowParam& views = *_windowController[window];
     for (int entry = 0; entry < views.ItemCount(); ++entry) {
-      const bool locked = IsSet(ClosedFlags(window), entry) && !IsHidden(window, entry);
+      const bool hidden = IsHidden(window, entry, FeatherOffered);
+      views.Item(entry).SetActive(!hidden);
+      const bool locked = IsSet(ClosedFlags(window), entry) && !hidden;
       engine::Text& label = views.LockText(entry);
       label.GetNode().Parent()->SetActive(locked);
       if (locked) label.SetTextId(engine::Format("MainMenu_Lock{0}{1}", window, entry));

@@ -69,7 +69,9 @@ struct DiscIconParam : DurableIconParam {
 struct ThrowIconParam : DurableIconParam {
   int type = 0;  ///< The toy's `ToyFeature`.
 };
-struct ToyFeatherIconParam : DurableIconParam {};
+struct ToyFeatherIconParam : DurableIconParam {
+  int type = 0;  ///< The wand's `ToyFeature`.
+};
 
 struct ClothIconParamBase : IconParam {
   bool used = false;  ///< Another pet wears it.

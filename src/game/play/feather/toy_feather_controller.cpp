@@ -1,0 +1,272 @@
+#include "game/play/feather/toy_feather_controller.h"
+
+#include "engine/core/format.h"
+#include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
+#include "game/content/master/master.h"
+#include "game/foundation/debug/debug_log_manager.h"
+#include "game/foundation/flow/animator_waits.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/widgets/gestures.h"
+#include "game/menus/windows/button_wiring.h"
+#include "game/play/feather/cat_toy_feather.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+
+ENGINE_COMPONENT(ToyFeatherController);
+
+namespace {
+
+void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
+  if (group) AnimationUtil::ChangeFadeAnim(*group, state);
+}
+
+}  // namespace
+
+void ToyFeatherController::Declare(engine::Fields& fields) {
+  MenuCommon::Declare(fields);
+  fields.Required("gameButton", _gameButton);
+  fields.Required("buttonParent", _buttonParent);
+  fields.Required("buttonImage", _buttonImage);
+  fields("buttonBreakObject", _buttonBreakObject);
+  fields.Required("buttonDurable", _buttonDurable);
+  fields.Required("defaultSprite", _defaultSprite);
+  fields.Required("topButtonGroup", _topButtonGroup);
+  fields.Required("topPlayButton", _topPlayButton);
+  fields.Required("selectButton", _selectButton);
+  fields.Required("topBackButton", _topBackButton);
+  fields.Required("playButtonGroup", _playButtonGroup);
+  fields.Required("playRange", _playRange);
+  fields.Required("playBackButton", _playBackButton);
+}
+
+void ToyFeatherController::Start() {
+  InitIconList();
+  Init(EMPTY_TEXT_ID, TAB_TEXT_ID_LIST);
+  _menuWindow->ChangeCursorTargetIcon(0);
+
+  AnimationUtil::ChangeFadeAnim(_mainMenuButtonsParent, FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::FadeIn);
+  SetDefaultToy();
+  ChangeState(State::Parent);
+  ChangeFade(FadeAnimStates::Init);
+  AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::FadeIn);
+
+  if (_petInfoParent) _fadeAnim.push_back(_petInfoParent);
+  for (const auto& group : _fadeAnim) {
+    if (const auto animator = group->Get<engine::Animator>(); animator && IsFadedIn(animator)) {
+      AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
+    }
+  }
+  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeIn);
+
+  _catToyFeather = GetNode().GetInParents<CatToyFeather>();
+  WireButtons();
+  Fade(_topButtonGroup, FadeAnimStates::Init);
+  Fade(_playButtonGroup, FadeAnimStates::Init);
+  Fade(_topButtonGroup, FadeAnimStates::FadeIn);
+}
+
+void ToyFeatherController::InitIconList() {
+  _iconParamList.clear();
+  for (const ToySaveData& owned : UserData::GetFeatherDataList()) {
+    if (owned.count <= 0) continue;
+    const auto master = Master::Feather::GetParam(owned.id);
+    if (!master) continue;  // An id that the tables lack stays in the save, but is not offered.
+    ToyFeatherIconParam& icon = AddIcon();
+    icon.Describe(*master);
+    icon.count = owned.count;
+    icon.durable = owned.durable;
+    icon.type = static_cast<int>(master->feature);
+    icon.sprite = GetSprite(master->GetIconSpriteName());
+  }
+  std::ranges::stable_sort(_iconParamList, {}, [](const auto& icon) { return icon->sortPrio; });
+}
+
+bool ToyFeatherController::TabFilterFunc(const ToyFeatherIconParam& icon, int tab) const {
+  switch (tab) {
+    case 0:
+      return true;
+    case 1:
+      return icon.type == static_cast<int>(ToyFeature::Simple);
+    case 2:
+      return icon.type == static_cast<int>(ToyFeature::Scent);
+    case 3:
+      return icon.type == static_cast<int>(ToyFeature::Sound);
+    default:
+      return icon.type == tab - 1;
+  }
+}
+
+void ToyFeatherController::ShowSelected(const ToyFeatherIconParam* icon, bool selected) {
+  const bool shown = icon && selected;
+  _buttonImage->sprite = shown ? icon->sprite : _defaultSprite;
+  _buttonDurable->SetText(shown ? engine::Format("{0:d}", icon->durable) : "0");
+  if (_buttonBreakObject) _buttonBreakObject->SetActive(shown && icon->durable > 0);
+}
+
+void ToyFeatherController::OnChangeSelect(int id, bool selected) {
+  if (ToyFeatherIconParam* icon = FindIcon(id)) {
+    ShowSelected(icon, selected);
+    icon->selected = selected;
+  }
+  _selectId = _menuWindow->GetSelectId();
+}
+
+void ToyFeatherController::UpdateDurable() {
+  bool emptied = false;
+  for (const ToySaveData& owned : UserData::GetFeatherDataList()) {
+    ToyFeatherIconParam* icon = FindIcon(owned.id);
+    if (!icon) continue;
+    icon->durable = owned.durable;
+    icon->count = owned.count;
+    _menuWindow->UpdateIconParam(owned.id);
+    if (owned.id == _selectId) ShowSelected(icon, true);
+    emptied = emptied || owned.count <= 0;
+  }
+  if (emptied) InitIconList();  // After the loop, which the rebuild would pull out from under it.
+}
+
+void ToyFeatherController::SetDefaultToy() {
+  _menuWindow->ResetTabPosition();
+  OnChangeTab(0);
+  if (_menuWindow->IconsCount() > 0) {
+    _menuWindow->SetDefaultItem();
+  } else {
+    ShowSelected(nullptr, false);
+    _selectId = MenuWindowBase::NON_SELECTED_ID;
+  }
+  _menuWindow->ChangeCursorTargetIcon(0);
+}
+
+void ToyFeatherController::SwitchFade(bool fade) {
+  if (!fade) {
+    ChangeState(State::Window);
+    Fade(_petInfoParent, FadeAnimStates::Init);
+    ChangeFade(FadeAnimStates::FadeIn);
+    AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::FadeOut);
+    Audio::PlaySE(Audio::SystemSE().decide);
+  } else {
+    ChangeState(State::Parent);
+    Fade(_petInfoParent, FadeAnimStates::Finish);
+    ChangeFade(FadeAnimStates::FadeOut);
+    AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::FadeIn);
+    Audio::PlaySE(Audio::SystemSE().cancel);
+    // Whether the window was opened from the top buttons or after a wand broke in play, the player is back at them.
+    ShowTop();
+  }
+}
+
+void ToyFeatherController::ShowTop() {
+  Fade(_topButtonGroup, FadeAnimStates::FadeIn);
+  Fade(_playButtonGroup, FadeAnimStates::FadeOut);
+  SetBackKey(Bind(&ToyFeatherController::OnTopBackButton));
+}
+
+void ToyFeatherController::FinishMode() {
+  ChangeState(State::Finish);
+  SetBackKey({});
+  Audio::PlaySE(Audio::SystemSE().cancel);
+  StartRoutine(FinishModeRoutine());
+}
+
+engine::Routine ToyFeatherController::FinishModeRoutine() {
+  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeOut);
+  AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::FadeOut);
+  co_await WaitWhileFadedIn(_buttonParent);
+  EventNotifier::Notify(Event::UI_OnOutToyFeatherUI);
+  DebugLogManager::addLog("ToyFeatherController", "ModeFinish", 3, DebugLogManager::logType::def);
+}
+
+void ToyFeatherController::WireButtons() {
+  ReplaceClick(_topPlayButton, Bind(&ToyFeatherController::OnTopPlayButton));
+  ReplaceClick(_selectButton, Bind(&ToyFeatherController::OnSelectButton));
+  ReplaceClick(_topBackButton, Bind(&ToyFeatherController::OnTopBackButton));
+  _menuWindow->SetupIconButton(Bind(&ToyFeatherController::OnWindowMove), Bind(&ToyFeatherController::OnWindowDecide));
+  _menuWindow->SetupControlButton(Bind(&ToyFeatherController::OnWindowDecide),
+                                  Bind(&ToyFeatherController::OnWindowBackButton));
+  _playRange->OnTapDown = Bind([this](const engine::PointerEvent&) { OnDrag(); });
+  _playRange->OnSwipe = Bind([this](const engine::PointerEvent&) { OnDrag(); });
+  _playRange->OnTapUp = Bind([this](const engine::PointerEvent&) { OnRelease(); });
+  ReplaceClick(_playBackButton, Bind(&ToyFeatherController::OnPalyBackButton));
+  if (_catToyFeather) {
+    _catToyFeather->Command().OnToyBreak = Bind(&ToyFeatherController::OnToyBreak);
+    _catToyFeather->OnTutorialFinish = Bind(&ToyFeatherController::OnTutorialFinish);
+  }
+}
+
+void ToyFeatherController::OnTopPlayButton() {
+  if (_state != State::Parent || !_catToyFeather) return;
+  ChangeState(State::Game);
+  Audio::PlaySE(Audio::SystemSE().next);
+  Fade(_topButtonGroup, FadeAnimStates::FadeOut);
+  auto& command = _catToyFeather->Command();
+  command.Play = true;
+  command.OnPlayStart = Bind([this] {
+    Fade(_playButtonGroup, FadeAnimStates::FadeIn);
+    SetBackKey(Bind(&ToyFeatherController::OnPalyBackButton));
+  });
+}
+
+void ToyFeatherController::OnSelectButton() {
+  if (_state != State::Parent || !_catToyFeather) return;
+  _catToyFeather->Command().Select = true;
+  SetBackKey(Bind(&ToyFeatherController::OnWindowBackButton));
+}
+
+void ToyFeatherController::OnTopBackButton() {
+  if (_state != State::Parent || !_catToyFeather) return;
+  _catToyFeather->Command().Quit = true;
+  SetBackKey({});
+}
+
+void ToyFeatherController::OnTutorialFinish() { SetBackKey(Bind(&ToyFeatherController::OnTopBackButton)); }
+
+void ToyFeatherController::OnWindowMove(int index) {
+  if (_state == State::Window) _menuWindow->ExecMove(index);
+}
+
+void ToyFeatherController::OnWindowDecide() {
+  if (_state != State::Window) return;
+  _menuWindow->ExecDoNotDecide();
+  FadeWindow();
+}
+
+void ToyFeatherController::OnWindowBackButton() {
+  if (_state != State::Window) return;
+  SetBackKey(Bind(&ToyFeatherController::OnTopBackButton));
+  FadeWindow();
+}
+
+void ToyFeatherController::FadeWindow() { EventNotifier::Notify(Event::UI_OnFadeToyFeatherMenu); }
+
+void ToyFeatherController::OnDrag() {
+  if (_catToyFeather) {
+    _catToyFeather->Command().FeatherPosition = (_playRange->CurrentPosition - _playRange->StartPosition) * kDragScale;
+  }
+}
+
+void ToyFeatherController::OnRelease() {
+  if (_catToyFeather) _catToyFeather->Command().FeatherPosition = {};
+}
+
+void ToyFeatherController::OnPalyBackButton() {
+  if (_state != State::Game || !_catToyFeather) return;
+  SetBackKey(Bind(&ToyFeatherController::OnTopBackButton));
+  ChangeState(State::Parent);
+  Fade(_playButtonGroup, FadeAnimStates::FadeOut);
+  auto& command = _catToyFeather->Command();
+  command.Play = false;
+  command.OnPlayEnd = Bind([this] { Fade(_topButtonGroup, FadeAnimStates::FadeIn); });
+}
+
+void ToyFeatherController::OnToyBreak() {
+  if (_catToyFeather) _catToyFeather->Command().Play = false;
+  Fade(_playButtonGroup, FadeAnimStates::FadeOut);
+  SetBackKey(Bind(&ToyFeatherController::OnWindowBackButton));  // The choice of another wand follows the dialog.
+}
+
+}  // namespace game

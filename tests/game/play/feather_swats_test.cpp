@@ -1,0 +1,115 @@
+#include <cstdlib>
+#include <limits>
+
+#include "engine/animation/animator.h"
+#include "engine/core/format.h"
+#include "game/play/feather/cat_toy_feather.h"
+#include "game/play/feather/cat_toy_feather_animal.h"
+#include "game/play/feather/cat_toy_feather_object.h"
+#include "playtest/pictures.h"
+#include "toy_stage.h"
+
+namespace game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr float kHitFrom = 0.19f, kHitTo = 0.21f;  // The share of a swing in which the paw lands.
+constexpr int kMostWaves = 30;
+
+/// Feather play in the first room with a cat of each type: the real mode, menu, wand and motions.
+class FeatherSwats : public ToyStage, public testing::WithParamInterface<CatType> {
+ protected:
+  void Begin() {
+    UserData::PlayTutorial(TutorialType::Feather);  // Read already.
+    const auto activity = AssetBundleLoader::LoadAsset<engine::Template>(CatToyFeather::kBundle, CatToyFeather::kAsset);
+    ASSERT_TRUE(activity);
+    _mode = Instantiate(*activity).Get<CatToyFeather>();
+    _mode->StartFeatherToy(_pet, _record, engine::Unowned([this] { ++_finished; }));
+    _player.Until("/StartPlaying");
+    _player.Tap("/StartPlaying");
+    _player.Until("/WaveArea");
+    _player.Press(engine::Vec2{540, 900});
+  }
+
+  /// Waves the wand across the screen until the cat begins an attack.
+  bool WaveUntilTheCatAttacks() {
+    for (int wave = 0; wave < kMostWaves; ++wave) {
+      if (_mode->FeatherAnimal() && _mode->FeatherAnimal()->IsFeatherAttack()) return true;
+      _player.Move(engine::Vec2{1000, 900}, 0.3);
+      _player.Move(engine::Vec2{80, 900}, 0.3);
+    }
+    return false;
+  }
+
+  /// The share of its swing that the base layer has played, while it swings.
+  std::optional<float> SwingPhase() const {
+    const auto animator = _pet->GetInChildren<engine::Animator>();
+    const engine::AnimatorStateInfo state =
+        animator->IsInTransition(0) ? animator->GetNextStateInfo(0) : animator->GetCurrentStateInfo(0);
+    if (!state.IsName("SitPlayAttack") && !state.IsName("SitPlayAttack2")) return std::nullopt;
+    // The baker's refusal of fast swings reckons with this length.
+    EXPECT_GE(state.length, CatToyFeatherAttackSettings::kSwingSeconds - 0.001f);
+    return state.normalizedTime - std::floor(state.normalizedTime);
+  }
+
+  /// Metres from the wand's hit point to the nearer front paw.
+  float PawToHitPoint() const {
+    const engine::Vec3 hit = _mode->CurrentFeather()->HitLocation->Position();
+    float nearest = std::numeric_limits<float>::max();
+    for (const char* paw : {"LeftHandMiddle1", "RightHandMiddle1"}) {
+      nearest = std::min(nearest, glm::distance(_pet->Search(paw)->Position(), hit));
+    }
+    return nearest;
+  }
+
+  void Picture(const std::string& name) const {
+    if (const char* folder = std::getenv("FEATHER_SHOTS")) {
+      playtest::SavePicture(playtest::TakePicture(480),
+                            engine::Format("{0}/{1}_{2}.png", folder, engine::EnumName(GetParam()), name));
+    }
+  }
+
+  engine::Ref<CatToyFeather> _mode;
+};
+
+// One attack sequence of each cat type: it readies itself, swings, and winds down, and in the swing's window the
+// paw is on the wand's end. With FEATHER_SHOTS set to a folder, it leaves the four moments there.
+TEST_P(FeatherSwats, ThePawMeetsTheWandsEndInTheHitWindow) {
+  constexpr float kReach = 0.06f;  // Metres: the paw is on the plume.
+  Adopt(Animal::Cat, static_cast<int>(GetParam()));
+  Begin();
+  const auto points = UserData::GetUserData().data.point;
+  ASSERT_TRUE(WaveUntilTheCatAttacks()) << "the cat was never tempted enough to attack";
+  _player.Move(engine::Vec2{540, 900}, 0.15);
+  Picture("1_ready");
+  while (!SwingPhase()) {
+    _player.Wait(kFrame);
+    if (!_mode->FeatherAnimal()->IsFeatherAttack()) FAIL() << "the attack ended without a swing";
+  }
+
+  std::optional<float> inWindow;
+  for (int frame = 0; frame < 120 && !inWindow; ++frame) {
+    _player.Wait(kFrame);
+    const auto phase = SwingPhase();
+    ASSERT_TRUE(phase) << "the swing ended before its window";
+    if (*phase >= kHitFrom && *phase <= kHitTo) inWindow = PawToHitPoint();
+  }
+  ASSERT_TRUE(inWindow) << "no frame fell in the window";
+  Picture("2_swing");
+  EXPECT_LT(*inWindow, kReach);
+  _player.Wait(0.2);
+  EXPECT_TRUE(_mode->CurrentFeather()->IsHitted()) << "the cat's move saw no swat land";
+  Picture("3_follow_through");
+  _player.Wait(0.35);
+  Picture("4_wind_down");
+  for (int frame = 0; frame < 120 && _mode->FeatherAnimal()->IsFeatherAttack(); ++frame) _player.Wait(kFrame);
+  _player.Wait(0.2);
+  EXPECT_GT(UserData::GetUserData().data.point, points) << "the sequence earned nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCat, FeatherSwats,
+                         testing::Values(CatType::Mike, CatType::ScottishFold, CatType::AmericanShorthair),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/platform/folders.h"
+#include "game/content/master/master.h"
+#include "game/save/pet/animal_data_accessor.h"
+#include "support/baked_content.h"
+#include "support/played_profile.h"
+
+namespace {
+
+using namespace game;
+
+constexpr int kWornWand = 1;  ///< The feather wand, which wears.
+constexpr int kUsesLeft = 2;
+
+/// The home that feather play starts from: a cat, cared for until the feather wand is on the menu, and a feather wand
+/// two swats from breaking beside the foxtail that never wears. The kennel offers no cats, so only a save brings one;
+/// this one is written by the game's own rules and files, into the folder that `JOURNEY_HOME` names when it is set.
+TEST(JourneyHomes, ACatsHomeHoldsTheCatAndAWornWand) {
+  const support::BakedContent content;
+  if (const char* home = std::getenv("JOURNEY_HOME")) {
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    engine::Folders::UseOnly(home);
+  }
+  engine::Random::Seed(1);
+  engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T13:00"), 9 * 60);
+
+  const auto cat = support::PlayProfile({.name = "Tama", .cat = CatType::Mike, .days = 4});
+  UserData::SetFeatherData(ToySaveData(kWornWand, 1, kUsesLeft));
+  ASSERT_TRUE(support::SaveProfile());
+
+  ASSERT_EQ(support::LoadProfile(), SaveData::UserDataLoadSource::MainFile);
+  const auto loaded = UserData::GetAnimalData(UserData::GetInRoomAnimalIds().front());
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->data.animal, Animal::Cat);
+  EXPECT_TRUE(engine::HasAny(UserData::GetUserData().data.contentReleaseFlag, ContentReleaseFlag::Feather))
+      << "a cat of level " << loaded->data.lv << " has not yet been offered the feather";
+  const auto& feathers = UserData::GetFeatherDataList();
+  const auto worn = std::ranges::find(feathers, kWornWand, &ToySaveData::id);
+  ASSERT_NE(worn, feathers.end());
+  EXPECT_EQ(worn->durable, kUsesLeft);
+}
+
+}  // namespace
