@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 
 #include "bake/pipeline/sources.h"
 #include "bake/sound/tune.h"
@@ -241,8 +242,20 @@ TEST(SoundSet, NoTwoEffectsAreCopies) {
   }
 }
 
-// Every throat says each call at one level, so that no breed is louder than another, and barks high like a puppy's.
+/// The throats of the cats, whose call in the bark's place is a mew.
+std::set<std::string> CatThroats() {
+  const bake::Sources sources(files::ProgramFolder() + "/../../..");
+  const engine::Json voices = sources.ReadJson("assets/sounds/effects/cats.voices.json");
+  std::set<std::string> throats;
+  for (const auto& [name, throat] : voices["throats"].Entries()) throats.insert(name);
+  return throats;
+}
+
+// Every throat says each call at one level, so that no breed is louder than another, and a dog barks high like a
+// puppy.
 TEST(SoundSet, VoicesAreLevelMatchedAcrossThroatsAndBarkHigh) {
+  const std::set<std::string> cats = CatThroats();
+  ASSERT_FALSE(cats.empty());
   std::map<std::string, std::vector<float>> levelsOfCall;
   for (const Sound& sound : BakedSounds()) {
     const auto voice = VoiceOf(sound);
@@ -250,7 +263,7 @@ TEST(SoundSet, VoicesAreLevelMatchedAcrossThroatsAndBarkHigh) {
     SCOPED_TRACE(sound.name);
     levelsOfCall[voice->second].push_back(Decibels(sound.LoudestLevel()));
     EXPECT_LT(sound.Seconds(), 2.5f);
-    if (voice->second == "shout") {
+    if (voice->second == "shout" && !cats.contains(voice->first)) {
       EXPECT_LT(sound.Seconds(), 0.3f);
       EXPECT_GT(sound.Pitch(), 450) << "it barks low, like a grown dog";
     }

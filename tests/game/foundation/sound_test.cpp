@@ -47,7 +47,7 @@ TEST_F(Sound, AnEffectPlaysOnceAFrameAndWhatComesBeforeThePlayerPlaysInItsFirstF
   EXPECT_EQ(repeats, 2);
 }
 
-TEST_F(Sound, ADogBarksByItsMoodAndAVoiceFromASaveThatNamesNoneIsSilent) {
+TEST_F(Sound, APetCallsByItsMoodInItsKindsVoiceAndAVoiceFromASaveThatNamesNoneIsSilent) {
   const auto& dogs = VoiceSettingSO::Current()._impl.dogVoiceList;
   ASSERT_GE(dogs.size(), 4u);
   const std::pair<AnimalMood, int> moods[] = {{AnimalMood::VeryBad, 2},
@@ -70,14 +70,19 @@ TEST_F(Sound, ADogBarksByItsMoodAndAVoiceFromASaveThatNamesNoneIsSilent) {
       EXPECT_FALSE(source.IsPlaying()) << voice << " " << event;
     }
   }
-  EXPECT_FALSE(Audio::GetAnimalShoutClip(Animal::Cat, 0, AnimalMood::Normal));
+  // A cat mews in a cat's voice, not in the dog's of the same number.
+  const auto& cats = VoiceSettingSO::Current()._impl.catVoiceList;
+  ASSERT_FALSE(cats.empty());
+  EXPECT_EQ(Audio::GetAnimalShoutClip(Animal::Cat, 0, AnimalMood::Normal), cats[0].shout[0]);
+  EXPECT_NE(cats[0].shout[0], dogs[0].shout[0]);
+  EXPECT_FALSE(Audio::GetAnimalShoutClip(Animal::Cat, static_cast<int>(cats.size()), AnimalMood::Normal));
   Audio::PlayAnimalVoice(Animal::Dog, 0, "Yawn", source);
   EXPECT_FALSE(source.IsPlaying());
   Audio::PlayAnimalVoice(Animal::Dog, 0, "Sneeze", source);
   EXPECT_TRUE(source.IsPlaying());
 }
 
-TEST_F(Sound, MostDogsGetAVoiceOfTheirNatureAndTheRestAUniqueOne) {
+TEST_F(Sound, MostPetsGetAVoiceOfTheirNatureAndTheRestAUniqueOne) {
   const VoiceSettingSO::AnimalVoices& lists = VoiceSettingSO::Current().dogVoices;
   const int honest = static_cast<int>(lists.funVoices.size() + lists.mildVoices.size());
   const int unique = honest + static_cast<int>(lists.honestVoices.size());
@@ -91,7 +96,13 @@ TEST_F(Sound, MostDogsGetAVoiceOfTheirNatureAndTheRestAUniqueOne) {
     fitting += voice < unique;
   }
   EXPECT_NEAR(fitting, kDraws * 0.7, kDraws * 0.03);
-  EXPECT_EQ(Audio::CalcVoiceIndex(Animal::Cat, AnimalCharacter::Honest), 0);
+  const VoiceSettingSO::AnimalVoices& cats = VoiceSettingSO::Current().catVoices;
+  const int catHonest = static_cast<int>(cats.funVoices.size() + cats.mildVoices.size());
+  const int catEnd = catHonest + static_cast<int>(cats.honestVoices.size() + cats.uniqueVoices.size());
+  for (int draw = 0; draw < 100; ++draw) {
+    const int voice = Audio::CalcVoiceIndex(Animal::Cat, AnimalCharacter::Honest);
+    EXPECT_TRUE(voice >= catHonest && voice < catEnd) << voice;
+  }
 }
 
 }  // namespace

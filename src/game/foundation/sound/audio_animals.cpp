@@ -21,18 +21,25 @@ constexpr std::pair<std::string_view, sounds::Clip AnimalSe::*> kMotions[] = {
     {"Shake", &AnimalSe::shake}, {"Landing", &AnimalSe::landing}, {"LieFacedUp", &AnimalSe::lieFacedUp},
     {"Smell", &AnimalSe::smell}, {"Pee", &AnimalSe::pee},         {"Scratch", &AnimalSe::scratch}};
 
-/// The index comes from the save, so it may name no voice.
-const Voice* FindVoice(Animal animal, int voiceIndex) {
-  const std::vector<Voice>& voices = VoiceSettingSO::Current()._impl.dogVoiceList;
-  return animal == Animal::Dog && voiceIndex >= 0 && voiceIndex < std::ssize(voices) ? &voices[voiceIndex] : nullptr;
+const std::vector<Voice>& VoicesOf(Animal animal) {
+  const VoiceSettingSO::Impl& voices = VoiceSettingSO::Current()._impl;
+  return animal == Animal::Cat ? voices.catVoiceList : voices.dogVoiceList;
 }
 
-sounds::Clip VoiceClip(const Voice& voice, std::string_view kind) {
+/// The index comes from the save, so it may name no voice.
+const Voice* FindVoice(Animal animal, int voiceIndex) {
+  const std::vector<Voice>& voices = VoicesOf(animal);
+  return voiceIndex >= 0 && voiceIndex < std::ssize(voices) ? &voices[voiceIndex] : nullptr;
+}
+
+sounds::Clip VoiceClip(Animal animal, const Voice& voice, std::string_view kind) {
   const VoiceSettingSO::Impl& voices = VoiceSettingSO::Current()._impl;
   if (std::ranges::count(kLicks, kind) > 0) return voices.dogCommon.lick;
   if (kind == "Drink") return voices.dogCommon.drink;
   if (kind == "Sleep") return AppUtils::RandomValue(voices.dogCommon.sleep);
-  if (kind == "FeelingGood") return AppUtils::RandomValue(voices.feelingGoodList);
+  // A dog pants in any dog's voice; a cat purrs in its own.
+  if (kind == "FeelingGood")
+    return animal == Animal::Cat ? voice.tiredOn : AppUtils::RandomValue(voices.feelingGoodList);
   if (kind == "TiredOn") return voice.tiredOn;
   for (const auto& [name, clip] : kOwnCalls) {
     if (name == kind) return voice.*clip;
@@ -54,7 +61,7 @@ void Audio::PlayAnimalShout(Animal animal, int voiceIndex, AnimalMood mood, engi
 }
 
 void Audio::PlayAnimalVoice(Animal animal, int voiceIndex, std::string_view kind, engine::AudioSource& source) {
-  if (const Voice* voice = FindVoice(animal, voiceIndex)) source.PlayOneShot(VoiceClip(*voice, kind));
+  if (const Voice* voice = FindVoice(animal, voiceIndex)) source.PlayOneShot(VoiceClip(animal, *voice, kind));
 }
 
 void Audio::PlayAnimalMotionSE(std::string_view kind, engine::AudioSource& source) {
@@ -73,12 +80,13 @@ void Audio::PlayAnimalInteriorMotionSE(std::string_view kind, engine::AudioSourc
 
 int Audio::CalcVoiceIndex(Animal animal, AnimalCharacter character) {
   const VoiceSettingSO& settings = VoiceSettingSO::Current();
-  if (animal != Animal::Dog || settings._impl.dogVoiceList.empty()) return 0;
+  const VoiceSettingSO::AnimalVoices& lists = animal == Animal::Cat ? settings.catVoices : settings.dogVoices;
+  if (VoicesOf(animal).empty()) return 0;
 
-  const int mild = static_cast<int>(settings.dogVoices.funVoices.size());
-  const int honest = mild + static_cast<int>(settings.dogVoices.mildVoices.size());
-  const int unique = honest + static_cast<int>(settings.dogVoices.honestVoices.size());
-  const int end = static_cast<int>(settings._impl.dogVoiceList.size());
+  const int mild = static_cast<int>(lists.funVoices.size());
+  const int honest = mild + static_cast<int>(lists.mildVoices.size());
+  const int unique = honest + static_cast<int>(lists.honestVoices.size());
+  const int end = static_cast<int>(VoicesOf(animal).size());
   if (engine::Random::Value() >= kFittingVoiceChance) return engine::Random::Range(unique, end);
   if (character == AnimalCharacter::Fine) return engine::Random::Range(0, mild);
   if (character == AnimalCharacter::Mild) return engine::Random::Range(mild, honest);

@@ -51,26 +51,29 @@ const VoiceSettingSO& VoiceSettingSO::Current() { return currentVoices; }
 void VoiceSettingSO::Declare(engine::Fields& fields) {
   fields.Required("dogCommon", dogCommon);
   fields.Required("dogVoices", dogVoices);
+  fields.Required("catVoices", catVoices);
 }
 
 void VoiceSettingSO::OnLoaded() {
   _impl = {.dogCommon = dogCommon};
-  for (const auto* voices :
-       {&dogVoices.funVoices, &dogVoices.mildVoices, &dogVoices.honestVoices, &dogVoices.uniqueVoices}) {
-    for (const auto& [clips] : *voices) {
-      _impl.dogVoiceList.push_back(
-          {.shout = {clips[Voice::ShoutNormal], clips[Voice::ShoutGood], clips[Voice::ShoutBad]},
-           .tiredOn = clips[Voice::Tired],
-           .sneese = clips[Voice::Sneeze],
-           .howl = clips[Voice::Howl],
-           .stamp = clips[Voice::Stamp],
-           .surprised = clips[Voice::Surprised],
-           .tiltHead = clips[Voice::TiltHead],
-           .threat = clips[Voice::Threat],
-           .down = clips[Voice::Down]});
-      _impl.feelingGoodList.push_back(clips[Voice::Tired]);
+  const auto build = [](const AnimalVoices& voices, std::vector<Impl::Voice>& list, sounds::Clips* feelingGood) {
+    for (const auto* kind : {&voices.funVoices, &voices.mildVoices, &voices.honestVoices, &voices.uniqueVoices}) {
+      for (const auto& [clips] : *kind) {
+        list.push_back({.shout = {clips[Voice::ShoutNormal], clips[Voice::ShoutGood], clips[Voice::ShoutBad]},
+                        .tiredOn = clips[Voice::Tired],
+                        .sneese = clips[Voice::Sneeze],
+                        .howl = clips[Voice::Howl],
+                        .stamp = clips[Voice::Stamp],
+                        .surprised = clips[Voice::Surprised],
+                        .tiltHead = clips[Voice::TiltHead],
+                        .threat = clips[Voice::Threat],
+                        .down = clips[Voice::Down]});
+        if (feelingGood) feelingGood->push_back(clips[Voice::Tired]);
+      }
     }
-  }
+  };
+  build(dogVoices, _impl.dogVoiceList, &_impl.feelingGoodList);
+  build(catVoices, _impl.catVoiceList, nullptr);
   currentVoices = *this;
 }
 

@@ -85,7 +85,9 @@ class VoiceSettingSO final : public engine::DataAsset {
     Common dogCommon;
     /// The four lists end to end. A dog's saved voice index points into it, so new voices go last.
     std::vector<Voice> dogVoiceList;
-    /// Every voice's tired clip.
+    /// The same for cats, whose index points into this one.
+    std::vector<Voice> catVoiceList;
+    /// Every dog voice's tired clip.
     sounds::Clips feelingGoodList;
   };
 
@@ -94,8 +96,9 @@ class VoiceSettingSO final : public engine::DataAsset {
   void Declare(engine::Fields& fields) override;
   void OnLoaded() override;
 
-  Common dogCommon;
+  Common dogCommon;  ///< Drinking, licking and sleeping, which cats share.
   AnimalVoices dogVoices;
+  AnimalVoices catVoices;
   Impl _impl;
 };
 

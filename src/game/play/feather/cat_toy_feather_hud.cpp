@@ -1,5 +1,6 @@
 #include "game/play/feather/cat_toy_feather_hud.h"
 
+#include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -37,6 +38,16 @@ void CatToyFeatherHUD::Declare(engine::Fields& fields) {
   fields.Required("leftScratchRotation", LeftScratchRotation);
   fields.Required("rightScratchPosition", RightScratchPosition);
   fields.Required("rightScratchRotation", RightScratchRotation);
+}
+
+engine::Result<> CatToyFeatherHUD::Validate() const {
+  // A mark is used again once its image has faded out, so one that never fades would pile up over the cat.
+  const auto animator = ScreenScratch ? ScreenScratch->Root().Get<engine::Animator>() : nullptr;
+  if (!animator || !animator->GetGraph() || animator->GetGraph()->Data().FindParameter("start") < 0) {
+    return engine::Error{
+        "screenScratch needs an animator with the trigger \"start\", which shows the mark and fades it"};
+  }
+  return {};
 }
 
 void CatToyFeatherHUD::Start() { _scratchCanvas = GetNode().GetInChildren<engine::Canvas>(); }

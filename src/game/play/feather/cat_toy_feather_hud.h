@@ -32,6 +32,7 @@ class CatToyFeatherHUD final : public engine::Component {
   enum class ScratchType { LEFT, RIGHT, BOTH };
 
   void Declare(engine::Fields& fields) override;
+  engine::Result<> Validate() const override;
 
   /// The menu's template; made once, then let go. (Not the wand, whatever the name says.)
   std::shared_ptr<engine::Template> CatToyFeatherObject;
