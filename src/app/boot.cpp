@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "game/content/app_system.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/devtools/connect_devtools.h"
 #include "game/home/furniture/interior_base.h"
 #include "game/pet/connect_pets.h"
 #include "game/progress/analytics/analytics_utility.h"
@@ -19,6 +20,7 @@ engine::Result<> Boot() {
   engine::Application::onQuit.Add(&game::UserData::DoReserveAutoSave);
   game::ConnectProgress();
   game::ConnectPets();
+  game::devtools::ConnectDevtools();
   game::AnimalInterior::onCreateNoLayoutInterior = game::Interior_Base::CreateNoLayoutInterior;
 
   game::AppSystem::Initialize();

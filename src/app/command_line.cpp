@@ -5,6 +5,7 @@
 
 #include "build_settings.h"
 #include "engine/platform/files.h"
+#include "game/devtools/connect_devtools.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,11 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const char* descriptio
                   "Hears the sound file at this path in place of a microphone, each time it is written");
   line.add_option("--camera", settings.cameraSource,
                   "Shows this video file, or camera device, behind the pet in the camera mode");
+  std::vector<std::string> scenes;
+  for (const game::devtools::DevelopmentScene& scene : game::devtools::DevelopmentScenes())
+    scenes.push_back(scene.name);
+  line.add_option("--scene", settings.scene, "Opens a development scene after the title, such as FilterDebug")
+      ->check(CLI::IsMember(scenes));
   line.add_option("--height", settings.windowHeight, "The height of the window, or of pictures")
       ->check(CLI::Range(kLowestWindow, kHighestWindow));
   line.add_flag("--verbose", settings.verbose, "Prints the whole log");

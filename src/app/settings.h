@@ -13,6 +13,7 @@ struct Settings {
   std::string transferUrl;
   std::string cameraSource;  ///< A video file or a device path that the camera mode shows in place of the first camera.
   std::string microphoneFile;  ///< A sound file that is heard in place of the microphone whenever it changes.
+  std::string scene;           ///< A development scene that the start-up opens in place of the room or the kennel.
   int windowHeight = 0;
   bool verbose = false;
 };

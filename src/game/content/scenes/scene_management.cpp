@@ -151,6 +151,12 @@ void SceneManagement::LoadWalkwayScene(WalkWaySceneArg arg) {
 
 void SceneManagement::LoadARSceneScene() { switcher->Switch({Place::Camera, "ARScene", nullptr}); }
 
+void SceneManagement::LoadDevelopmentScene(std::string name) {
+  static std::string scene;  // The switch keeps the name until its scene has loaded.
+  scene = std::move(name);
+  switcher->Switch({Place::Camera, scene.c_str(), nullptr});
+}
+
 SceneManagement::TimeOfDay SceneManagement::getNowTime() {
   if (firstKennelFlag) return TimeOfDay::Noon;
   const int hour = engine::WallClock::LocalNow().Civil().hour;

@@ -44,6 +44,10 @@ class SceneManagement {
   static void LoadFlyingDiskGameScene(DiscGameScenArg arg);
   static void LoadWalkwayScene(WalkWaySceneArg arg);
   static void LoadARSceneScene();
+  /// A scene that only the developers use, by its own name; it brings its controller.
+  static void LoadDevelopmentScene(std::string name);
+  /// Named on the command line: the start-up opens it in place of the room or the kennel.
+  static inline std::string developmentStartScene;
 
   static void SetSceneArg(std::any arg) { _sceneArg = std::move(arg); }
   /// Takes the argument of the last switch. Nothing the second time, or when it is of another type.

@@ -57,15 +57,26 @@ void DebugManager::OnCreate() {
   _debugCommandList.assign(kPatterns->begin(), kPatterns->end());
 }
 
-// The debug command and filter scenes and the colour panel are not part of this game, so their kinds have no action.
 void DebugManager::Start() {
+  const auto addBuiltIn = [this](debugType type) {
+    for (const struct debugAction& action : builtInActions) {
+      if (action._type == type) addDebugEvent(action);
+    }
+  };
+  addBuiltIn(debugType::toDebugScene);
+  addBuiltIn(debugType::toFilterDebug);
   addDebugEvent({[] {
                    for (const auto& canvas : engine::Scenes::FindComponents<engine::Canvas>()) {
                      if (canvas && canvas->GetNode().IsActiveInHierarchy()) canvas->GetNode().SetActive(false);
                    }
                  },
                  debugType::toDeleteUI});
+  addBuiltIn(debugType::toMaterialColorUI);
   OnEnable();
+}
+
+void DebugManager::AddBuiltInAction(debugType type, engine::Action action) {
+  builtInActions.push_back({std::move(action), type});
 }
 
 void DebugManager::OnEnable() {

@@ -39,6 +39,9 @@ class DebugManager final : public engine::Component {
   void addModeChange(bool up);
   /// The step of the media volume.
   static float GetVolume();
+  /// What the development tools, which lie above every floor of the game, do for the kinds that open their scenes and
+  /// panels. Every controller registers these when it starts.
+  static void AddBuiltInAction(debugType type, engine::Action action);
 
   const std::vector<debugCommand>& debugCommandList() const { return _debugCommandList; }
 
@@ -51,6 +54,7 @@ class DebugManager final : public engine::Component {
   engine::Routine updateAction();
 
   static inline engine::Ref<DebugManager> instance;
+  static inline std::vector<debugAction> builtInActions;
 
   engine::Routine _updateAction;
   std::vector<debugCommand> _debugCommandList;

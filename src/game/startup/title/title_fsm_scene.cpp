@@ -43,7 +43,13 @@ void TitleFSM::InitScreenSetting() {
   });
 }
 
-void TitleFSM::InitWaitSceneLoading() { _nextScene == NextScene::Room ? ToRoom() : ToKennel(); }
+void TitleFSM::InitWaitSceneLoading() {
+  if (!SceneManagement::developmentStartScene.empty()) {
+    CoverSceneSwitch();
+    return SceneManagement::LoadDevelopmentScene(std::exchange(SceneManagement::developmentStartScene, {}));
+  }
+  _nextScene == NextScene::Room ? ToRoom() : ToKennel();
+}
 
 void TitleFSM::ToRoom() {
   RoomController::SceneArg arg;

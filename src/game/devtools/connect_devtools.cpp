@@ -1,0 +1,27 @@
+#include "game/devtools/connect_devtools.h"
+
+#include "game/content/scenes/scene_management.h"
+#include "game/devtools/widgets/material_color_panel.h"
+#include "game/foundation/debug/debug_manager.h"
+
+namespace game::devtools {
+namespace {
+
+constexpr DevelopmentScene kScenes[] = {
+    {"DebugCommand", "Debug commands"},
+    {"FilterDebug", "Filters and effects"},
+};
+
+}  // namespace
+
+std::span<const DevelopmentScene> DevelopmentScenes() { return kScenes; }
+
+void ConnectDevtools() {
+  DebugManager::AddBuiltInAction(debugType::toDebugScene,
+                                 [] { SceneManagement::LoadDevelopmentScene("DebugCommand"); });
+  DebugManager::AddBuiltInAction(debugType::toFilterDebug,
+                                 [] { SceneManagement::LoadDevelopmentScene("FilterDebug"); });
+  DebugManager::AddBuiltInAction(debugType::toMaterialColorUI, ToggleMaterialColorPanel);
+}
+
+}  // namespace game::devtools

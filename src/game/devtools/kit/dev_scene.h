@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "game/devtools/kit/dev_panel.h"
+
+namespace game::devtools {
+
+/// What every development scene's controller shares: it lowers the loading overlay once it starts, and it has a panel
+/// whose first button, like the back key, is its way out.
+class DevScene : public engine::Component {
+ public:
+  /// To the debug command screen, which lists every development scene.
+  static void BackToCommands();
+  /// To the player's room.
+  static void BackToRoom();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+  /// Made at the first call. `back` leaves the scene and is named on the panel's first button.
+  DevPanel& Panel(std::string_view title, std::string_view backCaption = "Back", engine::Action back = BackToCommands);
+  void SetBack(engine::Action back) { _back = std::move(back); }
+
+ private:
+  engine::Ref<DevPanel> _panel;
+  engine::Action _back = BackToCommands;
+  bool _leaving = false;
+};
+
+}  // namespace game::devtools
