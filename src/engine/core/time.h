@@ -24,6 +24,9 @@ class Time {
   static float Scale() { return _scale; }
   /// Takes effect at the next frame.
   static void SetScale(float scale) { _scale = scale; }
+  /// Frames a second that the window's loop aims at, at most 60; 0 or less aims at 60.
+  static int TargetFrameRate() { return _targetFrameRate; }
+  static void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
 
   /// For the frame loop.
   static void BeginFrame(float elapsed) {
@@ -41,6 +44,7 @@ class Time {
   static inline float _delta = kFrameSeconds;
   static inline float _unscaledDelta = kFrameSeconds;
   static inline float _scale = 1;
+  static inline int _targetFrameRate = 60;
 };
 
 }  // namespace engine

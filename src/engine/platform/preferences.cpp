@@ -28,4 +28,8 @@ void Preferences::SetInt(std::string_view key, int value) {
   if (const auto written = files::Write(Path(), AsBytes(all.Dump())); !written) LogWarning("{0}", written.Message());
 }
 
+void Preferences::DeleteAll() {
+  if (const auto removed = files::Remove(Path()); !removed) LogWarning("{0}", removed.Message());
+}
+
 }  // namespace engine

@@ -10,6 +10,8 @@ class Preferences {
   static int GetInt(std::string_view key, int fallback = 0);
   /// A failure to write is logged.
   static void SetInt(std::string_view key, int value);
+  /// Forgets every number.
+  static void DeleteAll();
 };
 
 }  // namespace engine

@@ -43,7 +43,10 @@ void RunInWindow(Window& window) {
     Present(*screen, window.DrawableSize());
     window.Swap();
 
-    nextFrame = std::max(nextFrame + kFrame, Clock::now());
+    const int rate = Time::TargetFrameRate();
+    const auto frame =
+        rate <= 0 || rate >= 60 ? kFrame : std::chrono::duration_cast<Clock::duration>(RealSeconds(1.0f / rate));
+    nextFrame = std::max(nextFrame + frame, Clock::now());
     std::this_thread::sleep_until(nextFrame);
   }
 }

@@ -10,6 +10,8 @@ namespace {
 constexpr DevelopmentScene kScenes[] = {
     {"DebugCommand", "Debug commands"},
     {"FilterDebug", "Filters and effects"},
+    {"FirstDebug", "Debug start"},
+    {"SaveDataMigrationSample", "Transfer test"},
 };
 
 }  // namespace

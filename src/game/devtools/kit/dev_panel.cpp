@@ -75,7 +75,11 @@ DevPanel& DevPanel::Create(engine::Node& owner, std::string_view title, Vec2 cor
 
   engine::Node& bar = engine::Node::Create("Title", &node);
   PlaceAt(bar, corner, {width, kRowHeight});
-  bar.Add<engine::SpriteImage>().color = kTitleColor;
+  auto& barImage = bar.Add<engine::SpriteImage>();
+  barImage.color = kTitleColor;
+  barImage.takesTaps = true;
+  // The title folds the panel away, to see what it covers, and brings it back.
+  bar.Add<engine::Button>().onClick.Add(panel.Bind([&panel] { panel.ShowBody(!panel.BodyShown()); }));
   AddText(bar, {width, kRowHeight}).SetText(title);
   panel._cursor = {0, kRowHeight + kGap};
   return panel;

@@ -33,7 +33,8 @@ class DevPanel final : public engine::Component {
   static constexpr float kGap = 8;
   static constexpr float kTextSize = 30;
 
-  /// A canvas above the game's own screens, with the title in its first row. `width` is in screen units.
+  /// A canvas above the game's own screens, with the title in its first row; a tap on the title folds the rest away
+  /// and brings it back. `width` is in screen units.
   static DevPanel& Create(engine::Node& owner, std::string_view title, engine::Vec2 corner = {16, 70},
                           float width = 1048);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/ui/controls/control.h"
+#include "game/devtools/filter/post_processing_profile.h"
+
+namespace game::devtools {
+
+/// Switches the depth-of-field filter behind a short fade: the fade covers the screen for 0.3 s, the filter changes,
+/// and the fade lifts.
+class EffectFilterScript final : public engine::Component {
+ public:
+  enum class FilterType { none, depth };
+
+  static constexpr float kFadeSeconds = 0.3f;
+
+  void changeFilter(FilterType type);
+  void setTargetLength(float metres);
+  void resetFilter();
+
+  FilterType Current() const { return _filterType; }
+  const PostProcessingProfile& Profile() const { return _profile; }
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override { resetFilter(); }
+
+  engine::Routine ChangeRoutine(FilterType type);
+  void Apply(FilterType type);
+  void SetFocus();
+
+  PostProcessingProfile _profile;
+  FilterType _filterType = FilterType::none;
+  float targetLegth = 1.5f;
+  engine::Ref<engine::Node> _fade;
+};
+
+}  // namespace game::devtools

@@ -1,0 +1,408 @@
+#include "game/devtools/filter/filter_debug_script.h"
+
+#include <set>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/master/master.h"
+#include "game/content/params/animal_color_setting.h"
+#include "game/devtools/filter/cursors.h"
+#include "game/devtools/filter/effect_filter_script.h"
+#include "game/devtools/filter/filter_debug_action_script.h"
+#include "game/devtools/kit/room_pets.h"
+#include "game/pet/body/animal_controller.h"
+#include "game/pet/body/animal_loader.h"
+#include "game/save/pet/animal_data_accessor.h"
+
+namespace game::devtools {
+namespace {
+
+using engine::Vec3;
+
+constexpr const char* kSlotNames[] = {"Back", "Neck", "Glass", "Head", "Skirt", "Dress"};
+/// A flat colour behind the pet, for judging its coat without a room.
+constexpr engine::Color kBackdrops[] = {
+    {0.5f, 0.5f, 0.5f, 1}, {0.93f, 0.93f, 0.9f, 1}, {0.06f, 0.06f, 0.07f, 1}, {0.15f, 0.55f, 0.25f, 1}};
+constexpr const char* kBackdropNames[] = {"grey", "white", "black", "green"};
+
+std::vector<int32_t> SlotIds(int slot) {
+  switch (static_cast<AccesoryPosition>(slot)) {
+    case AccesoryPosition::Back:
+      return Master::BodyAccesory::GetIds();
+    case AccesoryPosition::Neck:
+      return Master::NeckAccesory::GetIds();
+    case AccesoryPosition::Glass:
+      return Master::GlassAccesory::GetIds();
+    case AccesoryPosition::Head:
+      return Master::HeadAccesory::GetIds();
+    case AccesoryPosition::Skirt:
+      return Master::Skirt::GetIds();
+    default:
+      return Master::Dress::GetIds();
+  }
+}
+
+/// "name_colour" of the record with that id, or nothing when the table has none.
+std::string SlotItemName(int slot, int id) {
+  const auto name = [](const auto& param) { return param ? param->name + "_" + std::to_string(param->color) : ""; };
+  switch (static_cast<AccesoryPosition>(slot)) {
+    case AccesoryPosition::Back:
+      return name(Master::BodyAccesory::GetParam(id));
+    case AccesoryPosition::Neck:
+      return name(Master::NeckAccesory::GetParam(id));
+    case AccesoryPosition::Glass:
+      return name(Master::GlassAccesory::GetParam(id));
+    case AccesoryPosition::Head:
+      return name(Master::HeadAccesory::GetParam(id));
+    case AccesoryPosition::Skirt:
+      return name(Master::Skirt::GetParam(id));
+    default:
+      return name(Master::Dress::GetParam(id));
+  }
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(FilterDebugScript);
+
+std::string FilterDebugScript::SceneOf(int room) {
+  const std::string name = roomList[room];
+  return "room" + name.substr(4) + "_noon";
+}
+
+int FilterDebugScript::ColorCount(int dogType) {
+  const auto& setting = AnimalColorSetting::_table[dogType];
+  int count = 0;
+  if (setting) {
+    for (const AnimalColorList& list : setting->_colorList) {
+      for (const int color : list.colors) count = std::max(count, color + 1);
+    }
+  }
+  return std::max(count, 1);
+}
+
+Vec3 FilterDebugScript::AnimalCameraPosition(Vec3 pet, engine::Quat petRotation, float angle, float raw, float range) {
+  const Vec3 direction = engine::Euler(-angle, raw, 0) * (petRotation * engine::kForward);
+  return pet + direction * range;
+}
+
+void FilterDebugScript::Declare(engine::Fields& fields) {
+  fields.Required("spawnPoint", _spawnPoint);
+  fields.Required("camera", _camera);
+  fields.Required("lighting", _lighting);
+  fields("cameraHigh", CameraHigh);
+  fields("cameraAngle", CameraAngle);
+  fields("cameraRaw", CameraRaw);
+  fields("cameraRange", CameraRange);
+}
+
+void FilterDebugScript::OnCreate() {
+  _filter = GetNode().Add<EffectFilterScript>();
+  BuildPanel();
+}
+
+void FilterDebugScript::Start() {
+  DevScene::Start();
+  StartRoutine(LoadRoomRoutine());
+  SetUpPets();
+  DressChanger::LoadBlendShader(Bind(&FilterDebugScript::OnDressReady));
+  StartRoutine(CameraRoutine());
+}
+
+void FilterDebugScript::OnDestroy() {
+  if (_dressLoader) _dressLoader->Terminate();
+  if (const auto pet = Pet(); pet && _blendShader) {
+    if (const auto body = pet->Get<AnimalController>()) body->ClearTmpObject({_blendShader});
+  }
+  if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(_roomBundle);
+}
+
+engine::Ref<engine::Node> FilterDebugScript::Pet() const {
+  const auto& pets = AnimalUtils::_inRoomAnimals;
+  return roomIndex < std::ssize(pets) ? pets[roomIndex] : nullptr;
+}
+
+void FilterDebugScript::BuildPanel() {
+  DevPanel& panel = Panel("Filters and effects", "Back to the room", BackToRoom);
+  _pauseText = panel.Button("〓", Bind(&FilterDebugScript::TogglePause), 120).GetNode().GetInChildren<engine::Text>();
+  panel.NextRow();
+
+  _roomText = &panel.Label("", 360);
+  panel.Button("Room-", Bind([this] {
+                 roomCursor = WrapCursor(roomCursor, -1, kRooms);
+                 ShowTexts();
+               }),
+               130);
+  panel.Button("Room+", Bind([this] {
+                 roomCursor = WrapCursor(roomCursor, 1, kRooms);
+                 ShowTexts();
+               }),
+               130);
+  panel.Button("Load", Bind([this] { StartRoutine(LoadRoomRoutine()); }), 120);
+  panel.Button("Backdrop", Bind([this] {
+                 backdrop = WrapCursor(backdrop, 1, std::ssize(kBackdrops));
+                 _camera->background = kBackdrops[backdrop];
+                 ShowTexts();
+               }),
+               160);
+  panel.NextRow();
+
+  _cameraText = &panel.Label("", 560);
+  panel.Button("Camera mode", Bind([this] {
+                 nowCameraMode = nowCameraMode == cameraMode::free ? cameraMode::animal : cameraMode::free;
+                 ShowTexts();
+               }),
+               300);
+  panel.NextRow();
+  constexpr const char* kValues[] = {"Height", "Pitch", "Yaw", "Distance"};
+  for (int which = 0; which < 4; ++which) {
+    const float step = which == 1 || which == 2 ? addValueAnimal * 5 : addValueAnimal;
+    const bool held = which == 1 || which == 2;
+    panel.Label(kValues[which], 160);
+    if (held) {
+      panel.Hold("-", Bind([this, step, which] { addAnimalCamera(-step, which); }), 80);
+      panel.Hold("+", Bind([this, step, which] { addAnimalCamera(step, which); }), 80);
+    } else {
+      panel.Button("-", Bind([this, step, which] { addAnimalCamera(-step, which); }), 80);
+      panel.Button("+", Bind([this, step, which] { addAnimalCamera(step, which); }), 80);
+    }
+    if (which % 2 == 1) panel.NextRow();
+  }
+  constexpr const char* kAxes[] = {"X", "Y", "Z"};
+  for (const bool rotate : {false, true}) {
+    panel.Label(rotate ? "Free turn" : "Free move", 200);
+    for (int axis = 0; axis < 3; ++axis) {
+      panel.Hold(std::string(kAxes[axis]) + "-", Bind([this, axis, rotate] { FreeMove(axis, -1, rotate); }), 130);
+      panel.Hold(std::string(kAxes[axis]) + "+", Bind([this, axis, rotate] { FreeMove(axis, 1, rotate); }), 130);
+    }
+    panel.NextRow();
+  }
+
+  _animalText = &panel.Label("", 440);
+  panel.Button("Breed-", Bind([this] {
+                 animalTypeCursor = WrapCursor(animalTypeCursor, -1, animalTypeMax);
+                 animalColorCursor = std::min(animalColorCursor, ColorCount(animalTypeCursor) - 1);
+                 engine::LogInfo("00_{0}", -1);
+                 ShowTexts();
+               }),
+               150);
+  panel.Button("Breed+", Bind([this] {
+                 animalTypeCursor = WrapCursor(animalTypeCursor, 1, animalTypeMax);
+                 animalColorCursor = std::min(animalColorCursor, ColorCount(animalTypeCursor) - 1);
+                 engine::LogInfo("00_{0}", 1);
+                 ShowTexts();
+               }),
+               150);
+  panel.Button("Coat", Bind([this] {
+                 animalColorCursor = WrapCursor(animalColorCursor, 1, ColorCount(animalTypeCursor));
+                 engine::LogInfo("01_{0}", 1);
+                 ShowTexts();
+               }),
+               120);
+  panel.Button("Change", Bind(&FilterDebugScript::ChangeAnimal), 160);
+  panel.NextRow();
+
+  _stepText = &panel.Label("", 300);
+  panel.Button("Step-", Bind([this] {
+                 addValue = ClampStep(addValue - 1);
+                 ShowTexts();
+               }),
+               150);
+  panel.Button("Step+", Bind([this] {
+                 addValue = ClampStep(addValue + 1);
+                 ShowTexts();
+               }),
+               150);
+  panel.Button("Take off", Bind([this] {
+                 if (lockDress) return;
+                 if (const auto pet = Pet()) pet->Get<AnimalController>()->ClearTmpObject({_blendShader});
+               }),
+               200);
+  panel.NextRow();
+  for (int slot = 0; slot < 6; ++slot) {
+    panel.Label(kSlotNames[slot], 120);
+    _dressTexts[slot] = &panel.Label("", 520);
+    panel.Button("-", Bind([this, slot] { StepDress(slot, -1); }), 80);
+    panel.Button("+", Bind([this, slot] { StepDress(slot, 1); }), 80);
+    panel.Button("Wear", Bind([this, slot] { PutOnDress(slot); }), 200);
+    panel.NextRow();
+  }
+
+  GetNode().Add<FilterDebugActionScript>().Build(panel, *this);
+  _filterText = &panel.Label("", 600);
+  panel.Button("Depth", Bind([this] { _filter->changeFilter(EffectFilterScript::FilterType::depth); }), 200);
+  panel.Button("None", Bind([this] { _filter->changeFilter(EffectFilterScript::FilterType::none); }), 200);
+  panel.NextRow();
+  ShowTexts();
+}
+
+void FilterDebugScript::ShowTexts() {
+  const std::string loaded = nowRoom < 0 ? "-" : nowRoom == 0 ? kBackdropNames[backdrop] : roomList[nowRoom];
+  const std::string chosen = roomCursor == 0 ? "backdrop" : roomList[roomCursor];
+  _roomText->SetText(engine::Format("Room {0}  next {1}", loaded, chosen));
+  _cameraText->SetText(engine::Format("{0}  h {1} p {2} y {3} d {4}",
+                                      nowCameraMode == cameraMode::free ? "free" : "animal", CameraHigh, CameraAngle,
+                                      CameraRaw, CameraRange));
+  _animalText->SetText(engine::Format("{0}  coat {1}/{2}", engine::EnumName(static_cast<DogType>(animalTypeCursor)),
+                                      animalColorCursor, ColorCount(animalTypeCursor)));
+  _stepText->SetText(engine::Format("Clothes step {0}", addValue));
+  for (int slot = 0; slot < 6; ++slot) {
+    const std::string name = lockDress ? "..." : SlotItemName(slot, dressID[slot]);
+    _dressTexts[slot]->SetText(engine::Format("{0}  {1}", dressID[slot], name.empty() ? "(none)" : name));
+  }
+  const auto& depth = _filter->Profile().depthOfField;
+  _filterText->SetText(
+      depth ? engine::Format("Depth {0:f2} m f/{1:f1}, not drawn", depth->focusDistance.value, depth->aperture.value)
+            : "No filter (none is drawn)");
+  _pauseText->SetText(isPause ? "▼" : "〓");
+}
+
+void FilterDebugScript::PlaceAtSpawn(engine::Node& pet) const {
+  pet.SetPosition(_spawnPoint->Position());
+  pet.SetRotation(_spawnPoint->Rotation());
+}
+
+void FilterDebugScript::SetUpPets() {
+  WithRoomPets(Bind([this](Pets pets) {
+    for (const auto& pet : pets) {
+      if (!pet) continue;
+      const auto body = pet->Get<AnimalController>();
+      body->SetEnabled(true);
+      body->RemoveBasicCollar();
+      PlaceAtSpawn(*pet);
+    }
+    if (const auto record = RoomPetRecord(roomIndex)) {
+      animalTypeCursor = std::clamp(record->data.typeInAnimal, 0, animalTypeMax - 1);
+      animalColorCursor = std::max(record->data.color, 0);
+    }
+    isUpdateCamera = true;
+    ShowTexts();
+  }));
+}
+
+engine::Routine FilterDebugScript::LoadRoomRoutine() {
+  if (lockButton || roomCursor == nowRoom) co_return;
+  lockButton = true;
+  isUpdateCamera = false;
+  for (const auto& root : std::exchange(_roomRoots, {})) {
+    if (root) engine::Destroy(*root);
+  }
+  if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(std::exchange(_roomBundle, {}));
+  co_await engine::NextFrame();
+
+  nowRoom = roomCursor;
+  if (nowRoom > 0) {
+    std::set<engine::Node*> before(engine::Scenes::Roots().begin(), engine::Scenes::Roots().end());
+    _roomLoaded = false;
+    AssetBundleLoader::LoadSceneAsync(SceneOf(nowRoom), Bind([this](std::string bundle) {
+                                        _roomBundle = std::move(bundle);
+                                        _roomLoaded = true;
+                                      }),
+                                      /*additive=*/true);
+    co_await engine::Until([this] { return _roomLoaded; });
+    for (engine::Node* root : engine::Scenes::Roots()) {
+      if (before.contains(root)) continue;
+      _roomRoots.emplace_back(root);
+      // The room's own camera stands down for the workbench's.
+      for (const auto& camera : root->GetAllInChildren<engine::Camera>()) camera->GetNode().SetActive(false);
+    }
+  }
+  _lighting->SetActive(nowRoom == 0);
+  lockButton = false;
+  isUpdateCamera = true;
+  ShowTexts();
+}
+
+void FilterDebugScript::addAnimalCamera(float step, int which) {
+  float* values[] = {&CameraHigh, &CameraAngle, &CameraRaw, &CameraRange};
+  *values[which] += step;
+  ShowTexts();
+}
+
+engine::Routine FilterDebugScript::CameraRoutine() {
+  for (;; co_await engine::NextFrame()) {
+    const auto pet = Pet();
+    if (!isUpdateCamera || nowCameraMode != cameraMode::animal || !_camera || !pet) continue;
+    engine::Node& camera = _camera->GetNode();
+    camera.SetPosition(AnimalCameraPosition(pet->Position(), pet->Rotation(), CameraAngle, CameraRaw, CameraRange));
+    camera.LookAt(pet->Position());
+    camera.SetPosition(camera.Position() + engine::kUp * CameraHigh);
+  }
+}
+
+void FilterDebugScript::FreeMove(int axis, float sign, bool rotate) {
+  if (nowCameraMode != cameraMode::free) return;
+  engine::Node& camera = _camera->GetNode();
+  if (rotate) {
+    Vec3 angles = camera.LocalEulerAngles();
+    angles[axis] += sign * addValueFree * 10;
+    camera.SetLocalRotation(engine::Euler(angles));
+    return;
+  }
+  const Vec3 directions[] = {camera.Right(), camera.Up(), camera.Forward()};
+  camera.SetPosition(camera.Position() + directions[axis] * (sign * addValueFree));
+}
+
+void FilterDebugScript::ChangeAnimal() {
+  if (lockButton) return;
+  lockButton = true;
+  isUpdateCamera = false;
+  if (const auto old = Pet()) engine::Destroy(*old);
+  auto loader = std::make_shared<AnimalUtils::Loader>();
+  loader->InstantiateAsync({Animal::Dog, animalTypeCursor, animalColorCursor},
+                           Bind([this, loader](engine::Ref<engine::Node> pet) {
+                             lockButton = false;
+                             isUpdateCamera = true;
+                             if (!pet) return;
+                             pet->KeepAcrossScenes();
+                             auto& pets = AnimalUtils::_inRoomAnimals;
+                             if (std::ssize(pets) <= roomIndex) pets.resize(roomIndex + 1);
+                             pets[roomIndex] = pet;
+                             const auto body = pet->Get<AnimalController>();
+                             body->SetEnabled(true);
+                             body->RemoveBasicCollar();
+                             PlaceAtSpawn(*pet);
+                             if (const auto record = RoomPetRecord(roomIndex)) {
+                               record->data.typeInAnimal = animalTypeCursor;
+                               record->data.color = animalColorCursor;
+                             }
+                             if (changeAnimalLayer) changeAnimalLayer();
+                             isPause = false;
+                             ShowTexts();
+                           }));
+}
+
+void FilterDebugScript::OnDressReady(std::shared_ptr<engine::Shader> shader) {
+  _blendShader = shader;
+  _dressLoader.emplace(shader, /*validCounter=*/true);
+  lockDress = false;
+  ShowTexts();
+}
+
+void FilterDebugScript::StepDress(int slot, int sign) {
+  if (lockDress) return;
+  dressID[slot] = WrapCursor(dressID[slot], sign * addValue, std::ssize(SlotIds(slot)));
+  ShowTexts();
+}
+
+void FilterDebugScript::PutOnDress(int slot) {
+  const auto pet = Pet();
+  const auto record = RoomPetRecord(roomIndex);
+  // A cursor that names no record puts nothing on.
+  if (lockDress || !pet || !record || SlotItemName(slot, dressID[slot]).empty()) return;
+  _dressLoader->LoadClothData(pet->Get<AnimalController>(), *record, static_cast<AccesoryPosition>(slot), dressID[slot],
+                              /*isTmp=*/true, Bind([this] {
+                                if (changeAnimalLayer) changeAnimalLayer();
+                              }));
+}
+
+void FilterDebugScript::TogglePause() {
+  isPause = !isPause;
+  if (const auto pet = Pet()) {
+    if (const auto animator = pet->GetInChildren<engine::Animator>()) animator->SetEnabled(!isPause);
+  }
+  ShowTexts();
+}
+
+}  // namespace game::devtools

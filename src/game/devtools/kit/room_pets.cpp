@@ -1,0 +1,58 @@
+#include "game/devtools/kit/room_pets.h"
+
+#include "engine/scene/node.h"
+#include "game/pet/body/animal_controller.h"
+#include "game/pet/body/animal_loader.h"
+#include "game/pet/dress/dress_changer.h"
+#include "game/save/pet/animal_data_accessor.h"
+#include "game/save/user/user_data.h"
+
+namespace game::devtools {
+namespace {
+
+bool AllKept(std::size_t count) {
+  const Pets& kept = AnimalUtils::_inRoomAnimals;
+  return kept.size() == count && std::ranges::all_of(kept, [](const auto& pet) { return static_cast<bool>(pet); });
+}
+
+}  // namespace
+
+std::shared_ptr<AnimalDataAccessor> RoomPetRecord(int index) {
+  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+  return index >= 0 && index < std::ssize(ids) ? UserData::GetAnimalData(ids[index]) : nullptr;
+}
+
+void WithRoomPets(engine::Callback<void(Pets)> onReady) {
+  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+  if (ids.empty() || AllKept(ids.size())) return onReady(ids.empty() ? Pets{} : AnimalUtils::_inRoomAnimals);
+
+  std::vector<AnimalUtils::Loader::Param> requests;
+  for (const int id : ids) {
+    const auto record = UserData::GetAnimalData(id);
+    requests.push_back({record->data.animal, record->data.typeInAnimal, record->data.color});
+  }
+  auto models = std::make_shared<AnimalUtils::Loader>();
+  models->LoadAnimalsAsync(requests, engine::Unowned([models, ids, onReady] {
+                             AnimalUtils::ReleaseInRoomAnimals();
+                             Pets pets;
+                             for (std::size_t i = 0; i < ids.size(); ++i) {
+                               const engine::Ref<engine::Node> pet = models->Instantiate(static_cast<int>(i));
+                               if (!pet) return onReady({});
+                               pet->KeepAcrossScenes();
+                               pets.push_back(pet);
+                             }
+                             AnimalUtils::_inRoomAnimals = pets;
+                             DressChanger::LoadBlendShader(engine::Unowned([pets, ids, onReady](auto shader) {
+                               const DressChanger::Loader wardrobe(shader, /*validCounter=*/false);
+                               for (std::size_t i = 0; i < pets.size(); ++i) {
+                                 if (pets[i]) {
+                                   wardrobe.LoadClothData(pets[i]->Get<AnimalController>(),
+                                                          *UserData::GetAnimalData(ids[i]));
+                                 }
+                               }
+                               onReady(pets);
+                             }));
+                           }));
+}
+
+}  // namespace game::devtools

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "built/built.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
+#include "game/devtools/connect_devtools.h"
+#include "game/devtools/filter/cursors.h"
+#include "game/devtools/filter/filter_debug_action_script.h"
+#include "game/devtools/filter/filter_debug_script.h"
+#include "game/devtools/widgets/debut_set_resolution.h"
+#include "game/devtools/widgets/material_color_panel.h"
+
+namespace game::devtools {
+namespace {
+
+using Size = DebutSetResolution::Size;
+
+TEST(DevelopmentScenes, EachOneIsBakedAsAScene) {
+  for (const DevelopmentScene& scene : DevelopmentScenes()) {
+    std::string bundle = std::string("scene_") + scene.name;
+    std::ranges::transform(bundle, bundle.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto opened = built::OpenBundle(bundle);
+    ASSERT_TRUE(opened) << scene.name;
+    EXPECT_NE(opened->File(std::string(scene.name) + ".scene.json"), nullptr) << scene.name;
+  }
+}
+
+TEST(DebugFont, DrawsEveryWordOfTheDeveloperPanels) {
+  const auto font = built::OpenBundle("debug_font")->Load<engine::Font>("DebugFont");
+  ASSERT_TRUE(font);
+  std::vector<std::string> words(std::begin(FilterDebugActionScript::kActionNames),
+                                 std::end(FilterDebugActionScript::kActionNames));
+  words.push_back(DebutSetResolution::Description({1080, 2160}, {540, 1080}, {108, 216}));
+  words.push_back("〓▼セーブデータが見つからなかった...コード間違い、期限切れなど");
+  for (const std::string& word : words) {
+    for (std::size_t offset = 0; offset < word.size();) {
+      const char32_t character = engine::NextCharacter(word, offset);
+      if (character >= U' ') {
+        EXPECT_NE((*font)->GetTypeface().Find(character).index, 0) << word << " U+" << std::hex << int(character);
+      }
+    }
+  }
+}
+
+TEST(FilterWorkbench, CursorsWrapAndAnEmptyTableKeepsZero) {
+  struct Case {
+    int cursor, step, count, expected;
+  };
+  const Case cases[] = {{3, 25, 10, 8}, {0, -1, 13, 12}, {12, 1, 13, 0}, {5, -99, 7, 4}, {0, 5, 0, 0}, {4, -3, 0, 0}};
+  for (const auto& [cursor, step, count, expected] : cases) {
+    EXPECT_EQ(WrapCursor(cursor, step, count), expected) << cursor << " " << step << " " << count;
+  }
+  EXPECT_EQ(ClampStep(0), 1);
+  EXPECT_EQ(ClampStep(100), 99);
+  EXPECT_EQ(FilterDebugScript::SceneOf(1), "room01A_noon");
+  EXPECT_EQ(FilterDebugScript::SceneOf(12), "room04C_noon");
+}
+
+TEST(FilterWorkbench, ThePetCameraStandsInFrontAndTurnsAboutThePet) {
+  const engine::Vec3 ahead =
+      FilterDebugScript::AnimalCameraPosition({1, 0, 0}, engine::Euler(0, 90, 0), /*angle=*/0, /*raw=*/0, 2);
+  EXPECT_NEAR(ahead.x, 3, 1e-4);
+  const engine::Vec3 above = FilterDebugScript::AnimalCameraPosition({0, 0, 0}, {}, /*angle=*/90, /*raw=*/0, 1);
+  EXPECT_NEAR(above.y, 1, 1e-4);
+}
+
+TEST(ResolutionPanel, PresetsTypedSizesAndTheFiveLines) {
+  EXPECT_EQ(DebutSetResolution::Preset({1080, 2160}, 5), (Size{540, 1080}));
+  EXPECT_EQ(DebutSetResolution::Preset({1080, 2160}, 0), (Size{1080, 2160}));
+  EXPECT_EQ(DebutSetResolution::Preset({1085, 1925}, 5), (Size{542, 962}));  // Halves go to even.
+  const std::pair<const char*, int> typed[] = {{"1,2x80", 1280}, {"640", 640}, {"12", 128},
+                                               {"abc", 700},     {"", 700},    {"99999999999", 700}};
+  for (const auto& [text, expected] : typed) {
+    EXPECT_EQ(DebutSetResolution::ReadTyped(text, 700, 1280), expected) << text;
+  }
+  EXPECT_EQ(DebutSetResolution::Description({1080, 2160}, {1080, 2160}, {540, 1080}),
+            "デバイスの解像度 1080x2160\n現在の解像度 1080x2160\n現在のアスペクト 1:2\n\n変更後の解像度 540x1080\n"
+            "変更後のアスペクト 1:2");
+}
+
+}  // namespace
+}  // namespace game::devtools
