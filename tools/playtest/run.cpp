@@ -41,7 +41,10 @@ engine::Key KeyNamed(std::string_view name) {
   for (const auto& [word, key] : kKeys) {
     if (word == name) return key;
   }
-  throw Failure(Format("there is no key called {0}: left, right, up, down, space or enter", name));
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+    return static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (name[0] - 'a'));
+  }
+  throw Failure(Format("there is no key called {0}: left, right, up, down, space, enter or a letter a to z", name));
 }
 
 constexpr int kPictureHeight = 1280;

@@ -21,7 +21,44 @@ struct Touch {
   bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-enum class Key { Back, Enter, Backspace, Space, Left, Right, Up, Down, Count };
+/// The letters are for the developers' test scenes, which are driven from a desktop's keyboard.
+enum class Key {
+  Back,
+  Enter,
+  Backspace,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Count
+};
 
 /// What the player does in this frame. The window or a script posts events at any time; `Advance` turns them into a
 /// state that holds for one frame. A finger never begins and ends in the same frame, however quick the tap.

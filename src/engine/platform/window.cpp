@@ -52,6 +52,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     case SDLK_DOWN:
       return Key::Down;
     default:
+      if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
       return std::nullopt;
   }
 }

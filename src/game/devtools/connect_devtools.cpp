@@ -12,6 +12,20 @@ constexpr DevelopmentScene kScenes[] = {
     {"FilterDebug", "Filters and effects"},
     {"FirstDebug", "Debug start"},
     {"SaveDataMigrationSample", "Transfer test"},
+    {"AnimalViewer", "Animal viewer"},
+    {"FreeThinkAnimalTest", "Free-time mind"},
+    {"CatScratherTest", "Cat scratcher"},
+    {"EnterCardboardTest", "Cardboard box"},
+    {"JackintheBoxTest", "Jack-in-the-box"},
+    {"JumpHurdleTest", "Hurdle"},
+    {"JumpWindowTest", "Window"},
+    {"MountBedTest", "Bed"},
+    {"MountCatTowerTest", "Cat tower"},
+    {"MountCushionTest", "Cushion"},
+    {"RubAgainstTest", "Cage"},
+    {"SlideSliderTest", "Slide"},
+    {"SmellPlantTest", "Plant"},
+    {"TreadmillTest", "Treadmill"},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ BAKE_RECIPE(ShapeLists) {
 
     Job& templates = plan.Add("templates of " + path, [path](JobContext& job) { FillTemplateOrders(job, path); });
     templates.After(shapes.name).Reads({"tools/bake/templates"});
-    for (const char* folder : {"assets/models", "assets/rooms"}) {
+    for (const char* folder : {"assets/models", "assets/rooms", "assets/devtools"}) {
       for (const std::string& piece : plan.Source().List(folder, ".piece.json")) templates.Reads({piece});
     }
 

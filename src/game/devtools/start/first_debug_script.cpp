@@ -23,8 +23,7 @@ constexpr const char* kLanguages[] = {"jp", "en", "han", "fr", "it", "de", "es",
 /// rate. Its start button begins the game from its title, reading the saves as they now are.
 class FirstDebugScript final : public DevScene {
   void OnCreate() override {
-    SetBack(Bind(&FirstDebugScript::startGame));
-    DevPanel& panel = Panel("Debug start", "Start the game");
+    DevPanel& panel = Panel("Debug start", "Start the game", Bind(&FirstDebugScript::startGame));
     panel.NextRow();
     const auto buildTime = files::ReadText(engine::Folders::Packaged + "/build.save", 256);
     panel.Label(buildTime ? "Built " + *buildTime : "Built not found", 700);

@@ -1,0 +1,318 @@
+#include "game/devtools/viewer/animal_viewer.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/master/master.h"
+#include "game/content/params/animal_color_setting.h"
+#include "game/foundation/debug/debug_log_manager.h"
+#include "game/pet/body/animal_controller.h"
+#include "game/save/pet/animal_data_accessor.h"
+
+namespace game::devtools {
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+constexpr float kFieldOfView = 45;
+constexpr const char* kMenuNames[] = {"Animal",  "Color", "Dress", "Skirt",  "Head", "Neck",
+                                      "Glasses", "Body",  "Room",  "Carpet", "Wall", "Floor"};
+/// The menu's slot lines, from `Dress` on.
+constexpr AccesoryPosition kSlotPositions[] = {AccesoryPosition::Dress, AccesoryPosition::Skirt,
+                                               AccesoryPosition::Head,  AccesoryPosition::Neck,
+                                               AccesoryPosition::Glass, AccesoryPosition::Back};
+constexpr int kFirstSlotLine = static_cast<int>(AnimalViewer::Menu::Dress);
+
+std::string BreedName(const AnimalViewer::AnimalSet& set) {
+  return set.animal == Animal::Dog ? std::string(engine::EnumName(static_cast<DogType>(set.typeInAnimal)))
+                                   : std::string(engine::EnumName(static_cast<CatType>(set.typeInAnimal)));
+}
+
+std::string CountString(int index, const std::optional<std::vector<int32_t>>& ids) {
+  return engine::Format("{0}/{1}", index + 1, ids ? static_cast<int>(ids->size()) : -1);
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(AnimalViewer);
+
+bool AnimalViewer::Repeats::GetRepeat(Key key, bool held) {
+  Repeat& repeat = _list[key];
+  if (!held) {
+    repeat._isHold = false;
+    return false;
+  }
+  if (!repeat._isHold) {
+    repeat._isHold = true;
+    repeat._holdTime = REPEAT_FIRST_TIME;
+    return true;
+  }
+  if (repeat._holdTime < 0) {
+    repeat._holdTime = REPEAT_TIME;
+    return true;
+  }
+  return false;
+}
+
+void AnimalViewer::Repeats::CountDown(float seconds) {
+  for (auto& [key, repeat] : _list) {
+    if (repeat._holdTime > 0) repeat._holdTime -= seconds;
+  }
+}
+
+std::string AnimalViewer::IdCountString(int index, const std::vector<int32_t>& ids) {
+  const int id = index >= 0 && index < std::ssize(ids) ? ids[index] : -1;
+  return engine::Format("[id:{2}]  {0}/{1}", index + 1, static_cast<int>(ids.size()), id);
+}
+
+void AnimalViewer::OnCreate() {
+  GetNode().KeepAcrossScenes();
+  _slotIds = {Master::Dress::GetIds(),        Master::Skirt::GetIds(),         Master::HeadAccesory::GetIds(),
+              Master::NeckAccesory::GetIds(), Master::GlassAccesory::GetIds(), Master::BodyAccesory::GetIds()};
+  DevPanel& panel = Panel("Animal viewer", "Back", Bind(&AnimalViewer::Leave));
+  panel.Button("Line-", Bind([this] { MoveMenu(-1); }), 170);
+  panel.Button("Line+", Bind([this] { MoveMenu(1); }), 170);
+  panel.Button("Value-", Bind([this] { MoveMenuPart(-1); }), 170);
+  panel.Button("Value+", Bind([this] { MoveMenuPart(1); }), 170);
+  panel.NextRow();
+  panel.Button("Enter", Bind(&AnimalViewer::EnterMenuPart), 300);
+  panel.Label("Keys: arrows, Enter; W A S D fly, wheel");
+  panel.NextRow();
+  _menuText = &panel.Block(14);
+  if (const auto camera = engine::Camera::Main()) camera->fieldOfView = kFieldOfView;
+  DressChanger::LoadBlendShader(Bind([this](std::shared_ptr<engine::Shader> shader) {
+    _cs = std::move(shader);
+    SelectAnimal(0);
+  }));
+}
+
+void AnimalViewer::Leave() {
+  if (_animal) engine::Destroy(*_animal);
+  engine::Destroy(GetNode());
+  BackToCommands();
+}
+
+void AnimalViewer::OnDestroy() {
+  if (_dressLoader) _dressLoader->Terminate();
+  if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(_roomBundle);
+}
+
+int AnimalViewer::ColorCount() const {
+  const AnimalSet& set = ANIMAL_SET[_animalIndex];
+  const auto& setting = AnimalColorSetting::_table[AnimalUtils::GetAnimalTypeIndex(set.animal, set.typeInAnimal)];
+  int count = 0;
+  if (setting) {
+    for (const AnimalColorList& list : setting->_colorList) {
+      for (const int color : list.colors) count = std::max(count, color + 1);
+    }
+  }
+  return count;
+}
+
+void AnimalViewer::SelectAnimal(int move) {
+  const int row = _animalIndex + move;
+  if (row < 0 || row >= std::ssize(ANIMAL_SET)) return;
+  _animalIndex = row;
+  _color = ColorCount() > 0 ? 0 : -1;
+  LoadAnimal();
+}
+
+void AnimalViewer::SelectColor(int move) {
+  if (_color < 0) return;
+  const int color = _color + move;
+  if (color < 0 || color >= ColorCount()) return;
+  _color = color;
+  LoadAnimal();
+}
+
+void AnimalViewer::SelectAccesory(int move, AccesoryPosition pos, int& index, const std::vector<int32_t>& ids) {
+  const int next = index + move;
+  if (next < -1 || next >= std::ssize(ids)) return;
+  index = next;
+  LoadAccessories(pos, next == -1 ? -1 : ids[next]);
+}
+
+void AnimalViewer::SelectRoom(int move) {
+  const int room = _room + move;
+  if (room >= 1 && room <= ROOM_CNT) _room = room;
+}
+
+void AnimalViewer::SelectPattern(int move, RoomChangeUtil::Target target) {
+  auto [ids, index] = target == RoomChangeUtil::Target::Carpet      ? std::tie(_carpetIds, _carpet)
+                      : target == RoomChangeUtil::Target::WallPaper ? std::tie(_wallIds, _wall)
+                                                                    : std::tie(_floorIds, _floor);
+  if (!ids) return;
+  const int next = index + move;
+  if (next < 0 || next >= std::ssize(*ids)) return;
+  index = next;
+  if (_roomChangeUtil) _roomChangeUtil->ChangePattern(target, (*ids)[next]);
+}
+
+void AnimalViewer::MoveMenu(int move) {
+  const int line = _menuIndex + move;
+  if (line >= 0 && line < static_cast<int>(Menu::Count)) _menuIndex = line;
+}
+
+void AnimalViewer::MoveMenuPart(int move) {
+  switch (static_cast<Menu>(_menuIndex)) {
+    case Menu::Animal:
+      return SelectAnimal(move);
+    case Menu::Color:
+      return SelectColor(move);
+    case Menu::Room:
+      return SelectRoom(move);
+    case Menu::Carpet:
+      return SelectPattern(move, RoomChangeUtil::Target::Carpet);
+    case Menu::Wall:
+      return SelectPattern(move, RoomChangeUtil::Target::WallPaper);
+    case Menu::Floor:
+      return SelectPattern(move, RoomChangeUtil::Target::Floor);
+    default: {
+      const int slot = _menuIndex - kFirstSlotLine;
+      return SelectAccesory(move, kSlotPositions[slot], _slots[slot], _slotIds[slot]);
+    }
+  }
+}
+
+void AnimalViewer::EnterMenuPart() {
+  if (static_cast<Menu>(_menuIndex) == Menu::Room) LoadRoom();
+}
+
+void AnimalViewer::LoadAnimal() {
+  const AnimalSet set = ANIMAL_SET[_animalIndex];
+  _animalLoader->LoadAnimalsAsync({{set.animal, set.typeInAnimal, _color}}, Bind([this] {
+                                    engine::Vec3 position(0);
+                                    if (_animal) {
+                                      position = _animal->Position();
+                                      engine::Destroy(*_animal);
+                                    }
+                                    _animal = _animalLoader->Instantiate(0);
+                                    if (!_animal) return;
+                                    _animal->KeepAcrossScenes();
+                                    _animal->SetPosition(position);
+                                    StartRoutine(ApplySlotsRoutine());
+                                  }));
+}
+
+engine::Routine AnimalViewer::ApplySlotsRoutine() {
+  co_await engine::NextFrame();
+  ApplySlots();
+}
+
+void AnimalViewer::ApplySlots() {
+  for (int slot = 0; slot < 6; ++slot) SelectAccesory(0, kSlotPositions[slot], _slots[slot], _slotIds[slot]);
+}
+
+void AnimalViewer::LoadAccessories(AccesoryPosition pos, int id) {
+  if (!_dressLoader) _dressLoader.emplace(_cs, /*validCounter=*/false);
+  const auto body = _animal ? _animal->Get<AnimalController>() : nullptr;
+  if (!body) return;
+  const AnimalSet set = ANIMAL_SET[_animalIndex];
+  if (id < 0) return body->AttachAccesory(pos, nullptr, /*skinned=*/false, /*isTmp=*/true, _cs);
+  _dressLoader->LoadClothData(body, set.animal, set.typeInAnimal, pos, id, /*isTmp=*/true);
+}
+
+void AnimalViewer::LoadRoom() {
+  if (_room == _crntRoom) return;
+  if (const auto camera = engine::Camera::Main()) {
+    _camPos = camera->GetNode().Position();
+    _camRot = camera->GetNode().Rotation();
+  }
+  // The four room models, in the first grade and at noon.
+  const std::string scene = engine::Format("room0{0}A_noon", _room);
+  DebugLogManager::startLoadSceneLog(scene);
+  const std::string previous = std::exchange(_roomBundle, {});
+  AssetBundleLoader::LoadSceneAsync(scene, Bind([this, previous](std::string bundle) {
+                                      if (!previous.empty()) AssetBundleLoader::UnloadSceneBundle(previous);
+                                      _roomBundle = std::move(bundle);
+                                      SceneLoaded();
+                                    }));
+  _crntRoom = _room;
+}
+
+void AnimalViewer::SceneLoaded() {
+  if (const auto camera = engine::Camera::Main()) {
+    camera->GetNode().SetPosition(_camPos);
+    camera->GetNode().SetRotation(_camRot);
+    camera->fieldOfView = kFieldOfView;
+    camera->nearClip = 0.01f;
+  }
+  _carpetIds.emplace();
+  _wallIds.emplace();
+  _floorIds.emplace();
+  for (const int32_t id : Master::RoomPattern::GetIds()) {
+    const auto pattern = Master::RoomPattern::GetParam(id);
+    if (!pattern || pattern->roomId != _room) continue;
+    if (pattern->type == RoomPatternType::Carpet) _carpetIds->push_back(id);
+    if (pattern->type == RoomPatternType::Wallpaper) _wallIds->push_back(id);
+    if (pattern->type == RoomPatternType::Floor) _floorIds->push_back(id);
+  }
+  _roomChangeUtil.emplace();
+  _carpet = std::min(_carpet, static_cast<int>(_carpetIds->size()) - 1);
+  _wall = std::min(_wall, static_cast<int>(_wallIds->size()) - 1);
+  _floor = std::min(_floor, static_cast<int>(_floorIds->size()) - 1);
+  SelectPattern(0, RoomChangeUtil::Target::Carpet);
+  SelectPattern(0, RoomChangeUtil::Target::WallPaper);
+  SelectPattern(0, RoomChangeUtil::Target::Floor);
+}
+
+void AnimalViewer::MoveCamera() {
+  const auto camera = engine::Camera::Main();
+  if (!camera) return;
+  engine::Node& node = camera->GetNode();
+  const float dt = engine::Time::Delta();
+  const float sideways = Input::KeyHeld(Key::A) ? -1.f : Input::KeyHeld(Key::D) ? 1.f : 0.f;
+  const float forward = Input::KeyHeld(Key::S) ? -1.f : Input::KeyHeld(Key::W) ? 1.f : 0.f;
+  node.SetPosition(node.Position() + node.Right() * (sideways * _moveVal * dt) +
+                   node.Forward() * (forward * _moveVal * dt) +
+                   node.Forward() * (Input::Wheel() * _scrollMoveVal * dt));
+}
+
+std::string AnimalViewer::MenuText() const {
+  const AnimalSet& set = ANIMAL_SET[_animalIndex];
+  std::string text;
+  for (int line = 0; line < static_cast<int>(Menu::Count); ++line) {
+    std::string value;
+    switch (static_cast<Menu>(line)) {
+      case Menu::Animal:
+        value = BreedName(set);
+        break;
+      case Menu::Color:
+        value = engine::Format("{0}/{1}", _color + 1, ColorCount());
+        break;
+      case Menu::Room:
+        value = engine::Format("{0}/{1}{2}", _room, ROOM_CNT,
+                               _room != _crntRoom ? " Press Enter Key or Press A Button" : "");
+        break;
+      case Menu::Carpet:
+        value = CountString(_carpet, _carpetIds);
+        break;
+      case Menu::Wall:
+        value = CountString(_wall, _wallIds);
+        break;
+      case Menu::Floor:
+        value = CountString(_floor, _floorIds);
+        break;
+      default:
+        value = IdCountString(_slots[line - kFirstSlotLine], _slotIds[line - kFirstSlotLine]);
+    }
+    text += (line == _menuIndex ? "> " : "  ") + std::string(kMenuNames[line]) + ": " + value + "\n";
+  }
+  return text + "\nPrintLog Dog Parameter [Press Space Key or Press X Button]";
+}
+
+void AnimalViewer::Update() {
+  DevScene::Update();
+  engine::Time::SetScale(_gameSpeed);
+  _repeats.CountDown(engine::Time::Delta());
+  if (_repeats.GetRepeat(Key::Up, Input::KeyHeld(Key::Up))) MoveMenu(-1);
+  if (_repeats.GetRepeat(Key::Down, Input::KeyHeld(Key::Down))) MoveMenu(1);
+  if (_repeats.GetRepeat(Key::Left, Input::KeyHeld(Key::Left))) MoveMenuPart(-1);
+  if (_repeats.GetRepeat(Key::Right, Input::KeyHeld(Key::Right))) MoveMenuPart(1);
+  if (Input::KeyDown(Key::Enter)) EnterMenuPart();
+  MoveCamera();
+  _menuText->SetText(MenuText());
+}
+
+}  // namespace game::devtools
