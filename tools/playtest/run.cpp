@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sstream>
+#include <map>
 
 #include "app/game.h"
 #include "engine/core/strings.h"
@@ -104,6 +105,25 @@ void ExpectOpened(const std::string& line) {
     throw Failure(Format("{0} holds {1} files of {2}, not {3};{4}", folder, opened, codec, count,
                          others.empty() ? " nothing else" : " also" + others));
   }
+}
+
+/// The bytes of files as `keep` found them, by name.
+std::map<std::string, engine::Bytes>& KeptFiles() {
+  static std::map<std::string, engine::Bytes> kept;
+  return kept;
+}
+
+void KeepFile(const std::string& name) {
+  ExpectWritten(name);
+  KeptFiles()[name] = *engine::files::Read(InDataFolder(name));
+}
+
+/// Once the game's own writing is done, the file holds what it held when it was kept.
+void ExpectSame(const std::string& name) {
+  const auto kept = KeptFiles().find(name);
+  if (kept == KeptFiles().end()) throw Failure(Format("{0} was not kept", name));
+  const auto now = engine::files::Read(InDataFolder(name));
+  if (!now || *now != kept->second) throw Failure(Format("{0} has changed since it was kept", name));
 }
 
 /// Cuts the file short, as a failing disk might.
@@ -289,6 +309,10 @@ void Run::Perform(const Step& step) {
       return ExpectOpened(step.text);
     case Command::Moved:
       return ExpectMoved(targets[0], static_cast<float>(numbers[0]), numbers[1]);
+    case Command::Keep:
+      return KeepFile(step.text);
+    case Command::Same:
+      return ExpectSame(step.text);
     default:
       return;
   }

@@ -64,6 +64,8 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Written, "written NAME"},
     {Command::Opens, "opens TEXT"},
     {Command::Moved, "moved TARGET DISTANCE SECONDS=3"},
+    {Command::Keep, "keep NAME"},
+    {Command::Same, "same NAME"},
     {Command::Monkey, "monkey MINUTES"},
     {Command::Repeat, "repeat TIMES"},
     {Command::While, "while [no] TARGET MOST=100"},

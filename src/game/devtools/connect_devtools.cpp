@@ -13,6 +13,7 @@ constexpr DevelopmentScene kScenes[] = {
     {"FirstDebug", "Debug start"},
     {"SaveDataMigrationSample", "Transfer test"},
     {"AnimalViewer", "Animal viewer"},
+    {"CatchObjectDataCollection", "Motion tables"},
     {"FreeThinkAnimalTest", "Free-time mind"},
     {"CatScratherTest", "Cat scratcher"},
     {"EnterCardboardTest", "Cardboard box"},

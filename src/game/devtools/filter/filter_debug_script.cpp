@@ -251,11 +251,20 @@ void FilterDebugScript::ShowTexts() {
     const std::string name = lockDress ? "..." : SlotItemName(slot, dressID[slot]);
     _dressTexts[slot]->SetText(engine::Format("{0}  {1}", dressID[slot], name.empty() ? "(none)" : name));
   }
+  ShowFilter();
+  _pauseText->SetText(isPause ? "▼" : "〓");
+}
+
+void FilterDebugScript::ShowFilter() {
   const auto& depth = _filter->Profile().depthOfField;
   _filterText->SetText(
       depth ? engine::Format("Depth {0:f2} m f/{1:f1}, not drawn", depth->focusDistance.value, depth->aperture.value)
             : "No filter (none is drawn)");
-  _pauseText->SetText(isPause ? "▼" : "〓");
+}
+
+void FilterDebugScript::Update() {
+  DevScene::Update();
+  ShowFilter();  // The filter changes behind its fade.
 }
 
 void FilterDebugScript::PlaceAtSpawn(engine::Node& pet) const {

@@ -52,6 +52,8 @@ class FilterDebugScript final : public DevScene {
 
   void BuildPanel();
   void ShowTexts();
+  void ShowFilter();
+  void Update() override;
   void PlaceAtSpawn(engine::Node& pet) const;
   void SetUpPets();
   engine::Routine LoadRoomRoutine();

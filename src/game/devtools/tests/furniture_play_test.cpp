@@ -92,9 +92,9 @@ class FurniturePlayTest final : public DevScene {
         camera->GetNode().LookAt(focus + engine::Vec3(0, 0.2f, 0.4f));
       }
       AnimalThinkBase::AttachThink(TargetAnimal, RoomPetRecord());
-      _state->SetText(_member->interiorId == 0 ? "The room's own furniture"
-                      : placed                 ? "Furniture in the room's first place"
-                                               : "The furniture could not be loaded");
+      _state->SetText(_member->interiorId == 0 ? "Placed: the room's own furniture"
+                      : placed                 ? "Placed: in the room's first place"
+                                               : "Placed: none, its model could not be loaded");
     }));
     engine::LogInfo("Update{0}Test", _member->word);
   }
