@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "built/built.h"
+#include "engine/runtime/frame_loop.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/utf8.h"
 #include "game/devtools/connect_devtools.h"
 #include "game/devtools/filter/cursors.h"
 #include "game/devtools/filter/filter_debug_action_script.h"
 #include "game/devtools/filter/filter_debug_script.h"
+#include "game/devtools/proto/proto_controllers.h"
+#include "game/devtools/voice/voice_debugger.h"
 #include "game/devtools/widgets/debut_set_resolution.h"
 #include "game/devtools/widgets/material_color_panel.h"
 
@@ -76,6 +79,37 @@ TEST(ResolutionPanel, PresetsTypedSizesAndTheFiveLines) {
   EXPECT_EQ(DebutSetResolution::Description({1080, 2160}, {1080, 2160}, {540, 1080}),
             "デバイスの解像度 1080x2160\n現在の解像度 1080x2160\n現在のアスペクト 1:2\n\n変更後の解像度 540x1080\n"
             "変更後のアスペクト 1:2");
+}
+
+TEST(VoicePanel, TheLinesOfStateCorrectnessAndRange) {
+  using State = CVoiceDebugger::EDebugVoiceState;
+  EXPECT_EQ(CVoiceDebugger::StateText(State::Recording), "Now Recording");
+  EXPECT_EQ(CVoiceDebugger::StateText(State::Dismatch), "Dismatch!");
+  EXPECT_EQ(CVoiceDebugger::StateText(State::Idle), "");
+  EXPECT_EQ(CVoiceDebugger::CorrectnessText(3, 4), "Correctness 003/004  [075.00%]");
+  EXPECT_EQ(CVoiceDebugger::CorrectnessText(0, 0), "Correctness 000/000  [000.00%]");  // No tries: no share.
+  EXPECT_EQ(CVoiceDebugger::CorrectnessText(12, 12), "Correctness 012/012  [100.00%]");
+  EXPECT_EQ(CVoiceDebugger::RangeText(30), "0.30");
+  CVoiceDebugger::StateLog(State::Match);  // Without a panel, nothing.
+}
+
+TEST(PrototypeControllers, TheStickTurnsByTheCameraAndAStillStickGivesNoDirection) {
+  engine::Node& root = engine::Node::Create("Pet");
+  engine::Node& camera = engine::Node::Create("Camera");
+  camera.SetRotation(engine::Euler(20, 180, 0));  // Looking at the pet's face.
+  float speed = 0, direction = 0;
+  ProtoJoystickToEvents::FromStick(0, 1, root, camera, speed, direction);
+  EXPECT_NEAR(speed, 1, 1e-5);
+  EXPECT_NEAR(std::abs(direction), 1, 1e-4);  // Away from the camera is back towards it: half a turn.
+  ProtoJoystickToEvents::FromStick(0.005f, 0, root, camera, speed, direction);
+  EXPECT_NEAR(speed, 0.005f, 1e-6);
+  EXPECT_EQ(direction, 0);
+  auto& changer = engine::Node::Create("Coat").Add<ProtoTextureChanger>();
+  changer.myObj = &root;
+  changer.texNum = 3;
+  changer.SetTex();  // No textures: nothing, not the texture at -1.
+  EXPECT_EQ(changer.texNum, 3);
+  engine::ShutDown();
 }
 
 }  // namespace

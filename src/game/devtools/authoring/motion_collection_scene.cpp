@@ -18,6 +18,7 @@ class MotionCollectionScene final : public DevScene {
 
   void Start() override {
     DevScene::Start();
+    HideRoomPets();
     _loader->InstantiateAsync({Animal::Dog, static_cast<int>(DogType::Shiba), 0},
                               Bind([this](engine::Ref<engine::Node> pet) {
                                 if (!pet) return _progress->SetText("The Shiba could not be loaded");
@@ -28,7 +29,6 @@ class MotionCollectionScene final : public DevScene {
   }
 
   void Update() override {
-    DevScene::Update();
     if (!_tool) return;
     _progress->SetText(engine::Format(
         "{0}: walk {1}/91, pounce {2}/1, jump {3}/11", _tool->IsFinished() ? "Written to the log" : "Measuring",

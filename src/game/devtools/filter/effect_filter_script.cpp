@@ -35,28 +35,35 @@ engine::Routine EffectFilterScript::ChangeRoutine(FilterType type) {
 }
 
 void EffectFilterScript::Apply(FilterType type) {
+  const auto volume = PostProcessingVolume::First();
+  if (!volume) return;
+  auto& depth = volume->profile.depthOfField;
   if (type == FilterType::depth) {
-    if (!_profile.depthOfField) _profile.depthOfField.emplace();
-    _profile.depthOfField->focalLength.Override(kFocalLength);
+    if (!depth) depth.emplace();
+    depth->focalLength.Override(kFocalLength);
     SetFocus();
   } else if (_filterType == FilterType::depth) {
-    _profile.depthOfField.reset();
+    depth.reset();
   }
   _filterType = type;
 }
 
 void EffectFilterScript::SetFocus() {
-  _profile.depthOfField->focusDistance.Override(targetLegth);
-  _profile.depthOfField->aperture.Override(kApertureAtOneMetre / targetLegth);
+  const auto volume = PostProcessingVolume::First();
+  if (!volume || !volume->profile.depthOfField) return;
+  volume->profile.depthOfField->focusDistance.Override(targetLegth);
+  volume->profile.depthOfField->aperture.Override(kApertureAtOneMetre / targetLegth);
 }
 
 void EffectFilterScript::setTargetLength(float metres) {
   targetLegth = metres;
-  if (_filterType == FilterType::depth && _profile.depthOfField) SetFocus();
+  if (_filterType == FilterType::depth) SetFocus();
 }
 
 void EffectFilterScript::resetFilter() {
-  _profile.depthOfField.reset();
+  if (const auto volume = PostProcessingVolume::First(); volume && _filterType == FilterType::depth) {
+    volume->profile.depthOfField.reset();
+  }
   _filterType = FilterType::none;
 }
 

@@ -6,8 +6,8 @@
 
 namespace game::devtools {
 
-/// Switches the depth-of-field filter behind a short fade: the fade covers the screen for 0.3 s, the filter changes,
-/// and the fade lifts.
+/// Switches the depth-of-field filter of the scene's first effects volume behind a short fade: the fade covers the
+/// screen for 0.3 s, the filter changes, and the fade lifts.
 class EffectFilterScript final : public engine::Component {
  public:
   enum class FilterType { none, depth };
@@ -19,7 +19,6 @@ class EffectFilterScript final : public engine::Component {
   void resetFilter();
 
   FilterType Current() const { return _filterType; }
-  const PostProcessingProfile& Profile() const { return _profile; }
 
  private:
   void OnCreate() override;
@@ -29,7 +28,6 @@ class EffectFilterScript final : public engine::Component {
   void Apply(FilterType type);
   void SetFocus();
 
-  PostProcessingProfile _profile;
   FilterType _filterType = FilterType::none;
   float targetLegth = 1.5f;
   engine::Ref<engine::Node> _fade;

@@ -10,6 +10,7 @@
 #include "game/devtools/filter/cursors.h"
 #include "game/devtools/filter/effect_filter_script.h"
 #include "game/devtools/filter/filter_debug_action_script.h"
+#include "game/devtools/filter/post_processing_control.h"
 #include "game/devtools/kit/room_pets.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/body/animal_loader.h"
@@ -111,6 +112,7 @@ void FilterDebugScript::Start() {
 }
 
 void FilterDebugScript::OnDestroy() {
+  DevScene::OnDestroy();
   if (_dressLoader) _dressLoader->Terminate();
   if (const auto pet = Pet(); pet && _blendShader) {
     if (const auto body = pet->Get<AnimalController>()) body->ClearTmpObject({_blendShader});
@@ -234,6 +236,25 @@ void FilterDebugScript::BuildPanel() {
   panel.Button("Depth", Bind([this] { _filter->changeFilter(EffectFilterScript::FilterType::depth); }), 200);
   panel.Button("None", Bind([this] { _filter->changeFilter(EffectFilterScript::FilterType::none); }), 200);
   panel.NextRow();
+  // The effects' switches, through the same operations that a tuning panel looks up by name.
+  for (const auto& [field, caption] :
+       {std::pair{"bloom", "Bloom"}, std::pair{"colorGrading", "Grading"}, std::pair{"autoExprosure", "Exposure"},
+        std::pair{"ambientOcculusion", "Occlusion"}}) {
+    panel.Button(caption, Bind([field] {
+                   PostProcessingControlParam old;
+                   old.Init();
+                   PostProcessingControlParam now = old;
+                   bool* switches[] = {&now.bloom, &now.colorGrading, &now.autoExprosure, &now.ambientOcculusion};
+                   const std::string_view fields[] = {"bloom", "colorGrading", "autoExprosure", "ambientOcculusion"};
+                   for (int i = 0; i < 4; ++i) {
+                     if (fields[i] == field) *switches[i] = !*switches[i];
+                   }
+                   (*PostProcessingControl::Find(std::string("OnChanged_") + field))(old, now);
+                 }),
+                 200);
+  }
+  panel.NextRow();
+  _effectsText = &panel.Block(3);
   ShowTexts();
 }
 
@@ -256,15 +277,22 @@ void FilterDebugScript::ShowTexts() {
 }
 
 void FilterDebugScript::ShowFilter() {
-  const auto& depth = _filter->Profile().depthOfField;
+  const auto volume = PostProcessingVolume::First();
+  const auto* depth = volume && volume->profile.depthOfField ? &*volume->profile.depthOfField : nullptr;
   _filterText->SetText(
       depth ? engine::Format("Depth {0:f2} m f/{1:f1}, not drawn", depth->focusDistance.value, depth->aperture.value)
             : "No filter (none is drawn)");
 }
 
 void FilterDebugScript::Update() {
-  DevScene::Update();
   ShowFilter();  // The filter changes behind its fade.
+  PostProcessingControlParam effects;
+  effects.Init();
+  _effectsText->SetText(engine::Format("Bloom {0}  grading {1}  exposure {2}  occlusion {3}\n{4}",
+                                       effects.bloom ? "on" : "off", effects.colorGrading ? "on" : "off",
+                                       effects.autoExprosure ? "on" : "off", effects.ambientOcculusion ? "on" : "off",
+                                       PostProcessingControl::DrawnNote()));
+  _effectsText->wrap = true;
 }
 
 void FilterDebugScript::PlaceAtSpawn(engine::Node& pet) const {

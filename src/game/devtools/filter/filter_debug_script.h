@@ -100,6 +100,7 @@ class FilterDebugScript final : public DevScene {
   engine::Ref<engine::Text> _animalText;
   engine::Ref<engine::Text> _stepText;
   engine::Ref<engine::Text> _filterText;
+  engine::Ref<engine::Text> _effectsText;
   engine::Ref<engine::Text> _pauseText;
   std::array<engine::Ref<engine::Text>, 6> _dressTexts;
 };

@@ -1,8 +1,9 @@
 #include "game/devtools/kit/dev_scene.h"
 
-#include "engine/platform/input.h"
 #include "game/content/scenes/scene_management.h"
+#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/pet/body/animal_utils.h"
 
 namespace game::devtools {
 
@@ -10,23 +11,39 @@ void DevScene::BackToCommands() { SceneManagement::LoadDevelopmentScene("DebugCo
 
 void DevScene::BackToRoom() { SceneManagement::LoadRoomScene({}); }
 
-void DevScene::Start() { EventNotifier::Notify(Event::Scene_OnFinishedLoading); }
+void DevScene::Start() {
+  EventNotifier::Notify(Event::Scene_OnFinishedLoading);
+  AndroidBackKey::Add(Bind(&DevScene::Leave));
+}
 
-void DevScene::Update() {
-  if (engine::Input::BackPressed() && !_leaving) {
-    _leaving = true;
-    _back();
+void DevScene::HideRoomPets() {
+  for (const auto& pet : AnimalUtils::_inRoomAnimals) {
+    if (pet && pet->IsActive()) {
+      pet->SetActive(false);
+      _hiddenPets.push_back(pet);
+    }
   }
+}
+
+void DevScene::OnDestroy() {
+  for (const auto& pet : _hiddenPets) {
+    if (pet) pet->SetActive(true);
+  }
+}
+
+void DevScene::LendBackKey(bool lent) {
+  lent ? AndroidBackKey::Remove(Bind(&DevScene::Leave)) : AndroidBackKey::Add(Bind(&DevScene::Leave));
+}
+
+void DevScene::Leave() {
+  if (!std::exchange(_leaving, true)) _back();
 }
 
 DevPanel& DevScene::Panel(std::string_view title, std::string_view backCaption, engine::Action back) {
   if (_panel) return *_panel;
   _back = std::move(back);
   _panel = &DevPanel::Create(GetNode(), title);
-  _panel->Button(backCaption, Bind([this] {
-                   if (!std::exchange(_leaving, true)) _back();
-                 }),
-                 300);
+  _panel->Button(backCaption, Bind(&DevScene::Leave), 300);
   return *_panel;
 }
 

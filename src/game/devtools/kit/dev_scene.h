@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "game/devtools/kit/dev_panel.h"
@@ -18,7 +19,13 @@ class DevScene : public engine::Component {
 
  protected:
   void Start() override;
-  void Update() override;
+
+  /// For a scene that shows pets of its own: the room's, which stay across scenes, stand aside until it ends.
+  void HideRoomPets();
+  void OnDestroy() override;
+
+  /// While another screen covers this one, the back key is that screen's.
+  void LendBackKey(bool lent);
 
   /// Made at the first call. `back` leaves the scene and is named on the panel's first button.
   DevPanel& Panel(std::string_view title, std::string_view backCaption = "Back", engine::Action back = BackToCommands);
@@ -28,6 +35,9 @@ class DevScene : public engine::Component {
   engine::Ref<DevPanel> _panel;
   engine::Action _back = BackToCommands;
   bool _leaving = false;
+  std::vector<engine::Ref<engine::Node>> _hiddenPets;
+
+  void Leave();
 };
 
 }  // namespace game::devtools

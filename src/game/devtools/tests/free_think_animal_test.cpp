@@ -110,6 +110,7 @@ class FreeThinkAnimalTest final : public DevScene {
 
   /// The camera came with the room; it must not stay with the pet, which outlives the scene.
   void OnDestroy() override {
+    DevScene::OnDestroy();
     if (!TargetAnimal) return;
     for (const auto& camera : TargetAnimal->GetAllInChildren<engine::Camera>(engine::Inactive::Include)) {
       engine::Destroy(camera->GetNode());

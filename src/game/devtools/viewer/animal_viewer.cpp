@@ -68,6 +68,7 @@ std::string AnimalViewer::IdCountString(int index, const std::vector<int32_t>& i
 
 void AnimalViewer::OnCreate() {
   GetNode().KeepAcrossScenes();
+  HideRoomPets();
   _slotIds = {Master::Dress::GetIds(),        Master::Skirt::GetIds(),         Master::HeadAccesory::GetIds(),
               Master::NeckAccesory::GetIds(), Master::GlassAccesory::GetIds(), Master::BodyAccesory::GetIds()};
   DevPanel& panel = Panel("Animal viewer", "Back", Bind(&AnimalViewer::Leave));
@@ -94,6 +95,7 @@ void AnimalViewer::Leave() {
 }
 
 void AnimalViewer::OnDestroy() {
+  DevScene::OnDestroy();
   if (_dressLoader) _dressLoader->Terminate();
   if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(_roomBundle);
 }
@@ -303,7 +305,6 @@ std::string AnimalViewer::MenuText() const {
 }
 
 void AnimalViewer::Update() {
-  DevScene::Update();
   engine::Time::SetScale(_gameSpeed);
   _repeats.CountDown(engine::Time::Delta());
   if (_repeats.GetRepeat(Key::Up, Input::KeyHeld(Key::Up))) MoveMenu(-1);
