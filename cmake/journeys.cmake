@@ -25,6 +25,7 @@ foreach(language en jp)
            COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${cat_home} $<TARGET_FILE:tests>
                    --gtest_filter=JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
   set(feather_play_options --data-dir ${cat_home} --clock 2027-01-14T18:00)
+  set(devtools_scene_option_options --scene ToyHoldCheck)
 
   foreach(script ${journeys})
     get_filename_component(name ${script} NAME_WE)
