@@ -17,6 +17,8 @@ constexpr DevelopmentScene kScenes[] = {
     {"AutoRenderIcons", "Icon rendering"},
     {"ProtoControllers", "Prototype controllers"},
     {"ToyHoldCheck", "Toy hold check"},
+    {"DiscGameOpeningTest", "Competition opening"},
+    {"LoadDiscGameDogs", "Competition dogs"},
     {"VoiceRecognitionTest", "Voice commands"},
     {"WalkwayTest", "Walk test"},
     {"UIWalkTest", "Walk screen"},

@@ -3,6 +3,8 @@
 #include "game/content/master/master.h"
 #include "game/devtools/authoring/icon_tools.h"
 #include "game/devtools/kit/dev_scene.h"
+#include "game/devtools/widgets/image_util.h"
+#include "game/devtools/widgets/image_viewer.h"
 
 namespace game::devtools {
 namespace {
@@ -34,12 +36,21 @@ class IconRenderScene final : public DevScene {
 
   void Update() override {
     if (!_tool) return;
+    // Each icon, as written, over the last.
+    for (; _shown < _tool->Written(); ++_shown) {
+      const std::string& model = _tool->_models[_shown];
+      if (const auto png =
+              ImageUtil::ReadPngFile(AutoRenderIcons::DicPath() + "/" + model.substr(model.find(':') + 1) + ".png")) {
+        ImageViewer::DispPngData(*png);
+      }
+    }
     _progress->SetText(engine::Format("{0} {1} of {2} icons\ninto {3}", _tool->IsDone() ? "Wrote" : "Writing",
                                       _tool->Written(), static_cast<int>(_tool->_models.size()),
                                       AutoRenderIcons::DicPath()));
   }
 
   engine::Ref<AutoRenderIcons> _tool;
+  int _shown = 0;
   engine::Ref<engine::Text> _progress;
 };
 
