@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
 #include "game/content/params/animal_color_setting.h"
 #include "game/devtools/filter/cursors.h"
@@ -330,6 +331,13 @@ engine::Routine FilterDebugScript::LoadRoomRoutine() {
 
   nowRoom = roomCursor;
   if (nowRoom > 0) {
+    // A room of a theme that the player has never chosen comes with that theme's download.
+    const std::string name = roomList[nowRoom];
+    const int theme = (name[5] - '0') * 10 + (name[6] - 'A' + 1);
+    _roomLoaded = false;
+    AssetBundleDLController::CheckStartAssetBundleDownloadUI(
+        AssetBundleDownloadTiming::HomeThemeChange, {{"HomeTheme", theme}}, Bind([this] { _roomLoaded = true; }));
+    co_await engine::Until([this] { return _roomLoaded; });
     std::set<engine::Node*> before(engine::Scenes::Roots().begin(), engine::Scenes::Roots().end());
     _roomLoaded = false;
     AssetBundleLoader::LoadSceneAsync(SceneOf(nowRoom), Bind([this](std::string bundle) {

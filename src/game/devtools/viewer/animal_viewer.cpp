@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
 #include "game/content/params/animal_color_setting.h"
 #include "game/foundation/debug/debug_log_manager.h"
@@ -224,13 +225,23 @@ void AnimalViewer::LoadRoom() {
   // The four room models, in the first grade and at noon.
   const std::string scene = engine::Format("room0{0}A_noon", _room);
   DebugLogManager::startLoadSceneLog(scene);
+  _crntRoom = _room;
+  StartRoutine(LoadRoomRoutine(scene));
+}
+
+engine::Routine AnimalViewer::LoadRoomRoutine(std::string scene) {
+  // A room of a theme that the player has never chosen comes with that theme's download.
+  _fetched = false;
+  AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::HomeThemeChange,
+                                                           {{"HomeTheme", _crntRoom * 10 + 1}},
+                                                           Bind([this] { _fetched = true; }));
+  co_await engine::Until([this] { return _fetched; });
   const std::string previous = std::exchange(_roomBundle, {});
   AssetBundleLoader::LoadSceneAsync(scene, Bind([this, previous](std::string bundle) {
                                       if (!previous.empty()) AssetBundleLoader::UnloadSceneBundle(previous);
                                       _roomBundle = std::move(bundle);
                                       SceneLoaded();
                                     }));
-  _crntRoom = _room;
 }
 
 void AnimalViewer::SceneLoaded() {

@@ -76,6 +76,7 @@ class AnimalViewer final : public DevScene {
   void LoadAnimal();
   void LoadAccessories(AccesoryPosition pos, int id);
   void LoadRoom();
+  engine::Routine LoadRoomRoutine(std::string scene);
   void SceneLoaded();
   void ApplySlots();
   engine::Routine ApplySlotsRoutine();
@@ -104,6 +105,7 @@ class AnimalViewer final : public DevScene {
   engine::Quat _camRot{};
   std::optional<RoomChangeUtil> _roomChangeUtil;
   std::string _roomBundle;
+  bool _fetched = false;
   engine::Ref<engine::Text> _menuText;
 };
 
