@@ -8,8 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <map>
+#include <sstream>
 
 #include "app/game.h"
 #include "engine/core/strings.h"
