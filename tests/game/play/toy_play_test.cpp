@@ -1,3 +1,5 @@
+#include "game/content/download/catalog.h"
+#include "game/content/master/master.h"
 #include "game/pet/paw_watch.h"
 #include "game/play/toys/catch_object_toy.h"
 #include "game/play/toys/catch_toy_animal.h"
@@ -142,6 +144,43 @@ TEST_F(ToyStage, StrokingThePetThatBroughtTheToyBackPraisesIt) {
   _player.Tap("/Receiving/TakeToy");
   _player.Until("/ThrowArea", 10);
   EXPECT_EQ(std::ranges::find(UserData::GetThrowToyDataList(), 1, &ToySaveData::id)->durable, 18);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ToyStage, WithoutAToyThatLoadsThePlayerClosesTheChoiceAndLeaves) {
+  // The toy in hand is read from the download folder, where it never arrived.
+  const std::string model = Master::ThrowToy::GetParam(0)->GetModelName();
+  AssetBundleLoader::RegisterDownloadAssetCatalog(*DownloadAssetBundleCatalog::Create("1", {{"1", model, 0, {}}}));
+  struct Restore {
+    ~Restore() { AssetBundleLoader::RegisterDownloadAssetCatalog(DownloadAssetBundleCatalog::Empty()); }
+  } restore;
+  Adopt(Animal::Dog, 0);
+  const auto activity =
+      AssetBundleLoader::LoadAsset<engine::Template>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset);
+  _manager = Instantiate(*activity).Get<EnjoyToyManager>();
+  _manager->StartEnjoyToy(engine::Unowned([this] { ++_finished; }));
+  _manager->AddEnjoyToyAnimal(_pet, _record);
+  _player.Until("@Window_Back", 20);
+  _player.Wait(1);
+  EXPECT_FALSE(Thrower().CurrentToy());
+  _player.Tap("@Window_Back");
+  _player.Until("/StartThrowing");
+  _player.Wait(2);  // The choice stays closed: the top buttons answer.
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Tap("/ThrowBack");
+  _player.Until("/StartThrowing");
+  _player.Tap("/ChosenToy");
+  _player.Until("@Window_Back");
+  _player.Tap("@Window_Back");
+  _player.Until("/StartThrowing");
+  _player.Back();
+  ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 5));
 }
 
 }  // namespace

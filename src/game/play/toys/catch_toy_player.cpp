@@ -118,6 +118,7 @@ engine::Routine CatchToyPlayer::OnToySelect() {
     TakeToyIntoHand();
     FinishCatchToy(true);
   } else {
+    _choiceClosedEmpty = !_currentToy;
     StartRoutine(OnToyThrow());
   }
 }

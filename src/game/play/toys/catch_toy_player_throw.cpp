@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -24,7 +26,9 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
   const Report cameraReady;
   const auto thrown = std::make_shared<std::optional<bool>>();
   const ThrowCallback onThrown = engine::Unowned([thrown](bool made) { *thrown = made; });
-  if (!_currentToy) {
+  // Without a toy the choice opens again, unless the player has just closed it empty-handed: then the top buttons
+  // stay, so that he can open it himself or leave.
+  if (!_currentToy && !std::exchange(_choiceClosedEmpty, false)) {
     StartRoutine(OnToySelect());
     co_return;
   }
