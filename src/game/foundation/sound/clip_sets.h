@@ -25,11 +25,11 @@ struct GameSe {
   void Declare(engine::Fields& fields);
 
   Clip brushing, feather, catchFeather, soundFeatherLv1, soundFeatherLv2, soundFeatherLv3, soundFeatherLv4,
-      soundFeatherLv5, disc, dress, accessory, interia, duck, toySoft, toyHard, toyMeet, toyThrow, musicBox,
-      actionPerfect, actionVerygood, actionGood, actionBad, gameCountDown, gameStart, gameTimeup, gameSpurt,
-      touchStroke, touchPick, touchPicking, foodWet, foodDry, brushingSuccess, discCatch, discGround, inDirtyBush,
-      treadmill, openBox, snd_se_1045, snd_se_1046, snd_se_1047, snd_se_1048, snd_se_1049, snd_se_1050, snd_se_1051;
-  Clips toyLv1, toyLv2, toyLv3, toyLv4, toyLv5;
+      soundFeatherLv5, disc, dress, accessory, interia, toySoft, toyHard, toyThrow, musicBox, actionPerfect,
+      actionVerygood, actionGood, actionBad, gameCountDown, gameStart, gameTimeup, gameSpurt, touchStroke, touchPick,
+      touchPicking, foodWet, foodDry, brushingSuccess, discCatch, discGround, inDirtyBush, treadmill, openBox,
+      snd_se_1045, snd_se_1046, snd_se_1047, snd_se_1048, snd_se_1049, snd_se_1050, snd_se_1051;
+  Clips toyLv1, toyLv2, toyLv3, toyLv4, toyLv5, duck, toyMeet;
 };
 
 struct Environment {

@@ -226,7 +226,7 @@ void CatchObjectToy::PlayCollisionSE() {
       clip = RandomOf(clips.toyLv5);
       break;
     case SOUNDTOY::DUCK:
-      clip = &clips.duck;
+      clip = RandomOf(clips.duck);
       break;
     case SOUNDTOY::SOFT:
       clip = &clips.toySoft;
@@ -235,7 +235,7 @@ void CatchObjectToy::PlayCollisionSE() {
       clip = &clips.toyHard;
       break;
     case SOUNDTOY::MEET:
-      clip = &clips.toyMeet;
+      clip = RandomOf(clips.toyMeet);
       break;
   }
   if (clip && *clip) _myAudioSource->PlayOneShot(*clip);
