@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <chrono>
 #include <filesystem>
@@ -87,6 +88,13 @@ class RealWindow : public testing::TestWithParam<const char*> {
     std::filesystem::create_directories(_shots);
   }
 
+  // The running case's name, as a file name: "ASecondGame….en".
+  static std::string CaseName() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '.');
+    return name;
+  }
+
   ~RealWindow() override {
     _game.reset();
     std::filesystem::remove_all(_data);
@@ -152,8 +160,10 @@ class RealWindow : public testing::TestWithParam<const char*> {
   }
 
   support::VirtualDisplay _display;
-  const std::string _shots = engine::files::ProgramFolder() + "/../shots/window." + GetParam();
-  const std::string _data = engine::files::ProgramFolder() + "/../window_data." + GetParam();
+  // Each case has folders of its own, since the cases of one language run side by side.
+  const std::string _case = CaseName();
+  const std::string _shots = engine::files::ProgramFolder() + "/../shots/window." + _case;
+  const std::string _data = engine::files::ProgramFolder() + "/../window_data." + _case;
   std::unique_ptr<support::ChildProcess> _game;
   std::string _windowId;
   Placement _window;
