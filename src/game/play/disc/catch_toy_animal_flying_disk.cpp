@@ -24,7 +24,6 @@ constexpr float kCarryTolerance = 5;  ///< Degrees of the last turn toward the t
 constexpr float kIdleTolerance = 25;  ///< The same without disc.
 constexpr float kArrived = 0.2f;      ///< Metres from the base at which the walk back has arrived.
 constexpr float kSlowBack = 1.5f, kFastBack = 3.5f;  ///< Metres a second of the walk back.
-constexpr float kReturnSlowdown = 0.9f;              ///< Without disc the pet walks back a little slower.
 constexpr float kSteerAngle = 15;       ///< Degrees off the catch point beyond which the run is timed again.
 constexpr float kRunMargin = 0.17f;     ///< Metres short of the catch point at which the run aims to jump.
 constexpr float kRetimeMargin = 0.25f;  ///< The same when the run is timed again.
@@ -308,24 +307,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionRoutine() {
     StartActionRoutine(CatchToyAnimal::MoveBasePositionRoutine());  // Hands over: a plain move to a new place.
     co_return;
   }
-  co_await OnStopIdleAction();
-  while (!_animalAnimation) co_await engine::NextFrame();
-  _animalAnimation->UnregisterAnimationSpeed("Turn");
-  co_await engine::NextFrame();
-
-  const float mps = GetBackBasePositionMps();
-  SetSpeedAtMps(_returnToy ? mps : mps * kReturnSlowdown);
-  for (;;) {
-    const TargetParameter home = ToTargetParameter(_basePosition);
-    SetTargetDirection(home.angle, home.IsLeft());
-    if (_returnStartNotify && home.angle < kHomeFacing) std::exchange(_returnStartNotify, {})(*this);
-    if (home.range <= EstimateStopRange(0)) {
-      SetCompensationStopPosition(_basePosition);
-      co_await OnWaitStopped(true);
-      break;
-    }
-    co_await engine::NextFrame();
-  }
+  co_await WalkToBasePosition();
 
   const float tolerance = _returnToy ? kCarryTolerance : kIdleTolerance;
   const auto facingPoint = [this] {

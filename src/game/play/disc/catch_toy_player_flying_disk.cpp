@@ -20,10 +20,6 @@ ENGINE_COMPONENT(CatchToyPlayer_FlyingDisk);
 
 namespace {
 
-constexpr float kHandRangeRate = 30;   ///< Metres a second of range that the hand's draw follows.
-constexpr float kHandBlendRate = 4;    ///< Of the glide between hand places, a second.
-constexpr float kHandTwistRate = 360;  ///< Degrees a second.
-constexpr float kTwistStep = 5;        ///< Degrees.
 constexpr float kStandbyInterval = 1;  ///< Seconds between two calls of the pets to their stand-by places.
 
 engine::Ref<CatchObjectToy_FlyingDisk> AsDisc(const engine::Ref<CatchObjectToy>& toy) {
@@ -269,41 +265,6 @@ void CatchToyPlayer_FlyingDisk::FinishCatchToy(bool timeLimit) {
   if (!_finishNotify) return;
   _toyCache->Terminate();
   std::exchange(_finishNotify, {})();
-}
-
-engine::Routine CatchToyPlayer_FlyingDisk::OnChangeThrowLocation() {
-  float blend = 0, shownRange = 0, shownRoll = 0;
-  bool standby = _throwStandby;
-  engine::Vec3 start{0};
-  bool started = false;
-  for (;;) {
-    while (!_throwIdleLocation) co_await engine::NextFrame();
-    engine::Node& hand = *_throwIdleLocation;
-    if (!started || standby != _throwStandby) {
-      started = true;
-      standby = _throwStandby;
-      start = hand.LocalPosition();
-      blend = 0;
-      shownRange = 0;
-    }
-    engine::Vec3 target = ThrowHoldPosition;
-    if (_throwStandby) {
-      shownRange = engine::MoveTowards(shownRange, _throwRange, kHandRangeRate * engine::Time::Delta());
-      const float t = engine::Clamp01(shownRange / ThrowRange.y);
-      const engine::Vec3 end = _throwPosiNega ? PositivePosition : NegativePosition;
-      target = StandbyPosition + t * (end - StandbyPosition);
-    }
-    if (blend < 1) {
-      blend = std::min(blend + kHandBlendRate * engine::Time::Delta(), 1.0f);
-      hand.SetLocalPosition(start + blend * (target - start));
-    } else {
-      hand.SetLocalPosition(target);
-    }
-    const float roll = _throwStandby ? std::trunc(_throwTwist / kTwistStep) * kTwistStep : 0;
-    shownRoll = engine::MoveTowards(shownRoll, roll, kHandTwistRate * engine::Time::Delta());
-    hand.SetLocalRotation(engine::AngleAxis(shownRoll, engine::kForward));
-    co_await engine::NextFrame();
-  }
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ class CatchToyPlayer_FlyingDisk : public CatchToyPlayer {
   void PostToyThrow(bool cameraReady) override;
   engine::Routine OnWaitToyAnimal() override;
   void FinishCatchToy(bool timeLimit) override;
-  engine::Routine OnChangeThrowLocation() override;
+  engine::Vec3 HandTwistAxis() const override { return engine::kForward; }
 
   /// The frame-by-frame wait after a throw: until a pet holds the disc, it is foul, or it has lain for `CollectTime`.
   engine::Routine WaitForDisc(std::shared_ptr<engine::Ref<class CatchToyAnimal>> returning);

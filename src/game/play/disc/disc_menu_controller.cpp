@@ -49,11 +49,7 @@ bool InState(const engine::Ref<engine::Node>& group, const char* state) {
 void DiscMenuController::Declare(engine::Fields& fields) {
   MenuCommon::Declare(fields);
   fields.Required("gameButton", _gameButton);
-  fields.Required("buttonParent", _buttonParent);
-  fields.Required("buttonImage", _buttonImage);
-  fields("buttonBreakObject", _buttonBreakObject);
-  fields.Required("buttonDurable", _buttonDurable);
-  fields.Required("defaultSprite", _defaultSprite);
+  DeclareSelection(fields);
   fields.Required("countDown", _countDown);
   fields.Required("distanceText", _distanceText);
   fields("distanceClassText", _distanceClassText);
@@ -121,11 +117,7 @@ void DiscMenuController::Start() {
   _countDown->SetActive(false);
   for (const auto& group : {_distance, _timeUp, _grade}) Fade(group, FadeAnimStates::Init);
 
-  if (_petInfoParent) _fadeAnim.push_back(_petInfoParent);
-  for (const auto& group : _fadeAnim) {
-    if (IsFadedIn(group->Get<engine::Animator>())) Fade(group, FadeAnimStates::Init);
-  }
-  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeIn);
+  FadeInGroupsWithPets();
 
   for (size_t i = 0; i < _resultTypeText.size() && i < RESULT_TYPE.size(); ++i)
     SetText(_resultTypeText[i], RESULT_TYPE[i]);
@@ -177,74 +169,28 @@ void DiscMenuController::Update() {
   InitThrowState();
 }
 
+const std::vector<ToySaveData>& DiscMenuController::OwnedToys() const { return UserData::GetDiscDataList(); }
+
 void DiscMenuController::InitIconList() {
-  if (Convention) {
-    // The competition lends its class's discs, each once and unworn; the player's own are not offered. A list that
-    // exists stays, and a class without its row offers none.
-    if (!_iconParamList.empty()) return;
-    const auto& classes = GameParam::DiscGameParam();
-    const auto row = std::ranges::find(classes, _discClass, &DiscGameParam::lv);
-    if (row == classes.end()) return;
-    for (const int id : row->discIds) {
-      if (id < 0) break;
-      const auto master = Master::Disc::GetParam(id);
-      if (!master) continue;
-      DiscIconParam& icon = AddIcon();
-      icon.Describe(*master);
-      icon.count = 1;
-      icon.durable = master->durable;
-      icon.type = static_cast<int>(master->discType);
-      icon.sprite = GetSprite(master->GetIconSpriteName());
-    }
+  const auto type = [](const auto& master) { return static_cast<int>(master.discType); };
+  if (!Convention) {
+    ListOwnedToys(Master::Disc::GetParam, type);
     return;
   }
-  _iconParamList.clear();
-  // A disc that the tables lack stays in the save, but is not offered.
-  for (const ToySaveData& owned : UserData::GetDiscDataList()) {
-    if (owned.count <= 0) continue;
-    const auto master = Master::Disc::GetParam(owned.id);
-    if (!master) continue;
-    DiscIconParam& icon = AddIcon();
-    icon.Describe(*master);
-    icon.count = owned.count;
-    icon.durable = owned.durable;
-    icon.type = static_cast<int>(master->discType);
-    icon.sprite = GetSprite(master->GetIconSpriteName());
+  // The competition lends its class's discs, each once and unworn; the player's own are not offered. A list that
+  // exists stays (so that the wear of a used-up disc does not bring it back), and a class without its row offers none.
+  if (!_iconParamList.empty()) return;
+  const auto& classes = GameParam::DiscGameParam();
+  const auto row = std::ranges::find(classes, _discClass, &DiscGameParam::lv);
+  if (row == classes.end()) return;
+  for (const int id : row->discIds) {
+    if (id < 0) break;
+    if (const auto master = Master::Disc::GetParam(id)) AddToyIcon(*master, 1, master->durable, type(*master));
   }
-  std::ranges::stable_sort(_iconParamList, {}, [](const auto& icon) { return icon->sortPrio; });
 }
 
 bool DiscMenuController::TabFilterFunc(const DiscIconParam& icon, int tab) const {
   return tab == 0 || icon.type == tab - 1;
-}
-
-void DiscMenuController::ShowSelected(const DiscIconParam* icon, bool selected) {
-  const bool shown = icon && selected;
-  _buttonImage->sprite = shown ? icon->sprite : _defaultSprite;
-  _buttonDurable->SetText(shown ? engine::Format("{0:d}", icon->durable) : "0");
-  if (_buttonBreakObject) _buttonBreakObject->SetActive(shown && icon->durable > 0);
-}
-
-void DiscMenuController::OnChangeSelect(int id, bool selected) {
-  if (DiscIconParam* icon = FindIcon(id)) {
-    ShowSelected(icon, selected);
-    icon->selected = selected;
-  }
-  _selectId = _menuWindow->GetSelectId();
-}
-
-void DiscMenuController::UpdateDurable() {
-  bool emptied = false;
-  for (const ToySaveData& owned : UserData::GetDiscDataList()) {
-    DiscIconParam* icon = FindIcon(owned.id);
-    if (!icon) continue;
-    icon->durable = owned.durable;
-    icon->count = owned.count;
-    _menuWindow->UpdateIconParam(owned.id);
-    if (owned.id == _selectId) ShowSelected(icon, true);
-    emptied = emptied || owned.count <= 0;
-  }
-  if (emptied && !Convention) InitIconList();  // After the loop, which the rebuild would pull out from under it.
 }
 
 void DiscMenuController::SwitchFade(bool fade) {
@@ -263,18 +209,6 @@ void DiscMenuController::SwitchFade(bool fade) {
     Fade(_gameButton, FadeAnimStates::FadeIn);
     InitTopState();
   }
-}
-
-void DiscMenuController::SetDefaultToy() {
-  _menuWindow->ResetTabPosition();
-  OnChangeTab(0);
-  if (_menuWindow->IconsCount() > 0) {
-    _menuWindow->SetDefaultItem();
-  } else {
-    ShowSelected(nullptr, false);
-    _selectId = MenuWindowBase::NON_SELECTED_ID;
-  }
-  _menuWindow->ChangeCursorTargetIcon(0);
 }
 
 void DiscMenuController::FinishThrowMode() {

@@ -4,14 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/menus/windows/menu_common.h"
 #include "game/play/toys/catch_object_toy.h"
+#include "game/play/toys/toy_menu.h"
 
 namespace engine {
 class Button;
-class SpriteImage;
-class Sprite;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -27,9 +24,8 @@ class UIOperationGuide;
 /// command block and `NextAction`, and the thrower's callbacks move it between its groups. It adds the displays of
 /// disc play: the flight distance, the result of each catch with a short popup, and for the competition a count-down
 /// and the remaining time. The back key always belongs to the group that shows.
-class DiscMenuController : public MenuCommon<DiscIconParam> {
+class DiscMenuController : public ToyMenu<DiscIconParam> {
  public:
-  static constexpr const char* EMPTY_TEXT_ID = "ThrowToys_DoNotHaveItem";
   static constexpr std::array<const char*, 4> TAB_TEXT_ID_LIST = {"Disc_Category00", "Disc_Category01",
                                                                   "Disc_Category02", "Disc_Category03"};
   /// Indexed by `CatchObjectToy::RESULTTYPE`.
@@ -64,14 +60,11 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
   /// Shows the result button; called once the result has been shown and booked.
   void InitResultState(bool closing);
 
-  void UpdateDurable();
   /// False opens the item window, true closes it back to the top buttons.
   void SwitchFade(bool fade);
-  void SetDefaultToy();
   void FinishThrowMode();
   void InitTopState();
   void InitThrowState();
-  int SelectId() const { return _selectId; }
   bool IsGame() const { return _isGame; }
   int DiscClass() const { return _discClass; }
 
@@ -82,11 +75,9 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
   void Start() override;
   void Update() override;
   bool TabFilterFunc(const DiscIconParam& icon, int tab) const override;
-  void OnChangeSelect(int id, bool selected) override;
   engine::Routine FinishModeRoutine() override;
-
-  void InitIconList();
-  void ShowSelected(const DiscIconParam* icon, bool selected);
+  const std::vector<ToySaveData>& OwnedToys() const override;
+  void InitIconList() override;
   void WireButtons();
   bool Waiting() const;
   FlyingDiskGameCommandOwner* GameManager() const;
@@ -115,11 +106,6 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
   void InitReceiveState(bool isStroke);
 
   engine::Ref<engine::Node> _gameButton;
-  engine::Ref<engine::Animator> _buttonParent;
-  engine::Ref<engine::SpriteImage> _buttonImage;
-  engine::Ref<engine::Node> _buttonBreakObject;
-  engine::Ref<engine::Text> _buttonDurable;
-  std::shared_ptr<engine::Sprite> _defaultSprite;
   engine::Ref<engine::Node> _countDown;
   int _discClass = 0;
   engine::Ref<engine::Text> _distanceText;
@@ -163,7 +149,6 @@ class DiscMenuController : public MenuCommon<DiscIconParam> {
   /// The competition's manager among the parents, which receives the player's exit from the result.
   engine::Ref<engine::Component> _gameManager;
   bool _isGame = false;
-  int _selectId = MenuWindowBase::NON_SELECTED_ID;
   engine::Routine _gradeRoutine;
 };
 

@@ -1,6 +1,5 @@
 #include "game/play/disc/flying_disk_controller.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "game/content/bundles/asset_bundle_loader.h"
@@ -9,10 +8,10 @@
 #include "game/foundation/sound/audio.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/body/animal_utils.h"
-#include "game/pet/cameras/camera_collider.h"
 #include "game/play/disc/catch_toy_animal_flying_disk.h"
 #include "game/play/disc/flying_disk_manager.h"
 #include "game/play/toys/catch_toy_hud.h"
+#include "game/play/toys/field_camera.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
 
@@ -21,19 +20,8 @@ namespace game {
 ENGINE_COMPONENT(FlyingDiskController);
 
 void FlyingDiskController::Start() {
-  constexpr float kNearClip = 0.01f;
-  if (const auto camera = engine::Camera::Main()) camera->nearClip = kNearClip;
   _batch = std::make_unique<MultiLoader>();
-  // A missing collider is skipped: the camera then only sees into a pet that it comes too near.
-  _batch->Load<engine::Template>(CameraCollider::kBundle, CameraCollider::kAsset,
-                                 Bind([](std::shared_ptr<engine::Template> collider) {
-                                   if (!collider) return;
-                                   engine::Node& made = engine::Instantiate(*collider);
-                                   const auto camera = engine::Camera::Main();
-                                   if (const auto follow = made.Get<CameraCollider>(); follow && camera) {
-                                     follow->SetParent(camera->GetNode());
-                                   }
-                                 }));
+  ReadyFieldCamera(*_batch);
   _batch->OnLoaded(Bind(&FlyingDiskController::ReadyDisk));
   _batch->Start();
 }

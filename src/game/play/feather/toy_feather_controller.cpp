@@ -28,11 +28,7 @@ void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
 void ToyFeatherController::Declare(engine::Fields& fields) {
   MenuCommon::Declare(fields);
   fields.Required("gameButton", _gameButton);
-  fields.Required("buttonParent", _buttonParent);
-  fields.Required("buttonImage", _buttonImage);
-  fields("buttonBreakObject", _buttonBreakObject);
-  fields.Required("buttonDurable", _buttonDurable);
-  fields.Required("defaultSprite", _defaultSprite);
+  DeclareSelection(fields);
   fields.Required("topButtonGroup", _topButtonGroup);
   fields.Required("topPlayButton", _topPlayButton);
   fields.Required("selectButton", _selectButton);
@@ -55,13 +51,7 @@ void ToyFeatherController::Start() {
   ChangeFade(FadeAnimStates::Init);
   AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::FadeIn);
 
-  if (_petInfoParent) _fadeAnim.push_back(_petInfoParent);
-  for (const auto& group : _fadeAnim) {
-    if (const auto animator = group->Get<engine::Animator>(); animator && IsFadedIn(animator)) {
-      AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
-    }
-  }
-  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeIn);
+  FadeInGroupsWithPets();
 
   _catToyFeather = GetNode().GetInParents<CatToyFeather>();
   WireButtons();
@@ -70,76 +60,10 @@ void ToyFeatherController::Start() {
   Fade(_topButtonGroup, FadeAnimStates::FadeIn);
 }
 
+const std::vector<ToySaveData>& ToyFeatherController::OwnedToys() const { return UserData::GetFeatherDataList(); }
+
 void ToyFeatherController::InitIconList() {
-  _iconParamList.clear();
-  for (const ToySaveData& owned : UserData::GetFeatherDataList()) {
-    if (owned.count <= 0) continue;
-    const auto master = Master::Feather::GetParam(owned.id);
-    if (!master) continue;  // An id that the tables lack stays in the save, but is not offered.
-    ToyFeatherIconParam& icon = AddIcon();
-    icon.Describe(*master);
-    icon.count = owned.count;
-    icon.durable = owned.durable;
-    icon.type = static_cast<int>(master->feature);
-    icon.sprite = GetSprite(master->GetIconSpriteName());
-  }
-  std::ranges::stable_sort(_iconParamList, {}, [](const auto& icon) { return icon->sortPrio; });
-}
-
-bool ToyFeatherController::TabFilterFunc(const ToyFeatherIconParam& icon, int tab) const {
-  switch (tab) {
-    case 0:
-      return true;
-    case 1:
-      return icon.type == static_cast<int>(ToyFeature::Simple);
-    case 2:
-      return icon.type == static_cast<int>(ToyFeature::Scent);
-    case 3:
-      return icon.type == static_cast<int>(ToyFeature::Sound);
-    default:
-      return icon.type == tab - 1;
-  }
-}
-
-void ToyFeatherController::ShowSelected(const ToyFeatherIconParam* icon, bool selected) {
-  const bool shown = icon && selected;
-  _buttonImage->sprite = shown ? icon->sprite : _defaultSprite;
-  _buttonDurable->SetText(shown ? engine::Format("{0:d}", icon->durable) : "0");
-  if (_buttonBreakObject) _buttonBreakObject->SetActive(shown && icon->durable > 0);
-}
-
-void ToyFeatherController::OnChangeSelect(int id, bool selected) {
-  if (ToyFeatherIconParam* icon = FindIcon(id)) {
-    ShowSelected(icon, selected);
-    icon->selected = selected;
-  }
-  _selectId = _menuWindow->GetSelectId();
-}
-
-void ToyFeatherController::UpdateDurable() {
-  bool emptied = false;
-  for (const ToySaveData& owned : UserData::GetFeatherDataList()) {
-    ToyFeatherIconParam* icon = FindIcon(owned.id);
-    if (!icon) continue;
-    icon->durable = owned.durable;
-    icon->count = owned.count;
-    _menuWindow->UpdateIconParam(owned.id);
-    if (owned.id == _selectId) ShowSelected(icon, true);
-    emptied = emptied || owned.count <= 0;
-  }
-  if (emptied) InitIconList();  // After the loop, which the rebuild would pull out from under it.
-}
-
-void ToyFeatherController::SetDefaultToy() {
-  _menuWindow->ResetTabPosition();
-  OnChangeTab(0);
-  if (_menuWindow->IconsCount() > 0) {
-    _menuWindow->SetDefaultItem();
-  } else {
-    ShowSelected(nullptr, false);
-    _selectId = MenuWindowBase::NON_SELECTED_ID;
-  }
-  _menuWindow->ChangeCursorTargetIcon(0);
+  ListOwnedToys(Master::Feather::GetParam, [](const auto& master) { return static_cast<int>(master.feature); });
 }
 
 void ToyFeatherController::SwitchFade(bool fade) {

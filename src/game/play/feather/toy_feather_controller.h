@@ -3,13 +3,10 @@
 #include <array>
 #include <memory>
 
-#include "game/menus/windows/menu_common.h"
+#include "game/play/toys/toy_menu.h"
 
 namespace engine {
 class Button;
-class SpriteImage;
-class Sprite;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -20,9 +17,8 @@ class SwipeInput;
 /// The menu of feather play. It owns no play: its buttons write the mode's command record, and its play area turns
 /// the player's drag into the wand's direction. The HUD opens and closes its item window. The back key belongs to
 /// the group that shows: none until the how-to-play pages have closed or the player has come back to the top.
-class ToyFeatherController final : public MenuCommon<ToyFeatherIconParam> {
+class ToyFeatherController final : public ToyMenu<ToyFeatherIconParam> {
  public:
-  static constexpr const char* EMPTY_TEXT_ID = "ThrowToys_DoNotHaveItem";
   static constexpr std::array<const char*, 4> TAB_TEXT_ID_LIST = {"ThrowToys_Category00", "ThrowToys_Category01",
                                                                   "ThrowToys_Category02", "ThrowToys_Category03"};
   /// A drag across half of the play area waves the wand fully.
@@ -30,22 +26,18 @@ class ToyFeatherController final : public MenuCommon<ToyFeatherIconParam> {
 
   void Declare(engine::Fields& fields) override;
 
-  void UpdateDurable();
   /// False opens the item window, true closes it back to the top buttons.
   void SwitchFade(bool fade);
-  void SetDefaultToy();
   void FinishMode() override;
-  int SelectId() const { return _selectId; }
   engine::Ref<CatToyFeather> Mode() const { return _catToyFeather; }
 
  private:
   void Start() override;
-  bool TabFilterFunc(const ToyFeatherIconParam& icon, int tab) const override;
-  void OnChangeSelect(int id, bool selected) override;
+  bool TabFilterFunc(const ToyFeatherIconParam& icon, int tab) const override { return FeatureTab(icon.type, tab); }
   engine::Routine FinishModeRoutine() override;
+  const std::vector<ToySaveData>& OwnedToys() const override;
+  void InitIconList() override;
 
-  void InitIconList();
-  void ShowSelected(const ToyFeatherIconParam* icon, bool selected);
   void WireButtons();
   void ShowTop();
 
@@ -63,11 +55,6 @@ class ToyFeatherController final : public MenuCommon<ToyFeatherIconParam> {
   void OnToyBreak();
 
   engine::Ref<engine::Animator> _gameButton;
-  engine::Ref<engine::Animator> _buttonParent;
-  engine::Ref<engine::SpriteImage> _buttonImage;
-  engine::Ref<engine::Node> _buttonBreakObject;
-  engine::Ref<engine::Text> _buttonDurable;
-  std::shared_ptr<engine::Sprite> _defaultSprite;
   engine::Ref<engine::Node> _topButtonGroup;
   engine::Ref<engine::Button> _topPlayButton;
   engine::Ref<engine::Button> _selectButton;
@@ -77,7 +64,6 @@ class ToyFeatherController final : public MenuCommon<ToyFeatherIconParam> {
   engine::Ref<engine::Button> _playBackButton;
 
   engine::Ref<CatToyFeather> _catToyFeather;
-  int _selectId = MenuWindowBase::NON_SELECTED_ID;
 };
 
 }  // namespace game

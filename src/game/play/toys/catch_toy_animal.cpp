@@ -121,7 +121,7 @@ engine::Routine CatchToyAnimal::OnStopIdleAction() {
   }
 }
 
-engine::Routine CatchToyAnimal::MoveBasePositionRoutine() {
+engine::Routine CatchToyAnimal::WalkToBasePosition() {
   co_await OnStopIdleAction();
   while (!_animalAnimation) co_await engine::NextFrame();
   _animalAnimation->UnregisterAnimationSpeed("Turn");
@@ -136,10 +136,14 @@ engine::Routine CatchToyAnimal::MoveBasePositionRoutine() {
     if (home.range <= EstimateStopRange(0)) {
       SetCompensationStopPosition(_basePosition);
       co_await OnWaitStopped(true);
-      break;
+      co_return;
     }
     co_await engine::NextFrame();
   }
+}
+
+engine::Routine CatchToyAnimal::MoveBasePositionRoutine() {
+  co_await WalkToBasePosition();
 
   const float tolerance = _returnToy ? kCarryTolerance : kIdleTolerance;
   TargetParameter facing = ToTargetParameter(AttentionPoint());

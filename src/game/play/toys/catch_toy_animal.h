@@ -94,6 +94,8 @@ class CatchToyAnimal : public AnimalMoveCommon {
   engine::Routine OnStopAndLeave() override;
 
   virtual engine::Routine MoveBasePositionRoutine();
+  /// The way home of `MoveBasePositionRoutine`: ends any idle action and walks until the pet stops on its base.
+  engine::Routine WalkToBasePosition();
   virtual engine::Routine OnStopIdleAction();
   virtual engine::Routine FollowCurrentObjectRoutine();
   virtual engine::Routine CatchCurrentObjectRoutine();

@@ -216,7 +216,7 @@ engine::Routine CatchToyPlayer::OnChangeThrowLocation() {
     }
     const float twist = _throwStandby ? std::trunc(_throwTwist / kTwistStep) * kTwistStep : 0;
     shownTwist = engine::MoveTowards(shownTwist, twist, kHandTwistRate * engine::Time::Delta());
-    hand.SetLocalRotation(engine::AngleAxis(shownTwist, engine::kUp));
+    hand.SetLocalRotation(engine::AngleAxis(shownTwist, HandTwistAxis()));
     co_await engine::NextFrame();
   }
 }

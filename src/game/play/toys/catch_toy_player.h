@@ -104,7 +104,10 @@ class CatchToyPlayer : public engine::Component {
   virtual engine::Routine OnWaitToyAnimal();
   virtual engine::Routine DecreaseToyDurable(ThrowCallback broke);
   virtual void FinishCatchToy(bool timeLimit);
+  /// Moves the hand between its places as the throw is drawn, turning it about `HandTwistAxis` with the twist.
   virtual engine::Routine OnChangeThrowLocation();
+  /// Local to the hand: a toy turns about the up axis, a disc rolls about the forward one.
+  virtual engine::Vec3 HandTwistAxis() const { return engine::kUp; }
 
   /// Stops a creation under way and starts one for the id, keeping its handle before it runs.
   void SelectToy(int toyId);

@@ -38,11 +38,7 @@ void SetText(const engine::Ref<engine::Text>& text, std::string_view id) {
 
 void ThrowController::Declare(engine::Fields& fields) {
   MenuCommon::Declare(fields);
-  fields.Required("buttonParent", _buttonParent);
-  fields.Required("buttonImage", _buttonImage);
-  fields("buttonBreakObject", _buttonBreakObject);
-  fields.Required("buttonDurable", _buttonDurable);
-  fields.Required("defaultSprite", _defaultSprite);
+  DeclareSelection(fields);
   fields.Required("topButtonGroup", _topButtonGroup);
   fields.Required("topThrowButton", _topThrowButton);
   fields.Required("topThrowText", _topThrowText);
@@ -81,13 +77,7 @@ void ThrowController::Start() {
   ChangeFade(FadeAnimStates::Init);
   AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeIn);
 
-  if (_petInfoParent) _fadeAnim.push_back(_petInfoParent);
-  for (const auto& group : _fadeAnim) {
-    if (const auto animator = group->Get<engine::Animator>(); animator && IsFadedIn(animator)) {
-      AnimationUtil::ChangeFadeAnim(animator, FadeAnimStates::Init);
-    }
-  }
-  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeIn);
+  FadeInGroupsWithPets();
 
   _catchToyPlayer = GetNode().GetInParents<CatchToyPlayer>();
   if (_catchToyPlayer) {
@@ -109,64 +99,10 @@ void ThrowController::Start() {
   DisplayCameraButton(true);
 }
 
+const std::vector<ToySaveData>& ThrowController::OwnedToys() const { return UserData::GetThrowToyDataList(); }
+
 void ThrowController::InitIconList() {
-  _iconParamList.clear();
-  for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
-    if (owned.count <= 0) continue;
-    const auto master = Master::ThrowToy::GetParam(owned.id);
-    if (!master) continue;  // An id that the tables lack stays in the save, but is not offered.
-    ThrowIconParam& icon = AddIcon();
-    icon.Describe(*master);
-    icon.count = owned.count;
-    icon.durable = owned.durable;
-    icon.type = static_cast<int>(master->feature);
-    icon.sprite = GetSprite(master->GetIconSpriteName());
-  }
-  std::ranges::stable_sort(_iconParamList, {}, [](const auto& icon) { return icon->sortPrio; });
-}
-
-bool ThrowController::TabFilterFunc(const ThrowIconParam& icon, int tab) const {
-  switch (tab) {
-    case 0:
-      return true;
-    case 1:
-      return icon.type == static_cast<int>(ToyFeature::Simple);
-    case 2:
-      return icon.type == static_cast<int>(ToyFeature::Scent);
-    case 3:
-      return icon.type == static_cast<int>(ToyFeature::Sound);
-    default:
-      return icon.type == tab - 1;
-  }
-}
-
-void ThrowController::ShowSelected(const ThrowIconParam* icon, bool selected) {
-  const bool shown = icon && selected;
-  _buttonImage->sprite = shown ? icon->sprite : _defaultSprite;
-  _buttonDurable->SetText(shown ? engine::Format("{0:d}", icon->durable) : "0");
-  if (_buttonBreakObject) _buttonBreakObject->SetActive(shown && icon->durable > 0);
-}
-
-void ThrowController::OnChangeSelect(int id, bool selected) {
-  if (ThrowIconParam* icon = FindIcon(id)) {
-    ShowSelected(icon, selected);
-    icon->selected = selected;
-  }
-  _selectId = _menuWindow->GetSelectId();
-}
-
-void ThrowController::UpdateDurable() {
-  bool emptied = false;
-  for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
-    ThrowIconParam* icon = FindIcon(owned.id);
-    if (!icon) continue;
-    icon->durable = owned.durable;
-    icon->count = owned.count;
-    _menuWindow->UpdateIconParam(owned.id);
-    if (owned.id == _selectId) ShowSelected(icon, true);
-    emptied = emptied || owned.count <= 0;
-  }
-  if (emptied) InitIconList();  // After the loop, which the rebuild would pull out from under it.
+  ListOwnedToys(Master::ThrowToy::GetParam, [](const auto& master) { return static_cast<int>(master.feature); });
 }
 
 void ThrowController::SwitchFade(bool fade) {
@@ -181,18 +117,6 @@ void ThrowController::SwitchFade(bool fade) {
     ChangeFade(FadeAnimStates::FadeOut);
     AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeIn);
   }
-}
-
-void ThrowController::SetDefaultToy() {
-  _menuWindow->ResetTabPosition();
-  OnChangeTab(0);
-  if (_menuWindow->IconsCount() > 0) {
-    _menuWindow->SetDefaultItem();
-  } else {
-    ShowSelected(nullptr, false);
-    _selectId = MenuWindowBase::NON_SELECTED_ID;
-  }
-  _menuWindow->ChangeCursorTargetIcon(0);
 }
 
 void ThrowController::FinishThrowMode() {

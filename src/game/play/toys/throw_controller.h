@@ -3,13 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/menus/windows/menu_common.h"
+#include "game/play/toys/toy_menu.h"
 
 namespace engine {
 class Button;
-class SpriteImage;
-class Sprite;
-class Text;
 }  // namespace engine
 
 namespace game {
@@ -22,37 +19,32 @@ class UIOperationGuide;
 /// The menu of toy play in the room. It owns no play: its buttons write into the thrower's command block and
 /// `NextAction`, and the thrower's callbacks move it between its groups (top, throw, pick, receive). The back key
 /// always belongs to the group that shows, and to none while a throw is held or the menu closes.
-class ThrowController final : public MenuCommon<ThrowIconParam> {
+class ThrowController final : public ToyMenu<ThrowIconParam> {
  public:
   enum class GameState { StandBy, Draw, Throw, Receive };
   enum class CameraMode { Fix, Pet };
 
-  static constexpr const char* EMPTY_TEXT_ID = "ThrowToys_DoNotHaveItem";
   static constexpr std::array<const char*, 4> TAB_TEXT_ID_LIST = {"ThrowToys_Category00", "ThrowToys_Category01",
                                                                   "ThrowToys_Category02", "ThrowToys_Category03"};
 
   void Declare(engine::Fields& fields) override;
 
-  void UpdateDurable();
   /// False opens the item window, true closes it back to the top buttons.
   void SwitchFade(bool fade);
-  void SetDefaultToy();
   void FinishThrowMode();
   void InitTopState();
   void ChangeGameState(GameState) {}
   void SelectCameraMode(CameraMode) {}
   /// Offers the player to fetch the toy himself.
   void DispGuidePickUp(bool show);
-  int SelectId() const { return _selectId; }
 
  private:
   void Start() override;
-  bool TabFilterFunc(const ThrowIconParam& icon, int tab) const override;
-  void OnChangeSelect(int id, bool selected) override;
+  bool TabFilterFunc(const ThrowIconParam& icon, int tab) const override { return FeatureTab(icon.type, tab); }
   engine::Routine FinishModeRoutine() override;
+  const std::vector<ToySaveData>& OwnedToys() const override;
+  void InitIconList() override;
 
-  void InitIconList();
-  void ShowSelected(const ThrowIconParam* icon, bool selected);
   void WireButtons();
   bool Waiting() const;
 
@@ -80,11 +72,6 @@ class ThrowController final : public MenuCommon<ThrowIconParam> {
   void InitReceiveState(bool isStroke);
   void SetBackKeys(engine::Action handler);
 
-  engine::Ref<engine::Animator> _buttonParent;
-  engine::Ref<engine::SpriteImage> _buttonImage;
-  engine::Ref<engine::Node> _buttonBreakObject;
-  engine::Ref<engine::Text> _buttonDurable;
-  std::shared_ptr<engine::Sprite> _defaultSprite;
   engine::Ref<engine::Node> _topButtonGroup;
   engine::Ref<engine::Button> _topThrowButton;
   engine::Ref<engine::Text> _topThrowText;
@@ -113,7 +100,6 @@ class ThrowController final : public MenuCommon<ThrowIconParam> {
   engine::Ref<CatchToyPlayer> _catchToyPlayer;
   engine::Ref<CatchToyCamera> _catchToyCamera;
   engine::Action _backKey;
-  int _selectId = MenuWindowBase::NON_SELECTED_ID;
 };
 
 }  // namespace game

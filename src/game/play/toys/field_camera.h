@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+class MultiLoader;
+
+/// Readies the main camera of a play field for pets that come close: a near clip of a centimetre, and the collider
+/// that keeps the camera out of them, which `batch` loads. A missing collider is skipped: the camera then only sees
+/// into a pet that it comes too near.
+void ReadyFieldCamera(MultiLoader& batch);
+
+}  // namespace game
