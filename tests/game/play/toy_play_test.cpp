@@ -185,3 +185,88 @@ TEST_F(ToyStage, WithoutAToyThatLoadsThePlayerClosesTheChoiceAndLeaves) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A dog grows tired and stamps about while it waits with nothing in its mouth: before the first throw, once the toy
+// has been taken from it and after the toy in hand has been changed; with the toy in its mouth it waits still.
+TEST_F(ToyStage, APetIdlesWhileItWaitsWithoutTheToyAndStandsStillWithIt) {
+  UserData::SetThrowToyData(ToySaveData(1, 1, 20));
+  Adopt(Animal::Dog, 0);
+  Begin();
+  const engine::Ref<CatchToyAnimal> move = _pet->Get<CatchToyAnimal>();
+  ASSERT_TRUE(move);
+  bool still = move->IsSuddenLeave();
+  int changes = 0;
+  _eachFrame = [&] {
+    if (move && move->IsSuddenLeave() != still) {
+      still = !still;
+      ++changes;
+    }
+  };
+  const auto idles = [&](double seconds) {
+    const int before = changes;
+    _player.Wait(seconds);
+    return changes > before;
+  };
+  EXPECT_TRUE(idles(10)) << "before the first throw";
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  _player.Hold("/ThrowArea", 0.05);
+  _player.Until("/Receiving/StrokePet", 60);
+  EXPECT_FALSE(idles(3)) << "with the toy in its mouth";
+  _player.Tap("/Receiving/TakeToy");
+  _player.Until("/ThrowArea", 10);
+  EXPECT_TRUE(idles(10)) << "after the toy was taken";
+  _player.Tap("/ThrowBack");
+  _player.Until("/StartThrowing");
+  _player.Tap("/ChosenToy");
+  _player.Until("/Items/Item1");
+  _player.Tap("/Items/Item1");
+  _player.Tap("@Window_Decide");
+  _player.Until("/StartThrowing");
+  EXPECT_TRUE(idles(10)) << "after the toy in hand was changed";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A save can hold a toy that the tables lack (from a later version of the tables, say). The choice leaves it out and
+// the save keeps it; and should such an id reach the hand, its return gives no reward and its wear no fresh one.
+TEST_F(ToyStage, AToyThatTheTablesLackIsKeptButNotOfferedAndGivesNothing) {
+  constexpr int kUnknown = 9999;
+  ASSERT_FALSE(Master::ThrowToy::GetParam(kUnknown));
+  UserData::SetThrowToyData(ToySaveData(1, 1, 20));
+  UserData::SetThrowToyData(ToySaveData(kUnknown, 2, 1));
+  Adopt(Animal::Dog, 0);
+  Begin();
+  _player.Tap("/ChosenToy");
+  _player.Until("/Items/Item1");
+  EXPECT_FALSE(_player.Sees("/Items/Item2")) << "only the two toys of the tables are offered";
+  _player.Tap("@Window_Back");
+  _player.Until("/StartThrowing");
+
+  Thrower().CurrentToy()->SetToyID(kUnknown);
+  const int points = UserData::GetUserData().data.point;
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  _player.Hold("/ThrowArea", 0.05);
+  _player.Until("/Receiving/StrokePet", 60);
+  _player.Tap("/Receiving/StrokePet");
+  _player.Until("@ThrowToys_DialogBreak", 10);
+  EXPECT_EQ(UserData::GetUserData().data.point, points);
+  const auto& owned = UserData::GetThrowToyDataList();
+  const auto unknown = std::ranges::find(owned, kUnknown, &ToySaveData::id);
+  ASSERT_NE(unknown, owned.end()) << "the save keeps it";
+  EXPECT_EQ(unknown->count, 1);
+  EXPECT_EQ(unknown->durable, 0) << "no record, so no fresh one";
+}
+
+}  // namespace
+}  // namespace game
