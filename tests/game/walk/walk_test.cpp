@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/pet/mind/animal_think_base.h"
+#include "game/pet/pet_fixture.h"
+#include "game/save/system/system_data.h"
+#include "game/save/user/user_data.h"
+#include "game/walk/pet/walkway_animal.h"
+#include "game/walk/points/walkway_point_impl.h"
+#include "game/walk/route/walkway_route_impl.h"
+#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/setup/walkway_manager.h"
+#include "support/interface.h"
+
+namespace game {
+namespace {
+
+/// A walk of a real pet with the real walk screen and the common popups, on a straight route of 40 m along +z. Its
+/// first two route points lie on one spot, as the closing point of a loop lies on its first, and the pet starts on
+/// them. The player has seen the walk's tutorial.
+class WalkOut : public PetTest, public engine::Object {
+ protected:
+  WalkOut() {
+    AndroidBackKey::Init();
+    engine::Instantiate(*AssetBundleLoader::LoadAsset<engine::Template>("ui_common", "UICommon"));
+    UserData::GetUserData().data.tutorialFlags |= TutorialType::Walk;
+    SystemData::GetSystemSaveData().data._tutorialSetting = static_cast<int>(TutorialSetting::OnlyOnce);
+    engine::Node& eye = engine::Node::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.Add<engine::Camera>();
+    bool minds = false;
+    AnimalThinkBase::LoadParams(Bind([&] { minds = true; }), false);
+    EXPECT_TRUE(support::RunUntil([&] { return minds; }, 10));
+    _pet = MakePet();
+    EventNotifier::AddListener(Event::UI_DispYesNoDialog, Bind([this](const EventArg&) { ++_asked; }));
+  }
+
+  void LayRoute(float pointOffset = 0) {
+    engine::Node& route = engine::Node::Create("Route");
+    WalkwayRouteManager& manager = route.Add<WalkwayRouteManager>();
+    manager.RouteIndex = 0;
+    manager.StartPoint = {0};
+    manager.PointOffset = pointOffset;
+    engine::Node& piece = engine::Node::Create("Piece", &route);
+    piece.Add<WalkwayRouteImpl_Terrain>();
+    for (const float z : {0.0f, 0.0f, 1.0f, 2.0f}) engine::Node::Create("Point", &piece).SetPosition({0, 0, z});
+    for (int z = 3; z <= 40; ++z) engine::Node::Create("Point", &piece).SetPosition({0, 0, static_cast<float>(z)});
+  }
+
+  /// Goes out, and waits until the pet walks.
+  void GoOut() {
+    const auto manager = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "WalkwayManager");
+    ASSERT_TRUE(manager);
+    _walk = engine::Instantiate(*manager).Get<WalkwayManager>();
+    _walk->StartWalkway(_pet, nullptr, "walkwaypoint_park", -1, -1, Bind([this] { ++_homes; }));
+    _player.Until("@Walk_StartDialog", 10);
+    _player.Tap("/UICommon/Start/Dialog/Body/Close");
+    _player.Until("@Walk_Dash", 5);
+    ASSERT_TRUE(Pet());
+  }
+
+  WalkwayAnimal* Pet() const { return _pet ? _pet->Get<WalkwayAnimal>().Get() : nullptr; }
+  float Along() const { return _pet->Position().z; }
+
+  support::InterfaceStage _stage;
+  playtest::Player _player;
+  engine::Ref<engine::Node> _pet;
+  engine::Ref<WalkwayManager> _walk;
+  int _homes = 0;
+  int _asked = 0;
+};
+
+TEST_F(WalkOut, GoalsMetDuringARestAskOnceAndANoLeavesEveryControlToWalkOnWith) {
+  LayRoute();
+  GoOut();
+  _player.Tap("@Walk_Rest");
+  ASSERT_TRUE(support::RunUntil([&] { return Pet()->GetRestState() == WalkwayAnimal::RestState::REST; }, 10));
+  Pet()->SetWalkwayTargetValues({});  // Nothing left to do.
+  _player.Until("@Walkway_End", 3);
+  _player.Tap("@Reward_No");
+  _player.Until("@Walk_Dash", 5);
+  EXPECT_EQ(Pet()->GetRestState(), WalkwayAnimal::RestState::NONE);
+  _player.Wait(3);  // Standing up.
+  EXPECT_FALSE(_player.Sees("@Walkway_End")) << "goals met are asked about once";
+  const float before = Pet()->DashRange();
+  _player.Hold("@Walk_Dash", 1.5);
+  EXPECT_GT(Pet()->DashRange(), before + 0.5f) << "the dash that the rest had hidden";
+  EXPECT_EQ(_homes, 0);
+
+  _player.Tap("@Walk_Home");
+  _player.Until("@Walkway_End", 3);
+  _player.Tap("@Reward_Yes");
+  _player.Wait(0.5);
+  EXPECT_EQ(_homes, 1);
+}
+
+TEST_F(WalkOut, TheBackKeyThatSaysNoToGoalsMetDoesNotAskAgainAndIsLetGoOfAtTheEnd) {
+  LayRoute();
+  GoOut();
+  _player.Wait(2);
+  Pet()->SetWalkwayTargetValues({});
+  _player.Until("@Walkway_End", 3);
+  _player.Wait(1);
+  _player.Back();
+  _player.Wait(0.5);
+  EXPECT_EQ(_asked, 1);
+  _player.Until("@Walkway_End", 3, /*visible=*/false);
+  _player.Wait(4);
+  EXPECT_FALSE(_player.Sees("@Walkway_End"));
+  const float walking = Along();
+  _player.Wait(2);
+  EXPECT_GT(Along(), walking + 0.5f) << "it walks on";
+
+  // The back key now asks as the Home button does; after the yes the walk is gone, and the key with it.
+  _player.Back();
+  _player.Until("@Walkway_End", 3);
+  _player.Tap("@Reward_Yes");
+  _player.Wait(0.5);
+  EXPECT_EQ(_homes, 1);
+  engine::DestroyImmediate(_walk->GetNode());
+  _player.Back();
+  _player.Wait(0.5);
+  EXPECT_EQ(_homes, 1);
+}
+
+TEST_F(WalkOut, RoutePointsOnOneSpotAddNoDistanceOfTheirOwn) {
+  LayRoute();
+  GoOut();
+  ASSERT_TRUE(support::RunUntil([&] { return Along() > 3; }, 15));
+  const float walked = Pet()->TotalWalkRange();
+  EXPECT_TRUE(std::isfinite(walked));
+  EXPECT_NEAR(walked, Along(), 0.3f) << "the pet set out from the first route point";
+}
+
+TEST_F(WalkOut, APointThatTheOffsetCarriesPastTheRouteIsLeftOutWithAWarning) {
+  int warnings = 0;
+  const engine::LogTap tap([&](engine::LogLevel level, std::string_view line) {
+    warnings += level == engine::LogLevel::Warning && line.find("lies past the route") != std::string_view::npos;
+  });
+  LayRoute(5);  // The table's point at 39 m would stand at 44 m of 40.
+  GoOut();
+  EXPECT_EQ(warnings, 1);
+  const auto points = engine::Scenes::FindComponents<WalkwayPointImpl>();
+  EXPECT_FALSE(points.empty());
+  for (const auto& point : points) EXPECT_GT(point->GetNode().Position().z, 5) << "none at the scene's origin";
+}
+
+TEST_F(WalkOut, AWalkThatCannotBeginGoesBackToTheRoomWithThePetsMind) {
+  AnimalThinkBase::AttachThink(_pet, nullptr);
+  ASSERT_TRUE(_pet->Get<AnimalThinkBase>());
+  int errors = 0;
+  const engine::LogTap tap(
+      [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+  const auto manager = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "WalkwayManager");
+  _walk = engine::Instantiate(*manager).Get<WalkwayManager>();
+  _walk->StartWalkway(_pet, nullptr, "walkwaypoint_park", -1, -1,
+                      Bind([this] { ++_homes; }));  // The scene has no route.
+  ASSERT_TRUE(support::RunUntil([&] { return _homes > 0; }, 10));
+  EXPECT_EQ(_homes, 1);
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(_pet->Get<AnimalThinkBase>());
+}
+
+}  // namespace
+}  // namespace game
