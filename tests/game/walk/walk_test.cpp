@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/pet/mind/animal_think_base.h"
+#include "game/pet/paw_watch.h"
 #include "game/pet/pet_fixture.h"
 #include "game/save/system/system_data.h"
 #include "game/save/user/user_data.h"
@@ -40,6 +42,7 @@ class WalkOut : public PetTest, public engine::Object {
     AnimalThinkBase::LoadParams(Bind([&] { minds = true; }), false);
     EXPECT_TRUE(support::RunUntil([&] { return minds; }, 10));
     _pet = MakePet();
+    _paws.emplace(*_pet);
     EventNotifier::AddListener(Event::UI_DispYesNoDialog, Bind([this](const EventArg&) { ++_asked; }));
   }
 
@@ -71,7 +74,11 @@ class WalkOut : public PetTest, public engine::Object {
   float Along() const { return _pet->Position().z; }
 
   support::InterfaceStage _stage;
-  playtest::Player _player;
+  std::optional<PawWatch> _paws;
+  bool _watching = false;
+  playtest::Player _player{[this] {
+    if (_watching) _paws->Look();
+  }};
   engine::Ref<engine::Node> _pet;
   engine::Ref<WalkwayManager> _walk;
   int _homes = 0;
@@ -100,6 +107,23 @@ TEST_F(WalkOut, GoalsMetDuringARestAskOnceAndANoLeavesEveryControlToWalkOnWith) 
   _player.Tap("@Reward_Yes");
   _player.Wait(0.5);
   EXPECT_EQ(_homes, 1);
+}
+
+TEST_F(WalkOut, NoPawSlidesOverTheGroundWhileThePetWalksDashesAndTurnsOnTheLeash) {
+  LayRoute();
+  GoOut();
+  _player.Wait(2);  // Up from the seat, and off.
+  _paws->Forget();
+  _watching = true;
+  _player.Wait(2);
+  _player.Hold("@Walk_Dash", 2);
+  _player.HoldKey(engine::Key::Right, 1);
+  _player.HoldKey(engine::Key::Left, 1.5);
+  _player.Wait(1.5);
+  _watching = false;
+  EXPECT_GT(Pet()->DashRange(), 1);
+  EXPECT_LT(_paws->worst, 0.01f);
+  RecordProperty("worst_slide_mm", testing::PrintToString(1000 * _paws->worst));
 }
 
 TEST_F(WalkOut, TheBackKeyThatSaysNoToGoalsMetDoesNotAskAgainAndIsLetGoOfAtTheEnd) {
