@@ -7,6 +7,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/platform/folders.h"
 #include "game/content/master/master.h"
+#include "game/progress/connect_progress.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "support/baked_content.h"
 #include "support/played_profile.h"
@@ -28,6 +29,7 @@ TEST(JourneyHomes, ACatsHomeHoldsTheCatAndAWornWand) {
     std::filesystem::create_directories(home);
     engine::Folders::UseOnly(home);
   }
+  ConnectProgress();  // The cat's growing opens shops as it does in play.
   engine::Random::Seed(1);
   engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T13:00"), 9 * 60);
 
@@ -39,8 +41,10 @@ TEST(JourneyHomes, ACatsHomeHoldsTheCatAndAWornWand) {
   const auto loaded = UserData::GetAnimalData(UserData::GetInRoomAnimalIds().front());
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->data.animal, Animal::Cat);
-  EXPECT_TRUE(engine::HasAny(UserData::GetUserData().data.contentReleaseFlag, ContentReleaseFlag::Feather))
-      << "a cat of level " << loaded->data.lv << " has not yet been offered the feather";
+  for (const ContentReleaseFlag release : {ContentReleaseFlag::Feather, ContentReleaseFlag::ToyShopCat}) {
+    EXPECT_TRUE(engine::HasAny(UserData::GetUserData().data.contentReleaseFlag, release))
+        << "a cat of level " << loaded->data.lv << " has not yet been offered " << engine::EnumName(release);
+  }
   const auto& feathers = UserData::GetFeatherDataList();
   const auto worn = std::ranges::find(feathers, kWornWand, &ToySaveData::id);
   ASSERT_NE(worn, feathers.end());

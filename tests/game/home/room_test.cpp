@@ -73,6 +73,24 @@ TEST_F(Room, AnnouncesOneThingAtATimeHintsFirstAndTheAwardOnlyOnce) {
   EXPECT_TRUE(UserData::GetUserData().IsReleaseContentNotifyYet(ContentReleaseFlag::FoodShopDog));
 }
 
+TEST_F(Room, ACatsGrowingOpensTheToyShopAsADogsDoes) {
+  UserData::ToHotelAnimalData(0);
+  const auto cat = support::AdoptCat("Tama", CatType::Mike, User().activeRoomId);
+  while (cat->data.lv < 2) {
+    cat->ResetExpLimit();
+    cat->AddExp(100);
+  }
+  ASSERT_FALSE(UserData::GetUserData().IsReleasedContent(ContentReleaseFlag::ToyShopDog)) << "Mochi is still small";
+  User().contentReleaseNotifyFlag = User().contentReleaseFlag;
+
+  EnterRoom("@AchievementNotify");  // For the cat's adoption.
+  Dismiss("@AchievementNotify");
+  _player.Until("@MainMenu_Top0", 2);
+  _player.Tap("@MainMenu_Top2");
+  _player.Until("@MainMenu_Lock21", 2);  // The clothes shop waits for the next level.
+  EXPECT_FALSE(_player.Sees("@MainMenu_Lock22"));
+}
+
 TEST_F(Room, TheSeventhDayAsksForAReviewAfterItsBonusAndTheEighthDoesNot) {
   User().activeDays = 6;
   for (const bool asks : {true, false}) {

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
+#include "game/content/master/master.h"
 #include "game/play/feather/cat_toy_feather.h"
 #include "game/play/feather/cat_toy_feather_animal.h"
 #include "game/play/feather/cat_toy_feather_object.h"
@@ -26,9 +27,8 @@ class FeatherSwats : public ToyStage, public testing::WithParamInterface<CatType
     _mode = Instantiate(*activity).Get<CatToyFeather>();
     _mode->StartFeatherToy(_pet, _record, engine::Unowned([this] { ++_finished; }));
     _player.Until("/StartPlaying");
-    _player.Tap("/StartPlaying");
-    _player.Until("/WaveArea");
-    _player.Press(engine::Vec2{540, 900});
+    for (int frame = 0; frame < 30 * 60 && !_mode->CurrentFeather(); ++frame) _player.Wait(kFrame);
+    ASSERT_TRUE(_mode->CurrentFeather()) << "the cat never sat down to play";
   }
 
   /// Waves the wand across the screen until the cat begins an attack.
@@ -72,39 +72,70 @@ class FeatherSwats : public ToyStage, public testing::WithParamInterface<CatType
   engine::Ref<CatToyFeather> _mode;
 };
 
-// One attack sequence of each cat type: it readies itself, swings, and winds down, and in the swing's window the
-// paw is on the wand's end. With FEATHER_SHOTS set to a folder, it leaves the four moments there.
-TEST_P(FeatherSwats, ThePawMeetsTheWandsEndInTheHitWindow) {
+// Every wand of the tables with each cat type: in one attack sequence the cat readies itself, swings, and winds down,
+// and in the swing's window its paw is on that wand's end; the swat lands, and the sequence earns points. With
+// FEATHER_SHOTS set to a folder, it leaves the four moments of each sequence there.
+TEST_P(FeatherSwats, ThePawMeetsEachWandsEndInTheHitWindow) {
   constexpr float kReach = 0.06f;  // Metres: the paw is on the plume.
+  constexpr int kWands = 6;
+  constexpr int kUses = 50;  // None breaks here.
   Adopt(Animal::Cat, static_cast<int>(GetParam()));
+  const std::vector<int> wands = Master::Feather::GetIds();
+  ASSERT_EQ(wands.size(), kWands);
+  for (const int id : wands) {
+    if (Master::Feather::GetParam(id)->durable >= 0) UserData::SetFeatherData(ToySaveData(id, 1, kUses));
+  }
   Begin();
-  const auto points = UserData::GetUserData().data.point;
-  ASSERT_TRUE(WaveUntilTheCatAttacks()) << "the cat was never tempted enough to attack";
-  _player.Move(engine::Vec2{540, 900}, 0.15);
-  Picture("1_ready");
-  while (!SwingPhase()) {
-    _player.Wait(kFrame);
-    if (!_mode->FeatherAnimal()->IsFeatherAttack()) FAIL() << "the attack ended without a swing";
-  }
+  if (HasFatalFailure()) return;
 
-  std::optional<float> inWindow;
-  for (int frame = 0; frame < 120 && !inWindow; ++frame) {
-    _player.Wait(kFrame);
-    const auto phase = SwingPhase();
-    ASSERT_TRUE(phase) << "the swing ended before its window";
-    if (*phase >= kHitFrom && *phase <= kHitTo) inWindow = PawToHitPoint();
+  for (int item = 0; item < kWands; ++item) {
+    const int id = wands[item];  // The window lists the wands by their sort order, which is the tables' here.
+    SCOPED_TRACE(engine::Format("wand {0}", id));
+    if (_mode->CurrentFeather()->ToyID() != id) {  // The first wand is in hand from the start.
+      _player.Tap("/ChosenWand");
+      _player.Until(engine::Format("/Items/Item{0}", item).c_str());
+      _player.Tap(engine::Format("/Items/Item{0}", item).c_str());
+      _player.Tap("@Window_Decide");
+      _player.Until("/StartPlaying");
+    }
+    ASSERT_EQ(_mode->CurrentFeather()->ToyID(), id);
+    _player.Tap("/StartPlaying");
+    _player.Until("/WaveArea");
+    _player.Press(engine::Vec2{540, 900});
+
+    const auto points = UserData::GetUserData().data.point;
+    const std::string shot = engine::Format("wand{0}", id);
+    ASSERT_TRUE(WaveUntilTheCatAttacks()) << "the cat was never tempted enough to attack";
+    _player.Move(engine::Vec2{540, 900}, 0.15);
+    Picture(shot + "_1_ready");
+    while (!SwingPhase()) {
+      _player.Wait(kFrame);
+      if (!_mode->FeatherAnimal()->IsFeatherAttack()) FAIL() << "the attack ended without a swing";
+    }
+
+    std::optional<float> inWindow;
+    for (int frame = 0; frame < 120 && !inWindow; ++frame) {
+      _player.Wait(kFrame);
+      const auto phase = SwingPhase();
+      ASSERT_TRUE(phase) << "the swing ended before its window";
+      if (*phase >= kHitFrom && *phase <= kHitTo) inWindow = PawToHitPoint();
+    }
+    ASSERT_TRUE(inWindow) << "no frame fell in the window";
+    Picture(shot + "_2_swing");
+    EXPECT_LT(*inWindow, kReach);
+    _player.Wait(0.2);
+    EXPECT_TRUE(_mode->CurrentFeather()->IsHitted()) << "the cat's move saw no swat land";
+    Picture(shot + "_3_follow_through");
+    _player.Wait(0.35);
+    Picture(shot + "_4_wind_down");
+    for (int frame = 0; frame < 300 && _mode->FeatherAnimal()->IsFeatherAttack(); ++frame) _player.Wait(kFrame);
+    _player.Wait(0.2);
+    EXPECT_GT(UserData::GetUserData().data.point, points) << "the sequence earned nothing";
+
+    _player.Release();
+    _player.Back();
+    _player.Until("/StartPlaying", 5);
   }
-  ASSERT_TRUE(inWindow) << "no frame fell in the window";
-  Picture("2_swing");
-  EXPECT_LT(*inWindow, kReach);
-  _player.Wait(0.2);
-  EXPECT_TRUE(_mode->CurrentFeather()->IsHitted()) << "the cat's move saw no swat land";
-  Picture("3_follow_through");
-  _player.Wait(0.35);
-  Picture("4_wind_down");
-  for (int frame = 0; frame < 120 && _mode->FeatherAnimal()->IsFeatherAttack(); ++frame) _player.Wait(kFrame);
-  _player.Wait(0.2);
-  EXPECT_GT(UserData::GetUserData().data.point, points) << "the sequence earned nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCat, FeatherSwats,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/template.h"
@@ -14,12 +15,14 @@ using Menu = MenuController;
 /// By competition class.
 constexpr auto& TROPHY_EVENT_FLAGS = UserData::GAME_VICTORY_FLAGS;
 
-/// The locks of a window whose last entry is `last`. An entry that is listed stays shut until its release.
+/// The locks of a window whose last entry is `last`. An entry that is listed stays shut until one of its releases.
 template <class Entry>
-std::vector<bool> Locks(Entry last, std::initializer_list<std::pair<Entry, ContentReleaseFlag>> releases) {
+std::vector<bool> Locks(Entry last,
+                        std::initializer_list<std::pair<Entry, std::initializer_list<ContentReleaseFlag>>> releases) {
   std::vector<bool> closed(static_cast<int>(last) + 1);
-  for (const auto& [entry, release] : releases) {
-    closed[static_cast<int>(entry)] = !UserData::GetUserData().IsReleasedContent(release);
+  for (const auto& [entry, opening] : releases) {
+    closed[static_cast<int>(entry)] = std::ranges::none_of(
+        opening, [](ContentReleaseFlag release) { return UserData::GetUserData().IsReleasedContent(release); });
   }
   return closed;
 }
@@ -65,20 +68,22 @@ void RoomFSM::SetMainMenuLocks() {
   Menu& menu = *_mainMenu;
   menu.CommunicationClosedFlags =
       Locks(Menu::Communication::FosterParent,
-            {{Menu::Communication::Throw, Release::Toy}, {Menu::Communication::CatTease, Release::Feather}});
+            {{Menu::Communication::Throw, {Release::Toy}}, {Menu::Communication::CatTease, {Release::Feather}}});
   menu.GoOutClosedFlags =
-      Locks(Menu::GoOut::FosterParent, {{Menu::GoOut::Walk, Release::Walk}, {Menu::GoOut::Frisbee, Release::Disc}});
+      Locks(Menu::GoOut::FosterParent, {{Menu::GoOut::Walk, {Release::Walk}}, {Menu::GoOut::Frisbee, {Release::Disc}}});
   for (int discClass = 0; discClass < Menu::kClassCount; ++discClass) {
     menu.GoOutClosedFlags[Menu::GOOUT_DIFF + discClass] = UserData::GetUserData().data.discGameLv <= discClass;
   }
-  menu.ShoppingClosedFlags = Locks(Menu::Shopping::InteriorShop, {{Menu::Shopping::FoodShop, Release::FoodShopDog},
-                                                                  {Menu::Shopping::ClothesShop, Release::DressShop},
-                                                                  {Menu::Shopping::ToyShop, Release::ToyShopDog},
-                                                                  {Menu::Shopping::InteriorShop, Release::Interia}});
+  // The food and toy shops serve dogs and cats: a cat's levels open them as a dog's do.
+  menu.ShoppingClosedFlags =
+      Locks(Menu::Shopping::InteriorShop, {{Menu::Shopping::FoodShop, {Release::FoodShopDog, Release::FoodShopCat}},
+                                           {Menu::Shopping::ClothesShop, {Release::DressShop}},
+                                           {Menu::Shopping::ToyShop, {Release::ToyShopDog, Release::ToyShopCat}},
+                                           {Menu::Shopping::InteriorShop, {Release::Interia}}});
   menu.HouseSettingClosedFlags =
-      Locks(Menu::HouseSetting::Renovation, {{Menu::HouseSetting::InteriorLayout, Release::Interia},
-                                             {Menu::HouseSetting::ChangeWallPaper, Release::House},
-                                             {Menu::HouseSetting::Renovation, Release::House}});
+      Locks(Menu::HouseSetting::Renovation, {{Menu::HouseSetting::InteriorLayout, {Release::Interia}},
+                                             {Menu::HouseSetting::ChangeWallPaper, {Release::House}},
+                                             {Menu::HouseSetting::Renovation, {Release::House}}});
   menu.FeatherOffered = _existCat;
   menu.SetupWindowButtonLock();
 }
