@@ -17,8 +17,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr float kHitFrom = 0.19f, kHitTo = 0.21f;  // The share of a swing in which the paw lands.
 constexpr int kMostWaves = 30;
 
-/// Feather play in the first room with a cat of each type: the real mode, menu, wand and motions.
-class FeatherSwats : public ToyStage, public testing::WithParamInterface<CatType> {
+/// Feather play in the first room: the real mode, menu, wand and motions.
+class FeatherPlay : public ToyStage {
  protected:
   void Begin() {
     UserData::PlayTutorial(TutorialType::Feather);  // Read already.
@@ -62,15 +62,30 @@ class FeatherSwats : public ToyStage, public testing::WithParamInterface<CatType
     return nearest;
   }
 
+  /// From the top buttons, through the window, back at them with that wand in hand.
+  void ChooseWand(int item) {
+    _player.Tap("/ChosenWand");
+    _player.Until(engine::Format("/Items/Item{0}", item).c_str());
+    _player.Tap(engine::Format("/Items/Item{0}", item).c_str());
+    _player.Tap("@Window_Decide");
+    _player.Until("/StartPlaying");
+  }
+
   void Picture(const std::string& name) const {
     if (const char* folder = std::getenv("FEATHER_SHOTS")) {
-      playtest::SavePicture(playtest::TakePicture(480),
-                            engine::Format("{0}/{1}_{2}.png", folder, engine::EnumName(GetParam()), name));
+      playtest::SavePicture(playtest::TakePicture(480), engine::Format("{0}/{1}.png", folder, name));
     }
+  }
+
+  const ToySaveData& Owned(int id) const {
+    return *std::ranges::find(UserData::GetFeatherDataList(), id, &ToySaveData::id);
   }
 
   engine::Ref<CatToyFeather> _mode;
 };
+
+/// With a cat of each type.
+class FeatherSwats : public FeatherPlay, public testing::WithParamInterface<CatType> {};
 
 // Every wand of the tables with each cat type: in one attack sequence the cat readies itself, swings, and winds down,
 // and in the swing's window its paw is on that wand's end; the swat lands, and the sequence earns points. With
@@ -79,32 +94,28 @@ TEST_P(FeatherSwats, ThePawMeetsEachWandsEndInTheHitWindow) {
   constexpr float kReach = 0.06f;  // Metres: the paw is on the plume.
   constexpr int kWands = 6;
   constexpr int kUses = 50;  // None breaks here.
+  constexpr int kUnknownWand = 99;
   Adopt(Animal::Cat, static_cast<int>(GetParam()));
   const std::vector<int> wands = Master::Feather::GetIds();
   ASSERT_EQ(wands.size(), kWands);
   for (const int id : wands) {
     if (Master::Feather::GetParam(id)->durable >= 0) UserData::SetFeatherData(ToySaveData(id, 1, kUses));
   }
+  UserData::SetFeatherData(ToySaveData(kUnknownWand, 1, kUses));  // A save may hold a wand that the tables lack.
   Begin();
   if (HasFatalFailure()) return;
 
   for (int item = 0; item < kWands; ++item) {
     const int id = wands[item];  // The window lists the wands by their sort order, which is the tables' here.
     SCOPED_TRACE(engine::Format("wand {0}", id));
-    if (_mode->CurrentFeather()->ToyID() != id) {  // The first wand is in hand from the start.
-      _player.Tap("/ChosenWand");
-      _player.Until(engine::Format("/Items/Item{0}", item).c_str());
-      _player.Tap(engine::Format("/Items/Item{0}", item).c_str());
-      _player.Tap("@Window_Decide");
-      _player.Until("/StartPlaying");
-    }
+    if (_mode->CurrentFeather()->ToyID() != id) ChooseWand(item);  // The first wand is in hand from the start.
     ASSERT_EQ(_mode->CurrentFeather()->ToyID(), id);
     _player.Tap("/StartPlaying");
     _player.Until("/WaveArea");
     _player.Press(engine::Vec2{540, 900});
 
     const auto points = UserData::GetUserData().data.point;
-    const std::string shot = engine::Format("wand{0}", id);
+    const std::string shot = engine::Format("{0}_wand{1}", engine::EnumName(GetParam()), id);
     ASSERT_TRUE(WaveUntilTheCatAttacks()) << "the cat was never tempted enough to attack";
     _player.Move(engine::Vec2{540, 900}, 0.15);
     Picture(shot + "_1_ready");
@@ -136,6 +147,39 @@ TEST_P(FeatherSwats, ThePawMeetsEachWandsEndInTheHitWindow) {
     _player.Back();
     _player.Until("/StartPlaying", 5);
   }
+  _player.Tap("/ChosenWand");
+  _player.Until("/Items/Item5");
+  EXPECT_FALSE(_player.Sees("/Items/Item6")) << "the wand that the tables lack is offered";
+  EXPECT_EQ(Owned(kUnknownWand).count, 1) << "and it is kept";
+}
+
+// A wand that breaks with another of its kind in stock: the next one comes from the tables' uses, the choice that
+// follows the dialog keeps the model in hand, and that model does not carry the swat that broke its forerunner.
+TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
+  constexpr int kWand = 1;
+  Adopt(Animal::Cat, static_cast<int>(CatType::Mike));
+  UserData::SetFeatherData(ToySaveData(kWand, 2, 1));
+  Begin();
+  if (HasFatalFailure()) return;
+  ChooseWand(1);
+  const engine::Ref<CatToyFeatherObject> wand = _mode->CurrentFeather();
+  ASSERT_EQ(wand->ToyID(), kWand);
+  _player.Tap("/StartPlaying");
+  _player.Until("/WaveArea");
+  _player.Press(engine::Vec2{540, 900});
+  ASSERT_TRUE(WaveUntilTheCatAttacks());
+  _player.Move(engine::Vec2{540, 900}, 0.15);
+  _player.Until("@ThrowToys_DialogBreak", 10);
+  _player.Release();
+  EXPECT_EQ(Owned(kWand).count, 1);
+  EXPECT_EQ(Owned(kWand).durable, Master::Feather::GetParam(kWand)->durable);
+
+  _player.Tap("@Dialog_OK");
+  _player.Until("@Window_Decide", 5);
+  EXPECT_EQ(_mode->CurrentFeather(), wand);
+  EXPECT_FALSE(wand->IsHitted()) << "the next sequence would wear the new wand without a swat of its own";
+  _player.Tap("@Window_Decide");
+  _player.Until("/StartPlaying", 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCat, FeatherSwats,

@@ -135,6 +135,7 @@ engine::Routine CatToyFeatherAnimal::OnExciteFeather() {
     _myAnimator->SetFloat("Excite", shown);
     co_await engine::NextFrame();
   }
+  StartRoutine(OnExciteFeather());  // The body was rebuilt: follow its new animator from what that shows.
 }
 
 engine::Routine CatToyFeatherAnimal::OnHandLeftRight() {
@@ -146,6 +147,7 @@ engine::Routine CatToyFeatherAnimal::OnHandLeftRight() {
     _myAnimator->SetFloat("LeftRight", shown);
     co_await engine::NextFrame();
   }
+  StartRoutine(OnHandLeftRight());
 }
 
 engine::Routine CatToyFeatherAnimal::OnFeatherPlay() {
