@@ -182,6 +182,36 @@ TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   _player.Until("/StartPlaying", 5);
 }
 
+// A save without the foxtail, whose one wand breaks for good: the choice that follows offers nothing, and once the
+// player has closed it the foxtail, which the tables keep for a hand without a wand, is there to play with, and the
+// player can leave.
+TEST_F(FeatherPlay, WithNoWandLeftTheFoxtailStandsInAndThePlayerCanLeave) {
+  constexpr int kFoxtail = 0, kWand = 1;
+  Adopt(Animal::Cat, static_cast<int>(CatType::Mike));
+  UserData::SetFeatherData(ToySaveData(kFoxtail, 0, -1));
+  UserData::SetFeatherData(ToySaveData(kWand, 1, 1));
+  Begin();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(_mode->CurrentFeather()->ToyID(), kWand);
+  _player.Tap("/StartPlaying");
+  _player.Until("/WaveArea");
+  _player.Press(engine::Vec2{540, 900});
+  ASSERT_TRUE(WaveUntilTheCatAttacks());
+  _player.Move(engine::Vec2{540, 900}, 0.15);
+  _player.Until("@ThrowToys_DialogBreak", 10);
+  _player.Release();
+  _player.Tap("@Dialog_OK");
+
+  _player.Until("@SubmenuWindow_DoNotDispItem", 5);
+  _player.Tap("@Window_Back");
+  _player.Until("/StartPlaying", 5);
+  ASSERT_TRUE(_mode->CurrentFeather());
+  EXPECT_EQ(_mode->CurrentFeather()->ToyID(), kFoxtail);
+  EXPECT_EQ(Owned(kFoxtail).count, 0) << "the foxtail that stands in is not given";
+  _player.Tap("/Leave");
+  ASSERT_TRUE(support::RunUntil([this] { return _finished == 1; }, 5)) << "feather play never ended";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCat, FeatherSwats,
                          testing::Values(CatType::Mike, CatType::ScottishFold, CatType::AmericanShorthair),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
