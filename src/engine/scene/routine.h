@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/lifetime.h"
@@ -115,8 +116,15 @@ class Seconds final : public Wait {
 
 /// `co_await Until([&] { return _loaded; })`. The condition lives in the waiting routine, so it may capture by
 /// reference.
+///
+/// It must capture nothing that has a destructor (capture such a thing by reference instead): the compiler that
+/// builds the game destroys a lambda's captures twice when the lambda is written inside the `co_await` expression,
+/// and a shared pointer or `Ref` released twice corrupts the heap.
 template <class Condition>
 class Until final : public Wait {
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "capture by reference what has a destructor: a lambda inside co_await is destroyed twice");
+
  public:
   explicit Until(Condition condition) : _condition(std::move(condition)) {}
   bool IsOver() override { return static_cast<bool>(_condition()); }

@@ -35,7 +35,7 @@ engine::Routine LoadAdditionScene(std::vector<std::string> names) {
                                         *done = true;
                                       }),
                                       /*additive=*/true);
-    co_await engine::Until([done] { return *done; });
+    co_await engine::Until([&done] { return *done; });
   }
   const auto main = engine::Camera::Main();
   for (const auto& camera : engine::Scenes::FindComponents<engine::Camera>()) {

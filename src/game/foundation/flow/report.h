@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/callback.h"
 #include "engine/scene/routine.h"
@@ -20,12 +21,23 @@ class Report {
     return engine::Unowned([report = *this] { report.Send(); });
   }
 
-  auto operator co_await() const {
-    return engine::Until([report = *this] { return report.HasCome(); });
-  }
+  class Awaiter;
+  Awaiter operator co_await() const;
 
  private:
   std::shared_ptr<bool> _hasCome = std::make_shared<bool>(false);
 };
+
+/// What `co_await report` waits on. It holds a copy, so that the flag lives as long as the wait.
+class Report::Awaiter final : public engine::Wait {
+ public:
+  explicit Awaiter(Report report) : _report(std::move(report)) {}
+  bool IsOver() override { return _report.HasCome(); }
+
+ private:
+  Report _report;
+};
+
+inline Report::Awaiter Report::operator co_await() const { return Awaiter(*this); }
 
 }  // namespace game

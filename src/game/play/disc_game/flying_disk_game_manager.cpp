@@ -285,7 +285,7 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
   }
 
   const double shownFrom = timeUpAt.value_or(engine::Time::Now());
-  co_await engine::Until([this, shownFrom] { return engine::Time::Now() >= shownFrom + TimeupDispTimeMin; });
+  co_await engine::Until([this, &shownFrom] { return engine::Time::Now() >= shownFrom + TimeupDispTimeMin; });
   if (_toyHUD) _toyHUD->ShowTimeup(false);
 
   std::vector<int> totals;

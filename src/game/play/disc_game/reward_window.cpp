@@ -55,7 +55,7 @@ engine::Routine RewardWindow::OnRewardDirection(engine::Ref<engine::Node> rankin
     if (const auto animation = rankingAnimation->Get<DiscResultAnimation>()) {
       auto ended = std::make_shared<bool>(false);
       animation->AnimationStart(place, engine::Unowned([ended] { *ended = true; }));
-      co_await engine::Until([ended, animation] { return *ended || !animation; });
+      co_await engine::Until([&ended, &animation] { return *ended || !animation; });
     }
     if (rankingAnimation) rankingAnimation->SetActive(false);
   }

@@ -118,7 +118,7 @@ Routine WalkwayAnimal::OnReactionInterruption() {
   if (point) {
     _pointActionDone = false;
     point->StartPointAction(*this, Bind(&WalkwayAnimal::OnPointActionFinished));
-    co_await engine::Until([this, point] { return _pointActionDone || !point; });
+    co_await engine::Until([this, &point] { return _pointActionDone || !point; });
     CountVisit(point ? point->GetPointType() : WalkwayPointType::NUM);
     if (point) point->OnCompletion(*this);
   }

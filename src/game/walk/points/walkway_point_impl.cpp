@@ -79,7 +79,7 @@ Routine WalkwayPointImpl::ReArmWhenAway(Ref<WalkwayAnimal> animal) {
   constexpr float kReachesAway = 5;
   const float range = IrruptionRange;
   IrruptionRange = 0;
-  co_await engine::Until([this, animal, range] {
+  co_await engine::Until([this, &animal, &range] {
     return !animal || glm::length(animal->GetNode().Position() - GetNode().Position()) >= kReachesAway * range;
   });
   IrruptionRange = range;
@@ -106,7 +106,7 @@ Routine WalkwayPointImpl_Search::OnAnimationControl() {
     co_await engine::NextFrame();
   }
   co_await engine::Until(
-      [this, layer] { return !_myAnimator || _myAnimator->GetCurrentStateInfo(layer).normalizedTime > kRisen; });
+      [this, &layer] { return !_myAnimator || _myAnimator->GetCurrentStateInfo(layer).normalizedTime > kRisen; });
   if (BallonObject) BallonObject->SetActive(false);
 }
 

@@ -75,7 +75,7 @@ engine::Routine CVoiceAnalizer::RecognizeVoiceInternal(std::shared_ptr<const std
     if (resultNotify) resultNotify(EActions::Stand_Idle);
     co_return;
   }
-  co_await engine::Until([worker = _worker.get()] { return worker->IsAnalyzeOver(); });
+  co_await engine::Until([this] { return _worker->IsAnalyzeOver(); });
   const EActions result = Decide(_worker->TakeResults(), [] { return engine::Random::Value(); });
   if (resultNotify) resultNotify(result);
 }
