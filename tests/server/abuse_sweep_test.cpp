@@ -120,7 +120,11 @@ TEST_F(AbuseSweep, AnOwnerIsAnsweredWhileStrangersUploadWithoutPause) {
     const Clock::time_point start = Clock::now();
     for (int uploader = 0; uploader < scale.uploaders; ++uploader) {
       uploaders.emplace_back([&, caller = kFirstStranger + uploader] {
-        while (SecondsSince(start) < scale.uploadSeconds) {
+        // From one address, on until it is held back, however slowly a loaded machine checks the passwords.
+        const auto goesOn = [&] {
+          return SecondsSince(start) < scale.uploadSeconds || (!spread && heldBack == 0 && SecondsSince(start) < 60);
+        };
+        while (goesOn()) {
           const engine::Json reply = Upload(spread ? nextAddress++ : caller);
           const int verdict = reply["error_code"].AsInt(-1);
           (verdict == 0 ? stored : verdict == 1004 && reply["retry_after"].AsInt() >= 1 ? heldBack : other)++;
