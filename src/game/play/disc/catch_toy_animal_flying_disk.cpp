@@ -24,9 +24,8 @@ constexpr float kCarryTolerance = 5;  ///< Degrees of the last turn toward the t
 constexpr float kIdleTolerance = 25;  ///< The same without disc.
 constexpr float kArrived = 0.2f;      ///< Metres from the base at which the walk back has arrived.
 constexpr float kSlowBack = 1.5f, kFastBack = 3.5f;  ///< Metres a second of the walk back.
-constexpr float kSteerAngle = 15;       ///< Degrees off the catch point beyond which the run is timed again.
-constexpr float kRunMargin = 0.17f;     ///< Metres short of the catch point at which the run aims to jump.
-constexpr float kRetimeMargin = 0.25f;  ///< The same when the run is timed again.
+constexpr float kRunMargin = 0.17f;                  ///< Metres short of the catch point at which the run aims to jump.
+constexpr float kRetimeMargin = 0.25f;               ///< The same as the run is timed again.
 constexpr float kNearReach = 0.4f, kWideReach = 0.2f;  ///< Metres from the mouth at which a jump meets the disc.
 constexpr float kWideAngle = 45;                       ///< Degrees from which the narrower reach holds.
 constexpr float kSlowDownRate = 5;                     ///< Of the jump's play speed, a second, after the peak.
@@ -195,7 +194,9 @@ engine::Routine CatchToyAnimal_FlyingDisk::CatchCurrentObjectRoutine() {
     if (_followToy->IsTouchGround() || (_followToy->IsFoul() && !_returnToy)) break;
     const engine::Vec3 aim = _followToy->EstimatePosition();
     const TargetParameter own = ToTargetParameter(aim);
-    if (own.angle > kSteerAngle) SetSpeedAtMps(timedSpeed(own.range, _catchPositionRange + kRetimeMargin));
+    // Timed again every frame, not only when the pet has turned away: a pet that gathers speed from a stand lags the
+    // speed that it is asked for, and came to the catch point late, its jump a third of a metre short of the disc.
+    SetSpeedAtMps(timedSpeed(own.range, _catchPositionRange + kRetimeMargin));
     const TargetParameter goal = ToTargetParameter(aim, GetCatchPosition());
     SetTargetDirection(goal.angle, goal.IsLeft());
     if (_followToy->EstimateTime() <= lead) {
