@@ -4,8 +4,9 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
+#include "game/devtools/disc/dressed_dogs.h"
 #include "game/devtools/kit/dev_scene.h"
-#include "game/pet/dress/dressed_loader.h"
+#include "game/devtools/kit/room_pets.h"
 #include "game/save/files/save_data.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
@@ -16,11 +17,6 @@ namespace {
 /// The competition's field at noon, which stands for the stage that the opening plays on.
 constexpr char kStageScene[] = "discdockGame_noon";
 constexpr int kPlayerPetId = 1;
-
-AnimalUtils::DressedLoader::Param Dressed(const DiscGameDogsParam& dog) {
-  return {Animal::Dog, static_cast<int>(dog.dogType), dog.color, dog.dress, dog.skirt, dog.head, dog.neck, dog.body,
-          dog.glass};
-}
 
 /// Plays the competition's opening on its field with the first three dogs of the competition's table, the third
 /// standing for the player's pet with its name, sex and personality. It and its panel outlive the field's scene.
@@ -67,8 +63,10 @@ class DiscGameOpeningTest final : public DevScene {
     const auto opening = tagged ? tagged->Get<DiscGameOpening>() : nullptr;
     if (!opening) return Stop("The opening's scene has no opening");
     opening->Prepare();
-    const auto pet = UserData::GetAnimalData(kPlayerPetId);
-    if (!pet) return Stop("The player has no pet with the id 1");
+    // The player's first pet takes the id 0; the opening is of the pet of the id 1 where there is one.
+    auto pet = UserData::GetAnimalData(kPlayerPetId);
+    if (!pet) pet = RoomPetRecord();
+    if (!pet) return Stop("The player has no pet");
     const std::vector<int32_t> ids = Master::DiscGameDogs::GetIds();
     if (std::ssize(ids) < DiscGameOpening::DOG_CNT) return Stop("The competition's table has fewer than three dogs");
 
@@ -76,7 +74,7 @@ class DiscGameOpeningTest final : public DevScene {
     _params.clear();
     for (int i = 0; i < DiscGameOpening::DOG_CNT; ++i) {
       const auto dog = Master::DiscGameDogs::GetParam(ids[i]);
-      dressed.push_back(Dressed(*dog));
+      dressed.push_back(DressedRival(*dog));
       _params.push_back({nullptr, dog->name, dog->owner, static_cast<int>(dog->sex), dog->personal});
     }
     _params.back() = {nullptr, pet->data.name, SaveData::PlayerName(), static_cast<int>(pet->data.sex),

@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
+#include "game/devtools/disc/dressed_dogs.h"
 #include "game/devtools/kit/dev_scene.h"
-#include "game/pet/dress/dressed_loader.h"
 
 namespace game::devtools {
 namespace {
@@ -23,8 +23,7 @@ class LoadDiscGameDogs final : public DevScene {
     std::vector<AnimalUtils::DressedLoader::Param> dogs;
     for (const int32_t id : Master::DiscGameDogs::GetIds()) {
       const auto dog = Master::DiscGameDogs::GetParam(id);
-      dogs.push_back({Animal::Dog, static_cast<int>(dog->dogType), dog->color, dog->dress, dog->skirt, dog->head,
-                      dog->neck, dog->body, dog->glass});
+      dogs.push_back(DressedRival(*dog));
     }
     if (dogs.empty()) return _state->SetText("The competition's table has no dogs");
     AnimalUtils::DressedLoader().Load(

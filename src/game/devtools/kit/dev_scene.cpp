@@ -39,10 +39,10 @@ void DevScene::Leave() {
   if (!std::exchange(_leaving, true)) _back();
 }
 
-DevPanel& DevScene::Panel(std::string_view title, std::string_view backCaption, engine::Action back) {
+DevPanel& DevScene::Panel(std::string_view title, std::string_view backCaption, engine::Action back, float top) {
   if (_panel) return *_panel;
   _back = std::move(back);
-  _panel = &DevPanel::Create(GetNode(), title);
+  _panel = &DevPanel::Create(GetNode(), title, {16, top});
   _panel->Button(backCaption, Bind(&DevScene::Leave), 300);
   return *_panel;
 }

@@ -18,6 +18,8 @@ class DevScene : public engine::Component {
   static void BackToRoom();
 
  protected:
+  static constexpr float kPanelTop = 70;
+
   void Start() override;
 
   /// For a scene that shows pets of its own: the room's, which stay across scenes, stand aside until it ends.
@@ -27,8 +29,10 @@ class DevScene : public engine::Component {
   /// While another screen covers this one, the back key is that screen's.
   void LendBackKey(bool lent);
 
-  /// Made at the first call. `back` leaves the scene and is named on the panel's first button.
-  DevPanel& Panel(std::string_view title, std::string_view backCaption = "Back", engine::Action back = BackToCommands);
+  /// Made at the first call. `back` leaves the scene and is named on the panel's first button; `top` is the panel's
+  /// distance from the top of the screen.
+  DevPanel& Panel(std::string_view title, std::string_view backCaption = "Back", engine::Action back = BackToCommands,
+                  float top = kPanelTop);
   void SetBack(engine::Action back) { _back = std::move(back); }
 
  private:

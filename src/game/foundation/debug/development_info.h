@@ -18,6 +18,7 @@ class DevelopmentInfo final : public engine::Component {
   static void Disp(bool sw, bool detail);
   /// The line shows for one frame.
   static void DispText(std::string_view text, std::string_view category = {});
+  static bool IsShown() { return static_cast<bool>(_self); }
 
  private:
   void Start() override;

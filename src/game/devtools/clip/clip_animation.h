@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/animator.h"
+
+namespace game::devtools {
+
+/// Plays one clip of an animator's clip set on that animator by itself, in place of its states, and shows the clip's
+/// time in the development overlay. A clip that does not loop stops on its last frame.
+class ClipAnimation final : public engine::Component {
+ public:
+  void Declare(engine::Fields& fields) override;
+
+  engine::Ref<engine::Animator> _animator;
+  std::string _animClip;  ///< A clip of the animator's clip set.
+  bool _loop = false;
+
+  /// From the start, once. Another call starts it again; nothing without the animator or the clip.
+  void Play();
+  bool IsPlaying() const { return _playing; }
+  /// Seconds into the clip.
+  float Time() const { return _time; }
+  /// The time as the overlay shows it.
+  std::string TimeText() const;
+
+ private:
+  void Update() override;
+
+  bool _playing = false;
+  float _time = 0;
+  float _length = 0;
+};
+
+}  // namespace game::devtools

@@ -1,0 +1,115 @@
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/download/download_controller.h"
+#include "game/content/params/disc_params.h"
+#include "game/devtools/disc/camera_collider_load.h"
+#include "game/devtools/disc/dressed_dogs.h"
+#include "game/devtools/kit/addition_scenes.h"
+#include "game/devtools/kit/dev_scene.h"
+#include "game/devtools/kit/room_pets.h"
+#include "game/play/disc_game/flying_disk_game_manager.h"
+#include "game/save/pet/animal_data_accessor.h"
+
+namespace game::devtools {
+namespace {
+
+constexpr int kRivals = FlyingDiskGameManager::kRivalSlots;
+
+/// The disc competition of the scene's class on its field, the room pet against two rivals drawn for that class, begun
+/// again with the same rivals whenever it ends. The room pet's record takes the scene's disc level first.
+class FlyingDiskGameTest final : public DevScene {
+  void Declare(engine::Fields& fields) override {
+    fields("additionScenes", AdditionScenes);
+    fields("gameClass", GameClass);
+    fields("myDiskLevel", MyDiskLevel);
+  }
+
+  void OnCreate() override {
+    DevPanel& panel = Panel("Disc competition");
+    panel.NextRow();
+    _state = &panel.Label("Fetching the field");
+  }
+
+  void Start() override {
+    DevScene::Start();
+    HideRoomPets();
+    _record = RoomPetRecord();
+    if (!_record) return _state->SetText("No pet lives in the room.");
+    _record->data.discLv = MyDiskLevel;
+    // The field comes with the competition's download.
+    AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::DiscGame,
+                                                             Bind([this] { StartRoutine(SetUp()); }));
+  }
+
+  engine::Routine SetUp() {
+    co_await LoadAdditionScene(AdditionScenes);
+    // The field brings the main camera, which the collider rides on.
+    LoadCameraCollider();
+    const FlyingDiskGameManager::Rivals rivals = FlyingDiskGameManager::LotteryEnemyDogs(GameClass);
+    if (!rivals.weak || !rivals.strong) {
+      engine::LogWarning("The competition's class {0} has no two rivals", GameClass);
+      co_return _state->SetText("The class has no two rivals");
+    }
+    _enemyParams = {rivals.weak, rivals.strong};
+    // The level drawn counts from 1; the catcher's table counts from 0.
+    if (const DiscGameParam* row = FlyingDiskGameManager::ClassParam(GameClass)) {
+      _enemyDiskLevels[0] = engine::Random::Range(row->weakMin, row->weakMax + 1) - 1;
+      _enemyDiskLevels[1] = engine::Random::Range(row->strongMin, row->strongMax + 1) - 1;
+    }
+    _state->SetText("Loading the three dogs");
+    AnimalUtils::DressedLoader().Load(
+        {DressedPet(_record->data), DressedRival(*rivals.weak), DressedRival(*rivals.strong)},
+        Bind([this](AnimalUtils::DressedLoader::Pets dogs) {
+          if (dogs.size() != 1 + kRivals || !std::ranges::all_of(dogs, [](const auto& dog) { return !!dog; })) {
+            return _state->SetText("A dog could not be loaded");
+          }
+          for (const auto& dog : dogs) dog->SetParent(&GetNode());
+          MyAnimal = dogs[0];
+          _enemyAnimals = {dogs[1], dogs[2]};
+          StartRoutine(Competition());
+        }));
+  }
+
+  engine::Routine Competition() {
+    co_await engine::NextFrame();
+    const auto manager =
+        AssetBundleLoader::LoadAsset<engine::Template>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset);
+    engine::Node* made = manager ? &engine::Instantiate(*manager) : nullptr;
+    _manager = made ? made->Get<FlyingDiskGameManager>() : nullptr;
+    if (!_manager) {
+      if (made) engine::Destroy(*made);
+      _state->SetText("Waiting for the competition's template");
+      StartRoutine(Competition());
+      co_return;
+    }
+    std::vector<CatchToyAnimalData> rivals;
+    for (const auto& rival : _enemyAnimals) rivals.emplace_back(rival, nullptr);
+    _manager->SetFlyingDiskAnimal(CatchToyAnimalData(MyAnimal, _record), rivals);
+    for (int i = 0; i < kRivals; ++i) _manager->SetEnemyParameter(i, _enemyParams[i], _enemyDiskLevels[i]);
+    _manager->StartFlyingDiskGame(GameClass, Bind([this] {
+                                    if (_manager) engine::Destroy(_manager->GetNode());
+                                    StartRoutine(Competition());
+                                  }));
+    _state->SetText(engine::Format("Competition {0} of class {1}: rivals at levels {2} and {3}", ++_rounds, GameClass,
+                                   _enemyDiskLevels[0], _enemyDiskLevels[1]));
+  }
+
+  std::vector<std::string> AdditionScenes;
+  int GameClass = 0;
+  int MyDiskLevel = 0;
+  engine::Ref<engine::Node> MyAnimal;
+  std::array<engine::Ref<engine::Node>, kRivals> _enemyAnimals;
+  std::array<std::shared_ptr<const DiscGameDogsParam>, kRivals> _enemyParams;
+  std::array<int, kRivals> _enemyDiskLevels{};
+  std::shared_ptr<AnimalDataAccessor> _record;
+  engine::Ref<FlyingDiskGameManager> _manager;
+  int _rounds = 0;
+  engine::Ref<engine::Text> _state;
+};
+
+ENGINE_COMPONENT(FlyingDiskGameTest);
+
+}  // namespace
+}  // namespace game::devtools

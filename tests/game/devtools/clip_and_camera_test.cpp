@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animation_assets.h"
+#include "engine/animation/graph_reader.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/json.h"
+#include "engine/scene/node.h"
+#include "game/devtools/camera/virtual_camera_blend.h"
+#include "game/devtools/clip/animal_voice_test.h"
+#include "game/devtools/clip/clip_animation.h"
+#include "support/frames.h"
+
+namespace game::devtools {
+namespace {
+
+using support::RunFrames;
+using support::RunSeconds;
+
+class ClipAnimationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // The tail swings from z 0 to z 1 in the one-second clip "Wag", beside a graph that would idle instead.
+    engine::Clip wag{.name = "Wag", .length = 1, .bones = {{.bone = "Tail", .positions = {{0, 0, 0}, {0, 0, 1}}}}};
+    animator.SetGraph(std::make_shared<engine::AnimatorGraph>(
+                          *engine::graph::ReadGraph(*engine::Json::Parse(R"({"states": {"Idle": {}}})"))),
+                      std::make_shared<engine::ClipSet>(std::vector<engine::Clip>{std::move(wag)}));
+    clip._animator = animator;
+    clip._animClip = "Wag";
+  }
+  void TearDown() override { engine::ShutDown(); }
+
+  engine::Node& body = engine::Node::Create("Body");
+  engine::Node& tail = engine::Node::Create("Tail", &body);
+  engine::Animator& animator = body.Add<engine::Animator>();
+  ClipAnimation& clip = body.Add<ClipAnimation>();
+};
+
+TEST_F(ClipAnimationTest, AClipThatDoesNotLoopStopsOnItsLastFrame) {
+  clip.Play();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(clip.Time(), 0.5f, 0.05f);
+  EXPECT_GT(tail.LocalPosition().z, 0.3f);
+  RunSeconds(1);
+  EXPECT_EQ(clip.TimeText(), "1.000");
+  EXPECT_NEAR(tail.LocalPosition().z, 1, 1e-3);
+  RunSeconds(1);
+  EXPECT_EQ(clip.TimeText(), "1.000");
+  EXPECT_NEAR(tail.LocalPosition().z, 1, 1e-3);
+}
+
+TEST_F(ClipAnimationTest, ALoopingClipsTimeRisesPastItsLength) {
+  clip._loop = true;
+  clip.Play();
+  RunSeconds(1.5f);
+  EXPECT_NEAR(clip.Time(), 1.5f, 0.05f);
+  // A clip that the animator lacks leaves it as it was.
+  clip._animClip = "Jump";
+  clip.Play();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(clip.Time(), 2, 0.05f);
+}
+
+TEST(AnimalVoiceTest, TheFirstEntryOfTheExactNameAnswers) {
+  const std::vector<float> silence(80, 0.f);
+  const auto bark = engine::AudioClip::FromSamples(silence, 1, 8000);
+  const auto yap = engine::AudioClip::FromSamples(silence, 1, 8000);
+  AnimalVoiceTest voices;
+  voices._paramList = {{"bark", bark}, {"bark", yap}, {"yap", yap}};
+  EXPECT_EQ(voices.GetAudioClip("bark"), bark);
+  EXPECT_EQ(voices.GetAudioClip("yap"), yap);
+  EXPECT_EQ(voices.GetAudioClip("Bark"), nullptr);
+  EXPECT_EQ(voices.GetAudioClip(""), nullptr);
+}
+
+class VirtualCameraBlendTest : public testing::Test {
+ protected:
+  void TearDown() override { engine::ShutDown(); }
+
+  engine::Node& camera = engine::Node::Create("Camera");
+  VirtualCameraBlend& blend = camera.Add<VirtualCameraBlend>();
+};
+
+TEST_F(VirtualCameraBlendTest, TheCameraFollowsAGlideAndBlendsAcrossACut) {
+  engine::Node& shot = blend.Shot();
+  for (int frame = 1; frame <= 30; ++frame) {
+    shot.SetPosition({0, 0, 0.01f * frame});
+    RunFrames(1);
+    ASSERT_NEAR(camera.Position().z, 0.01f * frame, 1e-5f) << frame;
+  }
+  EXPECT_EQ(blend.Cuts(), 0);
+
+  shot.SetPosition({4, 0, 0});
+  RunFrames(1);
+  EXPECT_EQ(blend.Cuts(), 1);
+  EXPECT_GT(blend.Blending(), 0);
+  EXPECT_LT(camera.Position().x, 0.5f);
+  RunSeconds(blend.blendTime / 2);
+  EXPECT_GT(camera.Position().x, 1);
+  EXPECT_LT(camera.Position().x, 3);
+  RunSeconds(blend.blendTime);
+  EXPECT_NEAR(camera.Position().x, 4, 1e-4f);
+  EXPECT_EQ(blend.Blending(), 0);
+}
+
+}  // namespace
+}  // namespace game::devtools
