@@ -178,6 +178,11 @@ void Player::HoldKey(engine::Key key, double seconds) {
   Step();
 }
 
+void Player::SetKey(engine::Key key, bool down) {
+  Input::PostKey(key, down);
+  Step();
+}
+
 void Player::SetFocused(bool focused) {
   if (!focused) Input::PostCancel();
   engine::Application::SetFocused(focused);

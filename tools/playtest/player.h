@@ -54,6 +54,8 @@ class Player {
   void PressKey(engine::Key key);
   /// Holds a key of the desktop's keyboard down for that long.
   void HoldKey(engine::Key key, double seconds);
+  /// Presses it, or lets it go, and lets a frame pass: a key can be held through other commands.
+  void SetKey(engine::Key key, bool down);
   /// The window loses the focus, or gets it back, as when the player clicks into another program.
   void SetFocused(bool focused);
   void Back() { PressKey(engine::Key::Back); }

@@ -38,14 +38,16 @@ using engine::Format;
 engine::Key KeyNamed(std::string_view name) {
   constexpr std::pair<std::string_view, engine::Key> kKeys[] = {
       {"left", engine::Key::Left}, {"right", engine::Key::Right}, {"up", engine::Key::Up},
-      {"down", engine::Key::Down}, {"space", engine::Key::Space}, {"enter", engine::Key::Enter}};
+      {"down", engine::Key::Down}, {"space", engine::Key::Space}, {"enter", engine::Key::Enter},
+      {"alt", engine::Key::Alt}};
   for (const auto& [word, key] : kKeys) {
     if (word == name) return key;
   }
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
     return static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (name[0] - 'a'));
   }
-  throw Failure(Format("there is no key called {0}: left, right, up, down, space, enter or a letter a to z", name));
+  throw Failure(
+      Format("there is no key called {0}: left, right, up, down, space, enter, alt or a letter a to z", name));
 }
 
 constexpr int kPictureHeight = 1280;
@@ -273,6 +275,9 @@ void Run::Perform(const Step& step) {
       return _player.PressVolume(step.text == "up");
     case Command::Key:
       return _player.HoldKey(KeyNamed(step.text), numbers[0]);
+    case Command::KeyDown:
+    case Command::KeyUp:
+      return _player.SetKey(KeyNamed(step.text), step.command == Command::KeyDown);
     case Command::Focus:
       if (step.text != "lost" && step.text != "back") throw Failure("the focus is lost or comes back");
       return _player.SetFocused(step.text == "back");

@@ -47,6 +47,8 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Back, "back"},
     {Command::Volume, "volume NAME"},
     {Command::Key, "key NAME SECONDS=0.1"},
+    {Command::KeyDown, "keydown NAME"},
+    {Command::KeyUp, "keyup NAME"},
     {Command::Focus, "focus NAME"},
     {Command::Screen, "screen"},
     {Command::Shot, "shot NAME"},

@@ -13,7 +13,7 @@ namespace playtest {
 enum class Command {
   Wait, Until, Expect, Allow,
   Tap, Hold, Drag, Stroke, Circle, Press, Move, Release, Pinch, Type, Erase, Enter, Back, Volume,
-  Key, Focus,
+  Key, KeyDown, KeyUp, Focus,
   Screen, Shot, Film, Listen, Speaker, Say, Echo, Note, Changed,
   Clock, Restart, Spoil, Block, Written, Opens, Moved, Keep, Same, Monkey,
   Repeat, While, If, Else, End,

@@ -161,6 +161,10 @@ void Input::PostWheel(float notches, Vec2 position) {
   if (!FirstFinger()) state.pointer = position;
 }
 
+void Input::PostPointer(Vec2 position) {
+  if (!FirstFinger()) state.pointer = position;
+}
+
 void Input::PostKey(Key key, bool down) {
   state.events.push_back({.kind = Event::Kind::Key, .key = key, .down = down});
 }

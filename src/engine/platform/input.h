@@ -57,6 +57,9 @@ enum class Key {
   X,
   Y,
   Z,
+  Alt,          ///< The left one.
+  MouseMiddle,  ///< The mouse's middle and right buttons; its left one is a finger.
+  MouseRight,
   Count
 };
 
@@ -92,6 +95,8 @@ class Input {
 
   static void PostTouch(int id, TouchPhase phase, Vec2 position);
   static void PostWheel(float notches, Vec2 position);
+  /// Where the mouse is while no finger is down.
+  static void PostPointer(Vec2 position);
   static void PostKey(Key key, bool down);
   static void PostText(std::string text);
   static void PostComposition(std::string text);

@@ -51,6 +51,8 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
       return Key::Up;
     case SDLK_DOWN:
       return Key::Down;
+    case SDLK_LALT:
+      return Key::Alt;
     default:
       if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
       return std::nullopt;
@@ -103,12 +105,20 @@ void PostPointerEvent(const SDL_Event& event, const PointMapping& mapping) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_MIDDLE || event.button.button == SDL_BUTTON_RIGHT) {
+        Input::PostPointer(mapping.FromPoint(event.button.x, event.button.y));
+        Input::PostKey(event.button.button == SDL_BUTTON_MIDDLE ? Key::MouseMiddle : Key::MouseRight,
+                       event.type == SDL_MOUSEBUTTONDOWN);
+      }
       if (event.button.button != SDL_BUTTON_LEFT) break;
       Input::PostTouch(kMouseFingerId, event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
                        mapping.FromPoint(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+      if (!(event.motion.state & SDL_BUTTON_LMASK)) {
+        Input::PostPointer(mapping.FromPoint(event.motion.x, event.motion.y));
+        break;
+      }
       Input::PostTouch(kMouseFingerId, TouchPhase::Moved, mapping.FromPoint(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEWHEEL:

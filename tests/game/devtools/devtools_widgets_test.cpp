@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "built/built.h"
+#include "engine/platform/files.h"
+#include "engine/render/texture.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/utf8.h"
@@ -9,9 +11,11 @@
 #include "game/devtools/filter/filter_debug_action_script.h"
 #include "game/devtools/filter/filter_debug_script.h"
 #include "game/devtools/proto/proto_controllers.h"
+#include "game/devtools/viewer/animal_viewer.h"
 #include "game/devtools/voice/voice_debugger.h"
 #include "game/devtools/widgets/debut_set_resolution.h"
 #include "game/devtools/widgets/material_color_panel.h"
+#include "game/pet/body/animal_utils.h"
 
 namespace game::devtools {
 namespace {
@@ -25,6 +29,24 @@ TEST(DevelopmentScenes, EachOneIsBakedAsAScene) {
     const auto opened = built::OpenBundle(bundle);
     ASSERT_TRUE(opened) << scene.name;
     EXPECT_NE(opened->File(std::string(scene.name) + ".scene.json"), nullptr) << scene.name;
+  }
+}
+
+TEST(DevelopmentScenes, EveryCoatThatTheToolsStepThroughIsBaked) {
+  for (const AnimalViewer::AnimalSet& row : AnimalViewer::ANIMAL_SET) {
+    const auto bundleOf = [&](int coat) {
+      return AnimalUtils::GetBundleName(row.animal,
+                                        AnimalUtils::GetAnimalDiffuseTexName(row.animal, row.typeInAnimal, coat));
+    };
+    const auto baked = [&](int coat) { return engine::files::Exists(built::BundlesFolder() + "/" + bundleOf(coat)); };
+    EXPECT_TRUE(baked(0) && baked(row.colorCnt - 1)) << bundleOf(row.colorCnt - 1);
+    EXPECT_FALSE(baked(row.colorCnt)) << bundleOf(row.colorCnt);
+    EXPECT_TRUE(built::OpenBundle(bundleOf(row.colorCnt - 1))
+                    ->Load<engine::Texture>(
+                        AnimalUtils::GetAnimalDiffuseTexName(row.animal, row.typeInAnimal, row.colorCnt - 1)));
+    if (row.animal == Animal::Dog) {
+      EXPECT_EQ(FilterDebugScript::ColorCount(row.typeInAnimal), row.colorCnt);
+    }
   }
 }
 

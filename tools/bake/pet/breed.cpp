@@ -101,6 +101,13 @@ void Breed::Declare(engine::Fields& f) {
   f("tail", tail);
   f("fur", fur);
   f.Required("coats", coats);
+  f("coatCount", coatCount);
+}
+
+int Breed::AuthoredShades() const {
+  int count = 0;
+  for (const Coat& coat : coats) count += static_cast<int>(coat.shades.size());
+  return count;
 }
 
 std::string Breed::BundleOf(const std::string& asset) const { return engine::ToLower(Kind() + "/" + asset); }
@@ -122,6 +129,8 @@ Breed LoadBreed(const Sources& sources, const std::string& path) {
       }
     }
   }
+  if (breed.coatCount == 0) breed.coatCount = breed.AuthoredShades();
+  if (breed.coatCount < breed.AuthoredShades()) Refuse("{0}: coatCount: fewer than the coats' shades", path);
   return breed;
 }
 

@@ -141,6 +141,11 @@ struct Breed {
   Tail tail;
   Fur fur;
   std::vector<Coat> coats;
+  /// Coat textures in all: the kennel's shades first, then shades stepped from them, which only the developer's
+  /// tools show. As many as the shades when not set.
+  int coatCount = 0;
+
+  int AuthoredShades() const;
 };
 
 constexpr char kBreedFolder[] = "assets/pets/breeds";

@@ -59,9 +59,9 @@ Vec3 HairContrast(Vec3 color, float curls) {
 
 }  // namespace
 
-CoatPainter::CoatPainter(const Body& body) : _sculpt(body.sculpt) {
+CoatPainter::CoatPainter(const Body& body, int size) : _sculpt(body.sculpt), _size(size) {
   const Face& face = _sculpt.face();
-  const std::vector<AtlasTexel> covered = CoveredTexels(body.atlas, Body::kCoatSize);
+  const std::vector<AtlasTexel> covered = CoveredTexels(body.atlas, size);
   _texels.reserve(covered.size());
   for (const AtlasTexel& place : covered) {
     const CoatPoint point = body.At(place);
@@ -117,7 +117,7 @@ engine::Image CoatPainter::Paint(const Coat& coat, const Palette& palette) {
     }
   }
 
-  engine::Image image(Body::kCoatSize, Body::kCoatSize, engine::Pixel::From(engine::Color(ground, 0.5f)));
+  engine::Image image(_size, _size, engine::Pixel::From(engine::Color(ground, 0.5f)));
   for (size_t i = 0; i < colors.size(); ++i) {
     const Texel& texel = _texels[i];
     Vec3 color = glm::mix(colors[i], earSkin, texel.innerEar);

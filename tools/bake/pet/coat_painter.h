@@ -11,7 +11,8 @@ namespace bake {
 /// What all coats share (hairs, markings, lips, pads) is worked out once, so that a further coat costs little.
 class CoatPainter {
  public:
-  explicit CoatPainter(const Body& body);
+  /// Paints pictures `size` texels on a side.
+  explicit CoatPainter(const Body& body, int size = Body::kCoatSize);
 
   engine::Image Paint(const Coat& coat, const Palette& palette);
 
@@ -30,6 +31,7 @@ class CoatPainter {
   const std::vector<float>& MaskOf(Marking marking);
 
   const Sculpt& _sculpt;
+  int _size;
   std::vector<Texel> _texels;
   std::map<Marking, std::vector<float>> _masks;
 };

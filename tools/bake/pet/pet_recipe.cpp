@@ -28,19 +28,48 @@ FurShells ReadFurShells(const Sources& sources) {
   return {.bareHair = fur.bareHair};
 }
 
+/// The shades beyond the kennel's are painted smaller: only the developer's tools show them.
+constexpr int kSteppedCoatSize = 512;
+
+/// Every tone of a kennel's shade made lighter or darker and warmer or cooler, by an amount that grows with `step`.
+Palette SteppedShade(const Palette& shade, int step) {
+  const float sign = step % 2 == 1 ? -1.f : 1.f;
+  const float light = 1 + sign * 0.06f * static_cast<float>((step + 1) / 2);
+  const float warm = 0.03f * static_cast<float>(step % 3 - 1);
+  Palette stepped;
+  for (const auto& [tone, color] : shade) {
+    stepped[tone] = glm::clamp(color * light * Vec3(1 + warm, 1, 1 - warm), Vec3(0), Vec3(1));
+  }
+  return stepped;
+}
+
 void WriteCoats(JobContext& job, const Body& body) {
   const Breed& breed = body.sculpt.breed();
   CoatPainter painter(body);
   Json::Array colorList;
   int number = 0;
+  std::vector<std::pair<const Coat*, const Palette*>> shades;
   for (const Coat& coat : breed.coats) {
     Json::Array numbers;
     for (const Palette& shade : coat.shades) {
       const std::string name = breed.CoatName(number);
       job.WritePicture(breed.BundleOf(name), name, painter.Paint(coat, shade));
+      shades.emplace_back(&coat, &shade);
       numbers.emplace_back(number++);
     }
     colorList.emplace_back(Members{{"_name", coat.name}, {"colors", numbers}});
+  }
+  // The colour setting lists the kennel's shades alone; the stepped ones follow them, each from the next kennel's
+  // shade in turn, one step further round by round.
+  if (number < breed.coatCount) {
+    CoatPainter small(body, kSteppedCoatSize);
+    const int authored = number;
+    for (; number < breed.coatCount; ++number) {
+      const int extra = number - authored;
+      const auto& [coat, shade] = shades[extra % authored];
+      const std::string name = breed.CoatName(number);
+      job.WritePicture(breed.BundleOf(name), name, small.Paint(*coat, SteppedShade(*shade, extra / authored + 1)));
+    }
   }
   const std::string bundle = breed.BundleOf(engine::ReplaceAll(breed.fullName, " ", "_") + "_color_setting");
   job.WriteJson(bundle, engine::ReplaceAll(breed.fullName, " ", "") + "ColorSetting.data.json",

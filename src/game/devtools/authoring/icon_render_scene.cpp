@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/ui/rect_transform.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
 #include "game/devtools/authoring/icon_tools.h"
@@ -8,6 +9,10 @@
 
 namespace game::devtools {
 namespace {
+
+constexpr int kColumns = 4;
+const engine::Vec2 kCell{270, 480};
+constexpr float kFill = 0.85f;  ///< Of a cell, leaving a margin between the icons.
 
 /// The scene of the icon renderer: every throw toy of the shop, rendered into "Snapshots~" one after another.
 class IconRenderScene final : public DevScene {
@@ -36,13 +41,18 @@ class IconRenderScene final : public DevScene {
 
   void Update() override {
     if (!_tool) return;
-    // Each icon, as written, over the last.
+    // Each icon as it is written, in rows of four from the lower left, each cut to its cell.
     for (; _shown < _tool->Written(); ++_shown) {
       const std::string& model = _tool->_models[_shown];
-      if (const auto png =
-              ImageUtil::ReadPngFile(AutoRenderIcons::DicPath() + "/" + model.substr(model.find(':') + 1) + ".png")) {
-        ImageViewer::DispPngData(*png);
-      }
+      const auto png =
+          ImageUtil::ReadPngFile(AutoRenderIcons::DicPath() + "/" + model.substr(model.find(':') + 1) + ".png");
+      engine::Node* shown = png ? ImageViewer::DispPngData(*png) : nullptr;
+      if (!shown) continue;
+      const auto rect = shown->Get<engine::RectTransform>();
+      const engine::Vec2 size = rect->SizeDelta();
+      const engine::Vec2 fitted = size * std::min(kCell.x / size.x, kCell.y / size.y) * kFill;
+      const engine::Vec2 corner = engine::Vec2(_shown % kColumns, _shown / kColumns) * kCell + (kCell - fitted) / 2.f;
+      rect->Author({{0, 0}, {0, 0}}, {corner, corner + fitted}, {0, 0});
     }
     _progress->SetText(engine::Format("{0} {1} of {2} icons\ninto {3}", _tool->IsDone() ? "Wrote" : "Writing",
                                       _tool->Written(), static_cast<int>(_tool->_models.size()),

@@ -1,9 +1,12 @@
+#include "engine/render/camera.h"
 #include "game/devtools/authoring/catch_object_data_collection.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/pet/body/animal_loader.h"
 
 namespace game::devtools {
 namespace {
+
+const engine::Vec3 kCameraFromPet{2.6f, 1.2f, 0.6f};
 
 /// The scene of the motion-table tool: a Shiba of the first coat on an empty floor, measured stage by stage, with the
 /// tables shown as they fill and written to the log at the end.
@@ -25,7 +28,16 @@ class MotionCollectionScene final : public DevScene {
                                 pet->SetParent(&GetNode());
                                 _tool = GetNode().Add<CatchObjectDataCollection>();
                                 _tool->TargetAnimal = pet;
+                                _pet = pet;
                               }));
+  }
+
+  /// The camera goes with the pet wherever a gait takes it, from the side where it stood at first.
+  void LateUpdate() override {
+    const auto camera = engine::Camera::Main();
+    if (!_pet || !camera) return;
+    camera->GetNode().SetPosition(_pet->Position() + kCameraFromPet);
+    camera->GetNode().LookAt(_pet->Position() + engine::Vec3(0, 0.2f, 0));
   }
 
   void Update() override {
@@ -41,6 +53,7 @@ class MotionCollectionScene final : public DevScene {
 
   std::shared_ptr<AnimalUtils::Loader> _loader = std::make_shared<AnimalUtils::Loader>();
   engine::Ref<CatchObjectDataCollection> _tool;
+  engine::Ref<engine::Node> _pet;
   engine::Ref<engine::Text> _progress;
   engine::Ref<engine::Text> _tables;
 };

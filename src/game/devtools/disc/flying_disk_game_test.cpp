@@ -2,14 +2,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/multi_loader.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/params/disc_params.h"
-#include "game/devtools/disc/camera_collider_load.h"
 #include "game/devtools/disc/dressed_dogs.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
 #include "game/play/disc_game/flying_disk_game_manager.h"
+#include "game/play/toys/field_camera.h"
 #include "game/save/pet/animal_data_accessor.h"
 
 namespace game::devtools {
@@ -46,7 +47,8 @@ class FlyingDiskGameTest final : public DevScene {
   engine::Routine SetUp() {
     co_await LoadAdditionScene(AdditionScenes);
     // The field brings the main camera, which the collider rides on.
-    LoadCameraCollider();
+    ReadyFieldCamera(_batch);
+    _batch.Start();
     const FlyingDiskGameManager::Rivals rivals = FlyingDiskGameManager::LotteryEnemyDogs(GameClass);
     if (!rivals.weak || !rivals.strong) {
       engine::LogWarning("The competition's class {0} has no two rivals", GameClass);
@@ -106,6 +108,7 @@ class FlyingDiskGameTest final : public DevScene {
   std::shared_ptr<AnimalDataAccessor> _record;
   engine::Ref<FlyingDiskGameManager> _manager;
   int _rounds = 0;
+  MultiLoader _batch;
   engine::Ref<engine::Text> _state;
 };
 

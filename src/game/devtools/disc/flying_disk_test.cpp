@@ -1,19 +1,18 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/multi_loader.h"
 #include "game/content/download/download_controller.h"
-#include "game/devtools/disc/camera_collider_load.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/pet/body/animal_loader.h"
 #include "game/play/disc/flying_disk_manager.h"
+#include "game/play/toys/field_camera.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
 
 namespace game::devtools {
 namespace {
-
-constexpr float kNearClip = 0.01f;
 
 /// Disc free play on the field with dogs of the scene's breeds, begun again whenever it ends. Each room pet, up to the
 /// number of disc levels, takes the scene's breed and disc level into its record first, as free play reads them.
@@ -51,8 +50,8 @@ class FlyingDiskTest final : public DevScene {
   engine::Routine SetUp() {
     co_await LoadAdditionScene(AdditionScenes);
     // The field brings the main camera, which the collider rides on.
-    LoadCameraCollider();
-    if (const auto camera = engine::Camera::Main()) camera->nearClip = kNearClip;
+    ReadyFieldCamera(_batch);
+    _batch.Start();
     // The catchers are the scene's own, of the breeds that the records now hold.
     std::vector<AnimalUtils::Loader::Param> dogs;
     for (const DogType breed : AnimalsTypes) dogs.push_back({Animal::Dog, static_cast<int>(breed), 0});
@@ -104,6 +103,7 @@ class FlyingDiskTest final : public DevScene {
   std::shared_ptr<AnimalUtils::Loader> _loader = std::make_shared<AnimalUtils::Loader>();
   engine::Ref<FlyingDiskManager> _manager;
   int _plays = 0;
+  MultiLoader _batch;
   engine::Ref<engine::Text> _state;
 };
 

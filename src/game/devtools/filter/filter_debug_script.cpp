@@ -3,16 +3,19 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
-#include "game/content/params/animal_color_setting.h"
 #include "game/devtools/filter/cursors.h"
 #include "game/devtools/filter/effect_filter_script.h"
 #include "game/devtools/filter/filter_debug_action_script.h"
 #include "game/devtools/filter/post_processing_control.h"
 #include "game/devtools/kit/room_pets.h"
+#include "game/devtools/widgets/camera_screen_shot.h"
+#include "game/devtools/widgets/system_control_panel.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/body/animal_loader.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -74,14 +77,7 @@ std::string FilterDebugScript::SceneOf(int room) {
 }
 
 int FilterDebugScript::ColorCount(int dogType) {
-  const auto& setting = AnimalColorSetting::_table[dogType];
-  int count = 0;
-  if (setting) {
-    for (const AnimalColorList& list : setting->_colorList) {
-      for (const int color : list.colors) count = std::max(count, color + 1);
-    }
-  }
-  return std::max(count, 1);
+  return dogType >= 0 && dogType < std::ssize(animalColorList) ? animalColorList[dogType] : 1;
 }
 
 Vec3 FilterDebugScript::AnimalCameraPosition(Vec3 pet, engine::Quat petRotation, float angle, float raw, float range) {
@@ -126,9 +122,30 @@ engine::Ref<engine::Node> FilterDebugScript::Pet() const {
   return roomIndex < std::ssize(pets) ? pets[roomIndex] : nullptr;
 }
 
+std::string FilterDebugScript::ScreenshotPath(int number) {
+  return engine::Format("{0}/{1}/filter_{2:d3}.png", engine::Folders::Data, directoryPath, number);
+}
+
+void FilterDebugScript::TakeScreenshot() {
+  if (!_camera) return;
+  auto capture = _camera->GetNode().Get<CameraScreenShot>();
+  if (!capture) capture = _camera->GetNode().Add<CameraScreenShot>();
+  capture->toScreenshot(Bind([this](std::shared_ptr<engine::Texture> picture) {
+    const std::string path = ScreenshotPath(++_shots);
+    std::ignore = engine::files::CreateFolder(engine::Folders::Data + "/" + directoryPath);
+    if (const auto written = engine::files::Write(path, engine::EncodePng(picture->Edit())); !written) {
+      engine::LogError("The screenshot could not be written: {0}", written.Message());
+      return _shotText->SetText("Not written");
+    }
+    _shotText->SetText(engine::Format("filter_{0:d3}.png", _shots));
+  }));
+}
+
 void FilterDebugScript::BuildPanel() {
   DevPanel& panel = Panel("Filters and effects", "Back to the room", BackToRoom);
   _pauseText = panel.Button("〓", Bind(&FilterDebugScript::TogglePause), 120).GetNode().GetInChildren<engine::Text>();
+  panel.Button("Screenshot", Bind(&FilterDebugScript::TakeScreenshot), 220);
+  _shotText = &panel.Label("");
   panel.NextRow();
 
   _roomText = &panel.Label("", 360);
@@ -256,6 +273,8 @@ void FilterDebugScript::BuildPanel() {
   }
   panel.NextRow();
   _effectsText = &panel.Block(3);
+  panel.NextRow();
+  GetNode().Add<SystemControlPanel>().Build(panel);
   ShowTexts();
 }
 

@@ -29,10 +29,16 @@ class FilterDebugScript final : public DevScene {
   static constexpr int animalTypeMax = 6;
   static constexpr float addValueFree = 0.02f;
   static constexpr float addValueAnimal = 0.1f;
+  /// Under the data folder, where the screenshots go.
+  static constexpr char directoryPath[] = "ScreenShots";
+
+  /// Of the screenshot of that number.
+  static std::string ScreenshotPath(int number);
 
   /// "Room01A" is the scene "room01A_noon".
   static std::string SceneOf(int room);
-  /// The breed's coats, counted from its colour settings.
+  /// Coat textures by dog breed.
+  static constexpr std::array<int, animalTypeMax> animalColorList = {44, 49, 37, 16, 40, 10};
   static int ColorCount(int dogType);
 
   void addAnimalCamera(float step, int which);
@@ -64,6 +70,8 @@ class FilterDebugScript final : public DevScene {
   void PutOnDress(int slot);
   void TogglePause();
   void FreeMove(int axis, float sign, bool rotate);
+  /// Catches the camera's next picture and writes it as a PNG.
+  void TakeScreenshot();
 
   // The pet camera.
   cameraMode nowCameraMode = cameraMode::animal;
@@ -102,6 +110,8 @@ class FilterDebugScript final : public DevScene {
   engine::Ref<engine::Text> _filterText;
   engine::Ref<engine::Text> _effectsText;
   engine::Ref<engine::Text> _pauseText;
+  engine::Ref<engine::Text> _shotText;
+  int _shots = 0;
   std::array<engine::Ref<engine::Text>, 6> _dressTexts;
 };
 

@@ -88,7 +88,7 @@ DevPanel& DevPanel::Create(engine::Node& owner, std::string_view title, Vec2 cor
 engine::Node& DevPanel::Box(float width, float height, bool pressable) {
   if (width <= 0) width = _width - _cursor.x;
   if (_cursor.x > 0 && _cursor.x + width > _width + 0.5f) NextRow();
-  engine::Node& box = engine::Node::Create(pressable ? "Button" : "Box", _body.Get());
+  engine::Node& box = engine::Node::Create(pressable ? "Button" : "Box", _group ? _group.Get() : _body.Get());
   PlaceAt(box, _cursor, {width, height});
   auto& image = box.Add<engine::SpriteImage>();
   image.color = pressable ? kButtonColor : kBoxColor;
@@ -151,6 +151,15 @@ void DevPanel::Gap(float height) {
   if (_cursor.x > 0) NextRow();
   _cursor.y += height;
 }
+
+engine::Node& DevPanel::BeginGroup(std::string_view name) {
+  engine::Node& group = engine::Node::Create(std::string(name), _body.Get());
+  PlaceAt(group, {0, 0}, {_width, 0});
+  _group = group;
+  return group;
+}
+
+void DevPanel::EndGroup() { _group = nullptr; }
 
 void DevPanel::ShowBody(bool show) { _body->SetActive(show); }
 

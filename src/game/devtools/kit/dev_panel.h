@@ -49,6 +49,9 @@ class DevPanel final : public engine::Component {
   void NextRow();
   /// Leaves the rest of the panel to the scene behind it.
   void Gap(float height);
+  /// The boxes that follow, until `EndGroup`, lie under a node of their own, laid out as the rest.
+  engine::Node& BeginGroup(std::string_view name);
+  void EndGroup();
 
   /// Hides or shows every row but the title's.
   void ShowBody(bool show);
@@ -58,7 +61,8 @@ class DevPanel final : public engine::Component {
   engine::Node& Box(float width, float height, bool pressable);
 
   engine::Ref<engine::Node> _body;
-  engine::Vec2 _cursor{0};  ///< Upper left corner of the next box, from the panel's.
+  engine::Ref<engine::Node> _group;  ///< Under the body, or none.
+  engine::Vec2 _cursor{0};           ///< Upper left corner of the next box, from the panel's.
   float _rowHeight = kRowHeight;
   float _width = 0;
 };

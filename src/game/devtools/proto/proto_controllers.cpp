@@ -62,6 +62,8 @@ void ProtoJoystickToEvents::GetRightStick(float& horizontal2, float& vertical2) 
   vertical2 = Axis(Key::K, Key::I);
 }
 
+void ProtoCharacterController::Start() { ctrlTouchBody._animator = animator; }
+
 void ProtoCharacterController::Update() {
   const auto camera = engine::Camera::Main();
   if (!animator || !myTransform || !camera) return;
@@ -87,26 +89,78 @@ void ProtoCharacterController::Update() {
   if (isSpeedTest) animator->SetFloat("Speed", speedTest);
 }
 
+void ProtoCtrlTouchBody::Do(float lr, float fb, float seconds) const {
+  if (!_animator) return;
+  SetDamped(*_animator, "TouchBodyLR", lr, 0.1f, seconds);
+  SetDamped(*_animator, "TouchBodyFB", fb, 0.1f, seconds);
+}
+
+void ProtoCtrlGoodFeeling::Do(float goodfeeling, float seconds) const {
+  if (_animator) SetDamped(*_animator, "GoodFeeling", 2 * goodfeeling, 0.1f, seconds);
+}
+
+void ProtoCtrlTwist::Do(float twist, float excite, float seconds) const {
+  if (!_animator) return;
+  SetDamped(*_animator, "Twist", twist, 0.1f, seconds);
+  SetDamped(*_animator, "Excite", excite, 0.1f, seconds);
+}
+
+std::vector<std::shared_ptr<engine::Material>> ProtoTextureChanger::MaterialsOf(const std::string& role) const {
+  std::vector<std::shared_ptr<engine::Material>> found;
+  if (!myObj) return found;
+  const std::string name = dogName + "_" + role;
+  for (const auto& renderer : myObj->GetAllInChildren<engine::Renderer>()) {
+    for (const auto& material : renderer->OwnMaterials()) {
+      if (material && material->Name().starts_with(name)) found.push_back(material);
+    }
+  }
+  return found;
+}
+
+void ProtoTextureChanger::Start() {
+  SetTex();
+  if (!dirtyTex) return;
+  for (const std::string& role : {bodyMaterialName, furMaterialName}) {
+    for (const auto& material : MaterialsOf(role)) material->SetTexture("_DirtyMap", dirtyTex);
+  }
+}
+
 void ProtoTextureChanger::SetTex() {
   if (textures.empty() || !myObj) return;
   texNum = std::clamp(texNum, 0, static_cast<int>(textures.size()) - 1);
-  for (const auto& renderer : myObj->GetAllInChildren<engine::Renderer>()) {
-    AnimalUtils::SetAnimalColorTexture(*renderer, textures[texNum]);
-  }
+  for (const auto& material : MaterialsOf(bodyMaterialName))
+    material->SetTexture(bodyTexAttributeName, textures[texNum]);
+  for (const auto& material : MaterialsOf(furMaterialName)) material->SetTexture(furTexAttributeName, textures[texNum]);
+  jumpToTexNum = false;
   texName = textures[texNum] ? textures[texNum]->Name() : "";
 }
 
+void ProtoTextureChanger::SetDirty() {
+  for (const std::string& role : {bodyMaterialName, furMaterialName}) {
+    for (const auto& material : MaterialsOf(role)) material->SetFloat(AnimalUtils::DIRTY_ID, dirtyValue);
+  }
+}
+
+void ProtoTextureChanger::SetFurMask(bool isSetTex) {
+  if (!furMaskTex) return;
+  for (const auto& material : MaterialsOf(furMaterialName)) {
+    material->SetTexture(AnimalUtils::FUR_MASK_ID, isSetTex ? furMaskTex : nullptr);
+  }
+}
+
 void ProtoTextureChanger::Update() {
-  if (textures.empty()) return;
   const int count = static_cast<int>(textures.size());
-  if (Input::KeyDown(Key::Up)) {
+  if (count > 0 && Input::KeyDown(Key::Up)) {
     texNum = (texNum + 1) % count;
     SetTex();
   }
-  if (Input::KeyDown(Key::Down)) {
+  if (count > 0 && Input::KeyDown(Key::Down)) {
     texNum = (texNum - 1 + count) % count;
     SetTex();
   }
+  if (jumpToTexNum) SetTex();
+  SetDirty();
+  SetFurMask(furMaskOn);
 }
 
 }  // namespace game::devtools

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
@@ -24,6 +25,12 @@ struct ProtoJoystickToEvents {
                         float& speed, float& direction);
 };
 
+/// Eases the animator's touch of the body towards a side and a front-to-back place.
+struct ProtoCtrlTouchBody {
+  engine::Ref<engine::Animator> _animator;
+  void Do(float TouchBodyLR, float TouchBodyFB, float seconds) const;
+};
+
 /// Turns the sticks into the pet's locomotion and neck, and four keys into its triggers.
 class ProtoCharacterController final : public engine::Component {
  public:
@@ -39,24 +46,53 @@ class ProtoCharacterController final : public engine::Component {
               triggerName_Jump = "TouchObj";
 
   float speed = 0, direction = 0, horizontal2 = 0, vertical2 = 0;
+  /// Made with the controller and driven by whoever wants a touch.
+  ProtoCtrlTouchBody ctrlTouchBody;
 
  private:
+  void Start() override;
   void Update() override;
 };
 
-/// Swaps the pet's coat between textures by the up and down keys.
+/// Eases the animator's good feeling, which runs to twice the value given.
+struct ProtoCtrlGoodFeeling {
+  engine::Ref<engine::Animator> _animator;
+  void Do(float goodfeeling, float seconds) const;
+};
+
+/// Eases the animator's twist and excitement.
+struct ProtoCtrlTwist {
+  engine::Ref<engine::Animator> _animator;
+  void Do(float twist, float excite, float seconds) const;
+};
+
+/// Swaps the pet's coat between textures by the up and down keys, and every frame gives its coat the dirt and the fur
+/// mask that are set.
 class ProtoTextureChanger final : public engine::Component {
  public:
   engine::Ref<engine::Node> myObj;
   std::vector<std::shared_ptr<engine::Texture>> textures;
   int texNum = 0;
+  bool jumpToTexNum = false;  ///< Set with `texNum` to show that texture.
+  float dirtyValue = 0;
   std::string texName = "texName";
+  std::string dogName = "Shiba", bodyMaterialName = "Base", furMaterialName = "Fur";
+  std::string bodyTexAttributeName = "_MainTex", furTexAttributeName = "_MainTex";
+  std::shared_ptr<engine::Texture> furMaskTex;
+  bool furMaskOn = false;
+  std::shared_ptr<engine::Texture> dirtyTex;
 
   /// Nothing while there are no textures.
   void SetTex();
+  void SetDirty();
+  /// Only with a fur mask: puts it on, or takes it off.
+  void SetFurMask(bool isSetTex);
 
  private:
+  void Start() override;
   void Update() override;
+  /// The pet's material that is named after the dog and the role.
+  std::vector<std::shared_ptr<engine::Material>> MaterialsOf(const std::string& role) const;
 };
 
 }  // namespace game::devtools

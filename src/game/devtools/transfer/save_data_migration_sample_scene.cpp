@@ -104,6 +104,10 @@ engine::Routine SaveDataMigrationSampleScene::UploadRoutine() {
 
 engine::Routine SaveDataMigrationSampleScene::InquireRoutine() {
   m_DownloadUuid = engine::NewUuid();
+  // What an earlier inquiry found is no longer known to be there.
+  m_DataSize = 0;
+  m_DownloadDivideCount = 0;
+  UpdateStatusText();
   const InquireApi::Request request{m_BackupCode, _password, m_DownloadUuid};
   for (bool success = false, ended = false; !success && !ended;) {
     InquireApi::Response reply;

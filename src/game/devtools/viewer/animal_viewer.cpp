@@ -5,7 +5,6 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
-#include "game/content/params/animal_color_setting.h"
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -101,17 +100,7 @@ void AnimalViewer::OnDestroy() {
   if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(_roomBundle);
 }
 
-int AnimalViewer::ColorCount() const {
-  const AnimalSet& set = ANIMAL_SET[_animalIndex];
-  const auto& setting = AnimalColorSetting::_table[AnimalUtils::GetAnimalTypeIndex(set.animal, set.typeInAnimal)];
-  int count = 0;
-  if (setting) {
-    for (const AnimalColorList& list : setting->_colorList) {
-      for (const int color : list.colors) count = std::max(count, color + 1);
-    }
-  }
-  return count;
-}
+int AnimalViewer::ColorCount() const { return ANIMAL_SET[_animalIndex].colorCnt; }
 
 void AnimalViewer::SelectAnimal(int move) {
   const int row = _animalIndex + move;

@@ -25,16 +25,17 @@ class AnimalViewer final : public DevScene {
   struct AnimalSet {
     Animal animal;
     int typeInAnimal;
+    int colorCnt;  ///< Coat textures of the breed.
   };
-  static constexpr std::array<AnimalSet, 9> ANIMAL_SET = {{{Animal::Dog, 0},
-                                                           {Animal::Dog, 1},
-                                                           {Animal::Dog, 2},
-                                                           {Animal::Dog, 3},
-                                                           {Animal::Dog, 4},
-                                                           {Animal::Dog, 5},
-                                                           {Animal::Cat, 0},
-                                                           {Animal::Cat, 1},
-                                                           {Animal::Cat, 2}}};
+  static constexpr std::array<AnimalSet, 9> ANIMAL_SET = {{{Animal::Dog, 0, 44},
+                                                           {Animal::Dog, 1, 49},
+                                                           {Animal::Dog, 2, 37},
+                                                           {Animal::Dog, 3, 16},
+                                                           {Animal::Dog, 4, 40},
+                                                           {Animal::Dog, 5, 10},
+                                                           {Animal::Cat, 0, 49},
+                                                           {Animal::Cat, 1, 37},
+                                                           {Animal::Cat, 2, 32}}};
   static constexpr int ROOM_CNT = 4;
 
   /// A held key acts at once, again after 0.3 s and then every 0.1 s.

@@ -17,8 +17,8 @@ engine::Ref<engine::Canvas> canvas;
 
 }  // namespace
 
-void ImageViewer::DispImage(std::shared_ptr<engine::Texture> texture) {
-  if (!texture) return;
+engine::Node* ImageViewer::DispImage(std::shared_ptr<engine::Texture> texture) {
+  if (!texture) return nullptr;
   if (!canvas) {
     engine::Node& node = engine::Node::Create("DebugCanvas");
     node.Add<engine::RectTransform>();
@@ -30,12 +30,16 @@ void ImageViewer::DispImage(std::shared_ptr<engine::Texture> texture) {
   engine::Node& image = engine::Node::Create("DebugImage", &canvas->GetNode());
   image.Add<engine::RectTransform>().Author({{0, 0}, {0, 0}}, {{0, 0}, shown}, {0, 0});
   image.Add<engine::RawImage>().texture = std::move(texture);
+  return &image;
 }
 
-void ImageViewer::DispPngData(engine::ByteView bytes) {
+engine::Node* ImageViewer::DispPngData(engine::ByteView bytes) {
   const auto texture = ImageUtil::Byte2Png(bytes);
-  if (!texture) return engine::LogWarning("{0}", texture.Message());
-  DispImage(*texture);
+  if (!texture) {
+    engine::LogWarning("{0}", texture.Message());
+    return nullptr;
+  }
+  return DispImage(*texture);
 }
 
 }  // namespace game::devtools
