@@ -11,13 +11,13 @@ if(TRELLOWIN_FUZZ)
 endif()
 
 # Instruments the sources that read outside data, in the fuzzing build only: the readers of saves, transfers,
-# downloads and bundles, and of each kind of file within a bundle.
+# downloads and bundles, of each kind of file within a bundle, and of the camera's pictures.
 function(trace_branches)
   if(TRELLOWIN_FUZZ)
     file(GLOB_RECURSE parsers CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/src/engine/core/*.cpp ${CMAKE_SOURCE_DIR}/src/engine/assets/*.cpp
       ${CMAKE_SOURCE_DIR}/src/engine/audio/audio_clip.cpp ${CMAKE_SOURCE_DIR}/src/engine/audio/vorbis_headers.cpp
-      ${CMAKE_SOURCE_DIR}/src/engine/platform/crypto.cpp
+      ${CMAKE_SOURCE_DIR}/src/engine/platform/crypto.cpp ${CMAKE_SOURCE_DIR}/src/engine/platform/camera_feed.cpp
       ${CMAKE_SOURCE_DIR}/src/engine/render/texture.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/model.cpp
       ${CMAKE_SOURCE_DIR}/src/engine/render/material.cpp ${CMAKE_SOURCE_DIR}/src/engine/render/shader*.cpp
       ${CMAKE_SOURCE_DIR}/src/engine/scene/template.cpp ${CMAKE_SOURCE_DIR}/src/engine/scene/scenes.cpp

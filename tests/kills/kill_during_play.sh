@@ -2,7 +2,10 @@
 # Kills the game with SIGKILL at random moments of play, and checks after each that the next launch reads the whole of
 # what the last finished save held, or of a save begun after it: points, items, pets, rooms, clothes and all else. The
 # game tells playtest of each save as it begins and finishes, and of what a launch read (playtest --saves).
-# usage: kill_during_play.sh PLAYTEST KILLS SEED
+# usage: kill_during_play.sh PLAYTEST KILLS SEED [SETUP PLAY]
+# SETUP is the script that makes the save from an empty data folder (the first day by default), or a folder to start
+# from that holds the data folder and the record of its saves of an earlier run ("data" and "saves"). PLAY is what each launch plays until the kill (days of care by default); a PLAY that takes a shot named
+# "inside" is killed at a random moment soon after it, in the scene that it entered.
 set -euo pipefail
 playtest=$1
 kills=$2
@@ -27,22 +30,49 @@ fail() {
   exit 1
 }
 
-play --seed "$seed" --clock "$(day 0)" "$here/../journeys/first_day.play" >"$work/setup.log" 2>&1 ||
-  fail 0 "the first day did not finish" setup.log
+setup=$(readlink -f "${4:-$here/../journeys/first_day.play}")
+script=$(readlink -f "${5:-$here/play.play}")
+if [[ -d $setup ]]; then
+  cp -r "$setup/data" "$data"
+  cp -r "$setup/saves" "$saves"
+else
+  # Ten days before the first kill, so that a set-up of several days of care ends before it.
+  start=0
+  [[ $# -ge 4 ]] && start=-10
+  play --seed "$seed" --clock "$(day $start)" "$setup" >"$work/setup.log" 2>&1 ||
+    fail 0 "the set-up did not finish" setup.log
+fi
+inside=$work/shots/inside.png
 
 finished=0
 later=0
 for ((k = 1; k <= kills; k++)); do
+  rm -f "$inside"
   setsid "$playtest" --shots "$work/shots" --data-dir "$data" --saves "$saves" --seed $((seed * 1000 + k)) \
-    --clock "$(day $((2 * k - 1)))" "$here/play.play" >"$work/play.log" 2>&1 &
+    --clock "$(day $((2 * k - 1)))" "$script" >"$work/play.log" 2>&1 &
   pid=$!
-  # Anywhere from the launch to a few days of care into the run.
-  sleep "$((RANDOM % 16 + 1)).$((RANDOM % 10))"
+  if grep -q '^shot inside$' "$script"; then
+    # Within a few seconds of entering the scene.
+    for ((waited = 0; waited < 600; waited++)); do
+      [[ ! -f $inside ]] && kill -0 "$pid" 2>/dev/null || break
+      sleep 0.5
+    done
+    [[ -f $inside ]] || fail "$k" "the scene did not open" play.log
+    sleep "$((RANDOM % 8)).$((RANDOM % 10))"
+  else
+    # Anywhere from the launch to a few days of care into the run.
+    sleep "$((RANDOM % 16 + 1)).$((RANDOM % 10))"
+  fi
   if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid" || fail "$k" "play stopped by itself" play.log
   fi
   kill -KILL -- "-$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  # The game runs in a child of playtest, which may outlive it by a moment and hold the data folder till it dies.
+  for ((waited = 0; waited < 100; waited++)); do
+    kill -0 -- "-$pid" 2>/dev/null || break
+    sleep 0.1
+  done
   pid=
 
   # What may open: the last finished save, or one that had begun after it when the process died.

@@ -7,10 +7,13 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -73,19 +76,19 @@ class Decoder {
     while (true) {
       const int received = avcodec_receive_frame(_codec.get(), _frame.get());
       if (received == 0) {
-        Convert(picture);
+        const bool converted = Convert(picture);
         const std::int64_t stamp = _frame->best_effort_timestamp;
         seconds = stamp == AV_NOPTS_VALUE ? seconds : static_cast<double>(stamp) * _timeBase;
         av_frame_unref(_frame.get());
-        return true;
+        return converted;
       }
       if (received != AVERROR(EAGAIN)) return false;
       if (av_read_frame(_input.get(), _packet.get()) < 0) {
         avcodec_send_packet(_codec.get(), nullptr);  // Drains the pictures that the decoder still holds.
         if (avcodec_receive_frame(_codec.get(), _frame.get()) != 0) return false;
-        Convert(picture);
+        const bool converted = Convert(picture);
         av_frame_unref(_frame.get());
-        return true;
+        return converted;
       }
       if (_packet->stream_index == _stream) avcodec_send_packet(_codec.get(), _packet.get());
       av_packet_unref(_packet.get());
@@ -100,18 +103,38 @@ class Decoder {
   }
 
  private:
-  void Convert(CameraPicture& picture) {
+  /// False for a picture of no size, or of a format that cannot be converted.
+  bool Convert(CameraPicture& picture) {
+    // The scaler writes in blocks that may run past the end of a row: it fills rows of an aligned stride, with one
+    // row to spare, and the picture takes them without the padding.
+    constexpr int kRowAlignment = 64;
     const int width = _frame->width, height = _frame->height;
+    if (width <= 0 || height <= 0) return false;
     const float shrink = std::min(1.0f, static_cast<float>(kLongestSide) / static_cast<float>(std::max(width, height)));
-    picture.width = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
-    picture.height = std::max(1, static_cast<int>(static_cast<float>(height) * shrink));
-    picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * 4);
+    const int shrunkWidth = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
+    const int shrunkHeight = std::max(1, static_cast<int>(static_cast<float>(height) * shrink));
     _converter.reset(sws_getCachedContext(_converter.release(), width, height,
-                                          static_cast<AVPixelFormat>(_frame->format), picture.width, picture.height,
+                                          static_cast<AVPixelFormat>(_frame->format), shrunkWidth, shrunkHeight,
                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    std::uint8_t* rows[] = {picture.rgba.data()};
-    const int strides[] = {picture.width * 4};
-    sws_scale(_converter.get(), _frame->data, _frame->linesize, 0, height, rows, strides);
+    if (!_converter) return false;
+    const int row = shrunkWidth * 4;
+    const int stride = (row + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
+    _scaled.resize(static_cast<std::size_t>(stride) * (shrunkHeight + 1) + kRowAlignment);
+    std::uint8_t* aligned =
+        _scaled.data() +
+        (kRowAlignment - reinterpret_cast<std::uintptr_t>(_scaled.data()) % kRowAlignment) % kRowAlignment;
+    std::uint8_t* rows[] = {aligned};
+    const int strides[] = {stride};
+    if (sws_scale(_converter.get(), _frame->data, _frame->linesize, 0, height, rows, strides) != shrunkHeight)
+      return false;
+    picture.width = shrunkWidth;
+    picture.height = shrunkHeight;
+    picture.rgba.resize(static_cast<std::size_t>(row) * shrunkHeight);
+    for (int y = 0; y < shrunkHeight; ++y) {
+      std::copy_n(aligned + static_cast<std::size_t>(y) * stride, row,
+                  picture.rgba.data() + static_cast<std::size_t>(y) * row);
+    }
+    return true;
   }
 
   Owned<AVFormatContext> _input;
@@ -119,6 +142,7 @@ class Decoder {
   Owned<AVFrame> _frame;
   Owned<AVPacket> _packet;
   Owned<SwsContext> _converter;
+  std::vector<std::uint8_t> _scaled;
   int _stream = -1;
   double _timeBase = 0;
 };

@@ -147,10 +147,14 @@ void MenuRecording::takePhoto() {
 
 void MenuRecording::askToKeepPhoto(bool success, engine::Callback<void(bool)> saveDecision) {
   if (!success) return;
-  // The answer may come after the camera mode has been left, and the photo with it.
-  AskForAlbum(
-      _recordingCamera->Bind([this, saveDecision] { openPopup(true, saveDecision, _recordingCamera->LastPhoto()); }),
-      _recordingCamera->Bind([saveDecision] { saveDecision(false); }));
+  // The camera mode may have let its camera go in this very frame, while the camera lives on to the frame's end; and
+  // the answer may come after the mode has been left, and the photo with it.
+  if (!_recordingCamera) return saveDecision(false);
+  const auto keep = [this, saveDecision] {
+    if (!_recordingCamera) return saveDecision(false);
+    openPopup(true, saveDecision, _recordingCamera->LastPhoto());
+  };
+  AskForAlbum(_recordingCamera->Bind(keep), _recordingCamera->Bind([saveDecision] { saveDecision(false); }));
 }
 
 void MenuRecording::startRecording() {
