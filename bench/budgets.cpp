@@ -416,7 +416,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
         Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
         Scene{"walk", "walk: pet, leash, points, screen", 14},
         Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10},
-        Scene{"disc_competition", "disc competition: three dressed dogs, a disc in flight, menu", 20},
+        Scene{"disc_competition", "disc competition: three dressed dogs, one in view, a disc, menu", 20},
         Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 14},
         Scene{"feather", "feather play: room, cat close up, wand, menu", 20, 0, false, true}}) {
     if (!wanted(scene.script)) continue;
