@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 
 namespace server {
 namespace {
@@ -38,6 +39,6 @@ void AddContentRoutes(httplib::Server& http, std::string folder) {
   });
 }
 
-std::string DefaultContentFolder() { return engine::files::ProgramFolder() + "/../content"; }
+std::string DefaultContentFolder() { return engine::ShippedFolder("content"); }
 
 }  // namespace server

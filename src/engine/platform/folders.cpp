@@ -42,11 +42,16 @@ std::string PicturesFolder() {
 
 }  // namespace
 
+std::string ShippedFolder(std::string_view name) {
+  const std::string installed = files::ProgramFolder() + "/../share/trellowin/" + std::string(name);
+  return files::IsFolder(installed) ? installed : files::ProgramFolder() + "/../" + std::string(name);
+}
+
 std::string Folders::Data = UserFolder("XDG_DATA_HOME", "/.local/share");
 std::string Folders::Cache = UserFolder("XDG_CACHE_HOME", "/.cache");
 std::string Folders::Pictures = PicturesFolder();
 std::string Folders::State = UserFolder("XDG_STATE_HOME", "/.local/state");
-std::string Folders::Packaged = files::ProgramFolder() + "/../packaged";
+std::string Folders::Packaged = ShippedFolder("packaged");
 
 void Folders::UseOnly(const std::string& folder) {
   Data = folder.substr(0, folder.find_last_not_of('/') + 1);

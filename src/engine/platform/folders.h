@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,5 +21,9 @@ struct Folders {
   /// Puts all that the program writes under one folder, which becomes `Data`.
   static void UseOnly(const std::string& folder);
 };
+
+/// A folder that ships beside the program: `share/trellowin/NAME` of an installed game, where the desktop's layout
+/// wants it, and otherwise `NAME` of the build folder that holds the program.
+std::string ShippedFolder(std::string_view name);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bake/desktop/desktop_files.h"
 #include "bake/pipeline/checks.h"
 #include "bake/pipeline/mirror.h"
 #include "bake/pipeline/packing.h"
@@ -48,6 +49,7 @@ void Bake(const Options& options) {
 
   OrRefuse(files::Remove(stampPath), "the stamp");
   WriteBundles(bundles, options.output + "/bundles");
+  WriteDesktopFiles(product, options.output + "/desktop");
   Publish(sources.ReadRecord<DeliveryRules>("assets/delivery.json"), bundles, options.output);
   if (!refusals.empty()) throw Refusal(refusals);
   OrRefuse(files::Write(stampPath, engine::AsBytes(stamp)), "the stamp");
