@@ -88,18 +88,11 @@ TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
   UserData::SetThrowToyData(ToySaveData(1, 2, 2));
   Adopt(Animal::Dog, 0);
   Begin();
-  _player.Tap("/ChosenToy");
-  _player.Until("/Items/Item1");
-  _player.Tap("/Items/Item1");
-  _player.Tap("@Window_Decide");
-  _player.Until("/StartThrowing");
+  ChooseToy("Item1");
   EXPECT_TRUE(_player.Sees("\"2\""));
   _player.Tap("/StartThrowing");
   for (const double hold : {0.05, 2.2}) {
-    _player.Until("/ThrowArea");
-    _player.Wait(1.5);
-    _player.Hold("/ThrowArea", hold);
-    _player.Until("/Receiving/StrokePet", 60);
+    ThrowAndWaitForTheReturn(hold);
     _player.Tap("/Receiving/TakeToy");
   }
   _player.Until("@ThrowToys_DialogBreak", 10);
@@ -119,16 +112,9 @@ TEST_F(ToyStage, StrokingThePetThatBroughtTheToyBackPraisesIt) {
   UserData::SetThrowToyData(ToySaveData(1, 1, 20));
   Adopt(Animal::Dog, 0);
   Begin();
-  _player.Tap("/ChosenToy");
-  _player.Until("/Items/Item1");
-  _player.Tap("/Items/Item1");
-  _player.Tap("@Window_Decide");
-  _player.Until("/StartThrowing");
+  ChooseToy("Item1");
   _player.Tap("/StartThrowing");
-  _player.Until("/ThrowArea");
-  _player.Wait(1.5);
-  _player.Hold("/ThrowArea", 0.05);
-  _player.Until("/Receiving/StrokePet", 60);
+  ThrowAndWaitForTheReturn(0.05);
   const int before = UserData::GetUserData().data.point;
   _player.Tap("/Receiving/StrokePet");
   _player.Until("/ThrowArea", 10);
@@ -212,21 +198,14 @@ TEST_F(ToyStage, APetIdlesWhileItWaitsWithoutTheToyAndStandsStillWithIt) {
   };
   EXPECT_TRUE(idles(10)) << "before the first throw";
   _player.Tap("/StartThrowing");
-  _player.Until("/ThrowArea");
-  _player.Wait(1.5);
-  _player.Hold("/ThrowArea", 0.05);
-  _player.Until("/Receiving/StrokePet", 60);
+  ThrowAndWaitForTheReturn(0.05);
   EXPECT_FALSE(idles(3)) << "with the toy in its mouth";
   _player.Tap("/Receiving/TakeToy");
   _player.Until("/ThrowArea", 10);
   EXPECT_TRUE(idles(10)) << "after the toy was taken";
   _player.Tap("/ThrowBack");
   _player.Until("/StartThrowing");
-  _player.Tap("/ChosenToy");
-  _player.Until("/Items/Item1");
-  _player.Tap("/Items/Item1");
-  _player.Tap("@Window_Decide");
-  _player.Until("/StartThrowing");
+  ChooseToy("Item1");
   EXPECT_TRUE(idles(10)) << "after the toy in hand was changed";
 }
 
@@ -254,10 +233,7 @@ TEST_F(ToyStage, AToyThatTheTablesLackIsKeptButNotOfferedAndGivesNothing) {
   Thrower().CurrentToy()->SetToyID(kUnknown);
   const int points = UserData::GetUserData().data.point;
   _player.Tap("/StartThrowing");
-  _player.Until("/ThrowArea");
-  _player.Wait(1.5);
-  _player.Hold("/ThrowArea", 0.05);
-  _player.Until("/Receiving/StrokePet", 60);
+  ThrowAndWaitForTheReturn(0.05);
   _player.Tap("/Receiving/StrokePet");
   _player.Until("@ThrowToys_DialogBreak", 10);
   EXPECT_EQ(UserData::GetUserData().data.point, points);

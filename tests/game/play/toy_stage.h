@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/scenes.h"
@@ -63,6 +65,24 @@ class ToyStage : public testing::Test {
   }
 
   CatchToyPlayer& Thrower() const { return *_manager->GetNode().Get<CatchToyPlayer>(); }
+
+  /// From the top buttons: chooses the toy of that icon, and returns once the top buttons show again.
+  void ChooseToy(const std::string& item) {
+    const std::string icon = "/Items/" + item;
+    _player.Tap("/ChosenToy");
+    _player.Until(icon.c_str());
+    _player.Tap(icon.c_str());
+    _player.Tap("@Window_Decide");
+    _player.Until("/StartThrowing");
+  }
+
+  /// From the throw area: a throw of that hold, and the wait until the pet that brought the toy back can be stroked.
+  void ThrowAndWaitForTheReturn(double hold) {
+    _player.Until("/ThrowArea");
+    _player.Wait(1.5);
+    _player.Hold("/ThrowArea", hold);
+    _player.Until("/Receiving/StrokePet", 60);
+  }
 
   const support::BakedContent _content;
   support::InterfaceStage _stage;
