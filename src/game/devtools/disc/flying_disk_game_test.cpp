@@ -47,7 +47,7 @@ class FlyingDiskGameTest final : public DevScene {
   engine::Routine SetUp() {
     co_await LoadAdditionScene(AdditionScenes);
     // The field brings the main camera, which the collider rides on.
-    ReadyFieldCamera(_batch);
+    ReadyFieldCamera(_batch, *this);
     _batch.Start();
     const FlyingDiskGameManager::Rivals rivals = FlyingDiskGameManager::LotteryEnemyDogs(GameClass);
     if (!rivals.weak || !rivals.strong) {

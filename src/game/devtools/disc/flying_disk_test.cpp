@@ -50,7 +50,7 @@ class FlyingDiskTest final : public DevScene {
   engine::Routine SetUp() {
     co_await LoadAdditionScene(AdditionScenes);
     // The field brings the main camera, which the collider rides on.
-    ReadyFieldCamera(_batch);
+    ReadyFieldCamera(_batch, *this);
     _batch.Start();
     // The catchers are the scene's own, of the breeds that the records now hold.
     std::vector<AnimalUtils::Loader::Param> dogs;

@@ -21,7 +21,7 @@ ENGINE_COMPONENT(FlyingDiskController);
 
 void FlyingDiskController::Start() {
   _batch = std::make_unique<MultiLoader>();
-  ReadyFieldCamera(*_batch);
+  ReadyFieldCamera(*_batch, *this);
   _batch->OnLoaded(Bind(&FlyingDiskController::ReadyDisk));
   _batch->Start();
 }

@@ -23,7 +23,7 @@ ENGINE_COMPONENT(FlyingDiskGameController);
 
 void FlyingDiskGameController::Start() {
   _batch = std::make_unique<MultiLoader>();
-  ReadyFieldCamera(*_batch);
+  ReadyFieldCamera(*_batch, *this);
   _batch->OnLoaded(Bind(&FlyingDiskGameController::ReadyDiskGame));
   _batch->Start();
 }
