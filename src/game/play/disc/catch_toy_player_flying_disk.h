@@ -76,6 +76,7 @@ class CatchToyPlayer_FlyingDiskAuto final : public CatchToyPlayer_FlyingDisk {
 
  private:
   engine::Routine ReadyThrowToy(int toyId);
+  engine::Routine SwingDisc(class RivalThrowerFigure figure);
   int DrawDisc() const;
 
   float _currentSideAngle = 0;

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "game/play/disc/catch_object_toy_flying_disk.h"
 #include "game/play/disc/catch_toy_player_flying_disk.h"
 #include "game/play/disc/flying_disk_manager.h"
+#include "game/play/disc/rival_thrower_figure.h"
 #include "game/play/toys/catch_toy_animal.h"
 
 namespace game {
@@ -72,7 +75,10 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::OnToyThrow() {
     FinishCatchToy(true);
     co_return;
   }
-  co_await engine::Seconds(engine::Random::Range(NextThrowInterval.x, NextThrowInterval.y));
+  // The person's swing takes the last part of the pause, so that the throws keep their pace.
+  const RivalThrowerFigure figure(GetNode());
+  const float pause = engine::Random::Range(NextThrowInterval.x, NextThrowInterval.y);
+  co_await engine::Seconds(figure.Exists() ? std::max(pause - RivalThrowerFigure::kReleaseSeconds, 0.0f) : pause);
   if (_timeLimit) {
     FinishCatchToy(true);
     co_return;
@@ -99,7 +105,22 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::OnToyThrow() {
   const float rate = engine::Random::Range(-1.0f, 1.0f);
   const float shift = rate * (rate < 0 ? -SlideShift.x : SlideShift.y);
   _currentToy->SetThrowShift(shift, rate);
+  if (figure.Exists()) {
+    co_await SwingDisc(figure);
+    if (!_currentToy) co_return;
+  }
   StartRoutine(OnWaitToyAnimal());
+}
+
+engine::Routine CatchToyPlayer_FlyingDiskAuto::SwingDisc(RivalThrowerFigure figure) {
+  // The disc rides in the hand through the swing, and leaves it from the place where it was held.
+  figure.Swing();
+  const double release = engine::Time::Now() + RivalThrowerFigure::kReleaseSeconds;
+  while (engine::Time::Now() < release && _currentToy) {
+    co_await engine::NextFrame();
+    if (_throwIdleLocation && figure.Exists()) _throwIdleLocation->SetPosition(figure.HandPosition());
+  }
+  if (_throwIdleLocation) _throwIdleLocation->SetLocalPosition(ThrowHoldPosition);
 }
 
 engine::Routine CatchToyPlayer_FlyingDiskAuto::OnWaitToyAnimal() {

@@ -15,6 +15,7 @@
 #include "game/play/disc/catch_object_toy_flying_disk.h"
 #include "game/play/disc/catch_toy_animal_flying_disk.h"
 #include "game/play/disc/catch_toy_player_flying_disk.h"
+#include "game/play/disc/rival_thrower_figure.h"
 #include "game/play/toys/catch_toy_camera.h"
 #include "game/play/toys/catch_toy_hud.h"
 #include "game/progress/tutorial/tutorial.h"
@@ -243,6 +244,7 @@ engine::Routine FlyingDiskManager::FinishSetlement(bool game) {
 }
 
 void FlyingDiskManager::SetEnemyParameter(std::shared_ptr<const DiscGameDogsParam> record, int level) {
+  if (record) RivalThrowerFigure::Dress(GetNode(), record->id);
   _gameParam = std::move(record);
   _gameDiskLevel = level;
   for (const auto& catcher : Catchers()) catcher->SetGameParameter(level, DogType());
