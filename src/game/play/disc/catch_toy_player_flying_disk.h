@@ -76,7 +76,8 @@ class CatchToyPlayer_FlyingDiskAuto final : public CatchToyPlayer_FlyingDisk {
 
  private:
   engine::Routine ReadyThrowToy(int toyId);
-  engine::Routine SwingDisc(class RivalThrowerFigure figure);
+  /// The owner's swing, with the disc in the hand, until the disc leaves it.
+  engine::Routine SwingDisc();
   int DrawDisc() const;
 
   float _currentSideAngle = 0;

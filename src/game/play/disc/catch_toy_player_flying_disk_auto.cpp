@@ -106,14 +106,21 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::OnToyThrow() {
   const float shift = rate * (rate < 0 ? -SlideShift.x : SlideShift.y);
   _currentToy->SetThrowShift(shift, rate);
   if (figure.Exists()) {
-    co_await SwingDisc(figure);
+    co_await SwingDisc();
     if (!_currentToy) co_return;
+    if (_timeLimit) {
+      // The time ran out during the swing: the disc stays in the hand.
+      FinishCatchToy(true);
+      co_return;
+    }
   }
   StartRoutine(OnWaitToyAnimal());
 }
 
-engine::Routine CatchToyPlayer_FlyingDiskAuto::SwingDisc(RivalThrowerFigure figure) {
-  // The disc rides in the hand through the swing, and leaves it from the place where it was held.
+engine::Routine CatchToyPlayer_FlyingDiskAuto::SwingDisc() {
+  // The disc rides in the hand through the swing, and leaves it from the place where it was held. The figure is its
+  // own: an argument of an awaited call would be destroyed twice.
+  const RivalThrowerFigure figure(GetNode());
   figure.Swing();
   const double release = engine::Time::Now() + RivalThrowerFigure::kReleaseSeconds;
   while (engine::Time::Now() < release && _currentToy) {
