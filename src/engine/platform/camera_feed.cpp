@@ -9,6 +9,9 @@ extern "C" {
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -187,13 +190,18 @@ class FileFeed final : public CameraFeed {
   double _time = 0, _offset = 0, _nextSeconds = 0;
 };
 
-/// A camera, read as fast as it delivers on a thread of its own.
-class DeviceFeed final : public CameraFeed {
+/// A camera, read as fast as it delivers on a thread of its own; or a file that stands in for one, read in real time.
+class LiveFeed final : public CameraFeed {
  public:
-  explicit DeviceFeed(std::unique_ptr<Decoder> decoder) : _decoder(std::move(decoder)), _thread([this] { Read(); }) {}
+  LiveFeed(std::unique_ptr<Decoder> decoder, bool isDevice)
+      : _decoder(std::move(decoder)), _isDevice(isDevice), _thread([this] { Read(); }) {}
 
-  ~DeviceFeed() override {
-    _stopping = true;
+  ~LiveFeed() override {
+    {
+      const std::scoped_lock lock(_mutex);
+      _stopping = true;
+    }
+    _wake.notify_all();
     _thread.join();
   }
 
@@ -208,11 +216,24 @@ class DeviceFeed final : public CameraFeed {
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   void Read() {
     CameraPicture picture;
     double seconds = 0;
-    while (!_stopping && _decoder->Next(picture, seconds)) {
-      const std::scoped_lock lock(_mutex);
+    Clock::time_point start = Clock::now();
+    while (!_stopping) {
+      if (!_decoder->Next(picture, seconds)) {
+        // A camera that ends has gone; a file starts again from the top.
+        if (_isDevice || !_decoder->Rewind() || !_decoder->Next(picture, seconds = 0)) break;
+        start = Clock::now();
+      }
+      std::unique_lock lock(_mutex);
+      // A device's pictures come as they are taken; a file's wait for their time.
+      if (!_isDevice) {
+        const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        if (_wake.wait_until(lock, due, [this] { return _stopping; })) break;
+      }
       std::swap(_picture, picture);
       ++_edition;
     }
@@ -220,33 +241,57 @@ class DeviceFeed final : public CameraFeed {
   }
 
   std::unique_ptr<Decoder> _decoder;
+  const bool _isDevice;
   std::mutex _mutex;
+  std::condition_variable _wake;
   CameraPicture _picture;
   std::uint64_t _edition = 0;
-  std::atomic<bool> _stopping = false;
-  std::thread _thread;
+  bool _stopping = false;  ///< Under `_mutex`.
+  std::thread _thread;     ///< Last, since it uses all the rest.
 };
 
 bool IsDevicePath(const std::string& source) { return source.starts_with("/dev/"); }
 
 }  // namespace
 
-std::string CameraFeed::FirstDevice() {
+// Video devices are named "video" and their number; other names in the folder are no cameras.
+std::vector<std::string> CameraFeed::Devices(const std::string& folder) {
+  std::vector<std::pair<int, std::string>> found;
   std::error_code error;
-  for (int index = 0; index < 4; ++index) {
-    const std::string path = Format("/dev/video{0}", index);
-    if (std::filesystem::exists(path, error)) return path;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("video")) continue;
+    int number = 0;
+    const char* digits = name.data() + 5;
+    const auto [end, fault] = std::from_chars(digits, name.data() + name.size(), number);
+    if (fault == std::errc() && end == name.data() + name.size() && end != digits)
+      found.emplace_back(number, entry.path().string());
   }
-  return {};
+  std::ranges::sort(found);
+  std::vector<std::string> paths;
+  for (auto& [number, path] : found) paths.push_back(std::move(path));
+  return paths;
+}
+
+std::string CameraFeed::FirstDevice() {
+  const std::vector<std::string> devices = Devices();
+  return devices.empty() ? std::string() : devices.front();
 }
 
 Result<std::unique_ptr<CameraFeed>> CameraFeed::Open(const std::string& source) {
   if (source.empty()) return Error{"No camera was named"};
+  if (IsDevicePath(source)) return OpenLive(source);
+  auto decoder = Decoder::Open(source, false);
+  if (!decoder) return decoder.Failure();
+  return std::unique_ptr<CameraFeed>(std::make_unique<FileFeed>(std::move(*decoder)));
+}
+
+Result<std::unique_ptr<CameraFeed>> CameraFeed::OpenLive(const std::string& source) {
+  if (source.empty()) return Error{"No camera was named"};
   const bool isDevice = IsDevicePath(source);
   auto decoder = Decoder::Open(source, isDevice);
   if (!decoder) return decoder.Failure();
-  if (isDevice) return std::unique_ptr<CameraFeed>(std::make_unique<DeviceFeed>(std::move(*decoder)));
-  return std::unique_ptr<CameraFeed>(std::make_unique<FileFeed>(std::move(*decoder)));
+  return std::unique_ptr<CameraFeed>(std::make_unique<LiveFeed>(std::move(*decoder), isDevice));
 }
 
 }  // namespace engine

@@ -39,8 +39,14 @@ class Camera final : public Component {
   /// Moves the node, without turning it, until `points` just fill `fill` of a picture of that aspect.
   void Frame(std::span<const Vec3> points, float aspect, float fill);
 
-  /// Draws now, whether the camera is enabled or not. `scale` lowers the resolution at which it does so.
+  /// Draws now, whether the camera is enabled or not. `scale` lowers the resolution at which it does so. A picture
+  /// drawn so into `target` stands for the frame: the frame's drawing does not draw it again. A `backdrop` that another
+  /// enabled camera draws into is brought up to the frame first.
   void Draw(RenderTexture& picture, float scale = 1.0f);
+  /// `target` holds this frame's picture already, drawn since the frame was last drawn.
+  bool HasDrawnTargetThisFrame() const;
+  /// After the frame's drawing: a frame drawn again, in the same game time, draws every target again.
+  static void EndFrameDrawing() { ++_framesDrawn; }
   /// While something hides its picture: readies for the driver what it would draw, without drawing, as far as
   /// `pixels` of textures last. They are lowered by what was uploaded.
   void PrepareAhead(std::int64_t& pixels) const;
@@ -74,6 +80,10 @@ class Camera final : public Component {
   Vec2 Spread(float aspect) const;
   View ViewFor(float aspect) const;
   void DrawScene(const RenderTexture& picture) const;
+  void DrawBackdropFirst();
+
+  static inline std::int64_t _framesDrawn = 0;
+  std::int64_t _targetDrawnInFrame = -1, _targetDrawnAfter = -1;
 };
 
 }  // namespace engine

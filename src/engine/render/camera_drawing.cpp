@@ -19,6 +19,11 @@
 namespace engine {
 
 void Camera::Draw(RenderTexture& picture, float scale) {
+  if (&picture == target.get()) {  // Before the backdrop, which might show this.
+    _targetDrawnInFrame = Time::Frame();
+    _targetDrawnAfter = _framesDrawn;
+  }
+  DrawBackdropFirst();
   const bool showsThrough = !backdrop && !target && background.a < 1.0f;
   if (scale == 1.0f && effects.empty() && !showsThrough) {
     DrawScene(picture);
@@ -36,6 +41,17 @@ void Camera::Draw(RenderTexture& picture, float scale) {
     Blit(scratch[turn].OfSize(width, height), picture, showsThrough ? Blend::Premultiplied : Blend::Off);
   }
   onDrawn.Emit(picture);
+}
+
+void Camera::DrawBackdropFirst() {
+  if (!backdrop) return;
+  All().ForEach([&](Camera& other) {
+    if (&other != this && other.target == backdrop && !other.HasDrawnTargetThisFrame()) other.Draw(*other.target);
+  });
+}
+
+bool Camera::HasDrawnTargetThisFrame() const {
+  return target && _targetDrawnInFrame == Time::Frame() && _targetDrawnAfter == _framesDrawn;
 }
 
 void Camera::PrepareAhead(std::int64_t& pixels) const {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/image.h"
 #include "engine/platform/files.h"
 #include "engine/render/mp4_writer.h"
@@ -54,6 +57,37 @@ TEST(CameraFeed, AVideoFileKeepsTheGamesTimeAndStartsAgainAtItsEnd) {
     EXPECT_EQ(Middle(picture).r > 180, red) << "red is expected: " << red;
     EXPECT_EQ(Middle(picture).b > 180, !red);
   }
+}
+
+TEST(CameraFeed, TheCamerasAreTheVideoDevicesInTheOrderOfTheirNumbers) {
+  const support::TemporaryData data;
+  const std::string folder = data.Folder();
+  EXPECT_TRUE(CameraFeed::Devices(folder).empty()) << "a machine without a camera has none";
+  EXPECT_TRUE(CameraFeed::Devices(folder + "/missing").empty());
+  for (const char* name : {"video10", "video2", "vbi0", "videoX", "video", "video0", "media0"}) {
+    ASSERT_TRUE(files::Write(folder + "/" + name, Bytes{}));
+  }
+  const std::vector<std::string> expected{folder + "/video0", folder + "/video2", folder + "/video10"};
+  EXPECT_EQ(CameraFeed::Devices(folder), expected);
+}
+
+// A camera is read on a thread of its own; a video read the same way stands in for one.
+TEST(CameraFeed, AVideoReadLiveSendsItsPicturesInItsOwnTimeAndStopsWhenClosed) {
+  const support::TemporaryData data;
+  auto feed = CameraFeed::OpenLive(WriteRedThenBlue(data.Folder()));
+  ASSERT_TRUE(feed) << feed.Message();
+  std::uint64_t edition = 0;
+  CameraPicture picture;
+  std::vector<bool> reds;  // Of the pictures seen, in order.
+  for (int poll = 0; poll < 1000 && (reds.empty() || reds.back()); ++poll) {
+    if ((*feed)->TakeNewer(edition, picture)) reds.push_back(Middle(picture).r > 180);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(reds.empty());
+  EXPECT_TRUE(reds.front()) << "the first second is red";
+  EXPECT_FALSE(reds.back()) << "the blue second follows without any call to Advance";
+  EXPECT_EQ(picture.width, kWidth);
+  feed->reset();  // Its thread ends, although it would go on from the top.
 }
 
 TEST(CameraFeed, WhatIsNoVideoIsRefusedWithItsName) {

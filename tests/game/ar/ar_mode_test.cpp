@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/ar_tracking.h"
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mp4_writer.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +9,7 @@
 #include "game/ar/controller/ar_recording_controller.h"
 #include "game/ar/floor/ar_floor_manager.h"
 #include "game/ar/light/light_adjustment.h"
+#include "game/foundation/flow/event_notifier.h"
 #include "game/home/home_stage.h"
 
 namespace game {
@@ -50,15 +52,19 @@ class ARStage : public HomeStage {
  protected:
   /// Up to the moment that Mochi stands on the floor.
   void Enter() {
+    FindTheFloor();
+    _player.Tap("@ArPet_GoOut");
+    SkipHowToPlay();
+    _player.Until("/ARAsset/Select/Dock/Look", 5);
+  }
+
+  void FindTheFloor() {
     EnterRoom();
     _player.Tap("@MainMenu_AR");
     _player.Until("@Permission_Camera_AR");
     _player.Tap("@Dialog_OK");
     SkipHowToPlay();
     _player.Until("@ArPet_FloorFound", 5);
-    _player.Tap("@ArPet_GoOut");
-    SkipHowToPlay();
-    _player.Until("/ARAsset/Select/Dock/Look", 5);
   }
 
   void SkipHowToPlay() {
@@ -69,6 +75,8 @@ class ARStage : public HomeStage {
     }
   }
 
+  static engine::Node& Pet() { return *AnimalUtils::_inRoomAnimals[0]; }
+  static engine::Camera& Lens(const char* name) { return *engine::Scenes::Find(name)->Get<engine::Camera>(); }
   static float AmbientLight() { return engine::Scenes::Find("Lighting")->Get<engine::Lighting>()->AmbientIntensity(); }
   static engine::Slider& LightSlider() { return *engine::Scenes::Find("Light/Slider")->Get<engine::Slider>(); }
 };
@@ -106,6 +114,7 @@ class ARModeOnVideo : public ARStage {
 
 TEST_F(ARModeOnVideo, TheVideoStandsInForTheCameraAndSetsThePetsLight) {
   EXPECT_FALSE(engine::Scenes::Find("Backdrop")) << "the drawn living room is not needed";
+  EXPECT_FALSE(_player.Sees("@ArPet_NoCamera"));
   const float wall = LightAdjustment::GetLightValue(engine::Image(1, 1, kWall));
   EXPECT_NEAR(LightSlider().Value(), wall, 0.03f);
   EXPECT_FLOAT_EQ(AmbientLight(), 1 + 2 * LightSlider().Value());
@@ -118,6 +127,61 @@ TEST_F(ARMode, ThePictureAndThenTheSliderSetThePetsLightFromOneToThree) {
   _player.Drag("/Light/Slider/Track/Handle", "/Light/Slider/Track/Groove", 0.4f);
   EXPECT_NEAR(LightSlider().Value(), 0.5f, 0.05f);
   EXPECT_FLOAT_EQ(AmbientLight(), 1 + 2 * LightSlider().Value());
+}
+
+// The mark lies on the floor, under the middle of the view, over the body of the pet to come.
+TEST_F(ARStage, TheMarkOnTheFloorShowsWhereThePetWillStand) {
+  FindTheFloor();
+  EXPECT_TRUE(_player.Sees("@ArPet_NoCamera")) << "playtest shows no camera";
+  const engine::Node& mark = *engine::Scenes::Find("PlaceMark");
+  ASSERT_TRUE(mark.IsActiveInHierarchy());
+  EXPECT_NEAR(mark.Position().y, engine::ARTracking::kFloorHeight, 1e-4f);
+  const engine::Vec3 ahead = mark.Position();
+  _player.Drag("700,1000", "300,1000", 0.6f);
+  _player.Wait(0.2);
+  EXPECT_GT(glm::distance(mark.Position(), ahead), 0.5f) << "it follows the view across the floor";
+
+  const engine::Vec3 shown = mark.Position();
+  _player.Tap("@ArPet_GoOut");
+  SkipHowToPlay();
+  _player.Until("/ARAsset/Select/Dock/Look", 5);
+  EXPECT_FALSE(mark.IsActiveInHierarchy());
+  const engine::Vec3 body = Pet().Position() + engine::Flat(Pet().Rotation() * engine::kForward) * 0.2f;
+  EXPECT_LT(glm::distance(body, shown), 0.05f);
+}
+
+TEST_F(ARMode, WhileAVideoRecordsTheDisplayShowsItsPictureInsteadOfDrawingThePetAgain) {
+  engine::Camera& display = Lens("ARCamera");
+  engine::Camera& capture = Lens("RecordingCamera");
+  const engine::LayerMask layers = display.layers;
+  const std::shared_ptr<engine::Texture> background = display.backdrop;
+  _player.Tap("@CameraMode_Video");
+  _player.Tap("/Record");
+  _player.Until("@Dialog_OK");
+  _player.Tap("@Dialog_OK");
+  _player.Wait(1);
+  ASSERT_TRUE(capture.target);
+  EXPECT_TRUE(capture.IsEnabled());
+  EXPECT_EQ(display.backdrop, capture.target);
+  EXPECT_EQ(display.layers.bits, 0u) << "the display draws no pet of its own";
+  EXPECT_LT(capture.order, display.order);
+
+  _player.Tap("/Record");
+  _player.Until("@ArPet_SaveDescription", 5);
+  EXPECT_EQ(display.backdrop, background);
+  EXPECT_EQ(display.layers.bits, layers.bits);
+  EXPECT_FALSE(capture.IsEnabled());
+}
+
+TEST_F(ARMode, AfterAStandingTrickThePetTurnsBackToThePlayer) {
+  Pet().SetRotation(engine::Euler(0, 180, 0) * Pet().Rotation());
+  _player.Tap("@ArPet_Voice");
+  _player.Until("/CountDown/One", 5);
+  _player.Wait(1.2);
+  EventNotifier::Notify(Event::Voice_OnActionMatch, EActions::Stand_SpinLeft);  // As the recogniser does.
+  _player.Wait(14);
+  const engine::Vec3 toPlayer = engine::Flat(engine::Scenes::Find("ARPlayer")->Position() - Pet().Position());
+  EXPECT_LT(engine::Angle(engine::Flat(Pet().Rotation() * engine::kForward), toPlayer), 25.0f);
 }
 
 TEST_F(ARMode, APhotoWaitsForARunningVideoWhichCanStillBeStopped) {

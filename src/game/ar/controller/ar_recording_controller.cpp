@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "game/ar/floor/ar_floor_manager.h"
+#include "game/ar/floor/ar_place_mark.h"
 #include "game/ar/light/light_adjustment.h"
 #include "game/ar/tracking/ar_session.h"
 #include "game/ar/ui/ar_asset_ui.h"
@@ -42,6 +43,7 @@ void ARRecordingController::Declare(engine::Fields& fields) {
   fields.Required("recorder", recorder);
   fields.Required("raycastManager", raycastManager);
   fields.Required("floorManager", floorManager);
+  fields.Required("placeMark", _placeMark);
   fields.Required("lightAdjustment", lightAdjustment);
   fields.Required("ARPlayer", ARPlayer);
   fields.Required("recordingCamera", recordingCamera);
@@ -182,7 +184,10 @@ void ARRecordingController::changeState(state next) {
     RemoveBackKey();
     ui.select.selectAnim->SetBool("In", false);
   }
-  if (nowState == state::rader) ui.rader.raderAnim->SetBool("Disabled", true);
+  if (nowState == state::rader) {
+    ui.rader.raderAnim->SetBool("Disabled", true);
+    _placeMark->Hide();
+  }
   nowState = next;
   if (next == state::select) {
     if (!_isTutorialPlayed && UserData::PlayTutorial(TutorialType::ARPet2)) {

@@ -16,6 +16,7 @@ namespace game {
 
 class ARAssetUI;
 class ARFloorManager;
+class ARPlaceMark;
 class ARSaveWindow;
 class ARSession;
 class AnimalMoveCommon;
@@ -116,6 +117,7 @@ class ARRecordingController final : public engine::Component {
   engine::Ref<RecordingController> recorder;
   engine::Ref<ARSession> raycastManager;
   engine::Ref<ARFloorManager> floorManager;
+  engine::Ref<ARPlaceMark> _placeMark;  ///< Where the pet would stand, while the place button is enabled.
   engine::Ref<LightAdjustment> lightAdjustment;
   engine::Ref<engine::Node> ARPlayer;
   engine::Ref<CRecordingCamera> recordingCamera;

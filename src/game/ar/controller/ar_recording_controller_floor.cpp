@@ -1,5 +1,6 @@
 #include "game/ar/controller/ar_recording_controller.h"
 #include "game/ar/floor/ar_floor_manager.h"
+#include "game/ar/floor/ar_place_mark.h"
 #include "game/ar/light/light_adjustment.h"
 #include "game/ar/tracking/ar_session.h"
 #include "game/ar/ui/ar_asset_ui.h"
@@ -15,8 +16,10 @@ void ARRecordingController::checkRader() {
   if (farEnough != raycastHitList.end()) {
     raycastTarget = static_cast<int>(farEnough - raycastHitList.begin());
     if (!isRader) setRaderButtonAble(true);
-  } else if (isRader) {
-    setRaderButtonAble(false);
+    _placeMark->Show(farEnough->position, farEnough->up, player);
+  } else {
+    if (isRader) setRaderButtonAble(false);
+    _placeMark->Hide();
   }
 }
 

@@ -40,6 +40,7 @@ void ARRecordingController::toVoiceButton() {
       Bind([this](VoiceRecognitionAnimal& move) {
         _currentMove = move;
         move.SetVoiceRecognitionAnimal();
+        move.FaceAfterTricks(ARPlayer);
       }));
 }
 
@@ -139,6 +140,7 @@ void ARRecordingController::Perform(EActions trick) {
       Bind([this](VoiceRecognitionAnimal& move) {
         _currentMove = move;
         move.SetVoiceRecognitionAnimal();
+        move.FaceAfterTricks(ARPlayer);
       }));
   StartRoutine(TellNewMoveRoutine(trick));
   counted();

@@ -57,7 +57,7 @@ void ARSceneScript::OnScreenLoaded(std::shared_ptr<engine::Template> screen) {
   _ARAssetUI->ARShadow->SetLayerOfTree(engine::Layer::Named("Default"));
   _ARAssetUI->ARShadow->SetActive(false);
   _ARFloorManager->ARShadow = _ARAssetUI->ARShadow;
-  if (const auto lens = _RecordingCamera->GetNode().Get<engine::Camera>()) _ARAssetUI->recordingUI->ShowIn(*lens);
+  _ARAssetUI->recordingUI->ShowIn(*_RecordingCamera);
   _ARAssetUI->BackgrandBlur->onValueChanged.Add(_CameraRenderBlur->Bind(&CameraRenderBlur::setBlurSize));
   _LightAdjustment->setRenderTexture(parentRenderTexture->getRenderTexture());
   _LightAdjustment->setSlider(_ARAssetUI->LightVolume);

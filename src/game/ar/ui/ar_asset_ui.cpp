@@ -77,6 +77,7 @@ void ARAssetUI::Declare(engine::Fields& fields) {
   fields.Required("ARShadow", ARShadow);
   fields.Required("ForceAnimalButton", ForceAnimalButton);
   fields.Required("SimulatedFloorLabel", SimulatedFloorLabel);
+  fields.Required("NoCameraLabel", NoCameraLabel);
 }
 
 // The cats' variant of the screen is never shown, whatever the pet.
@@ -88,6 +89,7 @@ void ARAssetUI::Start() {
     if (node) node->SetActive(false);
   }
   SimulatedFloorLabel->SetActive(engine::ARTracking::IsFloorSimulated());
+  NoCameraLabel->SetActive(!engine::ARTracking::Feed());
 }
 
 }  // namespace game

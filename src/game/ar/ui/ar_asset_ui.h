@@ -93,6 +93,7 @@ class ARAssetUI final : public engine::Component {
   engine::Ref<engine::Node> ARShadow;
   engine::Ref<engine::Button> ForceAnimalButton;
   engine::Ref<engine::Node> SimulatedFloorLabel;  ///< Says that the floor is a stand-in, while it is one.
+  engine::Ref<engine::Node> NoCameraLabel;        ///< Says that no camera's picture lies behind the pet.
 
  private:
   void Start() override;

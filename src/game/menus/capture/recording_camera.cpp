@@ -9,6 +9,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/full_screen_pass.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/texture.h"
 #include "engine/render/video_encoder.h"
@@ -39,6 +40,8 @@ ENGINE_COMPONENT(CRecordingCamera);
 CRecordingCamera::CRecordingCamera() = default;
 CRecordingCamera::~CRecordingCamera() = default;
 
+void CRecordingCamera::Declare(engine::Fields& fields) { fields("screen", _screen); }
+
 void CRecordingCamera::resizeCamera() {
   const engine::Int2 size(RecordingUtil::getRecordingSize());
   m_ReadPixelsRenderTexture = std::make_unique<engine::RenderTexture>(size.x, size.y);
@@ -46,7 +49,42 @@ void CRecordingCamera::resizeCamera() {
 
 engine::Image CRecordingCamera::Shoot(float detail) {
   GetNode().Get<engine::Camera>()->Draw(*m_ReadPixelsRenderTexture, detail);
+  onFramed.Emit(*m_ReadPixelsRenderTexture);
   return m_ReadPixelsRenderTexture->ReadPixels();
+}
+
+// The picture drawn now stands for the frame, so the display shows it without drawing the scene again.
+engine::Image CRecordingCamera::ShootShared() {
+  GetNode().Get<engine::Camera>()->Draw(*_sharedPicture);
+  engine::Blit(*_sharedPicture, *m_ReadPixelsRenderTexture);
+  onFramed.Emit(*m_ReadPixelsRenderTexture);
+  return m_ReadPixelsRenderTexture->ReadPixels();
+}
+
+// The display shows the middle of the shared picture, cut to its own shape, so that picture covers the display at
+// its resolution: the display loses nothing, and the video is as fine as what the player sees.
+void CRecordingCamera::ShareWithScreen(bool sharing) {
+  const engine::Ref<engine::Camera> lens = GetNode().Get<engine::Camera>();
+  if (!_screen || !lens) return;
+  if (sharing) {
+    const engine::Vec2 shape = RecordingUtil::getRecordingSize();
+    const engine::Vec2 seen = engine::Vec2(engine::Screen::PixelWidth(), engine::Screen::PixelHeight()) *
+                              engine::QualitySettings::ResolutionScale();
+    const engine::Int2 size(glm::round(shape * std::max(seen.x / shape.x, seen.y / shape.y)));
+    _sharedPicture = std::make_shared<engine::RenderTexture>(std::max(size.x, 2), std::max(size.y, 2));
+    lens->target = _sharedPicture;
+    lens->SetEnabled(true);
+    _screenLayers = std::exchange(_screen->layers, engine::LayerMask{});
+    _screenBackdrop = std::exchange(_screen->backdrop, _sharedPicture);
+  } else if (_sharedPicture) {
+    lens->SetEnabled(false);
+    lens->target = nullptr;
+    if (_screen) {
+      _screen->layers = _screenLayers;
+      _screen->backdrop = std::exchange(_screenBackdrop, nullptr);
+    }
+    _sharedPicture.reset();
+  }
 }
 
 bool CRecordingCamera::StartPhoto(OnFile onFile) {
@@ -83,6 +121,7 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
                                    .channels = Mixer::kChannels};
   videoRecorder = std::make_unique<engine::VideoEncoder>(VideoPath(), format);
   Mixer::SetCapturing(true);
+  ShareWithScreen(true);
   return true;
 }
 
@@ -98,7 +137,10 @@ void CRecordingCamera::RecordFrame() {
   // Game time falls behind in a long frame and the sound does not, so the picture catches up with that.
   _seconds = std::max(_seconds, _soundSeconds);
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
-  if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
+  if (frame >= _nextFrame && !videoRecorder->IsBehind() && _sharedPicture) {
+    videoRecorder->AddPicture(ShootShared(), frame);
+    _nextFrame = frame + 1;
+  } else if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     if (frame > _nextFrame) TradeDetailForSpeed();
     const auto started = std::chrono::steady_clock::now();
     videoRecorder->AddPicture(Shoot(_videoDetail), frame);
@@ -122,6 +164,7 @@ void CRecordingCamera::TradeDetailForSpeed() {
 
 void CRecordingCamera::StopInputs() {
   isRecording = false;
+  ShareWithScreen(false);
   videoRecorder->AddSound(Mixer::TakeCaptured());
   Mixer::SetCapturing(false);
 }

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
+class Camera;
 struct Image;
 class RenderTexture;
 class Texture;
@@ -16,9 +19,12 @@ class VideoEncoder;
 namespace game {
 
 /// Turns what the camera on its node sees into a temporary JPEG or MP4 file, one at a time. That camera is left
-/// disabled, and draws only when a picture is wanted.
+/// disabled, and draws only when a picture is wanted. Where it sees what the display's `screen` camera sees, a video
+/// is drawn once for both: while it records, that camera shows this one's picture instead of drawing the scene again.
 class CRecordingCamera final : public engine::Component {
  public:
+  void Declare(engine::Fields& fields) override;
+
   /// Gets the file, or nothing when there is none.
   using OnFile = engine::Callback<void(std::optional<std::string>)>;
 
@@ -42,6 +48,9 @@ class CRecordingCamera final : public engine::Component {
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
 
+  /// Each finished photo and video picture, at the recording size, for what lies over it.
+  engine::Signal<engine::RenderTexture&> onFramed;
+
  private:
   static constexpr int MOVIE_FPS = 30;
 
@@ -55,6 +64,8 @@ class CRecordingCamera final : public engine::Component {
   void RecordFrame();
   void TradeDetailForSpeed();
   void StopInputs();
+  void ShareWithScreen(bool sharing);
+  engine::Image ShootShared();
   engine::Routine FinishVideoRoutine();
 
   bool isRecording = false;
@@ -69,6 +80,12 @@ class CRecordingCamera final : public engine::Component {
   double _soundSeconds = 0;
   int _nextFrame = 0;
   float _videoDetail = 1;  ///< The share of the video's size at which its scene is drawn.
+
+  engine::Ref<engine::Camera> _screen;
+  /// While a video records with `_screen`: the scene in the video's shape, at the display's resolution.
+  std::shared_ptr<engine::RenderTexture> _sharedPicture;
+  engine::LayerMask _screenLayers;
+  std::shared_ptr<engine::Texture> _screenBackdrop;
 };
 
 }  // namespace game

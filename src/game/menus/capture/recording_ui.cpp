@@ -1,9 +1,9 @@
 #include "game/menus/capture/recording_ui.h"
 
-#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/screen/resolution_settings.h"
+#include "game/menus/capture/recording_camera.h"
 #include "game/menus/capture/recording_util.h"
 
 namespace game {
@@ -16,8 +16,8 @@ void RecordingUI::Declare(engine::Fields& fields) {
   fields.Required("recordingLogo", recordingLogo);
 }
 
-void RecordingUI::ShowIn(engine::Camera& camera) {
-  camera.onDrawn.Add(GetNode().Get<engine::Canvas>()->Bind(&engine::Canvas::DrawInto));
+void RecordingUI::ShowIn(CRecordingCamera& camera) {
+  camera.onFramed.Add(GetNode().Get<engine::Canvas>()->Bind(&engine::Canvas::DrawInto));
 }
 
 void RecordingUI::resize() {

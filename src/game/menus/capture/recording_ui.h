@@ -3,19 +3,20 @@
 #include "engine/scene/node.h"
 
 namespace engine {
-class Camera;
 class RectTransform;
 }  // namespace engine
 
 namespace game {
+
+class CRecordingCamera;
 
 /// The logo that photos and videos bear, on a canvas that the display never shows.
 class RecordingUI final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  /// From now on it lies over that camera's pictures.
-  void ShowIn(engine::Camera& camera);
+  /// From now on it lies over that camera's photos and videos.
+  void ShowIn(CRecordingCamera& camera);
   /// Fits it to the chosen size.
   void resize();
 

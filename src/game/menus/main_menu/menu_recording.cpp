@@ -10,6 +10,7 @@
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/util/native_utility.h"
 #include "game/menus/capture/ar_save_window.h"
+#include "game/menus/capture/recording_camera.h"
 #include "game/menus/capture/recording_controller.h"
 #include "game/menus/capture/recording_ui.h"
 #include "game/menus/capture/recording_util.h"
@@ -88,7 +89,7 @@ engine::Routine MenuRecording::LoadRoutine() {
   if (!_saveWindow) engine::LogWarning("Paid_Add of the bundle paid_add has no save window");
   const engine::Ref<engine::Camera> lens = cameraNode.Get<engine::Camera>();
   const engine::Ref<RecordingUI> logo = logoNode.Get<RecordingUI>();
-  if (!lens || !cameraNode.Get<RecordingController>() || !logo) {
+  if (!lens || !cameraNode.Get<RecordingController>() || !cameraNode.Get<CRecordingCamera>() || !logo) {
     engine::LogWarning("RecordingCamera or RecordingLogo of the bundle {0} cannot record", kRecordingBundle);
     engine::Destroy(cameraNode);
     engine::Destroy(logoNode);
@@ -100,7 +101,7 @@ engine::Routine MenuRecording::LoadRoutine() {
 
   lens->fieldOfView = mainCamera->fieldOfView;
   lens->background = mainCamera->background;
-  _recordingLogo->ShowIn(*lens);
+  _recordingLogo->ShowIn(*cameraNode.Get<CRecordingCamera>());
 }
 
 void MenuRecording::DestroyRecording() {

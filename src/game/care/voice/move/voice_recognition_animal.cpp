@@ -117,8 +117,18 @@ Routine VoiceRecognitionAnimal::OnUpdateActionAnimal() {
     const EActions action = _targetAction;
     co_await OnControlPoseStance(action);
     co_await OnCallAction(action);
-    if (_additionUpdate) StartRoutine(_additionUpdate);
+    if (_additionUpdate) {
+      StartRoutine(_additionUpdate);
+    } else {
+      co_await FaceViewer();
+    }
   }
+}
+
+Routine VoiceRecognitionAnimal::FaceViewer() {
+  constexpr float kFacingDegrees = 15;
+  if (!_viewer || _currentStance != Pose::Stand) co_return;
+  co_await OnTurnTarget(_viewer->Position(), kFacingDegrees);
 }
 
 Routine VoiceRecognitionAnimal::PlayPose(Pose stance) {
@@ -180,6 +190,7 @@ Routine VoiceRecognitionAnimal::OnLoopAction(float time) {
     time -= engine::Time::Delta();
   }
   co_await OnLoopFinish();
+  co_await FaceViewer();
 }
 
 Routine VoiceRecognitionAnimal::OnLoopFinish() {

@@ -18,6 +18,8 @@ class VoiceRecognitionAnimal final : public AnimalMoveCommon {
 
   /// Listens to `Voice_OnActionMatch` and starts taking commands.
   void SetVoiceRecognitionAnimal();
+  /// After each trick that ends standing, the pet turns in place until it faces `viewer` again.
+  void FaceAfterTricks(engine::Ref<engine::Node> viewer) { _viewer = std::move(viewer); }
 
   /// The pose that a trick needs; `Stand` for a value that is no trick.
   static PoseStance PoseOf(EActions action);
@@ -39,6 +41,7 @@ class VoiceRecognitionAnimal final : public AnimalMoveCommon {
   engine::Routine OnLoopFinish();
   engine::Routine OnSleepBodyAction();
   engine::Routine PlayPose(PoseStance stance);
+  engine::Routine FaceViewer();
   void StopAddition();
 
   PoseStance _currentStance = PoseStance::Stand;
@@ -47,6 +50,7 @@ class VoiceRecognitionAnimal final : public AnimalMoveCommon {
   engine::Action _additionFinish;
   bool _isLoopingAction = false;
   bool _isListening = false;
+  engine::Ref<engine::Node> _viewer;
 };
 
 }  // namespace game
