@@ -55,6 +55,7 @@ engine::Image CRecordingCamera::Shoot(float detail) {
 
 // The picture drawn now stands for the frame, so the display shows it without drawing the scene again.
 engine::Image CRecordingCamera::ShootShared() {
+  if (engine::Int2(_sharedPicture->Size()) != SharedSize()) MakeSharedPicture();
   GetNode().Get<engine::Camera>()->Draw(*_sharedPicture);
   engine::Blit(*_sharedPicture, *m_ReadPixelsRenderTexture);
   onFramed.Emit(*m_ReadPixelsRenderTexture);
@@ -62,20 +63,30 @@ engine::Image CRecordingCamera::ShootShared() {
 }
 
 // The display shows the middle of the shared picture, cut to its own shape, so that picture covers the display at
-// its resolution: the display loses nothing, and the video is as fine as what the player sees.
+// least at its resolution: the display loses nothing, and the video is as fine as the machine affords.
+engine::Int2 CRecordingCamera::SharedSize() const {
+  const engine::Vec2 video = m_ReadPixelsRenderTexture->Size();
+  const engine::Vec2 seen = engine::Vec2(engine::Screen::PixelWidth(), engine::Screen::PixelHeight()) *
+                            engine::QualitySettings::ResolutionScale();
+  const float cover = std::max(seen.x / video.x, seen.y / video.y);
+  return glm::max(engine::Int2(glm::round(video * std::max(_videoDetail, cover))), engine::Int2(2));
+}
+
+void CRecordingCamera::MakeSharedPicture() {
+  const engine::Int2 size = SharedSize();
+  _sharedPicture = std::make_shared<engine::RenderTexture>(size.x, size.y);
+  GetNode().Get<engine::Camera>()->target = _sharedPicture;
+  _screen->backdrop = _sharedPicture;
+}
+
 void CRecordingCamera::ShareWithScreen(bool sharing) {
   const engine::Ref<engine::Camera> lens = GetNode().Get<engine::Camera>();
   if (!_screen || !lens) return;
   if (sharing) {
-    const engine::Vec2 shape = RecordingUtil::getRecordingSize();
-    const engine::Vec2 seen = engine::Vec2(engine::Screen::PixelWidth(), engine::Screen::PixelHeight()) *
-                              engine::QualitySettings::ResolutionScale();
-    const engine::Int2 size(glm::round(shape * std::max(seen.x / shape.x, seen.y / shape.y)));
-    _sharedPicture = std::make_shared<engine::RenderTexture>(std::max(size.x, 2), std::max(size.y, 2));
-    lens->target = _sharedPicture;
-    lens->SetEnabled(true);
     _screenLayers = std::exchange(_screen->layers, engine::LayerMask{});
-    _screenBackdrop = std::exchange(_screen->backdrop, _sharedPicture);
+    _screenBackdrop = _screen->backdrop;
+    MakeSharedPicture();
+    lens->SetEnabled(true);
   } else if (_sharedPicture) {
     lens->SetEnabled(false);
     lens->target = nullptr;
@@ -137,13 +148,10 @@ void CRecordingCamera::RecordFrame() {
   // Game time falls behind in a long frame and the sound does not, so the picture catches up with that.
   _seconds = std::max(_seconds, _soundSeconds);
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
-  if (frame >= _nextFrame && !videoRecorder->IsBehind() && _sharedPicture) {
-    videoRecorder->AddPicture(ShootShared(), frame);
-    _nextFrame = frame + 1;
-  } else if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
+  if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     if (frame > _nextFrame) TradeDetailForSpeed();
     const auto started = std::chrono::steady_clock::now();
-    videoRecorder->AddPicture(Shoot(_videoDetail), frame);
+    videoRecorder->AddPicture(_sharedPicture ? ShootShared() : Shoot(_videoDetail), frame);
     // A picture that takes longer than the video gives it holds back every frame, even where the game's time runs
     // on regardless, as in a script.
     if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))

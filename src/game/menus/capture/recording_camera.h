@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
@@ -65,6 +66,8 @@ class CRecordingCamera final : public engine::Component {
   void TradeDetailForSpeed();
   void StopInputs();
   void ShareWithScreen(bool sharing);
+  engine::Int2 SharedSize() const;
+  void MakeSharedPicture();
   engine::Image ShootShared();
   engine::Routine FinishVideoRoutine();
 
@@ -82,7 +85,8 @@ class CRecordingCamera final : public engine::Component {
   float _videoDetail = 1;  ///< The share of the video's size at which its scene is drawn.
 
   engine::Ref<engine::Camera> _screen;
-  /// While a video records with `_screen`: the scene in the video's shape, at the display's resolution.
+  /// While a video records with `_screen`: the scene in the video's shape, at the video's detail or the display's
+  /// resolution, whichever is finer.
   std::shared_ptr<engine::RenderTexture> _sharedPicture;
   engine::LayerMask _screenLayers;
   std::shared_ptr<engine::Texture> _screenBackdrop;

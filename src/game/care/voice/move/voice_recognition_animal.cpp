@@ -165,6 +165,7 @@ Routine VoiceRecognitionAnimal::PlayPose(Pose stance) {
 Routine VoiceRecognitionAnimal::OnControlPoseStance(EActions action) {
   const Pose next = PoseOf(action);
   if (_isLoopingAction) co_await OnLoopFinish();
+  co_await FaceViewer();  // A trick is shown to the one who asked for it.
   const auto isAside = [](Pose pose) { return pose == Pose::Excite || pose == Pose::Sitside; };
   if (_currentStance != next && (isAside(_currentStance) || isAside(next))) {
     _currentStance = next;

@@ -18,7 +18,7 @@ class VoiceRecognitionAnimal final : public AnimalMoveCommon {
 
   /// Listens to `Voice_OnActionMatch` and starts taking commands.
   void SetVoiceRecognitionAnimal();
-  /// After each trick that ends standing, the pet turns in place until it faces `viewer` again.
+  /// Before each trick and after each that ends standing, a standing pet turns in place until it faces `viewer`.
   void FaceAfterTricks(engine::Ref<engine::Node> viewer) { _viewer = std::move(viewer); }
 
   /// The pose that a trick needs; `Stand` for a value that is no trick.
