@@ -67,6 +67,26 @@ TEST(IconTools, TransparencyComesFromThePicturesOverWhiteAndBlack) {
   EXPECT_NEAR(clear.a, 0.5f, 1e-6);
 }
 
+TEST(IconTools, AnIconIsLaidOverTheBasePictureAndCutByTheMasksRed) {
+  // Two rows of two: an opaque red pixel and a clear one on each row.
+  engine::Image rendering(2, 2);
+  rendering.pixels = {{255, 0, 0, 255}, {0, 0, 0, 0}, {255, 0, 0, 255}, {0, 0, 0, 0}};
+  // One row: the base repeats it upwards, and the mask's lower row is what the rendering's lower row takes.
+  engine::Image base(2, 1, {0, 0, 255, 255});
+  engine::Image mask(2, 2);
+  mask.pixels = {{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 0, 255}, {128, 0, 0, 255}};
+
+  const engine::Image over = AutoRenderIcons::Compose(rendering, base);
+  EXPECT_EQ(over.At(0, 0), (engine::Pixel{255, 0, 0, 255}));  // The icon covers the base.
+  EXPECT_EQ(over.At(1, 1), (engine::Pixel{0, 0, 255, 255}));  // Where it is clear, the base shows.
+
+  const engine::Image cut = AutoRenderIcons::Compose(rendering, base, &mask);
+  EXPECT_EQ(cut.At(0, 0).a, 255);
+  EXPECT_EQ(cut.At(0, 1).a, 0);
+  EXPECT_NEAR(cut.At(1, 1).a, 128, 1);
+  EXPECT_EQ(cut.At(1, 1).b, 255);
+}
+
 TEST(IconTools, TheRendererDrawsTheToysAsTheBakerDrewTheirIcons) {
   const support::BakedContent content;
   ASSERT_TRUE(engine::OpenGraphics());

@@ -1,5 +1,7 @@
 #include "game/devtools/authoring/icon_tools.h"
 
+#include <algorithm>
+
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
@@ -65,6 +67,27 @@ engine::Image AutoRenderIcons::CalculateOutputTexture(const engine::Image& white
     const float alpha = black.r - white.r + 1;
     const engine::Vec3 color = alpha != 0 ? engine::Vec3(black) / alpha : engine::Vec3(0);
     output.pixels[i] = engine::Pixel::From(Color(color, alpha));
+  }
+  return output;
+}
+
+engine::Image AutoRenderIcons::Compose(const engine::Image& rendering, const engine::Image& base,
+                                       const engine::Image* mask) {
+  // Pictures lie top row first; the icons are laid out from the lower left corner.
+  const auto sample = [&rendering](const engine::Image& picture, int x, int y) {
+    if (picture.pixels.empty()) return Color(0);
+    const int fromBottom = rendering.height - 1 - y;
+    return picture
+        .At(std::clamp(x, 0, picture.width - 1), picture.height - 1 - std::clamp(fromBottom, 0, picture.height - 1))
+        .ToColor();
+  };
+  engine::Image output(rendering.width, rendering.height);
+  for (int y = 0; y < rendering.height; ++y) {
+    for (int x = 0; x < rendering.width; ++x) {
+      const Color mixed = ColorBlending::AlphaBlend(rendering.At(x, y).ToColor(), sample(base, x, y));
+      const float alpha = mask ? mixed.a * sample(*mask, x, y).r : mixed.a;
+      output.At(x, y) = engine::Pixel::From(Color(engine::Vec3(mixed), alpha));
+    }
   }
   return output;
 }
@@ -138,8 +161,10 @@ engine::Routine AutoRenderIcons::RenderRoutine() {
   const int height = engine::Screen::PixelHeight();
   const engine::Image black = RenderWith(*_blackCam, width, height);
   const engine::Image white = RenderWith(*_whiteCam, width, height);
-  const engine::Image output = CalculateOutputTexture(white, black);
+  const engine::Image rendered = CalculateOutputTexture(white, black);
   co_await engine::NextFrame();
+  const engine::Image* mask = _mask ? &*_mask : nullptr;
+  const engine::Image output = _baseTexture ? Compose(rendered, *_baseTexture, mask) : rendered;
 
   const std::string path = DicPath() + "/" + name + ".png";
   if (const auto written = engine::files::Write(path, engine::EncodePng(output)); !written) {

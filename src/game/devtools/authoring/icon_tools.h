@@ -41,12 +41,19 @@ class AutoRenderIcons final : public engine::Component {
  public:
   /// Alpha from the red channels of the pictures over white and over black, colour from the one over black.
   static engine::Image CalculateOutputTexture(const engine::Image& whiteTex, const engine::Image& blackTex);
+  /// The rendering laid over `base`, its transparency scaled by the red of `mask` where one is given. Both are read at
+  /// the rendering's pixel, counted from the lower left corner; a smaller picture repeats its edge.
+  static engine::Image Compose(const engine::Image& rendering, const engine::Image& base,
+                               const engine::Image* mask = nullptr);
   static std::string DicPath();
 
   /// Templates by "bundle:Name", in the order of the files.
   std::vector<std::string> _models;
   bool _ignorePosition = false;
   bool _ignoreScale = false;
+  /// A picture under every icon, and one whose red channel cuts the icon's outline.
+  std::optional<engine::Image> _baseTexture;
+  std::optional<engine::Image> _mask;
 
   bool IsDone() const { return _finished; }
   int Written() const { return _currentModelIndex; }
