@@ -174,7 +174,14 @@ void FilterDebugScript::BuildPanel() {
                  ShowTexts();
                }),
                300);
+  panel.Button("Keys", Bind([this] {
+                 isCameraUIAble = !isCameraUIAble;
+                 ShowTexts();
+               }),
+               172);
   panel.NextRow();
+  // The pet camera's two rows of buttons and the free camera's lie in the same place; only those of the mode show.
+  _animalCameraGroup = &panel.BeginGroup("Pet camera");
   constexpr const char* kValues[] = {"Height", "Pitch", "Yaw", "Distance"};
   for (int which = 0; which < 4; ++which) {
     const float step = which == 1 || which == 2 ? addValueAnimal * 5 : addValueAnimal;
@@ -189,6 +196,9 @@ void FilterDebugScript::BuildPanel() {
     }
     if (which % 2 == 1) panel.NextRow();
   }
+  panel.EndGroup();
+  panel.Gap(-2 * (DevPanel::kRowHeight + DevPanel::kGap));
+  _freeCameraGroup = &panel.BeginGroup("Free camera");
   constexpr const char* kAxes[] = {"X", "Y", "Z"};
   for (const bool rotate : {false, true}) {
     panel.Label(rotate ? "Free turn" : "Free move", 200);
@@ -198,6 +208,7 @@ void FilterDebugScript::BuildPanel() {
     }
     panel.NextRow();
   }
+  panel.EndGroup();
 
   _animalText = &panel.Label("", 440);
   panel.Button("Breed-", Bind([this] {
@@ -214,12 +225,15 @@ void FilterDebugScript::BuildPanel() {
                  ShowTexts();
                }),
                150);
-  panel.Button("Coat", Bind([this] {
-                 animalColorCursor = WrapCursor(animalColorCursor, 1, ColorCount(animalTypeCursor));
-                 engine::LogInfo("01_{0}", 1);
-                 ShowTexts();
-               }),
-               120);
+  panel.NextRow();
+  for (const int step : {-1, 1}) {
+    panel.Button(step < 0 ? "Coat-" : "Coat+", Bind([this, step] {
+                   animalColorCursor = WrapCursor(animalColorCursor, step, ColorCount(animalTypeCursor));
+                   engine::LogInfo("01_{0}", step);
+                   ShowTexts();
+                 }),
+                 150);
+  }
   panel.Button("Change", Bind(&FilterDebugScript::ChangeAnimal), 160);
   panel.NextRow();
 
@@ -287,6 +301,8 @@ void FilterDebugScript::ShowTexts() {
                                       CameraRaw, CameraRange));
   _animalText->SetText(engine::Format("{0}  coat {1}/{2}", engine::EnumName(static_cast<DogType>(animalTypeCursor)),
                                       animalColorCursor, ColorCount(animalTypeCursor)));
+  _animalCameraGroup->SetActive(isCameraUIAble && nowCameraMode == cameraMode::animal);
+  _freeCameraGroup->SetActive(isCameraUIAble && nowCameraMode == cameraMode::free);
   _stepText->SetText(engine::Format("Clothes step {0}", addValue));
   for (int slot = 0; slot < 6; ++slot) {
     const std::string name = lockDress ? "..." : SlotItemName(slot, dressID[slot]);

@@ -75,6 +75,7 @@ class FilterDebugScript final : public DevScene {
 
   // The pet camera.
   cameraMode nowCameraMode = cameraMode::animal;
+  bool isCameraUIAble = true;  ///< Whether the buttons of the camera's mode are shown.
   float CameraHigh = 0.45f;
   float CameraAngle = 10;
   float CameraRaw = 20;
@@ -105,6 +106,7 @@ class FilterDebugScript final : public DevScene {
 
   engine::Ref<engine::Text> _roomText;
   engine::Ref<engine::Text> _cameraText;
+  engine::Ref<engine::Node> _animalCameraGroup, _freeCameraGroup;
   engine::Ref<engine::Text> _animalText;
   engine::Ref<engine::Text> _stepText;
   engine::Ref<engine::Text> _filterText;
