@@ -16,6 +16,8 @@ using engine::Input;
 using engine::Key;
 
 constexpr float kFieldOfView = 45;
+/// A mouse's movement in screen units, as a mouse axis reads it.
+constexpr float kMouseAxisPerUnit = 0.1f;
 constexpr const char* kMenuNames[] = {"Animal",  "Color", "Dress", "Skirt",  "Head", "Neck",
                                       "Glasses", "Body",  "Room",  "Carpet", "Wall", "Floor"};
 /// The menu's slot lines, from `Dress` on.
@@ -78,7 +80,7 @@ void AnimalViewer::OnCreate() {
   panel.Button("Value+", Bind([this] { MoveMenuPart(1); }), 170);
   panel.NextRow();
   panel.Button("Enter", Bind(&AnimalViewer::EnterMenuPart), 300);
-  panel.Label("Keys: arrows, Enter; W A S D fly, wheel");
+  panel.Label("Arrows, Enter; W A S D, wheel; drag turns");
   panel.NextRow();
   _menuText = &panel.Block(14);
   if (const auto camera = engine::Camera::Main()) camera->fieldOfView = kFieldOfView;
@@ -264,6 +266,22 @@ void AnimalViewer::MoveCamera() {
   if (!camera) return;
   engine::Node& node = camera->GetNode();
   const float dt = engine::Time::Delta();
+  // The left button is the first finger, which tells its own movement; the right one is no finger, and the pointer
+  // shows where the mouse went.
+  const engine::Vec2 pointer = Input::PointerPosition();
+  const engine::Vec2 pointerMoved = pointer - std::exchange(_pointer, pointer);
+  const auto touches = Input::Touches();
+  if (!touches.empty() && touches.front().IsDown() && !touches.front().fromWheel) {
+    const engine::Vec2 moved = touches.front().delta * kMouseAxisPerUnit;
+    engine::Vec3 angles = engine::EulerAngles(node.Rotation());
+    angles.x -= _turnVal * moved.y * dt;
+    angles.y += _turnVal * moved.x * dt;
+    node.SetRotation(engine::Euler(angles));
+  } else if (Input::KeyHeld(Key::MouseRight)) {
+    const engine::Vec2 moved = pointerMoved * kMouseAxisPerUnit;
+    node.SetPosition(node.Position() + node.Up() * (-moved.y * _mouseMoveVal * dt) +
+                     node.Right() * (-moved.x * _mouseMoveVal * dt));
+  }
   const float sideways = Input::KeyHeld(Key::A) ? -1.f : Input::KeyHeld(Key::D) ? 1.f : 0.f;
   const float forward = Input::KeyHeld(Key::S) ? -1.f : Input::KeyHeld(Key::W) ? 1.f : 0.f;
   node.SetPosition(node.Position() + node.Right() * (sideways * _moveVal * dt) +

@@ -85,7 +85,9 @@ class AnimalViewer final : public DevScene {
   float _gameSpeed = 1;
   float _turnVal = 60;
   float _moveVal = 1.2f;
+  float _mouseMoveVal = 1;
   float _scrollMoveVal = 20;
+  engine::Vec2 _pointer{0};  ///< Where the mouse was in the frame before.
 
   int _animalIndex = 0;
   int _color = 0;
