@@ -125,8 +125,11 @@ engine::Routine SaveDataMigrationSampleScene::InquireRoutine() {
 
 engine::Routine SaveDataMigrationSampleScene::DownloadRoutine() {
   // An inquiry that found nothing counted no parts, and a download of none is no call the server takes.
+  // The step still ends, but leaves the completion, which would send the same count, closed.
   if (m_DownloadDivideCount < 1) {
     engine::LogError("No inquiry has found the data: nothing to download");
+    engine::LogInfo("download end");
+    UpdateStatusText();
     co_return;
   }
   const DownloadApi::Request request{m_BackupCode, _password, m_DownloadUuid, m_DownloadDivideCount};
