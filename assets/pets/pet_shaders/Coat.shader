@@ -2,6 +2,7 @@
 #property texture _MainTex white
 #property vec4 _Albedocolor 1 1 1 0
 #property float _Dirty 0 switch     // a clean coat does none of the dirt's work
+#property texture _DirtyMap white   // where dirt sticks, in red from none to most; else the lower body gets most
 // The pattern's width in metres, its turn in degrees, and its centre in the mesh's second coordinates. A negative x
 // stands for the left side.
 #property float _scale 0
@@ -21,7 +22,11 @@ void LightCoat() {
   light = SurfaceLight();
   light.rgb *= _Albedocolor.rgb;
 #ifdef HAS_Dirty
-  dirt = min(_Dirty * 8., 1.) * (aCustom.y + _Dirty * .9 - .64) * 2.2;
+  float exposed = aCustom.y;
+#ifdef HAS_DirtyMap
+  exposed = textureLod(_DirtyMap, aUv0, 0.).r;
+#endif
+  dirt = min(_Dirty * 8., 1.) * (exposed + _Dirty * .9 - .64) * 2.2;
   const float kClodsPerMetre = 45.;
   dirtPlace = aRestPosition * kClodsPerMetre;  // the rest pose, so that clods stay where they are on the moving body
 #endif

@@ -4,10 +4,13 @@
 #include "engine/animation/graph_reader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/json.h"
+#include "engine/render/graphics_context.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "game/devtools/camera/virtual_camera_blend.h"
 #include "game/devtools/clip/animal_voice_test.h"
 #include "game/devtools/clip/clip_animation.h"
+#include "game/devtools/widgets/camera_screen_shot.h"
 #include "support/frames.h"
 
 namespace game::devtools {
@@ -100,6 +103,28 @@ TEST_F(VirtualCameraBlendTest, TheCameraFollowsAGlideAndBlendsAcrossACut) {
   RunSeconds(blend.blendTime);
   EXPECT_NEAR(camera.Position().x, 4, 1e-4f);
   EXPECT_EQ(blend.Blending(), 0);
+}
+
+TEST(CameraScreenShot, TheCaughtFrameReachesTheScreenAsWellAndOnlyTheLastCallbackHearsOfIt) {
+  ASSERT_TRUE(engine::OpenGraphics());
+  auto& camera = engine::Node::Create("Camera").Add<engine::Camera>();
+  camera.background = {0.2f, 0.6f, 0.4f, 1};
+  auto& capture = camera.GetNode().Add<CameraScreenShot>();
+  RunFrames(1);
+  std::shared_ptr<engine::Texture> first, second;
+  capture.toScreenshot(engine::Unowned([&](std::shared_ptr<engine::Texture> taken) { first = std::move(taken); }));
+  capture.toScreenshot(engine::Unowned([&](std::shared_ptr<engine::Texture> taken) { second = std::move(taken); }));
+
+  engine::RenderTexture screen(90, 160);
+  engine::DrawFrame(screen);
+  const engine::Image shown = screen.ReadPixels();
+  EXPECT_NE(shown.At(45, 80), engine::Pixel::From({0, 0, 0, 1})) << "the screen shows the frame of the capture";
+  EXPECT_GT(shown.At(45, 80).g, shown.At(45, 80).r);
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->Edit().At(45, 80), shown.At(45, 80));
+  EXPECT_FALSE(capture.IsDue());
+  engine::ShutDown();
 }
 
 }  // namespace

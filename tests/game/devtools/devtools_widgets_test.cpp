@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "built/built.h"
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/utf8.h"
+#include "game/content/download/content_paths.h"
+#include "game/content/download/terms.h"
 #include "game/devtools/connect_devtools.h"
 #include "game/devtools/filter/cursors.h"
 #include "game/devtools/filter/filter_debug_action_script.h"
 #include "game/devtools/filter/filter_debug_script.h"
+#include "game/devtools/kit/stepped_coats.h"
 #include "game/devtools/proto/proto_controllers.h"
 #include "game/devtools/viewer/animal_viewer.h"
 #include "game/devtools/voice/voice_debugger.h"
@@ -48,6 +53,46 @@ TEST(DevelopmentScenes, EveryCoatThatTheToolsStepThroughIsBaked) {
       EXPECT_EQ(FilterDebugScript::ColorCount(row.typeInAnimal), row.colorCnt);
     }
   }
+}
+
+/// The bundles that come with a timing, by the terms that the bake publishes.
+std::set<std::string> FetchedAt(AssetBundleDownloadTiming timing) {
+  const auto version = LoadAssetVersionConfig();
+  EXPECT_TRUE(version) << version.Message();
+  DownloadAssetBundleUtils::Setup(version->buildName);
+  const std::string path = engine::Format("content/{0}/{1}", DownloadAssetBundleUtils::GCS_BUCKET_NAME,
+                                          DownloadAssetBundleUtils::GetDownloadTermsObjectPath(version->targetVersion));
+  const auto terms = DownloadTermsData::CreateFromJson(engine::AsText(built::Read(path)));
+  EXPECT_TRUE(terms) << terms.Message();
+  std::set<std::string> bundles;
+  for (const auto& term : terms->GetTimingTermsList(timing)) bundles.insert(term.assetBundleName);
+  return bundles;
+}
+
+TEST(DevelopmentContent, AFirstStartFetchesTheKennelsCoatsAndOnlyTheToolsFetchTheStepped) {
+  const std::set<std::string> boot = FetchedAt(AssetBundleDownloadTiming::Boot);
+  const std::set<std::string> tools = FetchedAt(AssetBundleDownloadTiming::DevelopmentTools);
+  for (const AnimalViewer::AnimalSet& row : AnimalViewer::ANIMAL_SET) {
+    const auto loaded =
+        built::OpenBundle(SteppedCoats::kBundle)
+            ->Load<SteppedCoats>(AnimalUtils::GetBreedName(AnimalUtils::PRES, row.animal, row.typeInAnimal) +
+                                 "SteppedCoats");
+    ASSERT_TRUE(loaded);
+    const SteppedCoats& stepped = **loaded;
+    ASSERT_EQ(stepped._first + std::ssize(stepped._coats), row.colorCnt) << "the list ends with the tools' count";
+    for (int coat = 0; coat < row.colorCnt; ++coat) {
+      const std::string name = AnimalUtils::GetAnimalDiffuseTexName(row.animal, row.typeInAnimal, coat);
+      const std::string bundle = AnimalUtils::GetBundleName(row.animal, name);
+      const bool isKennels = coat < stepped._first;
+      EXPECT_EQ(boot.contains(bundle), isKennels) << bundle;
+      EXPECT_EQ(tools.contains(bundle), !isKennels) << bundle;
+      if (!isKennels) {
+        EXPECT_EQ(stepped._coats[coat - stepped._first], bundle + ":" + name);
+      }
+    }
+  }
+  EXPECT_TRUE(tools.contains("devtools_backdrops"));
+  EXPECT_FALSE(boot.contains("devtools_backdrops"));
 }
 
 TEST(DebugFont, DrawsEveryWordOfTheDeveloperPanels) {

@@ -16,7 +16,7 @@ constexpr std::string_view kOtherParameters[] = {
     "Speed",       "Direction",      "TurnDirection", "JumpHeight", "LeftRight",       "SizeOfBody",
     "Excite",      "NeckHorizontal", "NeckVertical",  "JawCtrl",    "FaceGoodFeeling", "TailGoodFeeling",
     "LegUpLF",     "LegUpLB",        "LegUpRF",       "LegUpRB",    "TouchBodyLR",     "TouchBodyFB",
-    "TouchBodyUD", "AddShout",       "TiredOn",       "TiredOff"};
+    "TouchBodyUD", "AddShout",       "TiredOn",       "TiredOff",   "GoodFeeling",     "Twist"};
 
 /// States that the game plays or waits for on the upper layers.
 constexpr std::pair<std::string_view, std::string_view> kOtherStates[] = {

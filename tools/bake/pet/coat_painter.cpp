@@ -129,4 +129,24 @@ engine::Image CoatPainter::Paint(const Coat& coat, const Palette& palette) {
   return image;
 }
 
+engine::Image CoatPainter::PaintDirt() {
+  constexpr float kSplashesPerCm = 0.45f;
+  const std::vector<float>& legs = MaskOf(Marking::Stockings);
+  const std::vector<float>& belly = MaskOf(Marking::Belly);
+  float top = 0;
+  for (const Texel& texel : _texels) top = std::max(top, texel.point.position.y);
+  engine::Image image(_size, _size, engine::Pixel::From(engine::Color(0, 0, 0, 1)));
+  for (size_t i = 0; i < _texels.size(); ++i) {
+    const CoatPoint& point = _texels[i].point;
+    const Vec3 p = point.position * kSplashesPerCm;
+    const float blobs = std::sin(p.x * 1.3f + p.z * 0.9f) * std::sin(p.y * 1.7f - p.z * 0.6f + 1) +
+                        0.5f * std::sin(p.z * 2.3f + p.y * 0.4f);
+    const float flank = Ramp(0.2f, 0.7f, point.normal.x) * Ramp(0.6f * top, 0.3f * top, point.position.y);
+    const float splash = flank * Ramp(0.35f, 0.6f, blobs);
+    const float dirt = Saturate(std::max({legs[i], 0.8f * belly[i], splash}));
+    image.At(_texels[i].x, _texels[i].y) = engine::Pixel::From(engine::Color(dirt, dirt, dirt, 1));
+  }
+  return image;
+}
+
 }  // namespace bake

@@ -15,6 +15,9 @@ class CoatPainter {
   explicit CoatPainter(const Body& body, int size = Body::kCoatSize);
 
   engine::Image Paint(const Coat& coat, const Palette& palette);
+  /// Where mud sticks after a run through wet grass, from black for clean to white: up the legs, under the belly and
+  /// in splashes along the right flank. It stands in for the dirt's own height rule when a coat is given it.
+  engine::Image PaintDirt();
 
  private:
   struct Texel {

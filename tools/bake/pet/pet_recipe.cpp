@@ -28,8 +28,10 @@ FurShells ReadFurShells(const Sources& sources) {
   return {.bareHair = fur.bareHair};
 }
 
-/// The shades beyond the kennel's are painted smaller: only the developer's tools show them.
-constexpr int kSteppedCoatSize = 512;
+/// The shades beyond the kennel's are painted smaller: only the developer's tools show them, and at 384 texels their
+/// 262 pictures take some 25 MB.
+constexpr int kSteppedCoatSize = 384;
+constexpr const char* kSteppedCoatsBundle = "devtools_coats";
 
 /// Every tone of a kennel's shade made lighter or darker and warmer or cooler, by an amount that grows with `step`.
 Palette SteppedShade(const Palette& shade, int step) {
@@ -61,15 +63,26 @@ void WriteCoats(JobContext& job, const Body& body) {
   }
   // The colour setting lists the kennel's shades alone; the stepped ones follow them, each from the next kennel's
   // shade in turn, one step further round by round.
+  // They reach only the developer's tools, which ask for the list of them and so get what it names, with a map of
+  // where dirt sticks that their prototype's coat tries.
   if (number < breed.coatCount) {
     CoatPainter small(body, kSteppedCoatSize);
     const int authored = number;
+    Json::Array stepped;
     for (; number < breed.coatCount; ++number) {
       const int extra = number - authored;
       const auto& [coat, shade] = shades[extra % authored];
       const std::string name = breed.CoatName(number);
       job.WritePicture(breed.BundleOf(name), name, small.Paint(*coat, SteppedShade(*shade, extra / authored + 1)));
+      stepped.emplace_back(breed.Reference(name));
     }
+    job.WritePicture(kSteppedCoatsBundle, breed.name + "_DirtyMap", small.PaintDirt());
+    job.WriteJson(kSteppedCoatsBundle, breed.name + "_SteppedCoats.data.json",
+                  Members{{"type", "SteppedCoats"},
+                          {"_animal", breed.Kind()},
+                          {"_animalType", breed.type},
+                          {"_first", authored},
+                          {"_coats", stepped}});
   }
   const std::string bundle = breed.BundleOf(engine::ReplaceAll(breed.fullName, " ", "_") + "_color_setting");
   job.WriteJson(bundle, engine::ReplaceAll(breed.fullName, " ", "") + "ColorSetting.data.json",

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bake/pipeline/refusal.h"
+#include "engine/core/enum_names.h"
 
 namespace bake {
 namespace {
@@ -36,7 +37,8 @@ void DeliveryRules::Later::Declare(engine::Fields& fields) {
   fields.Required("timing", timing);
   fields("kind", kind);
   fields("id", id);
-  fields.Required("bundles", bundles);
+  fields("bundles", bundles);
+  fields("dependenciesOf", dependenciesOf);
 }
 
 void DeliveryRules::Declare(engine::Fields& fields) {
@@ -50,6 +52,20 @@ void DeliveryRules::Declare(engine::Fields& fields) {
 Term BootTerm(const std::string& bundle) { return TermOf({.timing = Timing::Boot}, bundle); }
 
 Delivery PlanDelivery(const DeliveryRules& rules, const PackedBundles& bundles) {
+  // The bundles that each rule names through the needs of others.
+  std::map<const DeliveryRules::Later*, std::set<std::string>> needed;
+  for (const DeliveryRules::Later& rule : rules.later) {
+    if (rule.bundles.empty() && rule.dependenciesOf.empty())
+      Refuse("assets/delivery.json: a rule of the timing {0} names no bundle", engine::EnumName(rule.timing));
+    for (const auto& [name, bundle] : bundles) {
+      if (Matches(rule.dependenciesOf, name))
+        needed[&rule].insert(bundle.dependencies.begin(), bundle.dependencies.end());
+    }
+  }
+  const auto names = [&](const DeliveryRules::Later& rule, const std::string& bundle) {
+    return Matches(rule.bundles, bundle) || (needed.contains(&rule) && needed.at(&rule).contains(bundle));
+  };
+
   Delivery delivery;
   std::set<std::string> atBoot;
   std::map<std::string, std::set<const DeliveryRules::Later*>> rulesByBundle;
@@ -57,7 +73,7 @@ Delivery PlanDelivery(const DeliveryRules& rules, const PackedBundles& bundles) 
     bool isPlaced = Matches(rules.packaged, name);
     if (isPlaced) delivery.packaged.merge(WithDependencies(name, bundle));
     for (const DeliveryRules::Later& rule : rules.later) {
-      if (!Matches(rule.bundles, name)) continue;
+      if (!names(rule, name)) continue;
       isPlaced = true;
       if (rule.timing == Timing::Never) continue;
       for (const std::string& needed : WithDependencies(name, bundle)) rulesByBundle[needed].insert(&rule);

@@ -21,6 +21,8 @@ struct DeliveryRules {
     std::string kind;  ///< With `id`, the parameter that the asking screen must pass. Empty needs none.
     int id = 0;
     std::vector<std::string> bundles;
+    /// Also every bundle that these need, unless a bundle that comes at the first start needs it too.
+    std::vector<std::string> dependenciesOf;
   };
 
   void Declare(engine::Fields& fields);

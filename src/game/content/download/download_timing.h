@@ -19,6 +19,8 @@ enum class AssetBundleDownloadTiming : std::int32_t {
   DiscPlay = 10,
   HomeThemeChange = 14,
   ColorPurchase = 16,
+  /// Asked for by the developer's tools alone, for what only they show, so that no player waits for it.
+  DevelopmentTools = 100,
 };
 
 /// What a screen is about to show, for terms that wait for just that: {"HomeTheme", 23}.

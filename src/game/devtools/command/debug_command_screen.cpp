@@ -25,7 +25,7 @@ class DebugCommandScreen final : public DevScene, public ClickListener {
   static inline int lastOpened = 0;
 
   void OnCreate() override {
-    DevPanel& panel = Panel("Debug commands", "Back to the room", BackToRoom);
+    DevPanel& panel = RoomPanel("Debug commands");
     panel.NextRow();
     engine::Node& scenes = panel.BeginGroup("Scenes");
     const auto list = DevelopmentScenes();

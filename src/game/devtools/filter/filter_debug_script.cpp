@@ -7,6 +7,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/multi_loader.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
 #include "game/devtools/filter/cursors.h"
@@ -14,6 +15,8 @@
 #include "game/devtools/filter/filter_debug_action_script.h"
 #include "game/devtools/filter/post_processing_control.h"
 #include "game/devtools/kit/room_pets.h"
+#include "game/devtools/kit/stepped_coats.h"
+#include "game/devtools/widgets/ar_back_script.h"
 #include "game/devtools/widgets/camera_screen_shot.h"
 #include "game/devtools/widgets/system_control_panel.h"
 #include "game/pet/body/animal_controller.h"
@@ -26,10 +29,8 @@ namespace {
 using engine::Vec3;
 
 constexpr const char* kSlotNames[] = {"Back", "Neck", "Glass", "Head", "Skirt", "Dress"};
-/// A flat colour behind the pet, for judging its coat without a room.
-constexpr engine::Color kBackdrops[] = {
-    {0.5f, 0.5f, 0.5f, 1}, {0.93f, 0.93f, 0.9f, 1}, {0.06f, 0.06f, 0.07f, 1}, {0.15f, 0.55f, 0.25f, 1}};
-constexpr const char* kBackdropNames[] = {"grey", "white", "black", "green"};
+/// The pictures of the floors of each style's first room.
+constexpr char kBackdropBundle[] = "devtools_backdrops";
 
 std::vector<int32_t> SlotIds(int slot) {
   switch (static_cast<AccesoryPosition>(slot)) {
@@ -89,6 +90,7 @@ void FilterDebugScript::Declare(engine::Fields& fields) {
   fields.Required("spawnPoint", _spawnPoint);
   fields.Required("camera", _camera);
   fields.Required("lighting", _lighting);
+  fields.Required("backdrop", _backdrop);
   fields("cameraHigh", CameraHigh);
   fields("cameraAngle", CameraAngle);
   fields("cameraRaw", CameraRaw);
@@ -102,6 +104,11 @@ void FilterDebugScript::OnCreate() {
 
 void FilterDebugScript::Start() {
   DevScene::Start();
+  FetchDevelopmentContent(Bind(&FilterDebugScript::OnContentReady));
+}
+
+void FilterDebugScript::OnContentReady() {
+  LoadBackdrops();
   StartRoutine(LoadRoomRoutine());
   SetUpPets();
   DressChanger::LoadBlendShader(Bind(&FilterDebugScript::OnDressReady));
@@ -115,6 +122,28 @@ void FilterDebugScript::OnDestroy() {
     if (const auto body = pet->Get<AnimalController>()) body->ClearTmpObject({_blendShader});
   }
   if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(_roomBundle);
+}
+
+void FilterDebugScript::LoadBackdrops() {
+  MultiLoader batch;
+  auto pictures = std::make_shared<std::vector<std::shared_ptr<engine::Texture>>>();
+  for (const std::string_view room : roomList) {
+    if (!room.ends_with('A')) continue;
+    const std::string name = "ARBack_room" + std::string(room.substr(4));
+    const auto at = pictures->size();
+    pictures->emplace_back();
+    batch.Load<engine::Texture>(kBackdropBundle, name,
+                                engine::Unowned([pictures, at](std::shared_ptr<engine::Texture> picture) {
+                                  (*pictures)[at] = std::move(picture);
+                                }));
+  }
+  batch.OnLoaded(Bind([this, pictures] {
+    std::erase(*pictures, nullptr);
+    _backdrop->backImage = std::move(*pictures);
+    _backdrop->SetShown(nowRoom == 0);
+    ShowTexts();
+  }));
+  batch.Start();
 }
 
 engine::Ref<engine::Node> FilterDebugScript::Pet() const {
@@ -142,7 +171,7 @@ void FilterDebugScript::TakeScreenshot() {
 }
 
 void FilterDebugScript::BuildPanel() {
-  DevPanel& panel = Panel("Filters and effects", "Back to the room", BackToRoom);
+  DevPanel& panel = RoomPanel("Filters and effects");
   _pauseText = panel.Button("〓", Bind(&FilterDebugScript::TogglePause), 120).GetNode().GetInChildren<engine::Text>();
   panel.Button("Screenshot", Bind(&FilterDebugScript::TakeScreenshot), 220);
   _shotText = &panel.Label("");
@@ -160,12 +189,11 @@ void FilterDebugScript::BuildPanel() {
                }),
                130);
   panel.Button("Load", Bind([this] { StartRoutine(LoadRoomRoutine()); }), 120);
-  panel.Button("Backdrop", Bind([this] {
-                 backdrop = WrapCursor(backdrop, 1, std::ssize(kBackdrops));
-                 _camera->background = kBackdrops[backdrop];
-                 ShowTexts();
-               }),
-               160);
+  _backdropButton = &panel.Button("Floor", Bind([this] {
+                                    _backdrop->changeBackGround();
+                                    ShowTexts();
+                                  }),
+                                  160);
   panel.NextRow();
 
   _cameraText = &panel.Label("", 560);
@@ -293,8 +321,13 @@ void FilterDebugScript::BuildPanel() {
 }
 
 void FilterDebugScript::ShowTexts() {
-  const std::string loaded = nowRoom < 0 ? "-" : nowRoom == 0 ? kBackdropNames[backdrop] : roomList[nowRoom];
-  const std::string chosen = roomCursor == 0 ? "backdrop" : roomList[roomCursor];
+  const auto& floors = _backdrop->backImage;
+  const int floor = _backdrop->backCursor;
+  const std::string picture =
+      floor < std::ssize(floors) ? "floor " + floors[floor]->Name().substr(std::size("ARBack_") - 1) : "floor";
+  const std::string loaded = nowRoom < 0 ? "-" : nowRoom == 0 ? picture : roomList[nowRoom];
+  const std::string chosen = roomCursor == 0 ? "floor" : roomList[roomCursor];
+  _backdropButton->GetNode().SetActive(nowRoom == 0);
   _roomText->SetText(engine::Format("Room {0}  next {1}", loaded, chosen));
   _cameraText->SetText(engine::Format("{0}  h {1} p {2} y {3} d {4}",
                                       nowCameraMode == cameraMode::free ? "free" : "animal", CameraHigh, CameraAngle,
@@ -389,6 +422,7 @@ engine::Routine FilterDebugScript::LoadRoomRoutine() {
     }
   }
   _lighting->SetActive(nowRoom == 0);
+  _backdrop->SetShown(nowRoom == 0);
   lockButton = false;
   isUpdateCamera = true;
   ShowTexts();

@@ -12,16 +12,17 @@
 
 namespace game::devtools {
 
+class ARBackScript;
 class EffectFilterScript;
 
-/// The workbench for judging how the pet looks: in any of the twelve rooms or over a plain backdrop, under a free or a
-/// following camera, in any breed, coat and clothes, and under the depth filter. It changes the live pet and its
-/// record, as it is meant to.
+/// The workbench for judging how the pet looks: in any of the twelve rooms or over a picture of a room's floor, under a
+/// free or a following camera, in any breed, coat and clothes, and under the depth filter. It changes the live pet and
+/// its record, as it is meant to.
 class FilterDebugScript final : public DevScene {
  public:
   enum class cameraMode { free, animal };
 
-  /// The empty name is the plain backdrop; the rooms are shown at noon.
+  /// The empty name is the picture of a floor; the rooms are shown at noon.
   static constexpr const char* roomList[] = {"",        "Room01A", "Room01B", "Room01C", "Room02A",
                                              "Room02B", "Room02C", "Room03A", "Room03B", "Room03C",
                                              "Room04A", "Room04B", "Room04C"};
@@ -55,6 +56,9 @@ class FilterDebugScript final : public DevScene {
   void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
+  /// With the tools' own content: the backdrops and the stepped coats.
+  void OnContentReady();
+  void LoadBackdrops();
 
   void BuildPanel();
   void ShowTexts();
@@ -92,11 +96,11 @@ class FilterDebugScript final : public DevScene {
   bool lockButton = false;
   bool isUpdateCamera = false;
   bool isPause = false;
-  int backdrop = 0;
 
   engine::Ref<engine::Node> _spawnPoint;
   engine::Ref<engine::Camera> _camera;
   engine::Ref<engine::Node> _lighting;  ///< Of the backdrop; a room brings its own.
+  engine::Ref<ARBackScript> _backdrop;
   engine::Ref<EffectFilterScript> _filter;
   std::vector<engine::Ref<engine::Node>> _roomRoots;
   std::string _roomBundle;
@@ -104,6 +108,7 @@ class FilterDebugScript final : public DevScene {
   std::optional<DressChanger::Loader> _dressLoader;
   std::shared_ptr<engine::Shader> _blendShader;
 
+  engine::Ref<engine::Button> _backdropButton;  ///< Shown with the floors alone.
   engine::Ref<engine::Text> _roomText;
   engine::Ref<engine::Text> _cameraText;
   engine::Ref<engine::Node> _animalCameraGroup, _freeCameraGroup;

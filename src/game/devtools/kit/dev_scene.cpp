@@ -1,6 +1,7 @@
 #include "game/devtools/kit/dev_scene.h"
 
 #include "game/content/scenes/scene_management.h"
+#include "game/devtools/kit/stepped_coats.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/pet/body/animal_utils.h"
@@ -8,8 +9,6 @@
 namespace game::devtools {
 
 void DevScene::BackToCommands() { SceneManagement::LoadDevelopmentScene("DebugCommand"); }
-
-void DevScene::BackToRoom() { SceneManagement::LoadRoomScene({}); }
 
 void DevScene::Start() {
   EventNotifier::Notify(Event::Scene_OnFinishedLoading);
@@ -44,6 +43,27 @@ DevPanel& DevScene::Panel(std::string_view title, std::string_view backCaption, 
   _back = std::move(back);
   _panel = &DevPanel::Create(GetNode(), title, {16, top});
   _panel->Button(backCaption, Bind(&DevScene::Leave), 300);
+  return *_panel;
+}
+
+void DevScene::FetchDevelopmentContent(engine::Action onReady) {
+  _onContent = std::move(onReady);
+  if (_panel) _panel->GetNode().SetActive(false);
+  WithDevelopmentContent(Bind(&DevScene::OnDevelopmentContent));
+}
+
+void DevScene::OnDevelopmentContent() {
+  if (_panel) _panel->GetNode().SetActive(true);
+  if (engine::Action ready = std::exchange(_onContent, {})) ready();
+}
+
+DevPanel& DevScene::RoomPanel(std::string_view title, std::string_view backCaption) {
+  if (_panel) return *_panel;
+  _panel = &DevPanel::Create(GetNode(), title, {16, kPanelTop});
+  _roomReturn = _panel->Button(backCaption, {}, 300).GetNode().Add<RoomReturn>();
+  _back = Bind([this] {
+    if (_roomReturn) _roomReturn->OnClick();
+  });
   return *_panel;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "game/devtools/kit/dev_panel.h"
+#include "game/devtools/widgets/room_return.h"
 
 namespace game::devtools {
 
@@ -14,8 +15,6 @@ class DevScene : public engine::Component {
  public:
   /// To the debug command screen, which lists every development scene.
   static void BackToCommands();
-  /// To the player's room.
-  static void BackToRoom();
 
  protected:
   static constexpr float kPanelTop = 70;
@@ -33,15 +32,24 @@ class DevScene : public engine::Component {
   /// distance from the top of the screen.
   DevPanel& Panel(std::string_view title, std::string_view backCaption = "Back", engine::Action back = BackToCommands,
                   float top = kPanelTop);
+  /// The same for a scene that goes back to the player's room, whose first button is a `RoomReturn`.
+  DevPanel& RoomPanel(std::string_view title, std::string_view backCaption = "Back to the room");
   void SetBack(engine::Action back) { _back = std::move(back); }
+  /// Runs `onReady` once what only the developer's tools show is here, fetching it first; the panel stands aside
+  /// while the download's own screens ask and show their progress.
+  void FetchDevelopmentContent(engine::Action onReady);
 
  private:
   engine::Ref<DevPanel> _panel;
+  engine::Ref<RoomReturn> _roomReturn;
   engine::Action _back = BackToCommands;
   bool _leaving = false;
   std::vector<engine::Ref<engine::Node>> _hiddenPets;
 
+  engine::Action _onContent;
+
   void Leave();
+  void OnDevelopmentContent();
 };
 
 }  // namespace game::devtools

@@ -29,6 +29,7 @@ void WithRoomPets(engine::Callback<void(Pets)> onReady) {
   std::vector<AnimalUtils::Loader::Param> requests;
   for (const int id : ids) {
     const auto record = UserData::GetAnimalData(id);
+    if (!record) return onReady({});  // A room that names a pet without a record, as before the first adoption.
     requests.push_back({record->data.animal, record->data.typeInAnimal, record->data.color});
   }
   auto models = std::make_shared<AnimalUtils::Loader>();
@@ -45,9 +46,9 @@ void WithRoomPets(engine::Callback<void(Pets)> onReady) {
                              DressChanger::LoadBlendShader(engine::Unowned([pets, ids, onReady](auto shader) {
                                const DressChanger::Loader wardrobe(shader, /*validCounter=*/false);
                                for (std::size_t i = 0; i < pets.size(); ++i) {
-                                 if (pets[i]) {
-                                   wardrobe.LoadClothData(pets[i]->Get<AnimalController>(),
-                                                          *UserData::GetAnimalData(ids[i]));
+                                 const auto record = UserData::GetAnimalData(ids[i]);
+                                 if (pets[i] && record) {
+                                   wardrobe.LoadClothData(pets[i]->Get<AnimalController>(), *record);
                                  }
                                }
                                onReady(pets);

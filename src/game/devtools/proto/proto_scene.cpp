@@ -1,7 +1,9 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/content/params/animal_color_setting.h"
 #include "game/devtools/kit/dev_scene.h"
+#include "game/devtools/kit/stepped_coats.h"
 #include "game/devtools/proto/proto_camera_controller.h"
 #include "game/devtools/proto/proto_controllers.h"
 #include "game/pet/body/animal_loader.h"
@@ -12,10 +14,11 @@ namespace {
 using engine::Input;
 using engine::Key;
 
-constexpr int kCoats = 4;
 constexpr float kDirtStep = 0.1f;
 /// The fur that a collar hides, which the fur mask shows.
 constexpr char kFurMask[] = "acc_shiba_accmask_neck";
+/// Where dirt sticks on the Shiba: its legs, its belly and a splashed right flank.
+constexpr char kDirtyMap[] = "Shiba_DirtyMap";
 const engine::Vec3 kFocusAbovePet{0, 0.2f, 0};
 
 /// A Shiba to try the animator by hand: W A S D walk it, I J K L turn its head, F, R, T and space fire its shout,
@@ -36,7 +39,29 @@ class ProtoControllersScene final : public DevScene {
   void Start() override {
     DevScene::Start();
     HideRoomPets();
-    _loader->InstantiateAsync({Animal::Dog, static_cast<int>(DogType::Shiba), 0}, Bind(&ProtoControllersScene::OnPet));
+    // The coats beyond the kennel's come with the tools' own content.
+    FetchDevelopmentContent(Bind([this] {
+      _loader->InstantiateAsync({Animal::Dog, static_cast<int>(DogType::Shiba), 0},
+                                Bind(&ProtoControllersScene::OnPet));
+    }));
+  }
+
+  /// "bundle:Name" of every coat of the Shiba, the kennel's and the stepped ones, in the order of their numbers.
+  static std::vector<std::string> ShibaCoats() {
+    std::vector<std::string> coats;
+    const auto& kennel = AnimalColorSetting::_table[static_cast<int>(DogType::Shiba)];
+    int count = 0;
+    for (const AnimalColorList& color : kennel ? kennel->_colorList : std::vector<AnimalColorList>{}) {
+      count += static_cast<int>(color.colors.size());
+    }
+    for (int coat = 0; coat < count; ++coat) {
+      const std::string name = AnimalUtils::GetAnimalDiffuseTexName(Animal::Dog, 0, coat);
+      coats.push_back(AnimalUtils::GetBundleName(Animal::Dog, name) + ":" + name);
+    }
+    if (const auto stepped = SteppedCoats::Of(Animal::Dog, static_cast<int>(DogType::Shiba))) {
+      coats.insert(coats.end(), stepped->_coats.begin(), stepped->_coats.end());
+    }
+    return coats;
   }
 
   void OnPet(engine::Ref<engine::Node> pet) {
@@ -52,19 +77,37 @@ class ProtoControllersScene final : public DevScene {
       _orbit = camera->GetNode().Add<ProtoCameraController>();
       _orbit->focus = pet->Position() + kFocusAbovePet;
     }
-    _textures = GetNode().Add<ProtoTextureChanger>();
-    _textures->myObj = pet;
+    // The texture changer starts with all that it is given: the coats, the dirt map and the fur mask.
+    struct Loaded {
+      std::vector<std::shared_ptr<engine::Texture>> textures;
+      std::shared_ptr<engine::Texture> furMaskTex, dirtyTex;
+    };
+    auto changer = std::make_shared<Loaded>();
     MultiLoader batch;
-    for (int coat = 0; coat < kCoats; ++coat) {
-      const std::string name = AnimalUtils::GetAnimalDiffuseTexName(Animal::Dog, 0, coat);
-      batch.Load<engine::Texture>(AnimalUtils::GetBundleName(Animal::Dog, name), name,
-                                  Bind([this](std::shared_ptr<engine::Texture> texture) {
-                                    if (texture) _textures->textures.push_back(texture);
+    const std::vector<std::string> coats = ShibaCoats();
+    changer->textures.assign(coats.size(), nullptr);
+    for (int coat = 0; coat < std::ssize(coats); ++coat) {
+      const size_t colon = coats[coat].find(':');
+      batch.Load<engine::Texture>(coats[coat].substr(0, colon), coats[coat].substr(colon + 1),
+                                  engine::Unowned([changer, coat](std::shared_ptr<engine::Texture> texture) {
+                                    changer->textures[coat] = std::move(texture);
                                   }));
     }
-    batch.Load<engine::Texture>(AnimalUtils::GetBundleName(Animal::Dog, kFurMask), kFurMask,
-                                Bind([this](std::shared_ptr<engine::Texture> mask) { _textures->furMaskTex = mask; }));
-    batch.OnLoaded(Bind([this] { _textures->SetTex(); }));
+    batch.Load<engine::Texture>(
+        AnimalUtils::GetBundleName(Animal::Dog, kFurMask), kFurMask,
+        engine::Unowned([changer](std::shared_ptr<engine::Texture> mask) { changer->furMaskTex = std::move(mask); }));
+    batch.Load<engine::Texture>(
+        SteppedCoats::kBundle, kDirtyMap,
+        engine::Unowned([changer](std::shared_ptr<engine::Texture> map) { changer->dirtyTex = std::move(map); }));
+    batch.OnLoaded(Bind([this, changer] {
+      std::erase(changer->textures, nullptr);
+      if (!_pet) return;
+      _textures = GetNode().Add<ProtoTextureChanger>();
+      _textures->myObj = _pet;
+      _textures->textures = std::move(changer->textures);
+      _textures->furMaskTex = std::move(changer->furMaskTex);
+      _textures->dirtyTex = std::move(changer->dirtyTex);
+    }));
     batch.Start();
   }
 
@@ -83,7 +126,7 @@ class ProtoControllersScene final : public DevScene {
   }
 
   void LateUpdate() override {
-    if (!_pet || !_character) return;
+    if (!_pet || !_character || !_textures) return;
     // The focus goes with the pet, so that the camera keeps it in view from where it was put.
     if (_orbit && _orbit->focusObj) {
       _orbit->focusObj->SetPosition(_pet->Position() + kFocusAbovePet);

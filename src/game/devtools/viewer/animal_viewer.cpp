@@ -5,6 +5,7 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
+#include "game/devtools/kit/stepped_coats.h"
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -84,9 +85,16 @@ void AnimalViewer::OnCreate() {
   panel.NextRow();
   _menuText = &panel.Block(14);
   if (const auto camera = engine::Camera::Main()) camera->fieldOfView = kFieldOfView;
-  DressChanger::LoadBlendShader(Bind([this](std::shared_ptr<engine::Shader> shader) {
-    _cs = std::move(shader);
-    SelectAnimal(0);
+}
+
+void AnimalViewer::Start() {
+  DevScene::Start();
+  // The coats beyond the kennel's come with the tools' own content.
+  FetchDevelopmentContent(Bind([this] {
+    DressChanger::LoadBlendShader(Bind([this](std::shared_ptr<engine::Shader> shader) {
+      _cs = std::move(shader);
+      SelectAnimal(0);
+    }));
   }));
 }
 

@@ -64,6 +64,7 @@ class AnimalViewer final : public DevScene {
 
  private:
   void OnCreate() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -7,8 +7,8 @@
 
 namespace game::devtools {
 
-/// Catches the next picture of the camera that it sits on: the camera draws that once into a picture of the screen's
-/// size instead of onto the screen, and the picture is handed over.
+/// Catches the next picture of the camera that it sits on, as the camera draws it, and hands it over. The camera goes
+/// on drawing where it did, so that the screen shows that frame as well.
 class CameraScreenShot final : public engine::Component {
  public:
   using Taken = engine::Callback<void(std::shared_ptr<engine::Texture>)>;
@@ -19,12 +19,10 @@ class CameraScreenShot final : public engine::Component {
 
  private:
   void Start() override;
-  void OnDestroy() override;
   void OnDrawn(engine::RenderTexture& picture);
 
   bool _due = false;
   Taken _callback;
-  std::shared_ptr<engine::RenderTexture> _capture;
 };
 
 }  // namespace game::devtools
