@@ -246,3 +246,41 @@ TEST_F(ToyStage, AToyThatTheTablesLackIsKeptButNotOfferedAndGivesNothing) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A player who taps a top button the moment that it shows is answered: while the view glides to its place and the
+// toy is readied, no request may be taken and then forgotten, leaving buttons that answer nothing.
+TEST_F(ToyStage, TheTopButtonsAnswerFromTheMomentTheyShow) {
+  Adopt(Animal::Dog, 0);
+  const auto activity =
+      AssetBundleLoader::LoadAsset<engine::Template>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset);
+  _manager = Instantiate(*activity).Get<EnjoyToyManager>();
+  _manager->StartEnjoyToy(engine::Unowned([this] { ++_finished; }));
+  _manager->AddEnjoyToyAnimal(_pet, _record);
+  _player.Tap("/ChosenToy");
+  _player.Until("@Window_Back", 10);
+  _player.Tap("@Window_Back");
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea", 10);
+}
+
+// The menu may ask for the toy choice, or to leave, at a moment when no round of throwing listens (here, while the
+// pet fetches): the next round takes the request instead of forgetting it.
+TEST_F(ToyStage, ARequestMadeBetweenRoundsIsTakenByTheNext) {
+  Adopt(Animal::Dog, 0);
+  Begin();
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  _player.Hold("/ThrowArea", 0.05);
+  _player.Wait(0.5);
+  Thrower().NextAction = CatchToyPlayer::NextActionType::Quit;  // What the top back button writes.
+  _player.Until("/Receiving/TakeToy", 60);
+  _player.Tap("/Receiving/TakeToy");
+  ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 10));
+}
+
+}  // namespace
+}  // namespace game

@@ -106,7 +106,13 @@ void PawPlanting::Plant(Leg& leg, float seconds, bool standing) {
   }
 
   Vec3 offset = leg.carry;
-  if (leg.stepSeconds > 0) {
+  if (leg.stepSeconds > 0 && standing && down && leg.stepSeconds < kStepSeconds / 2) {
+    // The pose has put the paw down before the step is over: it stays there, where a step that went on would drag
+    // it along the floor with the stride.
+    leg.stepSeconds = 0;
+    leg.spot = posed + leg.carry;
+    leg.carry = Vec3(0);
+  } else if (leg.stepSeconds > 0) {
     leg.stepSeconds = std::max(leg.stepSeconds - seconds, 0.0f);
     const float progress = 1 - leg.stepSeconds / kStepSeconds;
     leg.carry *= leg.stepSeconds / (leg.stepSeconds + seconds);

@@ -46,7 +46,6 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
     cameraReady.Send();
   }
   while (_lockedThrow) co_await engine::NextFrame();
-  NextAction = NextActionType::None;
 
   enum class Leave { Select, Thrown, Finish } leave = Leave::Finish;
   bool watching = false;
@@ -72,6 +71,9 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
     PostToyThrow(cameraReady.HasCome());
     co_await engine::NextFrame();
   }
+  // The request is taken here, not dropped when the next round begins: the menu may have made it while no round
+  // listened (as the toy in hand was being readied) and moved on to the screen that it asked for.
+  NextAction = NextActionType::None;
   if (_catchToyCamera) _catchToyCamera->StopToyThrowCamera();
   switch (leave) {
     case Leave::Select:

@@ -92,11 +92,11 @@ void ThrowController::Start() {
   SetText(_takeText, "Throw_Take");
   WireButtons();
 
+  // Every group waits hidden until play is ready and the manager shows the top buttons (`InitTopState`): a request
+  // made while the view still glides into place and the thrower does not yet listen would be lost.
   for (const auto& group : {_topButtonGroup, _throwButtonGroup, _pickButtonGroup, _receiveButtonGroup, _camRotateGrp}) {
     Fade(group, FadeAnimStates::Init);
   }
-  Fade(_topButtonGroup, FadeAnimStates::FadeIn);
-  DisplayCameraButton(true);
 }
 
 const std::vector<ToySaveData>& ThrowController::OwnedToys() const { return UserData::GetThrowToyDataList(); }
