@@ -28,8 +28,7 @@ FurShells ReadFurShells(const Sources& sources) {
   return {.bareHair = fur.bareHair};
 }
 
-/// The shades beyond the kennel's are painted smaller: only the developer's tools show them, and at 384 texels their
-/// 262 pictures take some 25 MB.
+/// The shades beyond the kennel's are painted smaller and kept less exactly: only the developer's tools show them.
 constexpr int kSteppedCoatSize = 384;
 constexpr const char* kSteppedCoatsBundle = "devtools_coats";
 
@@ -73,7 +72,7 @@ void WriteCoats(JobContext& job, const Body& body) {
       const int extra = number - authored;
       const auto& [coat, shade] = shades[extra % authored];
       const std::string name = breed.CoatName(number);
-      job.WritePicture(breed.BundleOf(name), name, small.Paint(*coat, SteppedShade(*shade, extra / authored + 1)));
+      job.WriteLossyPicture(breed.BundleOf(name), name, small.Paint(*coat, SteppedShade(*shade, extra / authored + 1)));
       stepped.emplace_back(breed.Reference(name));
     }
     job.WritePicture(kSteppedCoatsBundle, breed.name + "_DirtyMap", small.PaintDirt());

@@ -1,5 +1,9 @@
 #include "bake/pipeline/job.h"
 
+#include <webp/encode.h>
+
+#include <new>
+
 #include "engine/assets/image.h"
 #include "engine/assets/model_data.h"
 
@@ -15,6 +19,17 @@ void JobContext::WriteJson(const std::string& bundle, const std::string& file, c
 
 void JobContext::WritePicture(const std::string& bundle, const std::string& name, const engine::Image& picture) {
   Write(bundle, name + std::string(engine::kPictureSuffix), engine::EncodeWebp(picture));
+}
+
+void JobContext::WriteLossyPicture(const std::string& bundle, const std::string& name, const engine::Image& picture) {
+  constexpr int kQuality = 90;
+  std::uint8_t* encoded = nullptr;
+  const size_t size = WebPEncodeRGBA(&picture.pixels.data()->r, picture.width, picture.height,
+                                     picture.width * static_cast<int>(sizeof(engine::Pixel)), kQuality, &encoded);
+  if (size == 0) throw std::bad_alloc();  // It fails only when memory runs out.
+  engine::Bytes file(encoded, encoded + size);
+  WebPFree(encoded);
+  Write(bundle, name + std::string(engine::kPictureSuffix), std::move(file));
 }
 
 void JobContext::WriteModel(const std::string& bundle, const std::string& name, const engine::ModelData& model) {

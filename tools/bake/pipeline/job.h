@@ -30,6 +30,8 @@ class JobContext {
   void WriteJson(const std::string& bundle, const std::string& file, const engine::Json& json);
   /// These take the asset's name, and add the ending of its kind.
   void WritePicture(const std::string& bundle, const std::string& name, const engine::Image& picture);
+  /// For a picture that only the developer's tools show, where a few times smaller matters more than every bit.
+  void WriteLossyPicture(const std::string& bundle, const std::string& name, const engine::Image& picture);
   void WriteModel(const std::string& bundle, const std::string& name, const engine::ModelData& model);
 
   const Product& Output() const { return _output; }
