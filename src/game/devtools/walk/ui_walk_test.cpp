@@ -32,6 +32,8 @@ class UIWalkTest final : public DevScene {
 
   void Start() override {
     DevScene::Start();
+    // The room's pets stay across scenes; one would stand before this scene's camera.
+    HideRoomPets();
     AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::Walkway,
                                                              Bind(&UIWalkTest::ShowScreen));
   }
@@ -63,6 +65,11 @@ class UIWalkTest final : public DevScene {
 
   void Update() override {
     if (!_walkController) return;
+    // The buttons stand hidden until a walk hands them its pet; this screen shows them, once they have started.
+    if (WalkButton* buttons = _walkController->GetWalkButton(); buttons && !std::exchange(_buttonsShown, true)) {
+      buttons->Open();
+      buttons->SetupHideControlGroup(false);
+    }
     const float dt = engine::Time::Delta();
     if (Input::KeyDown(Key::F)) _walkController->OpenState() ? _walkController->Close() : _walkController->Open();
     if (Input::KeyDown(Key::O)) {
@@ -94,6 +101,7 @@ class UIWalkTest final : public DevScene {
   int _operationType = 0;
   float _paramValue = 0;
   float _gaugeValue = 0;
+  bool _buttonsShown = false;
   engine::Ref<engine::Text> _state;
 };
 
