@@ -30,7 +30,8 @@ engine::Result<> FirstDebugFiles::makeSaveData(const std::string& filePath, cons
   if (!files::Exists(filePath)) return {};
   const engine::Result<engine::Bytes> bytes = files::Read(filePath);
   if (!bytes) return bytes.Failure();
-  return files::Write(targetPath, *bytes);
+  // A restore writes the live saves, as carefully as the game writes them.
+  return files::WriteDurably(targetPath, *bytes);
 }
 
 engine::Result<> FirstDebugFiles::CopySaveFiles(const std::string& from, const std::string& to) {
