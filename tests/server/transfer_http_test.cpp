@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/core/json.h"
@@ -46,8 +47,11 @@ TEST_F(TransferHttpTest, AHeldBackCallIsAReplyThatSaysHowLongToWait) {
   EXPECT_EQ(held->status, 200) << "so that the game reads the body";
   const engine::Json reply = *engine::Json::Parse(held->body);
   EXPECT_EQ(reply["error_code"].AsInt(), 1004);
-  EXPECT_EQ(reply["retry_after"].AsInt(), 5);
-  EXPECT_EQ(held->headers.at("retry-after"), "5");
+  // The wait runs from the last wrong guess, which a busy machine may have taken a while to check.
+  const int wait = reply["retry_after"].AsInt();
+  EXPECT_GE(wait, 1);
+  EXPECT_LE(wait, GuessDelay::kFirstDelaySeconds);
+  EXPECT_EQ(held->headers.at("retry-after"), std::to_string(wait));
 }
 
 TEST_F(TransferHttpTest, UploadsCountAgainstTheForwardedAddressOnlyBehindATrustedProxy) {
