@@ -28,6 +28,7 @@ using RESULTTYPE = CatchObjectToy::RESULTTYPE;
 constexpr int kBatch = 10;            // Discs in the air at once, each thrown outward from its own place.
 constexpr float kSpread = 1.5f;       // Metres from the middle of the field at which they leave the hand.
 constexpr float kLongestFlight = 20;  // Seconds within which every disc must come down or go foul.
+constexpr float kSettle = 1.5f;       // Seconds after the last disc came down, at which all lie on the lawn.
 constexpr float kSizes[] = {0.78f, 0.88f, 1, 1.1f};  // The dogs' sizes, smallest to largest.
 constexpr RESULTTYPE kResults[] = {RESULTTYPE::EXCELLENT, RESULTTYPE::SUCCESS, RESULTTYPE::FAILED};
 
@@ -58,12 +59,17 @@ class DiscThrows : public testing::Test {
  protected:
   DiscThrows() {
     engine::Random::Seed(5);
-    const auto field =
-        AssetBundleLoader::LoadAsset<engine::SceneLayout>("scene_discdockstage_noon", "discdockStage_noon");
-    engine::Instantiate(*field->Root().FindChild("grass"));
     engine::Node& eye = engine::Node::Create("Main Camera");
     eye.SetTag("MainCamera");
     eye.Add<engine::Camera>();
+  }
+
+  /// The lawn's collider of a disc field, alone.
+  void LayTheLawnOf(const std::string& scene) {
+    if (_lawn) engine::DestroyImmediate(_lawn);
+    const auto field = AssetBundleLoader::LoadAsset<engine::SceneLayout>("scene_" + engine::ToLower(scene), scene);
+    ASSERT_TRUE(field && field->Root().FindChild("grass")) << scene;
+    _lawn = &engine::Instantiate(*field->Root().FindChild("grass"));
   }
 
   /// Throws them all and answers how many had a point at which a jump meets the disc.
@@ -109,10 +115,13 @@ class DiscThrows : public testing::Test {
         }
         if (all) break;
       }
+      // A disc that came down lies on the lawn a while later, where a dog can pick it up.
+      support::RunSeconds(kSettle);
       for (size_t i = 0; i < discs.size(); ++i) {
         const DiscThrow& t = throws[first + i];
         EXPECT_TRUE(ended[i]) << "disc " << t.disc << engine::Format(" at {0:f1} m never came down", t.power);
-        EXPECT_GE(discs[i]->GetNode().Position().y, -0.05f) << "disc " << t.disc << " sank into the ground";
+        EXPECT_GE(discs[i]->GetNode().Position().y, -0.05f)
+            << "disc " << t.disc << engine::Format(" at {0:f1} m sank into the ground", t.power);
         engine::DestroyImmediate(discs[i]->GetNode());
         engine::DestroyImmediate(hands[i]);
       }
@@ -121,11 +130,13 @@ class DiscThrows : public testing::Test {
   }
 
   const support::BakedContent _content;
+  engine::Ref<engine::Node> _lawn;
 };
 
 // Every power and side angle of the throwers, every dog's size and every result, with each class's discs: the
 // competition lends its own, and free play throws any disc.
 TEST_F(DiscThrows, EveryThrowHasACatchPointAndComesDown) {
+  LayTheLawnOf("discdockStage_noon");
   const Release release = ReleaseOfTheTemplate();
   EXPECT_GE(release.height, 0.3f);
   EXPECT_LE(release.height, 0.8f) << "above this a short flat throw never sinks to a catching height";
@@ -153,6 +164,27 @@ TEST_F(DiscThrows, EveryThrowHasACatchPointAndComesDown) {
     std::printf("%s: %d of %d throws have a catch point (%.1f%%)\n", what.c_str(), catchable,
                 static_cast<int>(throws.size()), 100.0 * catchable / throws.size());
     EXPECT_EQ(catchable, static_cast<int>(throws.size())) << what;
+  }
+}
+
+// The discs come down on the competition's field as on the free-play field: each ends its flight a little inside the
+// ground, and the lawn's collider must push it out on top rather than let it fall through.
+TEST_F(DiscThrows, EveryDiscComesToRestOnTheLawnOfBothFields) {
+  const Release release = ReleaseOfTheTemplate();
+  for (const char* scene : {"discdockStage_noon", "discdockGame_noon"}) {
+    SCOPED_TRACE(scene);
+    LayTheLawnOf(scene);
+    std::vector<DiscThrow> throws;
+    int n = 0;
+    for (float power = 2; power <= 6.01f; power += 1) {
+      for (float side = -10; side <= 10.01f; side += 5) {
+        for (const RESULTTYPE result : kResults) {
+          const std::vector<int> ids = GameParam::DiscGameParam().back().discIds;
+          throws.push_back({ids[n++ % ids.size()], power, side, engine::Random::Range(-1.0f, 1.0f), 1, result});
+        }
+      }
+    }
+    ThrowAll(throws, release);
   }
 }
 
