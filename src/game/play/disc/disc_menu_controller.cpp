@@ -480,6 +480,10 @@ void DiscMenuController::DispTimeUp(bool show) {
   Fade(_distance, FadeAnimStates::FadeOut);
 }
 
+void DiscMenuController::HideTimeUp() {
+  if (InState(_timeUp, "ui_menu_group_idle")) Fade(_timeUp, FadeAnimStates::FadeOut);
+}
+
 void DiscMenuController::InitResultState(bool closing) {
   if (closing) {
     if (_catchToyCamera) _catchToyCamera->ClearFocusAnimalCamera();

@@ -57,6 +57,8 @@ class DiscMenuController : public ToyMenu<DiscIconParam> {
   void SetTimer(float seconds);
   /// With true the time-up shows and the play buttons go; with false the time-up and the play displays go.
   void DispTimeUp(bool show);
+  /// The time-up goes, if it still shows, as the result comes.
+  void HideTimeUp();
   /// Shows the result button; called once the result has been shown and booked.
   void InitResultState(bool closing);
 

@@ -47,7 +47,9 @@ void CatchToyHUD_FlyingDiskGame::ShowTimeup(bool show) {
 }
 
 void CatchToyHUD_FlyingDiskGame::ShowPoints() {
-  if (_discController && _board) _board->DispResult();
+  if (!_discController) return;
+  _discController->HideTimeUp();
+  if (_board) _board->DispResult();
 }
 
 void CatchToyHUD_FlyingDiskGame::ShowRewards(std::shared_ptr<AnimalDataAccessor> pet, int rank, engine::Action finish) {
