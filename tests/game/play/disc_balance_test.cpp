@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/home/home_stage.h"
+#include "game/save/user/user_data.h"
+
+namespace game {
+namespace {
+
+constexpr int kRounds = 10;    ///< Competitions of each class.
+constexpr double kTap = 0.05;  ///< Seconds of a tap.
+
+/// Mochi after a month of care, her owner a good player: each throw held to its longest, each disc taken back at once.
+class DiscBalance : public HomeStage, public testing::WithParamInterface<int> {
+ protected:
+  DiscBalance() {
+    OpenEveryShop();
+    User().discGameLv = GetParam() + 1;
+    User().contentReleaseNotifyFlag = User().contentReleaseFlag;
+    UserData::PlayTutorial(TutorialType::Disc);
+    UserData::PlayTutorial(TutorialType::DiscGame);
+  }
+
+  void ReadTheNotices() {
+    for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top0"); ++second) {
+      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
+        if (_player.Sees(answer)) _player.Tap(answer);
+      }
+      _player.Wait(1);
+    }
+    ASSERT_TRUE(_player.Sees("@MainMenu_Top0"));
+  }
+
+  /// A button that goes as the finger comes down is missed, as a player misses it.
+  void TapIfThere(const char* button, double seconds) {
+    if (!_player.Sees(button)) return;
+    try {
+      _player.Hold(button, seconds);
+    } catch (const std::exception&) {
+    }
+  }
+
+  int Score(int card) const {
+    const auto node = engine::Scenes::Find(engine::Format("Card{0}/Score", card));
+    const auto text = node ? node->Get<engine::Text>() : nullptr;
+    return text ? std::atoi(text->GetText().c_str()) : -1;
+  }
+
+  /// The three dogs' points, the player's first.
+  std::array<int, 3> Compete(int gameClass) {
+    Mochi().full = 1;
+    Mochi().thrirsty = 0;
+    Mochi().mood = AnimalMood::Good;
+    _player.Tap("@MainMenu_Top1");
+    _player.Wait(0.6);
+    _player.Tap(engine::Format("/Class{0}", gameClass).c_str());
+    _player.Wait(0.6);
+    if (_player.Sees("@Window_Decide")) _player.Tap("@Window_Decide");
+    _player.Until("@Reward_Yes", 10);
+    _player.Tap("@Reward_Yes");
+    _player.Until("/Skip", 60);
+    _player.Tap("/Skip");
+    _player.Until("/ThrowArea", 30);
+    const double start = engine::Time::Now();
+    while (!_player.Sees("@DiscGame_TimeUp") && engine::Time::Now() - start < 400) {
+      TapIfThere("/ThrowArea", 2.1);
+      TapIfThere("/Receiving/TakeDisc", kTap);
+      _player.Wait(0.5);
+    }
+    _player.Until("/GoHome", 60);
+    const std::array<int, 3> points = {Score(0), Score(1), Score(2)};
+    _player.Tap("/GoHome");
+    ReadTheNotices();
+    return points;
+  }
+};
+
+// A good player wins most competitions of every class, and in the higher classes the rivals make a contest of it.
+TEST_P(DiscBalance, AGoodPlayerWinsMostOfTheTimeAgainstRivalsWhoKeepUp) {
+  if (!std::getenv("TRELLOWIN_LONG_TESTS")) GTEST_SKIP() << "a long test, which ctest runs with the month of play";
+  const int gameClass = GetParam();
+  engine::Random::Seed(31 + gameClass);
+  SceneManagement::LoadRoomScene({});
+  ReadTheNotices();
+  int wins = 0, player = 0, best = 0;
+  std::printf("class %d, Mochi's disc level %d:", gameClass, Mochi().discLv);
+  for (int round = 0; round < kRounds; ++round) {
+    const std::array<int, 3> points = Compete(gameClass);
+    ASSERT_FALSE(HasFatalFailure());
+    const int rival = std::max(points[1], points[2]);
+    wins += points[0] >= rival;
+    player += points[0];
+    best += rival;
+    std::printf(" %d-%d-%d", points[0], points[1], points[2]);
+  }
+  std::printf("; won %d of %d, points %d against the better rival's %d\n", wins, kRounds, player / kRounds,
+              best / kRounds);
+  EXPECT_GT(wins, kRounds / 2) << "a good player wins most of the time";
+  // From the Pro class on, the better rival makes a contest of it.
+  if (gameClass >= 3) {
+    EXPECT_GE(best * 10, player * 8);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Discs, DiscBalance, testing::Range(0, 5));
+
+}  // namespace
+}  // namespace game
