@@ -100,6 +100,11 @@ TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
   const ToySaveData& tennis = *std::ranges::find(owned, 1, &ToySaveData::id);
   EXPECT_EQ(tennis.count, 1);
   EXPECT_EQ(tennis.durable, 20) << "the next one is new";
+  // The choice that opens by itself after the break closes with the back key, as one opened by a tap does.
+  _player.Tap("@Dialog_OK");
+  _player.Until("@Window_Back", 10);
+  _player.Back();
+  _player.Until("/StartThrowing", 5);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ engine::Routine CatchToyAnimal::FollowCurrentObjectRoutine() {
     NeckToAttentionPoint();
     co_await engine::NextFrame();
   }
-  if (caught || !_followToy) {
+  // Whether the toy is held is asked after the pause, in which the catcher often takes it.
+  if (!_followToy || _followToy->IsCatched()) {
     SetAttentionTransform({});
     StartActionRoutine(MoveBasePositionRoutine());
   } else {

@@ -108,6 +108,9 @@ void ThrowController::InitIconList() {
 void ThrowController::SwitchFade(bool fade) {
   if (!fade) {
     ChangeState(State::Window);
+    // The thrower opens the window by itself too (with no toy in the hand, or after one broke): the back key closes
+    // it then as its back button does.
+    SetBackKeys(Bind(&ThrowController::OnWindowBackButton));
     Fade(_petInfoParent, FadeAnimStates::Init);
     ChangeFade(FadeAnimStates::FadeIn);
     AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
