@@ -166,6 +166,13 @@ TEST_F(ToyStage, WithoutAToyThatLoadsThePlayerClosesTheChoiceAndLeaves) {
   _player.Until("/ThrowArea");
   _player.Tap("/ThrowBack");
   _player.Until("/StartThrowing");
+  // A press on the throw area with nothing to throw opens the choice again, which the back key closes.
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Hold("/ThrowArea", 0.2);
+  _player.Until("@Window_Back", 5);
+  _player.Back();
+  _player.Until("/StartThrowing");
   _player.Tap("/ChosenToy");
   _player.Until("@Window_Back");
   _player.Tap("@Window_Back");

@@ -63,7 +63,9 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
       }
       if (_toyHUD) _toyHUD->SetStandbyMode();
     }
-    if (NextAction == NextActionType::Select) {
+    // A press of the throw area with nothing in the hand asks for a toy: the menu has already put its throw buttons
+    // away for the throw, which cannot come.
+    if (NextAction == NextActionType::Select || (!_currentToy && Command.ThrowStart)) {
       leave = Leave::Select;
       break;
     }
