@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/core/time.h"
+#include "engine/platform/background_task.h"
 #include "game/care/voice/analysis/voice_features.h"
 #include "game/care/voice/analysis/voice_matching.h"
 
@@ -105,6 +107,22 @@ TEST(VoiceMatching, ARequestWhileAPassRunsIsRefusedAndThePassStillEnds) {
   ASSERT_EQ(results.size(), 3u);
   EXPECT_GT(results[0]._rate, 0.3f);
   EXPECT_TRUE(worker.Request(request));  // Idle again.
+}
+
+TEST(VoiceMatching, InLockstepAPassTakesExactlyOneFrameHoweverLongItRuns) {
+  const bool wasLockstep = engine::BackgroundTask::IsLockstep();
+  engine::BackgroundTask::SetLockstep(true);
+  VoiceMatchingWorker worker;
+  MatchingRequest request{.currentSample = LongRecording()};
+  request.analyzeSamples[EActions::Sit_Paw] = Stored(*request.currentSample);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(worker.Request(request));
+    EXPECT_FALSE(worker.IsAnalyzeOver()) << "the frame of the request";
+    engine::Time::BeginFrame(engine::Time::kFrameSeconds);
+    EXPECT_TRUE(worker.IsAnalyzeOver()) << "the next frame waits for the pass";
+    EXPECT_EQ(worker.TakeResults().size(), 1u);
+  }
+  engine::BackgroundTask::SetLockstep(wasLockstep);
 }
 
 TEST(VoiceMatching, TheWorkerIsJoinedWhileAPassRuns) {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/background_task.h"
 #include "engine/platform/thread_priority.h"
 
 namespace game {
@@ -34,8 +36,11 @@ VoiceMatchingWorker::~VoiceMatchingWorker() {
 }
 
 bool VoiceMatchingWorker::IsAnalyzeOver() const {
-  const std::scoped_lock lock(_threadMutex);
-  return _isAnalyzeOver;
+  std::unique_lock lock(_threadMutex);
+  if (_isAnalyzeOver || !engine::BackgroundTask::IsLockstep()) return _isAnalyzeOver;
+  if (engine::Time::Frame() <= _requestFrame) return false;
+  _over.wait(lock, [this] { return _isAnalyzeOver; });
+  return true;
 }
 
 bool VoiceMatchingWorker::Request(MatchingRequest request) {
@@ -45,6 +50,7 @@ bool VoiceMatchingWorker::Request(MatchingRequest request) {
     _request = std::move(request);
     _analyzeResults.clear();
     _isAnalyzeOver = false;
+    _requestFrame = engine::Time::Frame();
   }
   _wake.notify_all();
   return true;
@@ -76,6 +82,7 @@ void VoiceMatchingWorker::AnalyzeThread() {
     lock.lock();
     _analyzeResults = std::move(results);
     _isAnalyzeOver = true;
+    _over.notify_all();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,7 +44,8 @@ std::vector<AnalyzeResult> Match(const MatchingRequest& request);
 
 /// The matching worker: a thread of the lowest priority that runs one pass at a time. Its owner hands it a request and
 /// polls `IsAnalyzeOver` once a frame; the worker touches nothing but this object's own state, and is told to stop and
-/// joined when the object goes.
+/// joined when the object goes. In the background tasks' lockstep a pass takes exactly one frame, as it about does on
+/// a phone: the poll is false in the frame of the request and in any later frame waits for the pass.
 class VoiceMatchingWorker {
  public:
   VoiceMatchingWorker();
@@ -63,7 +65,9 @@ class VoiceMatchingWorker {
 
   mutable std::mutex _threadMutex;
   std::condition_variable _wake;
+  mutable std::condition_variable _over;
   bool _isAnalyzeOver = true;
+  std::int64_t _requestFrame = 0;
   bool _isStopping = false;
   MatchingRequest _request;
   std::vector<AnalyzeResult> _analyzeResults;
