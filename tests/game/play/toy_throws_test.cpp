@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/master/master.h"
+#include "game/home/placement/interior_util.h"
 #include "game/play/toys/catch_object_toy.h"
 #include "game/play/toys/enjoy_toy_manager.h"
 #include "support/baked_content.h"
@@ -20,11 +21,13 @@ namespace {
 using engine::Vec3;
 
 constexpr float kHalfWidth = 2.5f, kHalfDepth = 3.5f;  // The play area that the template's walls enclose.
+constexpr int kPlaces = 4;                             // The furniture places of a room.
 constexpr float kSettleSeconds = 16;                   // A ball rolls out with a drag of 0.25 and more.
 // Metres that a toy's centre may pass a wall's face or the floor's for a frame in a hard bounce: a bone that lands on
 // its end presses in by up to 3 cm before the floor pushes it back. It must come to rest inside.
 constexpr float kGive = 0.05f;
-constexpr int kRooms = 25;  // Throws side by side, each in a copy of the walls of its own, far from the others.
+// Throws side by side, each in a furnished room of its own, far from the others.
+constexpr int kRooms = 25;
 constexpr float kRoomSpacing = 20;
 
 /// Where the toys of the room are thrown from: near each wall and in the middle, at the heights of the hand.
@@ -44,6 +47,7 @@ class ToyThrows : public testing::Test {
     for (int room = 0; room < kRooms; ++room) {
       engine::Node& copy = engine::Instantiate(*walls);
       copy.SetPosition(Offset(room));
+      Furnish(room);
     }
     engine::Node& eye = engine::Node::Create("Main Camera");
     eye.SetTag("MainCamera");
@@ -52,6 +56,23 @@ class ToyThrows : public testing::Test {
   }
 
   static Vec3 Offset(int room) { return {room * kRoomSpacing, 0, 0}; }
+
+  /// Stands furniture at the room's places as a player's room is furnished: the pieces of the tables in turn, so that
+  /// over the rooms each stands at every place.
+  static void Furnish(int room) {
+    const std::vector<int> pieces = Master::Interior::GetIds();
+    std::vector<int> ids;
+    for (int place = 0; place < kPlaces; ++place) ids.push_back(pieces[(room * kPlaces + place) % pieces.size()]);
+    bool arranged = false;
+    InteriorUtil::ArrangementInteriors(ids, engine::Unowned([&](InteriorUtil::Furniture furniture) {
+                                         for (const auto& piece : furniture) {
+                                           ASSERT_TRUE(piece);
+                                           piece->SetPosition(piece->Position() + Offset(room));
+                                         }
+                                         arranged = true;
+                                       }));
+    ASSERT_TRUE(support::RunUntil([&] { return arranged; }));
+  }
 
   const support::BakedContent _content;
   engine::Ref<engine::Node> _camera;
@@ -117,6 +138,7 @@ TEST_F(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
         const Vec3 end = toys[room]->GetNode().Position() - Offset(static_cast<int>(room));
         out[room] = out[room] || std::abs(end.x) > kHalfWidth || std::abs(end.z) > kHalfDepth;
         under[room] = under[room] || end.y < 0;
+        if (end.y > 0.12f) fprintf(stderr, "RESTS %s at %.2f,%.2f,%.2f\n", what.c_str(), end.x, end.y, end.z);
         if (out[room]) ++escaped, ADD_FAILURE() << what << " left the room";
         if (under[room]) ++sunk, ADD_FAILURE() << what << " fell through the floor";
         engine::DestroyImmediate(toys[room]->GetNode());

@@ -2,8 +2,6 @@
 
 #include "engine/scene/node.h"
 #include "game/content/master/master.h"
-#include "game/foundation/debug/debug_log_manager.h"
-#include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/sound/audio.h"
 #include "game/save/user/user_data.h"
@@ -15,10 +13,6 @@ ENGINE_COMPONENT(DiscMenu);
 namespace {
 
 constexpr char kButtonIcon[] = "Icon";  ///< The picture of a top button.
-
-void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
-  if (group) AnimationUtil::ChangeFadeAnim(*group, state);
-}
 
 }  // namespace
 
@@ -82,12 +76,7 @@ void DiscMenu::FinishThrowMode() {
 }
 
 engine::Routine DiscMenu::FinishModeRoutine() {
-  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeOut);
-  Fade(_gameButton, FadeAnimStates::FadeOut);
-  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
-  co_await WaitWhileFadedIn(_buttonParent);
-  EventNotifier::Notify(Event::UI_OnOutDiscUI);
-  DebugLogManager::addLog("DiscMenu", "ModeFinish", 3, DebugLogManager::logType::def);
+  return FadeOutAndTell({AnimatorOf(_gameButton), _buttonParent}, Event::UI_OnOutDiscUI, "DiscMenu");
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ class DiscMenu final : public ToyMenu<DiscIconParam> {
   /// True closes the item window back to the chosen disc; false opens it again where it was.
   void SwitchFade(bool fade);
   /// Tells the screen that the player has closed the item window.
-  void FadeWindow();
+  void FadeWindow() override;
   void FinishThrowMode();
 
  protected:

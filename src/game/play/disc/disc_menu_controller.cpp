@@ -30,14 +30,6 @@ namespace {
 
 using NextActionType = CatchToyPlayer::NextActionType;
 
-void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
-  if (group) AnimationUtil::ChangeFadeAnim(*group, state);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string_view id) {
-  if (text) text->SetText(TextData::GetText(id));
-}
-
 bool InState(const engine::Ref<engine::Node>& group, const char* state) {
   const engine::Ref<engine::Animator> animator =
       group ? group->Get<engine::Animator>() : engine::Ref<engine::Animator>();
@@ -219,12 +211,8 @@ void DiscMenuController::FinishThrowMode() {
 }
 
 engine::Routine DiscMenuController::FinishModeRoutine() {
-  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeOut);
-  Fade(_gameButton, FadeAnimStates::FadeOut);
-  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
-  co_await WaitWhileFadedIn(_buttonParent);
-  EventNotifier::Notify(Convention ? Event::UI_OnOutDiscConventionUI : Event::UI_OnOutDiscUI);
-  DebugLogManager::addLog("DiscMenuController", "ModeFinish", 3, DebugLogManager::logType::def);
+  return FadeOutAndTell({AnimatorOf(_gameButton), _buttonParent},
+                        Convention ? Event::UI_OnOutDiscConventionUI : Event::UI_OnOutDiscUI, "DiscMenuController");
 }
 
 bool DiscMenuController::Waiting() const {
@@ -243,13 +231,8 @@ void DiscMenuController::WireButtons() {
   ReplaceClick(_topThrowButton, Bind(&DiscMenuController::OnTopThrowButton));
   ReplaceClick(_selectButton, Bind(&DiscMenuController::OnSelectButton));
   ReplaceClick(_topBackButton, Bind(&DiscMenuController::OnTopBackButton));
-  _menuWindow->SetupIconButton(Bind(&DiscMenuController::OnWindowMove), Bind(&DiscMenuController::OnWindowDecide));
-  _menuWindow->SetupControlButton(Bind(&DiscMenuController::OnWindowDecide),
-                                  Bind(&DiscMenuController::OnWindowBackButton));
-  _throwRangeButton->onTapDown.Clear();
-  _throwRangeButton->onTapDown.Add(Bind(&DiscMenuController::OnThrowPress));
-  _throwRangeButton->onTapUp.Clear();
-  _throwRangeButton->onTapUp.Add(Bind(&DiscMenuController::OnThrowRelease));
+  WireWindow(Bind(&DiscMenuController::OnWindowDecide), Bind(&DiscMenuController::OnWindowBackButton));
+  WireHold(*_throwRangeButton, Bind(&DiscMenuController::OnThrowPress), Bind(&DiscMenuController::OnThrowRelease));
   ReplaceClick(_throwBackButton, Bind(&DiscMenuController::OnThrowBackButton));
   for (const auto& button : _strokButton) ReplaceClick(button, Bind(&DiscMenuController::OnStroke));
   for (const auto& button : _takeButton) ReplaceClick(button, Bind(&DiscMenuController::OnTake));
@@ -267,18 +250,16 @@ void DiscMenuController::WireButtons() {
     manager->GameCommand().OnResultExit = Bind([this] { InitResultState(false); });
   }
   if (_catchToyCamera) {
-    const auto hold = [this](engine::Ref<LongTapButton> button, auto set) {
-      button->onTapDown.Clear();
-      button->onTapDown.Add(Bind([this, set] {
-        if (_state != State::CountDown && _catchToyCamera) set(*_catchToyCamera, true);
-      }));
-      button->onTapUp.Clear();
-      button->onTapUp.Add(Bind([this, set] {
-        if (_catchToyCamera) set(*_catchToyCamera, false);
-      }));
+    // No turning while the competition counts down.
+    const auto turn = [this](void (CatchToyCamera::*set)(bool), bool held) {
+      return Bind([this, set, held] {
+        if (_catchToyCamera && (!held || _state != State::CountDown)) ((*_catchToyCamera).*set)(held);
+      });
     };
-    hold(_leftCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnLeft(held); });
-    hold(_rightCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnRight(held); });
+    WireHold(*_leftCamRotateButton, turn(&CatchToyCamera::SetTurnLeft, true),
+             turn(&CatchToyCamera::SetTurnLeft, false));
+    WireHold(*_rightCamRotateButton, turn(&CatchToyCamera::SetTurnRight, true),
+             turn(&CatchToyCamera::SetTurnRight, false));
     _catchToyCamera->ClearFocusAnimalCamera();
     _catchToyCamera->OnStartFocusAnimalCamera =
         Bind([this] { DisplayCameraButton(!_catchToyPlayer || !_catchToyPlayer->IsFoul()); });
@@ -303,23 +284,6 @@ void DiscMenuController::OnSelectButton() {
 void DiscMenuController::OnTopBackButton() {
   if (_state != State::Parent || !Waiting()) return;
   _catchToyPlayer->NextAction = NextActionType::Quit;
-}
-
-void DiscMenuController::OnWindowMove(int index) {
-  if (_state == State::Window) _menuWindow->ExecMove(index);
-}
-
-void DiscMenuController::OnWindowDecide() {
-  if (_state != State::Window) return;
-  _menuWindow->ExecDoNotDecide();
-  FadeWindow();
-  Audio::PlaySE(Audio::SystemSE().decide);
-}
-
-void DiscMenuController::OnWindowBackButton() {
-  if (_state != State::Window) return;
-  FadeWindow();
-  Audio::PlaySE(Audio::SystemSE().cancel);
 }
 
 void DiscMenuController::FadeWindow() { EventNotifier::Notify(Event::UI_OnFadeDiscMenu); }

@@ -89,10 +89,7 @@ class DiscMenuController : public ToyMenu<DiscIconParam> {
   void OnTopThrowButton();
   void OnSelectButton();
   void OnTopBackButton();
-  void OnWindowMove(int index);
-  void OnWindowDecide();
-  void OnWindowBackButton();
-  void FadeWindow();
+  void FadeWindow() override;
   void OnThrowPress();
   void OnThrowRelease();
   void OnThrowBackButton();

@@ -17,14 +17,6 @@ namespace game {
 
 ENGINE_COMPONENT(ToyFeatherController);
 
-namespace {
-
-void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
-  if (group) AnimationUtil::ChangeFadeAnim(*group, state);
-}
-
-}  // namespace
-
 void ToyFeatherController::Declare(engine::Fields& fields) {
   MenuCommon::Declare(fields);
   fields.Required("gameButton", _gameButton);
@@ -98,20 +90,14 @@ void ToyFeatherController::FinishMode() {
 }
 
 engine::Routine ToyFeatherController::FinishModeRoutine() {
-  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeOut);
-  AnimationUtil::ChangeFadeAnim(_gameButton, FadeAnimStates::FadeOut);
-  co_await WaitWhileFadedIn(_buttonParent);
-  EventNotifier::Notify(Event::UI_OnOutToyFeatherUI);
-  DebugLogManager::addLog("ToyFeatherController", "ModeFinish", 3, DebugLogManager::logType::def);
+  return FadeOutAndTell({_gameButton}, Event::UI_OnOutToyFeatherUI, "ToyFeatherController");
 }
 
 void ToyFeatherController::WireButtons() {
   ReplaceClick(_topPlayButton, Bind(&ToyFeatherController::OnTopPlayButton));
   ReplaceClick(_selectButton, Bind(&ToyFeatherController::OnSelectButton));
   ReplaceClick(_topBackButton, Bind(&ToyFeatherController::OnTopBackButton));
-  _menuWindow->SetupIconButton(Bind(&ToyFeatherController::OnWindowMove), Bind(&ToyFeatherController::OnWindowDecide));
-  _menuWindow->SetupControlButton(Bind(&ToyFeatherController::OnWindowDecide),
-                                  Bind(&ToyFeatherController::OnWindowBackButton));
+  WireWindow(Bind(&ToyFeatherController::OnWindowDecide), Bind(&ToyFeatherController::OnWindowBackButton));
   _playRange->OnTapDown = Bind([this](const engine::PointerEvent&) { OnDrag(); });
   _playRange->OnSwipe = Bind([this](const engine::PointerEvent&) { OnDrag(); });
   _playRange->OnTapUp = Bind([this](const engine::PointerEvent&) { OnRelease(); });
@@ -148,10 +134,6 @@ void ToyFeatherController::OnTopBackButton() {
 }
 
 void ToyFeatherController::OnTutorialFinish() { SetBackKey(Bind(&ToyFeatherController::OnTopBackButton)); }
-
-void ToyFeatherController::OnWindowMove(int index) {
-  if (_state == State::Window) _menuWindow->ExecMove(index);
-}
 
 void ToyFeatherController::OnWindowDecide() {
   if (_state != State::Window) return;

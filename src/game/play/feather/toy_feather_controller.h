@@ -45,10 +45,9 @@ class ToyFeatherController final : public ToyMenu<ToyFeatherIconParam> {
   void OnSelectButton();
   void OnTopBackButton();
   void OnTutorialFinish();
-  void OnWindowMove(int index);
   void OnWindowDecide();
   void OnWindowBackButton();
-  void FadeWindow();
+  void FadeWindow() override;
   void OnDrag();
   void OnRelease();
   void OnPalyBackButton();

@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "game/content/master/master.h"
 #include "game/foundation/debug/debug_log_manager.h"
-#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/overlays/signs.h"
@@ -25,14 +24,6 @@ ENGINE_COMPONENT(ThrowController);
 namespace {
 
 using NextActionType = CatchToyPlayer::NextActionType;
-
-void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
-  if (group) AnimationUtil::ChangeFadeAnim(*group, state);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string_view id) {
-  if (text) text->SetText(TextData::GetText(id));
-}
 
 }  // namespace
 
@@ -110,7 +101,7 @@ void ThrowController::SwitchFade(bool fade) {
     ChangeState(State::Window);
     // The thrower opens the window by itself too (with no toy in the hand, or after one broke): the back key closes
     // it then as its back button does.
-    SetBackKeys(Bind(&ThrowController::OnWindowBackButton));
+    SetBackKey(Bind(&ThrowController::OnWindowBackButton));
     Fade(_petInfoParent, FadeAnimStates::Init);
     ChangeFade(FadeAnimStates::FadeIn);
     AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
@@ -124,42 +115,26 @@ void ThrowController::SwitchFade(bool fade) {
 
 void ThrowController::FinishThrowMode() {
   ChangeState(State::Finish);
-  SetBackKeys({});
+  SetBackKey({});
   Audio::PlaySE(Audio::SystemSE().cancel);
   StartRoutine(FinishModeRoutine());
 }
 
 engine::Routine ThrowController::FinishModeRoutine() {
-  for (const auto& group : _fadeAnim) Fade(group, FadeAnimStates::FadeOut);
-  AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeOut);
-  Fade(_camRotateGrp, FadeAnimStates::FadeOut);
-  co_await WaitWhileFadedIn(_buttonParent);
-  EventNotifier::Notify(Event::UI_OnOutThrowUI);
-  DebugLogManager::addLog("ThrowController", "ModeFinish", 3, DebugLogManager::logType::def);
+  return FadeOutAndTell({_buttonParent, AnimatorOf(_camRotateGrp)}, Event::UI_OnOutThrowUI, "ThrowController");
 }
 
 bool ThrowController::Waiting() const {
   return _catchToyPlayer && _catchToyPlayer->NextAction.value_or(NextActionType::None) == NextActionType::None;
 }
 
-void ThrowController::SetBackKeys(engine::Action handler) {
-  AndroidBackKey::Remove(Bind(&ThrowController::OnTopBackButton));
-  AndroidBackKey::Remove(Bind(&ThrowController::OnWindowBackButton));
-  AndroidBackKey::Remove(Bind(&ThrowController::OnThrowBackButton));
-  if (handler) AndroidBackKey::Add(handler);
-}
-
 void ThrowController::WireButtons() {
   ReplaceClick(_topThrowButton, Bind(&ThrowController::OnTopThrowButton));
   ReplaceClick(_selectButton, Bind(&ThrowController::OnSelectButton));
   ReplaceClick(_topBackButton, Bind(&ThrowController::OnTopBackButton));
-  _menuWindow->SetupIconButton(Bind(&ThrowController::OnWindowMove), Bind(&ThrowController::OnWindowDecide));
-  _menuWindow->SetupControlButton(Bind(&ThrowController::OnWindowDecide), Bind(&ThrowController::OnWindowBackButton));
+  WireWindow(Bind(&ThrowController::OnWindowDecide), Bind(&ThrowController::OnWindowBackButton));
 
-  _throwRangeButton->onTapDown.Clear();
-  _throwRangeButton->onTapDown.Add(Bind(&ThrowController::OnThrowPress));
-  _throwRangeButton->onTapUp.Clear();
-  _throwRangeButton->onTapUp.Add(Bind(&ThrowController::OnThrowRelease));
+  WireHold(*_throwRangeButton, Bind(&ThrowController::OnThrowPress), Bind(&ThrowController::OnThrowRelease));
   _operationGuide->SetDescription(TextData::GetText("ThrowGuide"));
   ReplaceClick(_throwBackButton, Bind(&ThrowController::OnThrowBackButton));
 
@@ -184,17 +159,12 @@ void ThrowController::WireButtons() {
   }
 
   if (_catchToyCamera) {
-    const engine::Ref<CatchToyCamera> camera = _catchToyCamera;
-    const auto hold = [this](engine::Ref<LongTapButton> button, auto set) {
-      button->onTapDown.Clear();
-      button->onTapDown.Add(Bind([this, set] { set(*_catchToyCamera, true); }));
-      button->onTapUp.Clear();
-      button->onTapUp.Add(Bind([this, set] { set(*_catchToyCamera, false); }));
-    };
-    hold(_leftCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnLeft(held); });
-    hold(_rightCamRotateButton, [](CatchToyCamera& c, bool held) { c.SetTurnRight(held); });
-    camera->OnStartFocusAnimalCamera = {};
-    camera->OnEndFocusAnimalCamera = {};
+    WireHold(*_leftCamRotateButton, Bind([this] { _catchToyCamera->SetTurnLeft(true); }),
+             Bind([this] { _catchToyCamera->SetTurnLeft(false); }));
+    WireHold(*_rightCamRotateButton, Bind([this] { _catchToyCamera->SetTurnRight(true); }),
+             Bind([this] { _catchToyCamera->SetTurnRight(false); }));
+    _catchToyCamera->OnStartFocusAnimalCamera = {};
+    _catchToyCamera->OnEndFocusAnimalCamera = {};
   }
 }
 
@@ -212,30 +182,13 @@ void ThrowController::OnSelectButton() {
   Fade(_topButtonGroup, FadeAnimStates::FadeOut);
   DisplayCameraButton(false);
   Audio::PlaySE(Audio::SystemSE().next);
-  SetBackKeys(Bind(&ThrowController::OnWindowBackButton));
+  SetBackKey(Bind(&ThrowController::OnWindowBackButton));
 }
 
 void ThrowController::OnTopBackButton() {
   if (_state != State::Parent || !Waiting()) return;
   _catchToyPlayer->NextAction = NextActionType::Quit;
-  SetBackKeys({});
-}
-
-void ThrowController::OnWindowMove(int index) {
-  if (_state == State::Window) _menuWindow->ExecMove(index);
-}
-
-void ThrowController::OnWindowDecide() {
-  if (_state != State::Window) return;
-  _menuWindow->ExecDoNotDecide();
-  FadeWindow();
-  Audio::PlaySE(Audio::SystemSE().decide);
-}
-
-void ThrowController::OnWindowBackButton() {
-  if (_state != State::Window) return;
-  FadeWindow();
-  Audio::PlaySE(Audio::SystemSE().cancel);
+  SetBackKey({});
 }
 
 void ThrowController::FadeWindow() {
@@ -249,7 +202,7 @@ void ThrowController::OnThrowPress() {
   _catchToyPlayer->Command.ThrowHold = true;
   Fade(_throwBackButton->GetNode().Parent(), FadeAnimStates::FadeOut);
   _throwBackButton->SetInteractable(false);
-  AndroidBackKey::Remove(Bind(&ThrowController::OnThrowBackButton));
+  SetBackKey({});  // The throw back button's, the only one that the throw buttons hold.
 }
 
 void ThrowController::OnThrowRelease() {
@@ -308,7 +261,7 @@ void ThrowController::InitTopState() {
   Fade(_topButtonGroup, FadeAnimStates::FadeIn);
   Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
   DisplayCameraButton(true);
-  SetBackKeys(Bind(&ThrowController::OnTopBackButton));
+  SetBackKey(Bind(&ThrowController::OnTopBackButton));
 }
 
 void ThrowController::InitThrowState() {
@@ -318,7 +271,7 @@ void ThrowController::InitThrowState() {
   DisplayCameraButton(true);
   Fade(_throwBackButton->GetNode().Parent(), FadeAnimStates::FadeIn);
   _throwBackButton->SetInteractable(true);
-  SetBackKeys(Bind(&ThrowController::OnThrowBackButton));
+  SetBackKey(Bind(&ThrowController::OnThrowBackButton));
 }
 
 void ThrowController::InitPickState() {

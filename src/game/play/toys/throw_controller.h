@@ -51,10 +51,7 @@ class ThrowController final : public ToyMenu<ThrowIconParam> {
   void OnTopThrowButton();
   void OnSelectButton();
   void OnTopBackButton();
-  void OnWindowMove(int index);
-  void OnWindowDecide();
-  void OnWindowBackButton();
-  void FadeWindow();
+  void FadeWindow() override;
   void OnThrowPress();
   void OnThrowRelease();
   void OnThrowBackButton();
@@ -70,7 +67,6 @@ class ThrowController final : public ToyMenu<ThrowIconParam> {
   void InitPickState();
   void EndPickState();
   void InitReceiveState(bool isStroke);
-  void SetBackKeys(engine::Action handler);
 
   engine::Ref<engine::Node> _topButtonGroup;
   engine::Ref<engine::Button> _topThrowButton;
@@ -99,7 +95,6 @@ class ThrowController final : public ToyMenu<ThrowIconParam> {
 
   engine::Ref<CatchToyPlayer> _catchToyPlayer;
   engine::Ref<CatchToyCamera> _catchToyCamera;
-  engine::Action _backKey;
 };
 
 }  // namespace game

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/debug/debug_log_manager.h"
+#include "game/foundation/flow/animator_waits.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/sound/audio.h"
+#include "game/foundation/text/text_data.h"
+#include "game/foundation/widgets/buttons.h"
 #include "game/menus/windows/menu_common.h"
 #include "game/save/records/item_save_data.h"
 
@@ -55,6 +62,45 @@ class ToyMenu : public MenuCommon<Param> {
   /// The save's list of the toys that this menu offers.
   virtual const std::vector<ToySaveData>& OwnedToys() const = 0;
   virtual void InitIconList() = 0;
+
+  /// Shows or hides a group by its fade; a group that the template lacks is passed over.
+  static void Fade(const engine::Ref<engine::Node>& group, FadeAnimStates state) {
+    if (group) AnimationUtil::ChangeFadeAnim(*group, state);
+  }
+
+  static void SetText(const engine::Ref<engine::Text>& text, std::string_view id) {
+    if (text) text->SetText(TextData::GetText(id));
+  }
+
+  /// The item window's icons move its cursor, while the window has the focus, and decide; its control buttons decide
+  /// and go back.
+  void WireWindow(engine::Action decide, engine::Action back) {
+    this->_menuWindow->SetupIconButton(this->Bind(&ToyMenu::OnWindowMove), decide);
+    this->_menuWindow->SetupControlButton(decide, back);
+  }
+
+  /// A button that is held: `down` as the finger lands on it, `up` as it lifts; whatever it did before is dropped.
+  static void WireHold(LongTapButton& button, const engine::Action& down, const engine::Action& up) {
+    button.onTapDown.Clear();
+    button.onTapDown.Add(down);
+    button.onTapUp.Clear();
+    button.onTapUp.Add(up);
+  }
+
+  /// The close of the menu: the further fade groups and `groups` fade out, and from the frame in which the button
+  /// layer begins to, `closed` is told.
+  engine::Routine FadeOutAndTell(std::vector<AnimationUtil::AnimatorRef> groups, Event closed, std::string menu) {
+    for (const auto& group : this->_fadeAnim) Fade(group, FadeAnimStates::FadeOut);
+    for (const auto& group : groups) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeOut);
+    co_await WaitWhileFadedIn(_buttonParent);
+    EventNotifier::Notify(closed);
+    DebugLogManager::addLog(menu, "ModeFinish", 3, DebugLogManager::logType::def);
+  }
+
+  /// The animator of a group, or none.
+  static AnimationUtil::AnimatorRef AnimatorOf(const engine::Ref<engine::Node>& group) {
+    return group ? group->Get<engine::Animator>() : AnimationUtil::AnimatorRef();
+  }
 
   void DeclareSelection(engine::Fields& fields) {
     fields.Required("buttonParent", _buttonParent);
@@ -110,6 +156,28 @@ class ToyMenu : public MenuCommon<Param> {
       icon->selected = selected;
     }
     _selectId = this->_menuWindow->GetSelectId();
+  }
+
+  void OnWindowMove(int index) {
+    if (this->_state == MenuCommonBase::State::Window) this->_menuWindow->ExecMove(index);
+  }
+
+  /// Closes the item window, which the menu's owner answers by bringing back the top buttons.
+  virtual void FadeWindow() = 0;
+
+  /// The toy under the cursor is chosen, and the window closes.
+  void OnWindowDecide() {
+    if (this->_state != MenuCommonBase::State::Window) return;
+    this->_menuWindow->ExecDoNotDecide();
+    FadeWindow();
+    Audio::PlaySE(Audio::SystemSE().decide);
+  }
+
+  /// The window closes, with the choice as it stands.
+  void OnWindowBackButton() {
+    if (this->_state != MenuCommonBase::State::Window) return;
+    FadeWindow();
+    Audio::PlaySE(Audio::SystemSE().cancel);
   }
 
   void ShowSelected(const Param* icon, bool selected) {
