@@ -113,6 +113,26 @@ TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
 namespace game {
 namespace {
 
+// A save that holds no other throw toy (not even the one that every player is given) wears out its last: the choice
+// is left empty, with nothing chosen, and the hand takes the fall-back toy instead of keeping the one used up.
+TEST_F(ToyStage, TheLastToyUsedUpLeavesTheChoiceEmpty) {
+  Adopt(Animal::Dog, 0);
+  UserData::GetUserData().data.throwToyDataList.clear();
+  UserData::SetThrowToyData(ToySaveData(1, 1, 1));
+  Begin();
+  ASSERT_EQ(Thrower().CurrentToy()->ToyID(), 1);
+  _player.Tap("/StartThrowing");
+  ThrowAndWaitForTheReturn(0.05);
+  _player.Tap("/Receiving/TakeToy");
+  _player.Until("@ThrowToys_DialogBreak", 10);
+  _player.Tap("@Dialog_OK");
+  _player.Until("@SubmenuWindow_DoNotDispItem", 10);
+  _player.Wait(1);
+  EXPECT_EQ(Thrower().CurrentToy()->ToyID(), 0);
+  _player.Back();
+  _player.Until("/StartThrowing", 5);
+}
+
 TEST_F(ToyStage, StrokingThePetThatBroughtTheToyBackPraisesIt) {
   UserData::SetThrowToyData(ToySaveData(1, 1, 20));
   Adopt(Animal::Dog, 0);
