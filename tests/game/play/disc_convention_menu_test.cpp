@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
+#include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/menu_fixture.h"
 #include "game/menus/windows/menu_window.h"
@@ -129,6 +130,19 @@ TEST_F(DiscMenus, TheCardsGiveATieToThePlayerAndHideTheRivalsInTheLastSeconds) {
   _board->DispResult();
   EXPECT_EQ(TextOf("Scores/Card2/Score"), "60");
   EXPECT_EQ(Places(), (std::array{1, 2, 0}));
+}
+
+TEST_F(DiscMenus, TheCardsGoWithTheMenuWhenThePlayerLeavesTheCompetition) {
+  int closed = 0;
+  EventNotifier::AddListener(Event::UI_OnOutDiscConventionUI, Bind([&closed](const EventArg&) { ++closed; }));
+  OpenCompetition(0);
+  _board->ShowCards();
+  _player.Wait(0.5);
+  ASSERT_TRUE(_player.Sees("/Scores/Card1"));
+  _menu->FinishThrowMode();
+  _player.Wait(1);
+  EXPECT_EQ(closed, 1);
+  for (const char* card : {"/Scores/Card0", "/Scores/Card1", "/Scores/Card2"}) EXPECT_FALSE(_player.Sees(card)) << card;
 }
 
 TEST_F(DiscMenus, TheWinnerTakesThePrizeDiscAndOpensTheNextClassAndTheRunnerUpOnlyPoints) {

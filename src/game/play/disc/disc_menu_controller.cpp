@@ -211,8 +211,10 @@ void DiscMenuController::FinishThrowMode() {
 }
 
 engine::Routine DiscMenuController::FinishModeRoutine() {
-  return FadeOutAndTell({AnimatorOf(_gameButton), _buttonParent},
-                        Convention ? Event::UI_OnOutDiscConventionUI : Event::UI_OnOutDiscUI, "DiscMenuController");
+  std::vector<AnimationUtil::AnimatorRef> groups = {AnimatorOf(_gameButton), _buttonParent};
+  for (const auto& group : _closingGroups) groups.push_back(AnimatorOf(group));
+  return FadeOutAndTell(std::move(groups), Convention ? Event::UI_OnOutDiscConventionUI : Event::UI_OnOutDiscUI,
+                        "DiscMenuController");
 }
 
 bool DiscMenuController::Waiting() const {

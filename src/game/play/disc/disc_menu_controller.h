@@ -65,6 +65,8 @@ class DiscMenuController : public ToyMenu<DiscIconParam> {
   /// False opens the item window, true closes it back to the top buttons.
   void SwitchFade(bool fade);
   void FinishThrowMode();
+  /// A group that comes in at its own time and goes when the menu closes.
+  void FadeOutWithMenu(engine::Ref<engine::Node> group) { _closingGroups.push_back(std::move(group)); }
   void InitTopState();
   void InitThrowState();
   bool IsGame() const { return _isGame; }
@@ -149,6 +151,7 @@ class DiscMenuController : public ToyMenu<DiscIconParam> {
   engine::Ref<engine::Component> _gameManager;
   bool _isGame = false;
   engine::Routine _gradeRoutine;
+  std::vector<engine::Ref<engine::Node>> _closingGroups;
 };
 
 }  // namespace game

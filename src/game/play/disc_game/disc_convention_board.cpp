@@ -11,6 +11,7 @@
 #include "game/content/master/master.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/screen/animation_util.h"
+#include "game/play/disc/disc_menu_controller.h"
 #include "game/play/disc_game/pet_info_point.h"
 #include "game/play/disc_game/reward_window.h"
 
@@ -37,6 +38,13 @@ void DiscConventionBoard::Start() {
     SetPoint(i, _point[i]);
   }
   AnimationUtil::ChangeFadeAnim(_addScore, FadeAnimStates::Init);
+  // The cards and the reward windows come in at their own time, and go with the menu.
+  if (const engine::Ref<DiscMenuController> menu = GetNode().GetInParents<DiscMenuController>()) {
+    for (const auto& card : _petInfoPoint) menu->FadeOutWithMenu(card->GetNode());
+    for (const auto& window : _rewardWindows) {
+      if (window) menu->FadeOutWithMenu(window->GetNode());
+    }
+  }
   // A table without the prize disc gives a reward without its name and picture.
   if (const auto prize = Master::Disc::GetParam(kPrizeDiscOfFirstClass + _discClass)) {
     _rewardName = prize->name;
