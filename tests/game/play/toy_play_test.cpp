@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/content/download/catalog.h"
 #include "game/content/master/master.h"
 #include "game/pet/paw_watch.h"
@@ -312,6 +313,49 @@ TEST_F(ToyStage, ARequestMadeBetweenRoundsIsTakenByTheNext) {
   _player.Until("/Receiving/TakeToy", 60);
   _player.Tap("/Receiving/TakeToy");
   ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 10));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Either arrow of the fetch switches between the player's view and the one that follows the toy from close by; the
+// follow view, once chosen, comes back at the next throw as soon as the toy lands.
+TEST_F(ToyStage, TheViewThatFollowsTheToyIsKeptFromThrowToThrow) {
+  Adopt(Animal::Dog, 0);
+  Begin();
+  _player.Tap("/StartThrowing");
+  const auto throwAndLand = [&] {
+    _player.Until("/ThrowArea", 10);
+    _player.Wait(1.5);
+    _player.Hold("/ThrowArea", 2.2);
+    ASSERT_TRUE(support::RunUntil([&] { return Thrower().CurrentToy()->IsCanCatch(); }, 5));
+    _player.Wait(1);
+  };
+  const auto followed = [&] {
+    const engine::Vec3 eye = engine::Camera::Main()->GetNode().Position();
+    return glm::length(eye - Thrower().CurrentToy()->GetNode().Position()) < 2;
+  };
+  throwAndLand();
+  EXPECT_TRUE(_player.Sees("@Throw_FixCamera"));
+  EXPECT_FALSE(followed()) << "a long throw lands farther than that from the player";
+  _player.Tap("/ViewRight");
+  _player.Until("@Throw_FriendsCamera", 2);
+  _player.Wait(1);
+  EXPECT_TRUE(followed());
+  _player.Until("/Receiving/TakeToy", 60);
+  _player.Tap("/Receiving/TakeToy");
+
+  throwAndLand();
+  EXPECT_TRUE(followed()) << "the next throw is followed too";
+  EXPECT_TRUE(_player.Sees("@Throw_FriendsCamera"));
+  _player.Tap("/ViewLeft");
+  _player.Until("@Throw_FixCamera", 2);
+  _player.Wait(1);
+  EXPECT_FALSE(followed());
+  _player.Until("/Receiving/TakeToy", 60);
 }
 
 }  // namespace
