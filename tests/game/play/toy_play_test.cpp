@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/content/download/catalog.h"
 #include "game/content/master/master.h"
@@ -35,8 +36,21 @@ TEST_F(ToyStage, AToyThatNoPetBringsBackOffersToFetchItByHand) {
   _player.Hold("/ThrowArea", 0.8);
   const engine::Ref<CatchObjectToy> toy = Thrower().CurrentToy();
   ASSERT_TRUE(toy);
+  // Each pounce knocks the resting toy away at 2.5 to 3 m/s, and a new draw sends the cat after it again.
+  float lastSpeed = 100;
+  int strikes = 0;
+  _eachFrame = [&] {
+    if (!toy || toy->IsCatched() || !toy->IsCanCatch()) return;
+    const float speed = glm::length(toy->GetLastVelocity()) / engine::Time::Delta();
+    if (lastSpeed < 1 && speed > 2.2f) {
+      ++strikes;
+      EXPECT_LT(speed, 3.3f);
+    }
+    lastSpeed = speed;
+  };
   EXPECT_FALSE(_player.Sees("/FetchYourself"));
   _player.Until("@Throw_PickGuide", 60);
+  EXPECT_GE(strikes, 2);
   EXPECT_FALSE(toy->IsCatched());
   _player.Tap("/FetchYourself");
   _player.Until("/ThrowArea", 10);
