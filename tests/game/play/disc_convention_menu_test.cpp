@@ -199,5 +199,19 @@ TEST_F(DiscMenus, ADiscUsedUpLeavesTheWindowAndWithNoneLeftNothingIsChosen) {
   EXPECT_FALSE(Part("Wear")->IsActive()) << "no wear to show";
 }
 
+// After a disc broke the thrower opens the window by itself, as the disc HUD does here, without the select button
+// that hands the back key to the window.
+TEST_F(DiscMenus, TheBackKeyClosesTheWindowThatOpensAfterADiscBroke) {
+  UserData::SetDiscData(ToySaveData(11, 2, 40));
+  int faded = 0;
+  EventNotifier::AddListener(Event::UI_OnFadeDiscMenu, Bind([&faded](const EventArg&) { ++faded; }));
+  OpenFreePlay(11);
+  _menu->SwitchFade(false);
+  _player.Wait(0.6);
+  _player.Back();
+  _player.Wait(0.2);
+  EXPECT_EQ(faded, 1);
+}
+
 }  // namespace
 }  // namespace game

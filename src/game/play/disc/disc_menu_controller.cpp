@@ -189,6 +189,8 @@ void DiscMenuController::SwitchFade(bool fade) {
   if (!fade) {
     if (_state != State::Game && _state != State::Parent) return;
     ChangeState(State::Window);
+    // The thrower opens the window by itself after a disc broke: the back key closes it then as its back button does.
+    SetBackKeys(Bind(&DiscMenuController::OnWindowBackButton));
     Fade(_petInfoParent, FadeAnimStates::Init);
     ChangeFade(FadeAnimStates::FadeIn);
     Fade(_gameButton, FadeAnimStates::FadeOut);
