@@ -30,7 +30,9 @@ class CatchObjectToy_FlyingDisk final : public CatchObjectToy {
   /// `power` is the throw range in metres, `scale` the catcher's size.
   void ThrowObject(float power, RESULTTYPE type, float scale) override;
   engine::Quat GetCatchedRelativeRotation() override { return _catchedRelativeRotation; }
-  bool IsCanCatch() const override { return _shortRange || _passedTime >= 0; }
+  /// From the top of the curve on, or at once for a short throw; and wherever it lies once it is down, since a disc
+  /// that another knocked down before its top would otherwise never be picked up.
+  bool IsCanCatch() const override { return _shortRange || _passedTime >= 0 || IsTouchGround(); }
   /// The disc has left its scripted flight.
   bool IsTouchGround() const override;
   /// Units of the curve parameter a second.
