@@ -25,6 +25,11 @@ template <class Number>
 std::optional<std::string> Render(Number number, std::string_view style) {
   if (style.empty()) return fmt::format("{}", number);
   if (style == "#,0") return GroupThousands(fmt::format("{:.0f}", static_cast<double>(number)));
+  if (style.size() <= kMaxDigits && style.find_first_not_of('0') == std::string_view::npos) {
+    // {0:00}: as many zeros as the least number of digits, as d2 gives, of the number rounded to a whole one.
+    const auto whole = static_cast<std::int64_t>(std::llround(static_cast<double>(number)));
+    return fmt::format("{:0{}d}", whole, static_cast<int>(style.size()) + (whole < 0 ? 1 : 0));
+  }
 
   const int letter = std::tolower(static_cast<unsigned char>(style[0]));
   const std::optional<int> digits = style.size() == 1 ? (letter == 'f' ? 2 : 1) : ParseInt(style.substr(1));

@@ -14,6 +14,7 @@ using testing::HasSubstr;
 
 TEST(Format, FillsPlaceholdersAndSurvivesBadOnes) {
   EXPECT_EQ(Format("{0:D2}-{1:d4} {2:f1} {3:#,0}", 3, -42, 1.26f, -1234567), "03--0042 1.3 -1,234,567");
+  EXPECT_EQ(Format("{0:0}:{1:00}.{2:000} {3:00} {4:0}", 1, 5, 7, -3, 2.5f), "1:05.007 -03 3");
   EXPECT_EQ(Format("{1} {x} {0:q} {0:d999} {{0}} {", 7), "{1} {x} {0:q} {0:d999} {0} {");
   EXPECT_EQ(Format("{0} and {1}", "{1}", "Mochi"), "{1} and Mochi");
 }

@@ -78,7 +78,7 @@ std::string DiscMenuController::DistanceText(float metres) { return engine::Form
 
 std::string DiscMenuController::TimerText(float seconds) {
   const int millis = std::max(0, static_cast<int>(std::floor(seconds * 1000 + 0.5f)));
-  return engine::Format("{0}:{1:d2}.{2:d3}", millis / 60000, millis / 1000 % 60, millis % 1000);
+  return engine::Format("{0:0}:{1:00}.{2:000}", millis / 60000, millis / 1000 % 60, millis % 1000);
 }
 
 FlyingDiskGameCommandOwner* DiscMenuController::GameManager() const {
