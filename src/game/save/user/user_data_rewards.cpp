@@ -96,9 +96,11 @@ bool UserData::AddFirstVictoryFlag(int discClass) {
 int UserData::AppendGameVictoryDisc(int discClass) {
   if (!IsDiscClass(discClass)) return -1;
   const int id = GAME_VICTORY_DISC_IDS[static_cast<std::size_t>(discClass)];
+  const auto param = Master::Disc::GetParam(id);
+  if (!param) return -1;  // Tables without the class's prize give none.
   const ToySaveData* owned = FindRow(GetDiscDataList(), id, &ToySaveData::id);
   ToySaveData disc = owned ? *owned : ToySaveData(id, 0, 0);
-  if (disc.count == 0) disc.durable = Master::Disc::GetParam(id)->durable;
+  if (disc.count == 0) disc.durable = param->durable;
   disc.AddCount(1);
   SetDiscData(disc);
   return id;
