@@ -52,26 +52,10 @@ void DiscMenuController::Declare(engine::Fields& fields) {
   fields.Required("timeUp", _timeUp);
   fields.Required("textTimeup", _textTimeup);
   fields.Required("textStart", _textStart);
-  fields.Required("topButtonGroup", _topButtonGroup);
-  fields.Required("topThrowButton", _topThrowButton);
-  fields.Required("topThrowText", _topThrowText);
-  fields.Required("selectButton", _selectButton);
-  fields.Required("topBackButton", _topBackButton);
-  fields.Required("throwButtonGroup", _throwButtonGroup);
-  fields.Required("throwRangeButton", _throwRangeButton);
+  DeclareThrowButtons(fields);
   fields.Required("operationGuideGroup", _operationGuideGroup);
-  fields.Required("operationGuide", _operationGuide);
-  fields.Required("throwBackButton", _throwBackButton);
-  fields.Required("receiveButtonGroup", _receiveButtonGroup);
-  fields.Required("strokButton", _strokButton);
-  fields.Required("strokText", _strokText);
-  fields.Required("takeButton", _takeButton);
-  fields.Required("takeText", _takeText);
   fields.Required("resultButtonGroup", _resultButtonGroup);
   fields.Required("resultBackButton", _resultBackButton);
-  fields.Required("camRotateGrp", _camRotateGrp);
-  fields.Required("leftCamRotateButton", _leftCamRotateButton);
-  fields.Required("rightCamRotateButton", _rightCamRotateButton);
 }
 
 std::string DiscMenuController::DistanceText(float metres) { return engine::Format("{0:f2}m", metres); }
@@ -219,10 +203,6 @@ engine::Routine DiscMenuController::FinishModeRoutine() {
                         "DiscMenuController");
 }
 
-bool DiscMenuController::Waiting() const {
-  return _catchToyPlayer && _catchToyPlayer->NextAction.value_or(NextActionType::None) == NextActionType::None;
-}
-
 void DiscMenuController::SetBackKeys(engine::Action handler) {
   AndroidBackKey::Remove(Bind(&DiscMenuController::OnTopBackButton));
   AndroidBackKey::Remove(Bind(&DiscMenuController::OnWindowBackButton));
@@ -238,8 +218,7 @@ void DiscMenuController::WireButtons() {
   WireWindow(Bind(&DiscMenuController::OnWindowDecide), Bind(&DiscMenuController::OnWindowBackButton));
   WireHold(*_throwRangeButton, Bind(&DiscMenuController::OnThrowPress), Bind(&DiscMenuController::OnThrowRelease));
   ReplaceClick(_throwBackButton, Bind(&DiscMenuController::OnThrowBackButton));
-  for (const auto& button : _strokButton) ReplaceClick(button, Bind(&DiscMenuController::OnStroke));
-  for (const auto& button : _takeButton) ReplaceClick(button, Bind(&DiscMenuController::OnTake));
+  WireReceiveButtons();
   ReplaceClick(_resultBackButton, Bind(&DiscMenuController::OnResultButton));
 
   if (_catchToyPlayer) {
@@ -271,13 +250,6 @@ void DiscMenuController::WireButtons() {
   }
 }
 
-void DiscMenuController::OnTopThrowButton() {
-  if (_state != State::Parent || !Waiting()) return;
-  ChangeState(State::Game);
-  InitThrowState();
-  Audio::PlaySE(Audio::SystemSE().next);
-}
-
 void DiscMenuController::OnSelectButton() {
   if (_state != State::Parent || !Waiting()) return;
   _catchToyPlayer->NextAction = NextActionType::Select;
@@ -293,12 +265,7 @@ void DiscMenuController::OnTopBackButton() {
 void DiscMenuController::FadeWindow() { EventNotifier::Notify(Event::UI_OnFadeDiscMenu); }
 
 void DiscMenuController::OnThrowPress() {
-  if (_state != State::Game || !_catchToyPlayer) return;
-  _catchToyPlayer->Command.ThrowStart = true;
-  _catchToyPlayer->Command.ThrowHold = true;
-  Fade(engine::Ref<engine::Node>(_throwBackButton->GetNode().Parent()), FadeAnimStates::FadeOut);
-  _throwBackButton->SetInteractable(false);
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
+  if (PressThrow()) AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
 }
 
 void DiscMenuController::OnThrowRelease() {
@@ -317,16 +284,6 @@ void DiscMenuController::OnThrowBackButton() {
   ChangeState(State::Parent);
   InitTopState();
   Audio::PlaySE(Audio::SystemSE().back);
-}
-
-void DiscMenuController::OnStroke() {
-  if (_state != State::Game || !_catchToyPlayer) return;
-  _catchToyPlayer->Command.Stroke = true;
-  Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
-}
-
-void DiscMenuController::OnTake() {
-  if (_state == State::Game && _catchToyPlayer) _catchToyPlayer->Command.Take = true;
 }
 
 void DiscMenuController::OnResultButton() {

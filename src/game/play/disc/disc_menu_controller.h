@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/play/disc/catch_toy_player_flying_disk.h"
 #include "game/play/toys/catch_object_toy.h"
-#include "game/play/toys/toy_menu.h"
+#include "game/play/toys/throw_menu.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ class UIOperationGuide;
 /// command block and `NextAction`, and the thrower's callbacks move it between its groups. It adds the displays of
 /// disc play: the flight distance, the result of each catch with a short popup, and for the competition a count-down
 /// and the remaining time. The back key always belongs to the group that shows.
-class DiscMenuController : public ToyMenu<DiscIconParam> {
+class DiscMenuController : public ThrowMenu<DiscIconParam, CatchToyPlayer_FlyingDisk> {
  public:
   static constexpr std::array<const char*, 4> TAB_TEXT_ID_LIST = {"Disc_Category00", "Disc_Category01",
                                                                   "Disc_Category02", "Disc_Category03"};
@@ -68,7 +69,7 @@ class DiscMenuController : public ToyMenu<DiscIconParam> {
   /// A group that comes in at its own time and goes when the menu closes.
   void FadeOutWithMenu(engine::Ref<engine::Node> group) { _closingGroups.push_back(std::move(group)); }
   void InitTopState();
-  void InitThrowState();
+  void InitThrowState() override;
   bool IsGame() const { return _isGame; }
   int DiscClass() const { return _discClass; }
 
@@ -83,20 +84,16 @@ class DiscMenuController : public ToyMenu<DiscIconParam> {
   const std::vector<ToySaveData>& OwnedToys() const override;
   void InitIconList() override;
   void WireButtons();
-  bool Waiting() const;
   FlyingDiskGameCommandOwner* GameManager() const;
   void SetBackKeys(engine::Action handler);
   engine::Routine PopupRoutine(engine::Ref<engine::Node> popup, float seconds);
 
-  void OnTopThrowButton();
   void OnSelectButton();
   void OnTopBackButton();
   void FadeWindow() override;
   void OnThrowPress();
   void OnThrowRelease();
   void OnThrowBackButton();
-  void OnStroke();
-  void OnTake();
   void OnResultButton();
   void OnFoulEvent();
   void OnFinishDialog();
@@ -123,29 +120,10 @@ class DiscMenuController : public ToyMenu<DiscIconParam> {
   engine::Ref<engine::Node> _timeUp;
   engine::Ref<engine::Text> _textTimeup;
   engine::Ref<engine::Text> _textStart;
-  engine::Ref<engine::Node> _topButtonGroup;
-  engine::Ref<engine::Button> _topThrowButton;
-  engine::Ref<engine::Text> _topThrowText;
-  engine::Ref<engine::Button> _selectButton;
-  engine::Ref<engine::Button> _topBackButton;
-  engine::Ref<engine::Node> _throwButtonGroup;
-  engine::Ref<LongTapButton> _throwRangeButton;
   engine::Ref<engine::Node> _operationGuideGroup;
-  engine::Ref<UIOperationGuide> _operationGuide;
-  engine::Ref<engine::Button> _throwBackButton;
-  engine::Ref<engine::Node> _receiveButtonGroup;
-  std::vector<engine::Ref<engine::Button>> _strokButton;
-  engine::Ref<engine::Text> _strokText;
-  std::vector<engine::Ref<engine::Button>> _takeButton;
-  engine::Ref<engine::Text> _takeText;
   engine::Ref<engine::Node> _resultButtonGroup;
   engine::Ref<engine::Button> _resultBackButton;
-  engine::Ref<engine::Node> _camRotateGrp;
-  engine::Ref<LongTapButton> _leftCamRotateButton;
-  engine::Ref<LongTapButton> _rightCamRotateButton;
 
-  engine::Ref<CatchToyPlayer_FlyingDisk> _catchToyPlayer;
-  engine::Ref<CatchToyCamera> _catchToyCamera;
   engine::Ref<FlyingDiskManager> _diskManager;
   /// The competition's manager among the parents, which receives the player's exit from the result.
   engine::Ref<engine::Component> _gameManager;

@@ -30,15 +30,7 @@ using NextActionType = CatchToyPlayer::NextActionType;
 void ThrowController::Declare(engine::Fields& fields) {
   MenuCommon::Declare(fields);
   DeclareSelection(fields);
-  fields.Required("topButtonGroup", _topButtonGroup);
-  fields.Required("topThrowButton", _topThrowButton);
-  fields.Required("topThrowText", _topThrowText);
-  fields.Required("selectButton", _selectButton);
-  fields.Required("topBackButton", _topBackButton);
-  fields.Required("throwButtonGroup", _throwButtonGroup);
-  fields.Required("throwRangeButton", _throwRangeButton);
-  fields.Required("operationGuide", _operationGuide);
-  fields.Required("throwBackButton", _throwBackButton);
+  DeclareThrowButtons(fields);
   fields.Required("pickButtonGroup", _pickButtonGroup);
   fields.Required("pickButtonBG", _pickButtonBG);
   fields.Required("forciblyPick", _forciblyPick);
@@ -46,14 +38,6 @@ void ThrowController::Declare(engine::Fields& fields) {
   fields.Required("pickCameraChangeLeft", _pickCameraChangeLeft);
   fields.Required("pickCameraChangeRight", _pickCameraChangeRight);
   fields.Required("pickCameraText", _pickCameraText);
-  fields.Required("receiveButtonGroup", _receiveButtonGroup);
-  fields.Required("strokButton", _strokButton);
-  fields.Required("strokText", _strokText);
-  fields.Required("takeButton", _takeButton);
-  fields.Required("takeText", _takeText);
-  fields.Required("camRotateGrp", _camRotateGrp);
-  fields.Required("leftCamRotateButton", _leftCamRotateButton);
-  fields.Required("rightCamRotateButton", _rightCamRotateButton);
 }
 
 void ThrowController::Start() {
@@ -124,10 +108,6 @@ engine::Routine ThrowController::FinishModeRoutine() {
   return FadeOutAndTell({_buttonParent, AnimatorOf(_camRotateGrp)}, Event::UI_OnOutThrowUI, "ThrowController");
 }
 
-bool ThrowController::Waiting() const {
-  return _catchToyPlayer && _catchToyPlayer->NextAction.value_or(NextActionType::None) == NextActionType::None;
-}
-
 void ThrowController::WireButtons() {
   ReplaceClick(_topThrowButton, Bind(&ThrowController::OnTopThrowButton));
   ReplaceClick(_selectButton, Bind(&ThrowController::OnSelectButton));
@@ -148,8 +128,7 @@ void ThrowController::WireButtons() {
   _pickButtonBG->SetActive(false);
   _forciblyPick->GetNode().SetActive(false);
 
-  for (const auto& button : _strokButton) ReplaceClick(button, Bind(&ThrowController::OnStroke));
-  for (const auto& button : _takeButton) ReplaceClick(button, Bind(&ThrowController::OnTake));
+  WireReceiveButtons();
   if (_catchToyPlayer) {
     _catchToyPlayer->Command.OnPickStart = Bind(&ThrowController::InitPickState);
     _catchToyPlayer->Command.OnPickEnd = Bind(&ThrowController::EndPickState);
@@ -166,13 +145,6 @@ void ThrowController::WireButtons() {
     _catchToyCamera->OnStartFocusAnimalCamera = {};
     _catchToyCamera->OnEndFocusAnimalCamera = {};
   }
-}
-
-void ThrowController::OnTopThrowButton() {
-  if (_state != State::Parent || !Waiting()) return;
-  ChangeState(State::Game);
-  InitThrowState();
-  Audio::PlaySE(Audio::SystemSE().next);
 }
 
 void ThrowController::OnSelectButton() {
@@ -197,12 +169,7 @@ void ThrowController::FadeWindow() {
 }
 
 void ThrowController::OnThrowPress() {
-  if (_state != State::Game || !_catchToyPlayer) return;
-  _catchToyPlayer->Command.ThrowStart = true;
-  _catchToyPlayer->Command.ThrowHold = true;
-  Fade(_throwBackButton->GetNode().Parent(), FadeAnimStates::FadeOut);
-  _throwBackButton->SetInteractable(false);
-  SetBackKey({});  // The throw back button's, the only one that the throw buttons hold.
+  if (PressThrow()) SetBackKey({});  // The throw back button's, the only one that the throw buttons hold.
 }
 
 void ThrowController::OnThrowRelease() {
@@ -231,16 +198,6 @@ void ThrowController::OnPickCameraChange() {
 void ThrowController::OnToyCameraChanged(bool isToyCamera) {
   DisplayCameraButton(isToyCamera);
   SetText(_pickCameraText, isToyCamera ? "Throw_FriendsCamera" : "Throw_FixCamera");
-}
-
-void ThrowController::OnStroke() {
-  if (_state != State::Game || !_catchToyPlayer) return;
-  _catchToyPlayer->Command.Stroke = true;
-  Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
-}
-
-void ThrowController::OnTake() {
-  if (_state == State::Game && _catchToyPlayer) _catchToyPlayer->Command.Take = true;
 }
 
 void ThrowController::OnToyBreak() {
