@@ -5,6 +5,7 @@
 #include "game/pet/paw_watch.h"
 #include "game/play/toys/catch_object_toy.h"
 #include "game/play/toys/catch_toy_animal.h"
+#include "game/play/toys/catch_toy_move_settings.h"
 #include "toy_stage.h"
 
 namespace game {
@@ -370,6 +371,50 @@ TEST_F(ToyStage, TheViewThatFollowsTheToyIsKeptFromThrowToThrow) {
   _player.Wait(1);
   EXPECT_FALSE(followed());
   _player.Until("/Receiving/TakeToy", 60);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A dog that does not get to the toy (here it stands, as it would before a toy out of its reach) leaves the player
+// no way on during the fetch but the guide's button, which shows once the toy has lain free for the collect time. The
+// dog then walks home and fetches the next throw.
+TEST_F(ToyStage, AToyThatTheDogDoesNotReachOffersToFetchItByHandAndTheDogGoesHome) {
+  Adopt(Animal::Dog, 0);
+  Begin();
+  const engine::Ref<CatchToyAnimal> dog = _pet->Get<CatchToyAnimal>();
+  ASSERT_TRUE(dog);
+  auto still = std::make_shared<CatchToyMoveSettings>();
+  still->MovePatternTable = {{{0, 0}, false, 0}};
+  still->MoveSettingsTable_Lv0 = still->MoveSettingsTable_Lv1 = still->MoveSettingsTable_Lv2 =
+      still->MoveSettingsTable_Lv3 = still->MoveSettingsTable_Lv4 = {{0, 1}};
+  dog->SetMoveSettings(still, _manager->FollowMoveSettings, _manager->BackMoveSettings);
+
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  _player.Hold("/ThrowArea", 2.2);
+  const engine::Ref<CatchObjectToy> toy = Thrower().CurrentToy();
+  ASSERT_TRUE(toy);
+  _player.Wait(8);
+  EXPECT_FALSE(_player.Sees("@Throw_PickGuide")) << "before the collect time";
+  _player.Back();
+  _player.Wait(1);
+  EXPECT_EQ(_finished, 0) << "the back key does not leave during the fetch";
+  _player.Until("@Throw_PickGuide", 10);
+  EXPECT_FALSE(toy->IsCatched());
+  _player.Tap("/FetchYourself");
+  _player.Until("/ThrowArea", 10);
+  EXPECT_TRUE(toy->IsCatchedMine(Thrower().HandLocation().Get()));
+  EXPECT_FALSE(_player.Sees("@Throw_PickGuide"));
+  EXPECT_FALSE(_player.Sees("/FetchYourself"));
+
+  dog->SetMoveSettings(_manager->CatchedMoveSettings, _manager->FollowMoveSettings, _manager->BackMoveSettings);
+  ThrowAndWaitForTheReturn(0.05);
+  EXPECT_TRUE(toy->IsCatchedMine(_pet->Search("Nose").Get()));
 }
 
 }  // namespace

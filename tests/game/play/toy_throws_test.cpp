@@ -26,6 +26,7 @@ constexpr float kSettleSeconds = 16;                   // A ball rolls out with 
 // Metres that a toy's centre may pass a wall's face or the floor's for a frame in a hard bounce: a bone that lands on
 // its end presses in by up to 3 cm before the floor pushes it back. It must come to rest inside.
 constexpr float kGive = 0.05f;
+constexpr float kOnTheFloor = 0.1f;  // Metres above the floor under which a toy's centre lies on it.
 // Throws side by side, each in a furnished room of its own, far from the others.
 constexpr int kRooms = 25;
 constexpr float kRoomSpacing = 20;
@@ -92,6 +93,7 @@ TEST_F(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
     }
   }
   ASSERT_EQ(throws.size(), 1000u);
+  int onFurniture = 0;  // Toys that came to rest on a piece, of all the throws: the furniture is solid.
 
   for (const int id : Master::ThrowToy::GetIds()) {
     const auto param = Master::ThrowToy::GetParam(id);
@@ -138,7 +140,7 @@ TEST_F(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
         const Vec3 end = toys[room]->GetNode().Position() - Offset(static_cast<int>(room));
         out[room] = out[room] || std::abs(end.x) > kHalfWidth || std::abs(end.z) > kHalfDepth;
         under[room] = under[room] || end.y < 0;
-        if (end.y > 0.12f) fprintf(stderr, "RESTS %s at %.2f,%.2f,%.2f\n", what.c_str(), end.x, end.y, end.z);
+        if (end.y > kOnTheFloor) ++onFurniture;
         if (out[room]) ++escaped, ADD_FAILURE() << what << " left the room";
         if (under[room]) ++sunk, ADD_FAILURE() << what << " fell through the floor";
         engine::DestroyImmediate(toys[room]->GetNode());
@@ -147,6 +149,8 @@ TEST_F(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
       if (escaped + sunk > 20) FAIL() << "too many to list";
     }
   }
+  EXPECT_GT(onFurniture, 0);
+  RecordProperty("resting_on_furniture", onFurniture);
 }
 
 }  // namespace
