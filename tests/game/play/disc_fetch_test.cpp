@@ -114,8 +114,8 @@ class DiscFetch : public testing::Test {
 TEST_F(DiscFetch, ADogPicksUpADiscThatWasKnockedDownEarlyWhereverItLies) {
   Enter();
   ASSERT_FALSE(HasFatalFailure());
-  for (const Lying lying : {Lying{0, 0.6f}, Lying{90, 0.3f}, Lying{-90, 0.35f}, Lying{135, 0.4f}, Lying{180, 0.5f},
-                            Lying{-60, 0.25f}}) {
+  for (const Lying lying :
+       {Lying{0, 0.6f}, Lying{90, 0.3f}, Lying{-90, 0.35f}, Lying{135, 0.4f}, Lying{180, 0.5f}, Lying{-60, 0.25f}}) {
     SCOPED_TRACE(engine::Format("{0} degrees, {1:f2} m", lying.angle, lying.metres));
     KnockDown(lying);
     ASSERT_FALSE(HasFatalFailure());
