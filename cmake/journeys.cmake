@@ -19,12 +19,16 @@ foreach(language en jp)
   add_test(NAME journey.empty_home.${language} COMMAND ${CMAKE_COMMAND} -E rm -rf ${home})
   set(first_day_options --data-dir ${home})
   set(resume_options --data-dir ${home} --clock 2027-01-13T20:00)
-  # The kennel offers no cats: feather play starts from a cat's home that the game's own save code writes.
-  set(cat_home ${CMAKE_BINARY_DIR}/journeys/cat_${language})
-  add_test(NAME journey.cat_home.${language}
-           COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${cat_home} $<TARGET_FILE:tests>
-                   --gtest_filter=JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
-  set(feather_play_options --data-dir ${cat_home} --clock 2027-01-14T18:00)
+  # The kennel offers no cats: feather play and the cat's meal each start from a cat's home of their own, which the
+  # game's own save code writes.
+  foreach(cat_journey feather_play cat_meal)
+    set(cat_home ${CMAKE_BINARY_DIR}/journeys/${cat_journey}_home_${language})
+    add_test(NAME journey.${cat_journey}_home.${language}
+             COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${cat_home} $<TARGET_FILE:tests>
+                     --gtest_filter=JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
+    set(${cat_journey}_options --data-dir ${cat_home} --clock 2027-01-14T18:00)
+    set_tests_properties(journey.${cat_journey}_home.${language} PROPERTIES FIXTURES_SETUP ${cat_journey}_home.${language})
+  endforeach()
   set(devtools_scene_option_options --scene ToyHoldCheck)
 
   foreach(script ${journeys})
@@ -39,8 +43,9 @@ foreach(language en jp)
   set_tests_properties(journey.first_day.${language} PROPERTIES FIXTURES_REQUIRED empty_home.${language}
                                                                 FIXTURES_SETUP home.${language})
   set_tests_properties(journey.resume.${language} PROPERTIES FIXTURES_REQUIRED home.${language})
-  set_tests_properties(journey.cat_home.${language} PROPERTIES FIXTURES_SETUP cat_home.${language})
-  set_tests_properties(journey.feather_play.${language} PROPERTIES FIXTURES_REQUIRED cat_home.${language})
+  foreach(cat_journey feather_play cat_meal)
+    set_tests_properties(journey.${cat_journey}.${language} PROPERTIES FIXTURES_REQUIRED ${cat_journey}_home.${language})
+  endforeach()
   # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass.
   set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 2400)
 endforeach()

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
@@ -41,10 +43,26 @@ TEST(JourneyHomes, ACatsHomeHoldsTheCatAndAWornWand) {
   const auto loaded = UserData::GetAnimalData(UserData::GetInRoomAnimalIds().front());
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->data.animal, Animal::Cat);
-  for (const ContentReleaseFlag release : {ContentReleaseFlag::Feather, ContentReleaseFlag::ToyShopCat}) {
+  for (const ContentReleaseFlag release :
+       {ContentReleaseFlag::Feather, ContentReleaseFlag::ToyShopCat, ContentReleaseFlag::FoodShopCat}) {
     EXPECT_TRUE(engine::HasAny(UserData::GetUserData().data.contentReleaseFlag, release))
         << "a cat of level " << loaded->data.lv << " has not yet been offered " << engine::EnumName(release);
   }
+  // The food shop sells the cat foods of each step that the cat has reached, and nothing for a dog.
+  const int foodStep = UserData::GetUserData().data.foodShopCatLv;
+  EXPECT_GE(foodStep, 1);
+  std::vector<int> onSale, catFoods;
+  for (const FoodSaveData& food : UserData::GetFoodDataList()) {
+    if (food.IsBuyable()) onSale.push_back(food.id);
+  }
+  for (const auto& [id, food] : Master::Food::Map()) {
+    if (food->targetAnimal == Animal::Cat && food->categoryId <= foodStep) catFoods.push_back(id);
+  }
+  std::ranges::sort(onSale);
+  std::ranges::sort(catFoods);
+  EXPECT_FALSE(catFoods.empty());
+  EXPECT_EQ(onSale, catFoods);
+
   const auto& feathers = UserData::GetFeatherDataList();
   const auto worn = std::ranges::find(feathers, kWornWand, &ToySaveData::id);
   ASSERT_NE(worn, feathers.end());

@@ -25,8 +25,9 @@ TEST_F(ContentRelease, EachStepPutsItsOwnGoodsOnSaleAndKeepsWhatIsOwned) {
 
   for (const auto& [id, food] : Master::Food::Map()) {
     const auto owned = std::ranges::find(User().foodDataList, id, &FoodSaveData::GetId);
-    ASSERT_EQ(owned != User().foodDataList.end() && owned->IsBuyable(), food->categoryId <= 2) << id;
-    if (food->categoryId <= 2) {
+    const bool onSale = food->targetAnimal == Animal::Dog && food->categoryId <= 2;
+    ASSERT_EQ(owned != User().foodDataList.end() && owned->IsBuyable(), onSale) << id;
+    if (onSale) {
       EXPECT_EQ(owned->count, id == kSecondGradeFood ? 3 : 0);
     }
   }
