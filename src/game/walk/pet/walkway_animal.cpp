@@ -34,8 +34,6 @@ constexpr float kHundred = 100;
 constexpr float kDashHold = 0.15f;
 constexpr float kSteeringDelay = 0.15f;
 
-float Draw(engine::Vec2 range) { return Random::Range(range.x, range.y); }
-
 }  // namespace
 
 void WalkwayAnimal::AnimationAttachment() { StartRoutine(OnAnimationAttachment<WalkwayAnimalAnimation>()); }
@@ -94,9 +92,9 @@ Routine WalkwayAnimal::OnSetWalkwayAnimal() {
   _totalTime = _totalWalkRange = _irruptionTime = 0;
   _gratificationPoint = 0;
   _isIrruption = false;
-  _nextGratificationWalk = GratificationUnit_Walk;
-  _nextGratificationDash = GratificationUnit_Dash;
-  _nextGratificationRest = GratificationUnit_Rest;
+  _nextGratificationWalk = Tuning.GratificationUnit_Walk;
+  _nextGratificationDash = Tuning.GratificationUnit_Dash;
+  _nextGratificationRest = Tuning.GratificationUnit_Rest;
   const auto find = [this](const std::vector<std::string>& names, std::vector<engine::Ref<engine::Node>>& feet) {
     feet.assign(names.size(), {});
     for (size_t i = 0; i < names.size(); ++i) feet[i] = GetNode().Search(names[i]);
@@ -117,7 +115,7 @@ Routine WalkwayAnimal::OnSetWalkwayAnimal() {
 }
 
 void WalkwayAnimal::StartWalkway(bool first) {
-  _joyfulTime = Draw(JoyfulTimeReset);
+  _joyfulTime = Tuning.DrawJoyfulTime();
   if (_isIrruption) {
     _quitWalkway = false;
   } else {
@@ -170,15 +168,15 @@ void WalkwayAnimal::Update() {
   if (resting) _nextGratificationRest -= frame;
   if (_nextGratificationWalk < 0) {
     IncreaseGratificationPoint(1);
-    _nextGratificationWalk += GratificationUnit_Walk;
+    _nextGratificationWalk += Tuning.GratificationUnit_Walk;
   }
   if (_nextGratificationDash < 0) {
     IncreaseGratificationPoint(2);
-    _nextGratificationDash += GratificationUnit_Dash;
+    _nextGratificationDash += Tuning.GratificationUnit_Dash;
   }
   if (_nextGratificationRest < 0) {
     IncreaseGratificationPoint(1);
-    _nextGratificationRest += GratificationUnit_Rest;
+    _nextGratificationRest += Tuning.GratificationUnit_Rest;
   }
 
   if (_remainDirtyDemeritTime > 0) {
@@ -275,18 +273,19 @@ Routine WalkwayAnimal::OnDashStateControl() {
     } else if (_isActionDash) {
       if (_staminaPoint == 0) {
         _isStateTired = true;
-        tired = TiredTime;
+        tired = Tuning.TiredTime;
       }
-      recoverWait = StaminaRecoverWait;
+      recoverWait = Tuning.StaminaRecoverWait;
       _isActionDash = false;
     }
     if (_walkwayCamera) _walkwayCamera->SetDashCamera(_isActionDash);
     if (_isActionDash) {
-      SetStaminaPoint(std::max(_staminaPoint - StaminaConsumeRate * frame / kHundred, 0.0f));
+      SetStaminaPoint(std::max(_staminaPoint - Tuning.StaminaConsumeRate * frame / kHundred, 0.0f));
     } else {
       const bool resting = _restState == RestState::REST;
       if (recoverWait <= 0) {
-        const float rate = StaminaRecoverRate / (_isStateTired ? 2.0f : 1.0f) * (resting ? StanimaRecoverRest : 1.0f);
+        const float rate =
+            Tuning.StaminaRecoverRate / (_isStateTired ? 2.0f : 1.0f) * (resting ? Tuning.StanimaRecoverRest : 1.0f);
         SetStaminaPoint(std::min(_staminaPoint + rate * frame / kHundred, 1.0f));
       } else if (resting) {
         recoverWait = 0;
@@ -310,9 +309,9 @@ void WalkwayAnimal::CallDashActionControl() {
 }
 
 float WalkwayAnimal::GetWalkSpeed() const {
-  if (_walkTension == WalkTension::HIGH || _isActionDash) return DashSpeed;
+  if (_walkTension == WalkTension::HIGH || _isActionDash) return Tuning.DashSpeed;
   if (_walkTension == WalkTension::LOW) return 0;
-  return WalkSpeed;
+  return Tuning.WalkSpeed;
 }
 
 void WalkwayAnimal::SetTension(WalkTension tension) {
@@ -438,7 +437,7 @@ void WalkwayAnimal::DirtyAnimalBody(float amount, bool demerit) {
   if (amount == 0 || !_dataAccessor) return;
   _dataAccessor->AddClean(-amount);
   if (const auto body = GetNode().Get<AnimalController>()) body->SetCleanValue(_dataAccessor->data.clean);
-  if (demerit) _remainDirtyDemeritTime = DirtyDemeritTime;
+  if (demerit) _remainDirtyDemeritTime = Tuning.DirtyDemeritTime;
 }
 
 void WalkwayAnimal::StaminaRecover(float amount) {

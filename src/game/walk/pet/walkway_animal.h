@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/signal.h"
 #include "game/content/params/walkway_params.h"
 #include "game/pet/moves/animal_move_common.h"
@@ -26,6 +27,33 @@ class WalkwayHUD;
 class WalkwayManager;
 class WalkwayPointImpl;
 class WalkwayRopeLead;
+
+/// How the pet walks, tires and earns on a walk. The walk's set-up reads it from its template and hands it to the pet.
+/// Speeds are in metres a second, stamina rates in percent a second, times in seconds; each pair is a range to draw
+/// from.
+struct WalkwayTuning {
+  engine::Vec2 JoyfulTimeReset{10, 20};
+  /// Seconds after a call before the pet answers another.
+  engine::Vec2 AdressIntervalReset{5, 5};
+  float WalkSpeed = 0.75f;
+  float DashSpeed = 1.7f;
+  /// The chance, 0..1, that the pet runs off towards something it notices.
+  float InterruptRun = 0.5f;
+  float StaminaConsumeRate = 10;
+  float StaminaRecoverRate = 10;
+  /// How many times faster stamina comes back while the pet rests.
+  float StanimaRecoverRest = 2;
+  float StaminaRecoverWait = 1;
+  float TiredTime = 10;
+  /// Metres walked, metres dashed and seconds rested that each earn a gratification.
+  float GratificationUnit_Walk = 10;
+  float GratificationUnit_Dash = 10;
+  float GratificationUnit_Rest = 10;
+  float DirtyDemeritTime = 10;
+
+  float DrawJoyfulTime() const { return engine::Random::Range(JoyfulTimeReset.x, JoyfulTimeReset.y); }
+  float DrawAddressInterval() const { return engine::Random::Range(AdressIntervalReset.x, AdressIntervalReset.y); }
+};
 
 /// The pet on a walk. It heads where the steering says at walking or dashing speed, stays on the ground, runs out of
 /// stamina, pulls ahead or stops on a whim, rests, answers a call, visits the points it notices, and earns the walk's
@@ -111,21 +139,8 @@ class WalkwayAnimal final : public AnimalMoveCommon {
   std::vector<std::string> FrontFootName{"LeftHandMiddle1", "RightHandMiddle1"};
   std::vector<std::string> BackFootName{"LeftFootMiddle1", "RightFootMiddle1"};
 
-  // Tuning, copied from the walk's set-up; see `WalkwayManager`.
-  float WalkSpeed = 0.75f;
-  float DashSpeed = 1.7f;
-  float InterruptRun = 0.5f;
-  float StaminaConsumeRate = 10;
-  float StaminaRecoverRate = 10;
-  float StanimaRecoverRest = 2;
-  float StaminaRecoverWait = 1;
-  float TiredTime = 10;
-  engine::Vec2 JoyfulTimeReset{10, 20};
-  engine::Vec2 AdressIntervalReset{5, 5};
-  float GratificationUnit_Walk = 10;
-  float GratificationUnit_Dash = 10;
-  float GratificationUnit_Rest = 10;
-  float DirtyDemeritTime = 10;
+  /// Copied from the walk's set-up; see `WalkwayManager`.
+  WalkwayTuning Tuning;
 
  private:
   struct DelayConduct {

@@ -31,7 +31,6 @@ constexpr float kNoiseMin = 5;
 constexpr float kNoiseMax = 10;
 
 float DrawNoise() { return Random::Range(kNoiseMin, kNoiseMax); }
-float Draw(engine::Vec2 range) { return Random::Range(range.x, range.y); }
 
 }  // namespace
 
@@ -47,7 +46,7 @@ Routine WalkwayAnimal::OnIrruptionTarget() {
       _noticedTarget = _irruptionTarget;
       if (_noticedTarget) {
         if (_walkTension == WalkTension::NORMAL && !_isActionDash && !_isStateTired &&
-            InterruptRun * 100 > static_cast<float>(Random::Range(0, 100))) {
+            Tuning.InterruptRun * 100 > static_cast<float>(Random::Range(0, 100))) {
           SetTension(WalkTension::HIGH);
           if (_walkwayHUD) _walkwayHUD->OpenInformationDialog("Walkway_Selfish");
         }
@@ -95,7 +94,7 @@ Routine WalkwayAnimal::OnReactionInterruption() {
   _isIrruption = true;
   StopNeck();
   // A pet that stopped on a whim must still walk there.
-  if (_targetMps == 0) SetSpeedAtMps(WalkSpeed);
+  if (_targetMps == 0) SetSpeedAtMps(Tuning.WalkSpeed);
   int stuck = 0;
   float lastRange = -1;
   float lastBrake = -1;
@@ -216,7 +215,7 @@ void WalkwayAnimal::CallActionControl() {
     SetBehaviour(OnTakeAddressCamera());
     return;
   }
-  _addressInterval = _addressIntervalMax = Draw(AdressIntervalReset);
+  _addressInterval = _addressIntervalMax = Tuning.DrawAddressInterval();
 }
 
 Routine WalkwayAnimal::OnTakeAddressCamera() {
@@ -272,8 +271,8 @@ Routine WalkwayAnimal::OnWaitAddressCallCamera() {
   IncreaseGratificationPoint(1);
   _isAddressCamera = false;
   _isAddressAction = false;
-  _joyfulTime = Draw(JoyfulTimeReset);
-  _addressInterval = _addressIntervalMax = Draw(AdressIntervalReset);
+  _joyfulTime = Tuning.DrawJoyfulTime();
+  _addressInterval = _addressIntervalMax = Tuning.DrawAddressInterval();
 }
 
 }  // namespace game

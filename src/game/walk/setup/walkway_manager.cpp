@@ -31,20 +31,20 @@ ENGINE_COMPONENT(WalkwayManager);
 
 void WalkwayManager::Declare(engine::Fields& fields) {
   fields.Required("WalkwayPointManagerObject", WalkwayPointManagerObject);
-  fields("WalkSpeed", WalkSpeed);
-  fields("DashSpeed", DashSpeed);
-  fields("InterruptRun", InterruptRun);
-  fields("StaminaConsumeRate", StaminaConsumeRate);
-  fields("StaminaRecoverRate", StaminaRecoverRate);
-  fields("StanimaRecoverRest", StanimaRecoverRest);
-  fields("StaminaRecoverWait", StaminaRecoverWait);
-  fields("TiredTime", TiredTime);
-  fields("JoyfulTimeReset", JoyfulTimeReset);
-  fields("AdressIntervalReset", AdressIntervalReset);
-  fields("GratificationUnit_Walk", GratificationUnit_Walk);
-  fields("GratificationUnit_Dash", GratificationUnit_Dash);
-  fields("GratificationUnit_Rest", GratificationUnit_Rest);
-  fields("DirtyDemeritTime", DirtyDemeritTime);
+  fields("WalkSpeed", Tuning.WalkSpeed);
+  fields("DashSpeed", Tuning.DashSpeed);
+  fields("InterruptRun", Tuning.InterruptRun);
+  fields("StaminaConsumeRate", Tuning.StaminaConsumeRate);
+  fields("StaminaRecoverRate", Tuning.StaminaRecoverRate);
+  fields("StanimaRecoverRest", Tuning.StanimaRecoverRest);
+  fields("StaminaRecoverWait", Tuning.StaminaRecoverWait);
+  fields("TiredTime", Tuning.TiredTime);
+  fields("JoyfulTimeReset", Tuning.JoyfulTimeReset);
+  fields("AdressIntervalReset", Tuning.AdressIntervalReset);
+  fields("GratificationUnit_Walk", Tuning.GratificationUnit_Walk);
+  fields("GratificationUnit_Dash", Tuning.GratificationUnit_Dash);
+  fields("GratificationUnit_Rest", Tuning.GratificationUnit_Rest);
+  fields("DirtyDemeritTime", Tuning.DirtyDemeritTime);
   fields.Required("_walkwayPointNames", _walkwayPointNames);
 }
 
@@ -109,20 +109,7 @@ Routine WalkwayManager::OnStartWalkway() {
     return !collider || collider->GetNode().IsWithin(*_targetAnimal) || &collider->GetNode() == _targetAnimal.Get();
   });
   WalkwayAnimal& pet = *_walkwayAnimal;
-  pet.WalkSpeed = WalkSpeed;
-  pet.DashSpeed = DashSpeed;
-  pet.InterruptRun = InterruptRun;
-  pet.StaminaConsumeRate = StaminaConsumeRate;
-  pet.StaminaRecoverRate = StaminaRecoverRate;
-  pet.StanimaRecoverRest = StanimaRecoverRest;
-  pet.StaminaRecoverWait = StaminaRecoverWait;
-  pet.TiredTime = TiredTime;
-  pet.JoyfulTimeReset = JoyfulTimeReset;
-  pet.AdressIntervalReset = AdressIntervalReset;
-  pet.GratificationUnit_Walk = GratificationUnit_Walk;
-  pet.GratificationUnit_Dash = GratificationUnit_Dash;
-  pet.GratificationUnit_Rest = GratificationUnit_Rest;
-  pet.DirtyDemeritTime = DirtyDemeritTime;
+  pet.Tuning = Tuning;
   pet.SetWalkwayAnimal(*this, _animalDataAccessor, _sceneColliders);
 
   co_await LotteryPurpose();

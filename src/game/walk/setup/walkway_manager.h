@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "game/content/params/walkway_params.h"
+#include "game/walk/pet/walkway_animal.h"
 
 namespace engine {
 class Collider;
@@ -42,20 +43,7 @@ class WalkwayManager final : public engine::Component {
   const std::vector<std::string>& PointSetNames() const { return _walkwayPointNames; }
 
   std::shared_ptr<engine::Template> WalkwayPointManagerObject;
-  float WalkSpeed = 0.75f;
-  float DashSpeed = 1.7f;
-  float InterruptRun = 0.5f;
-  float StaminaConsumeRate = 10;
-  float StaminaRecoverRate = 10;
-  float StanimaRecoverRest = 2;
-  float StaminaRecoverWait = 1;
-  float TiredTime = 10;
-  engine::Vec2 JoyfulTimeReset{10, 20};
-  engine::Vec2 AdressIntervalReset{5, 5};
-  float GratificationUnit_Walk = 10;
-  float GratificationUnit_Dash = 10;
-  float GratificationUnit_Rest = 10;
-  float DirtyDemeritTime = 10;
+  WalkwayTuning Tuning;
 
  private:
   /// What becomes of a table that is asked for.
