@@ -12,6 +12,14 @@
 #include "game/walk/setup/walkway_manager.h"
 
 namespace game {
+namespace {
+
+std::shared_ptr<AnimalDataAccessor> RoomPetRecord(int index) {
+  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+  return index >= 0 && index < std::ssize(ids) ? UserData::GetAnimalData(ids[index]) : nullptr;
+}
+
+}  // namespace
 
 ENGINE_COMPONENT(WalkwayController);
 
@@ -26,9 +34,7 @@ void WalkwayController::Start() {
     if (const auto body = _animal->Get<AnimalController>()) body->SetEnabled(true);
     return StartWalkway(_roomIndex);
   }
-  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  const int id = _roomIndex >= 0 && _roomIndex < std::ssize(ids) ? ids[_roomIndex] : -1;
-  const auto record = UserData::GetAnimalData(id);
+  const auto record = RoomPetRecord(_roomIndex);
   if (!record) return QuitWalkwayController();
   _animal = engine::Node::Create("Animal");
   _loader = std::make_unique<AnimalUtils::Loader>();
@@ -55,10 +61,7 @@ void WalkwayController::StartWalkway(int roomIndex) {
 void WalkwayController::OnManagerLoaded(std::shared_ptr<engine::Template> manager) {
   const auto walk = manager ? engine::Instantiate(*manager).Get<WalkwayManager>() : nullptr;
   if (walk) {
-    const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-    const int id = _roomIndex >= 0 && _roomIndex < std::ssize(ids) ? ids[_roomIndex] : -1;
-    walk->StartWalkway(_animal, UserData::GetAnimalData(id), "", -1, -1,
-                       Bind(&WalkwayController::QuitWalkwayController));
+    walk->StartWalkway(_animal, RoomPetRecord(_roomIndex), "", -1, -1, Bind(&WalkwayController::QuitWalkwayController));
   } else {
     QuitWalkwayController();
   }
