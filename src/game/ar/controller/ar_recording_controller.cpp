@@ -24,20 +24,17 @@
 #include "game/save/user/user_data.h"
 
 namespace game {
-namespace {
 
-engine::Ref<engine::Node> Pet() {
+ENGINE_COMPONENT(ARRecordingController);
+
+engine::Ref<engine::Node> ARRecordingController::Pet() {
   return AnimalUtils::_inRoomAnimals.empty() ? engine::Ref<engine::Node>() : AnimalUtils::_inRoomAnimals[0];
 }
 
-std::shared_ptr<AnimalDataAccessor> PetRecord() {
+std::shared_ptr<AnimalDataAccessor> ARRecordingController::PetRecord() {
   const std::vector<int> ids = UserData::GetInRoomAnimalIds();
   return ids.empty() ? nullptr : UserData::GetAnimalData(ids[0]);
 }
-
-}  // namespace
-
-ENGINE_COMPONENT(ARRecordingController);
 
 void ARRecordingController::Declare(engine::Fields& fields) {
   fields.Required("recorder", recorder);

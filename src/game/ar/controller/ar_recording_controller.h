@@ -19,6 +19,7 @@ class ARFloorManager;
 class ARPlaceMark;
 class ARSaveWindow;
 class ARSession;
+class AnimalDataAccessor;
 class AnimalMoveCommon;
 class CRecordingCamera;
 class LightAdjustment;
@@ -86,9 +87,14 @@ class ARRecordingController final : public engine::Component {
   template <class Move>
   void SwitchMove(engine::Action onStarted = {});
   bool IsVoiceMoveLive() const;
+  /// The pet of the mode and its record; either may be missing.
+  static engine::Ref<engine::Node> Pet();
+  static std::shared_ptr<AnimalDataAccessor> PetRecord();
 
   // Voice.
   void toVoiceButton();
+  /// Gives the pet the move that hears words and does tricks, facing the player after each; false with no pet.
+  bool StartVoiceMove();
   engine::Routine CountdownRoutine();
   void startVoice();
   void endVoice(const EventArg&);

@@ -14,11 +14,6 @@
 namespace game {
 namespace {
 
-std::shared_ptr<AnimalDataAccessor> PetRecord() {
-  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  return ids.empty() ? nullptr : UserData::GetAnimalData(ids[0]);
-}
-
 /// Seconds after a trick's save before the next trick may be asked for.
 constexpr float kActionPause = 5;
 
@@ -34,14 +29,19 @@ void ARRecordingController::toVoiceButton() {
   StartRoutine(CountdownRoutine());
   StopLook();
   if (IsVoiceMoveLive()) return;
-  const engine::Ref<engine::Node> pet = AnimalUtils::_inRoomAnimals.empty() ? nullptr : AnimalUtils::_inRoomAnimals[0];
-  if (!pet) return;
+  StartVoiceMove();
+}
+
+bool ARRecordingController::StartVoiceMove() {
+  const engine::Ref<engine::Node> pet = Pet();
+  if (!pet) return false;
   AnimalMoveManager::GetMoveManager(*pet).ChangeAnimalMove<VoiceRecognitionAnimal>(
       Bind([this](VoiceRecognitionAnimal& move) {
         _currentMove = move;
         move.SetVoiceRecognitionAnimal();
         move.FaceAfterTricks(ARPlayer);
       }));
+  return true;
 }
 
 engine::Routine ARRecordingController::CountdownRoutine() {
@@ -134,14 +134,7 @@ void ARRecordingController::Perform(EActions trick) {
     return counted();
   }
   StopLook();
-  const engine::Ref<engine::Node> pet = AnimalUtils::_inRoomAnimals.empty() ? nullptr : AnimalUtils::_inRoomAnimals[0];
-  if (!pet) return;
-  AnimalMoveManager::GetMoveManager(*pet).ChangeAnimalMove<VoiceRecognitionAnimal>(
-      Bind([this](VoiceRecognitionAnimal& move) {
-        _currentMove = move;
-        move.SetVoiceRecognitionAnimal();
-        move.FaceAfterTricks(ARPlayer);
-      }));
+  if (!StartVoiceMove()) return;
   StartRoutine(TellNewMoveRoutine(trick));
   counted();
 }
