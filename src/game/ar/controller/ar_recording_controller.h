@@ -50,9 +50,6 @@ class ARRecordingController final : public engine::Component {
   /// The tricks that the pet can perform here, in the table's order.
   static std::vector<EActions> BuildActionList();
 
-  state NowState() const { return nowState; }
-  int ActionCount() const { return actionCount; }
-
  private:
   void OnCreate() override;
   void OnDestroy() override;

@@ -25,9 +25,6 @@ class ARFloorManager final : public engine::Component {
   /// direction.
   static std::optional<engine::Vec3> FacingAlong(engine::Vec3 toCamera, engine::Vec3 up);
 
-  bool IsAnimal() const { return isAnimal; }
-  std::size_t FloorCount() const { return floorList.size(); }
-
   engine::Ref<engine::Node> ARShadow;  ///< Handed over by the scene, from its screen.
   engine::Ref<engine::Node> animal;
 

@@ -12,7 +12,6 @@ class CameraRenderBlur final : public engine::Component {
  public:
   /// 0 to 1; below 0.01 the picture stays as it is.
   void setBlurSize(float value);
-  float BlurSize() const { return _blurSize; }
 
   std::shared_ptr<engine::Material> _material;  ///< Reads "_BlurSize", in pixels of the reduced picture.
 

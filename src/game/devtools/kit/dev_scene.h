@@ -34,7 +34,6 @@ class DevScene : public engine::Component {
                   float top = kPanelTop);
   /// The same for a scene that goes back to the player's room, whose first button is a `RoomReturn`.
   DevPanel& RoomPanel(std::string_view title, std::string_view backCaption = "Back to the room");
-  void SetBack(engine::Action back) { _back = std::move(back); }
   /// Runs `onReady` once what only the developer's tools show is here, fetching it first; the panel stands aside
   /// while the download's own screens ask and show their progress.
   void FetchDevelopmentContent(engine::Action onReady);

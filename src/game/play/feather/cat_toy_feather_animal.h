@@ -31,7 +31,6 @@ class CatToyFeatherAnimal final : public AnimalMoveCommon {
   /// The cat's excitement, 0 to 100.
   float TemptValue() const { return _animationExcite * 100; }
   bool IsFeatherAttack() const { return _isFeatherAttack; }
-  Pattern CurrentPattern() const { return _currentPattern; }
 
   void SetFeatherAnimal(engine::Ref<CatToyFeather> mode, std::shared_ptr<AnimalDataAccessor> accessor);
   engine::Vec3 GetNosePosition() const;

@@ -112,15 +112,12 @@ class WalkwayAnimal final : public AnimalMoveCommon {
   bool IsActionDash() const { return _isActionDash; }
   RestState GetRestState() const { return _restState; }
   bool IsActionRest() const { return _restState != RestState::NONE; }
-  WalkTension GetWalkTension() const { return _walkTension; }
   float TotalTime() const { return _totalTime; }
   float TotalWalkRange() const { return _totalWalkRange; }
   float DashRange() const { return _dashRange; }
   float RestTime() const { return _restTime; }
   float IrruptionTime() const { return _irruptionTime; }
   int GratificationPoint() const { return _gratificationPoint; }
-  int SearchCount() const { return _searchIrruptionCount; }
-  int MarkingCount() const { return _markingIrruptionCount; }
   float StaminaPoint() const { return _staminaPoint; }
   void SetStaminaPoint(float stamina);
   float JoyfulTime() const { return _joyfulTime; }

@@ -21,8 +21,6 @@ class CBlock {
   int DotsCount() const { return static_cast<int>(_dots.size()); }
   bool IsEmpty() const { return _dots.empty(); }
   const std::vector<SDot>& Dots() const { return _dots; }
-  /// The dot of the greatest signed value, the earliest on ties; none while empty.
-  std::optional<std::size_t> Highest() const { return _highestNode; }
 
   void Clear();
   void RegisterDot(int32_t index, float value);
