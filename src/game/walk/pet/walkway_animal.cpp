@@ -13,6 +13,7 @@
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
 #include "game/walk/camera/walkway_camera.h"
+#include "game/walk/effects/walkway_effects.h"
 #include "game/walk/hud/walkway_hud.h"
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/points/walkway_point_impl.h"
