@@ -4,8 +4,11 @@
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/sprite_image.h"
+#include "game/foundation/flow/event_notifier.h"
 #include "game/devtools/proto/proto_camera_controller.h"
+#include "game/content/scenes/scene_management.h"
 #include "game/devtools/widgets/button_selector.h"
+#include "game/devtools/widgets/room_return.h"
 #include "game/devtools/widgets/system_control.h"
 #include "support/frames.h"
 
@@ -95,6 +98,23 @@ TEST_F(ButtonSelectorTest, AButtonWithoutANumberStopsTheBinder) {
   Binder();
   room.onClick.Emit();
   EXPECT_TRUE(listener.clicked.empty());
+}
+
+TEST(RoomReturn, OnlyTheFirstPressAsksForTheRoom) {
+  SceneManagement::Init();
+  int switches = 0;
+  EventNotifier::AddListener(Event::Scene_StartLoading, engine::Unowned([&](const EventArg&) { ++switches; }));
+  engine::Node& node = engine::Node::Create("Back");
+  node.Add<engine::SpriteImage>().color = kPlain;
+  auto& button = node.Add<engine::Button>();
+  const auto& back = node.Add<RoomReturn>();
+  RunFrames(1);
+  button.onClick.Emit();
+  EXPECT_EQ(switches, 1);
+  EXPECT_TRUE(back.IsLocked());
+  button.onClick.Emit();  // A second tap while the room loads.
+  EXPECT_EQ(switches, 1);
+  engine::ShutDown();
 }
 
 TEST(SystemSettings, TheOperationsAreFoundByNameAndTheTimeScaleReachesTheEngine) {

@@ -107,6 +107,7 @@ void TitleFSM::ExecGuide() {
 void TitleFSM::ToNextGuide() { TurnPage(_titleLogo->Guildes, _guideIndex); }
 
 void TitleFSM::InitTitleLogo() {
+  if (_toDevelopmentScene) return SetNextState(States::Finish);
   _titleLogo->Title->SetActive(true);
   RoomFSM::PlayTitleBGM();
 }

@@ -137,6 +137,8 @@ class TitleFSM final : public FSM<TitleStates> {
   bool isOpenScreenSetting = false;
   NextScene _nextScene = NextScene::Kennel;
   bool _toKennel = false;
+  /// A development scene was asked for in place of the room: it has no title to wait over.
+  bool _toDevelopmentScene = false;
   int _loadingSort = 50;  ///< The overlay's own order, while it is raised.
 
   bool isOpenTermsOfService = false;

@@ -45,6 +45,7 @@ void TitleFSM::InitScreenSetting() {
 
 void TitleFSM::InitWaitSceneLoading() {
   if (!SceneManagement::developmentStartScene.empty()) {
+    _toDevelopmentScene = true;
     CoverSceneSwitch();
     return SceneManagement::LoadDevelopmentScene(std::exchange(SceneManagement::developmentStartScene, {}));
   }
