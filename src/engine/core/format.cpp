@@ -21,15 +21,36 @@ std::string GroupThousands(std::string digits) {
 
 std::optional<std::string> Render(std::string_view text, std::string_view) { return std::string(text); }
 
+/// A style of zeros, with a point among them, gives at least as many digits before the point and exactly as many
+/// after it, rounded half away from zero: "00" writes 5 as 05, "0.00" writes 0.2 as 0.20 and "0" writes 2.5 as 3.
+std::optional<std::string> RenderZeros(double number, std::string_view style) {
+  const size_t point = style.find('.');
+  const std::string_view whole = style.substr(0, point);
+  const std::string_view fraction = point == style.npos ? "" : style.substr(point + 1);
+  const auto zeros = [](std::string_view part) { return part.find_first_not_of('0') == part.npos; };
+  if (whole.empty() || !zeros(whole) || !zeros(fraction) || (point != style.npos && fraction.empty())) {
+    return std::nullopt;
+  }
+  if (whole.size() > kMaxDigits || fraction.size() > kMaxDigits) return std::nullopt;
+  const int places = static_cast<int>(fraction.size());
+  const double scaled = std::round(std::abs(number) * std::pow(10.0, places));
+  // Too large to be counted in whole steps: the number as it is rounded to the places.
+  std::string digits =
+      scaled < 9e18 ? std::to_string(static_cast<std::int64_t>(scaled)) : fmt::format("{:.0f}", scaled);
+  if (std::ssize(digits) <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  std::string text = digits.substr(0, digits.size() - places);
+  if (text.size() < whole.size()) text.insert(0, whole.size() - text.size(), '0');
+  if (places > 0) text += "." + digits.substr(digits.size() - places);
+  // A number that rounds to zero shows no sign.
+  if (std::signbit(number) && scaled > 0) text.insert(0, 1, '-');
+  return text;
+}
+
 template <class Number>
 std::optional<std::string> Render(Number number, std::string_view style) {
   if (style.empty()) return fmt::format("{}", number);
   if (style == "#,0") return GroupThousands(fmt::format("{:.0f}", static_cast<double>(number)));
-  if (style.size() <= kMaxDigits && style.find_first_not_of('0') == std::string_view::npos) {
-    // {0:00}: as many zeros as the least number of digits, as d2 gives, of the number rounded to a whole one.
-    const auto whole = static_cast<std::int64_t>(std::llround(static_cast<double>(number)));
-    return fmt::format("{:0{}d}", whole, static_cast<int>(style.size()) + (whole < 0 ? 1 : 0));
-  }
+  if (style[0] == '0') return RenderZeros(static_cast<double>(number), style);
 
   const int letter = std::tolower(static_cast<unsigned char>(style[0]));
   const std::optional<int> digits = style.size() == 1 ? (letter == 'f' ? 2 : 1) : ParseInt(style.substr(1));

@@ -17,6 +17,9 @@ TEST(Format, FillsPlaceholdersAndSurvivesBadOnes) {
   EXPECT_EQ(Format("{0:0}:{1:00}.{2:000} {3:00} {4:0}", 1, 5, 7, -3, 2.5f), "1:05.007 -03 3");
   EXPECT_EQ(Format("{1} {x} {0:q} {0:d999} {{0}} {", 7), "{1} {x} {0:q} {0:d999} {0} {");
   EXPECT_EQ(Format("{0} and {1}", "{1}", "Mochi"), "{1} and Mochi");
+  EXPECT_EQ(Format("{0:000}/{1:000} [{2:000.00}%] {3:0.00} {4:0} {5:00}", 7, 1234, 75.0, 0.2f, 2.4, -3),
+            "007/1234 [075.00%] 0.20 2 -03");
+  EXPECT_EQ(Format("{0:0.00} {1:0.} {2:0x0} {3:00.0}", -0.001, 1, 1, 99.96), "0.00 {1:0.} {2:0x0} 100.0");
 }
 
 TEST(Math, RotationsFollowTheLeftHandedRules) {

@@ -6,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/utf8.h"
 #include "game/content/download/content_paths.h"
@@ -18,9 +19,12 @@
 #include "game/devtools/proto/proto_controllers.h"
 #include "game/devtools/viewer/animal_viewer.h"
 #include "game/devtools/voice/voice_debugger.h"
+#include "game/devtools/voice/voice_tuning_panels.h"
 #include "game/devtools/widgets/debut_set_resolution.h"
 #include "game/devtools/widgets/material_color_panel.h"
 #include "game/pet/body/animal_utils.h"
+#include "support/baked_content.h"
+#include "support/frames.h"
 
 namespace game::devtools {
 namespace {
@@ -158,6 +162,40 @@ TEST(VoicePanel, TheLinesOfStateCorrectnessAndRange) {
   EXPECT_EQ(CVoiceDebugger::CorrectnessText(12, 12), "Correctness 012/012  [100.00%]");
   EXPECT_EQ(CVoiceDebugger::RangeText(30), "0.30");
   CVoiceDebugger::StateLog(State::Match);  // Without a panel, nothing.
+}
+
+TEST(VoicePanels, EachTuningPanelIsOneThatOutlivesItsSceneAndTheHolderOpensNeither) {
+  const support::BakedContent content;
+  VoiceRecognitionAdjust::Create();
+  VoiceRecognitionCompConfirm::Create();
+  const engine::Ref<VoiceRecognitionAdjust> adjuster = VoiceRecognitionAdjust::Instance();
+  ASSERT_TRUE(adjuster);
+  VoiceRecognitionAdjust::Create();
+  EXPECT_EQ(VoiceRecognitionAdjust::Instance(), adjuster.Get());
+  engine::Node::Create("Holder").Add<DebugVoiceRecognitionObjects>();
+  support::RunFrames(1);
+  EXPECT_FALSE(engine::Scenes::Find("Holder"));
+  engine::Scenes::Load("empty", nullptr);
+  support::RunFrames(2);
+  ASSERT_TRUE(adjuster);
+  ASSERT_TRUE(VoiceRecognitionCompConfirm::Instance());
+  EXPECT_EQ(VoiceRecognitionCompConfirm::Instance()->ConfirmText()->GetText(), "");
+  VoiceRecognitionAdjust::CloseAdjuster();
+  VoiceRecognitionCompConfirm::CloseConfirm();
+  support::RunFrames(1);
+  EXPECT_FALSE(VoiceRecognitionAdjust::Instance());
+  EXPECT_FALSE(VoiceRecognitionCompConfirm::Instance());
+}
+
+TEST(AnimalViewer, AHeldKeyActsAtOnceThenAfterAPauseAndThenOftenAndTheRoomsAreShownInGradeA) {
+  AnimalViewer::Repeats repeats;
+  std::vector<int> acted;
+  for (int frame = 0; frame < 14; ++frame) {
+    repeats.CountDown(0.07f);
+    if (repeats.GetRepeat(engine::Key::Up, 11, frame != 12)) acted.push_back(frame);
+  }
+  EXPECT_EQ(acted, (std::vector<int>{0, 5, 7, 9, 11, 13}));  // Let go in frame 12: the next press acts at once.
+  EXPECT_EQ(AnimalViewer::RoomSceneName(3), "room03A_noon");
 }
 
 TEST(PrototypeControllers, TheStickTurnsByTheCameraAndAStillStickGivesNoDirection) {

@@ -80,6 +80,7 @@ void TextField::EndEditing() {
   if (!IsEditing()) return;
   StopKeyboard();
   Show();
+  onEndEdit.Emit(_text);
 }
 
 bool TextField::Accepts(char32_t character) const {

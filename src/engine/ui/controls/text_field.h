@@ -37,6 +37,8 @@ class TextField final : public Control {
   /// Is asked about each character, and keeps it out by answering true.
   Callback<bool(std::string_view)> refuses;
   Signal<const std::string&> onValueChanged;
+  /// Hears the text as it stands when the editing ends.
+  Signal<const std::string&> onEndEdit;
 
  private:
   bool Accepts(char32_t character) const;

@@ -122,14 +122,30 @@ HoldButton& DevPanel::Hold(std::string_view caption, engine::Action onHold, floa
   return button;
 }
 
-engine::TextField& DevPanel::Field(float width) {
+engine::Node& DevPanel::KitControl(const char* name, float width) {
   engine::Node& box = Box(width, kRowHeight, /*pressable=*/false);
-  static const auto field = AssetBundleLoader::LoadAsset<engine::Template>("debug_kit", "DevField");
-  if (!field) engine::Fatal("The developer's panels lack their field: ./play bakes it");
-  engine::Node& copy = engine::Instantiate(*field, &box);
+  const auto control = AssetBundleLoader::LoadAsset<engine::Template>("debug_kit", name);
+  if (!control) engine::Fatal("The developer's panels lack their {0}: ./play bakes it", name);
+  engine::Node& copy = engine::Instantiate(*control, &box);
   copy.Get<engine::RectTransform>()->Author({{0, 0}, {1, 1}}, {{0, 0}, {0, 0}}, {0.5f, 0.5f});
-  if (const auto font = DebugFont()) copy.GetInChildren<engine::Text>()->SetOwnFont(font);
-  return *copy.Get<engine::TextField>();
+  if (const auto font = DebugFont()) {
+    for (const auto& text : copy.GetAllInChildren<engine::Text>(engine::Inactive::Include)) text->SetOwnFont(font);
+  }
+  return copy;
+}
+
+engine::TextField& DevPanel::Field(float width) { return *KitControl("DevField", width).Get<engine::TextField>(); }
+
+engine::Toggle& DevPanel::Switch(std::string_view caption, float width) {
+  engine::Node& copy = KitControl("DevToggle", width);
+  copy.FindChild("Caption")->Get<engine::Text>()->SetText(caption);
+  return *copy.Get<engine::Toggle>();
+}
+
+engine::Dropdown& DevPanel::Choice(std::vector<std::string> options, float width) {
+  auto& choice = *KitControl("DevChoice", width).Get<engine::Dropdown>();
+  choice.SetOptions(std::move(options));
+  return choice;
 }
 
 engine::Text& DevPanel::Block(int lines, float width) {

@@ -2,10 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 
 namespace game::devtools {
@@ -44,6 +47,10 @@ class DevPanel final : public engine::Component {
   HoldButton& Hold(std::string_view caption, engine::Action onHold, float width = 0);
   /// A line to type in.
   engine::TextField& Field(float width = 0);
+  /// A switch, off until it is set.
+  engine::Toggle& Switch(std::string_view caption, float width = 0);
+  /// One of `options`, chosen from a list that a tap opens.
+  engine::Dropdown& Choice(std::vector<std::string> options, float width = 0);
   /// A block of several lines, as tall as `lines` rows of text.
   engine::Text& Block(int lines, float width = 0);
   void NextRow();
@@ -59,6 +66,8 @@ class DevPanel final : public engine::Component {
 
  private:
   engine::Node& Box(float width, float height, bool pressable);
+  /// A copy of a control of the developer's kit, filling a box, in the debug font.
+  engine::Node& KitControl(const char* name, float width);
 
   engine::Ref<engine::Node> _body;
   engine::Ref<engine::Node> _group;  ///< Under the body, or none.

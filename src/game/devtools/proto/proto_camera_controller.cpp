@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/input.h"
+#include "game/devtools/proto/proto_controllers.h"
 
 namespace game::devtools {
 
@@ -37,7 +38,7 @@ void ProtoCameraController::Update() {
 }
 
 void ProtoCameraController::mouseEvent() {
-  if (const float delta = Input::Wheel(); delta != 0) mouseWheelEvent(delta);
+  if (const float delta = ProtoInput::Axis("Mouse ScrollWheel"); delta != 0) mouseWheelEvent(delta);
   if (Input::PointerDown() || Input::KeyDown(Key::MouseMiddle) || Input::KeyDown(Key::MouseRight)) {
     oldPos = Input::PointerPosition();
   }

@@ -1,6 +1,8 @@
 #include "game/devtools/proto/proto_controllers.h"
 
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -14,8 +16,41 @@ using engine::Input;
 using engine::Key;
 using engine::Vec3;
 
-float Axis(Key negative, Key positive) {
+float KeyAxis(Key negative, Key positive) {
   return (Input::KeyHeld(positive) ? 1.f : 0.f) - (Input::KeyHeld(negative) ? 1.f : 0.f);
+}
+
+struct NamedAxis {
+  std::string_view name;
+  Key negative, positive;
+};
+constexpr NamedAxis kAxes[] = {{"Horizontal", Key::A, Key::D},
+                               {"Vertical", Key::S, Key::W},
+                               {"Horizontal2", Key::J, Key::L},
+                               {"Vertical2", Key::K, Key::I},
+                               {"Z Axis", Key::U, Key::O}};
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+constexpr NamedKey kButtons[] = {
+    {"Fire1", Key::F}, {"Fire2", Key::R}, {"Fire3", Key::T}, {"Jump", Key::Space}, {"LPress", Key::E}};
+constexpr NamedKey kKeys[] = {{"up", Key::Up},       {"down", Key::Down}, {"left", Key::Left},
+                              {"right", Key::Right}, {"space", Key::Space}, {"return", Key::Enter}};
+
+std::optional<Key> Find(std::span<const NamedKey> table, std::string_view name) {
+  const auto found = std::ranges::find(table, name, &NamedKey::name);
+  if (found != table.end()) return found->key;
+  return std::nullopt;
+}
+
+/// A named button, or a letter key by its lower-case name.
+std::optional<Key> KeyNamed(std::string_view name) {
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+    return static_cast<Key>(static_cast<int>(Key::A) + (name[0] - 'a'));
+  }
+  return Find(kKeys, name);
 }
 
 constexpr float kStillStick = 0.01f;
@@ -47,46 +82,83 @@ void ProtoJoystickToEvents::FromStick(float h, float v, const engine::Node& root
   direction = (forward.z * stick.x - forward.x * stick.z < 0 ? -angle : angle) / 180;
 }
 
+float ProtoInput::Axis(std::string_view name) {
+  if (name == "Mouse ScrollWheel") return Input::Wheel();
+  const auto found = std::ranges::find(kAxes, name, &NamedAxis::name);
+  return found == std::end(kAxes) ? 0 : KeyAxis(found->negative, found->positive);
+}
+
+bool ProtoInput::ButtonDown(std::string_view name) {
+  const auto key = Find(kButtons, name);
+  return key && Input::KeyDown(*key);
+}
+
+bool ProtoInput::ButtonHeld(std::string_view name) {
+  const auto key = Find(kButtons, name);
+  return key && Input::KeyHeld(*key);
+}
+
+bool ProtoInput::KeyDown(std::string_view name) {
+  const auto key = KeyNamed(name);
+  return key && Input::KeyDown(*key);
+}
+
 void ProtoJoystickToEvents::GetLeftStickFromCam(const engine::Node& root, const engine::Node& camera, float& speed,
                                                 float& direction) {
-  FromStick(Axis(Key::A, Key::D), Axis(Key::S, Key::W), root, camera, speed, direction);
+  FromStick(ProtoInput::Axis("Horizontal"), ProtoInput::Axis("Vertical"), root, camera, speed, direction);
 }
 
 void ProtoJoystickToEvents::GetLeftStick(float& horizontal, float& vertical) {
-  horizontal = -Axis(Key::A, Key::D);
-  vertical = Axis(Key::S, Key::W);
+  horizontal = -ProtoInput::Axis("Horizontal");
+  vertical = ProtoInput::Axis("Vertical");
 }
 
 void ProtoJoystickToEvents::GetRightStick(float& horizontal2, float& vertical2) {
-  horizontal2 = Axis(Key::J, Key::L);
-  vertical2 = Axis(Key::K, Key::I);
+  horizontal2 = ProtoInput::Axis("Horizontal2");
+  vertical2 = ProtoInput::Axis("Vertical2");
 }
 
-void ProtoCharacterController::Start() { ctrlTouchBody._animator = animator; }
+void ProtoJoystickToEvents::GetZAxis(float& zAxis) { zAxis = ProtoInput::Axis("Z Axis"); }
+
+void ProtoCharacterController::Start() {
+  locomotion = {animator, myTransform};
+  ctrlNeck = {animator};
+  ctrlTouchBody = {animator};
+}
 
 void ProtoCharacterController::Update() {
   const auto camera = engine::Camera::Main();
   if (!animator || !myTransform || !camera) return;
   const float dt = engine::Time::Delta();
-  ProtoJoystickToEvents::GetLeftStickFromCam(*myTransform, camera->GetNode(), speed, direction);
-  ProtoJoystickToEvents::GetRightStick(horizontal2, vertical2);
+  joystickToEvents.GetLeftStickFromCam(*myTransform, camera->GetNode(), speed, direction);
+  joystickToEvents.GetLeftStick(horizontal, vertical);
+  joystickToEvents.GetRightStick(horizontal2, vertical2);
+  joystickToEvents.GetZAxis(zAxis);
   animator->SetFloat("TurnDirection", turnDirection);
   animator->SetFloat("JumpHeight", jumpHeight);
   animator->SetFloat("LeftRight", leftRight);
-  if (Input::KeyDown(Key::F)) animator->SetTrigger(triggerName_Fire1);
-  if (Input::KeyDown(Key::R)) animator->SetTrigger(triggerName_Fire2);
-  if (Input::KeyDown(Key::T)) animator->SetTrigger(triggerName_Fire3);
-  if (Input::KeyDown(Key::Space)) animator->SetTrigger(triggerName_Jump);
-  // E holds the damped locomotion where it is.
-  if (!Input::KeyHeld(Key::E)) {
-    SetDamped(*animator, "Direction", directionSpeed * direction, 0.2f, dt);
-    SetDamped(*animator, "Speed", speed, 0.1f, dt);
-  }
-  const int neck = animator->GetLayerIndex("Neck Layer Mask");
-  if (neck >= 0) animator->SetLayerWeight(neck, std::min(std::abs(horizontal2) + std::abs(vertical2), 1.f));
-  SetDamped(*animator, "NeckHorizontal", horizontal2, 0.2f, dt);
-  SetDamped(*animator, "NeckVertical", -vertical2, 0.2f, dt);
+  if (ProtoInput::ButtonDown("Fire1")) animator->SetTrigger(triggerName_Fire1);
+  if (ProtoInput::ButtonDown("Fire2")) animator->SetTrigger(triggerName_Fire2);
+  if (ProtoInput::ButtonDown("Fire3")) animator->SetTrigger(triggerName_Fire3);
+  if (ProtoInput::ButtonDown("Jump")) animator->SetTrigger(triggerName_Jump);
+  // Held, it keeps the damped locomotion where it is.
+  if (!ProtoInput::ButtonHeld("LPress")) locomotion.Do(speed, directionSpeed * direction, dt);
+  ctrlNeck.Do(horizontal2, vertical2, dt);
   if (isSpeedTest) animator->SetFloat("Speed", speedTest);
+}
+
+void ProtoCtrlLocomotion::Do(float speed, float direction, float seconds) const {
+  if (!_animator) return;
+  SetDamped(*_animator, "Direction", direction, 0.2f, seconds);
+  SetDamped(*_animator, "Speed", speed, _speedDampTime, seconds);
+}
+
+void ProtoCtrlNeck::Do(float neckHorizontal, float neckVertical, float seconds) const {
+  if (!_animator) return;
+  const int neck = _animator->GetLayerIndex("Neck Layer Mask");
+  if (neck >= 0) _animator->SetLayerWeight(neck, std::min(std::abs(neckHorizontal) + std::abs(neckVertical), 1.f));
+  SetDamped(*_animator, "NeckHorizontal", neckHorizontal, _horizontalDampTime, seconds);
+  SetDamped(*_animator, "NeckVertical", -neckVertical, _verticalDampTime, seconds);
 }
 
 void ProtoCtrlTouchBody::Do(float lr, float fb, float seconds) const {
@@ -107,17 +179,19 @@ void ProtoCtrlTwist::Do(float twist, float excite, float seconds) const {
 
 std::vector<std::shared_ptr<engine::Material>> ProtoTextureChanger::MaterialsOf(const std::string& role) const {
   std::vector<std::shared_ptr<engine::Material>> found;
-  if (!myObj) return found;
   const std::string name = dogName + "_" + role;
-  for (const auto& renderer : myObj->GetAllInChildren<engine::Renderer>()) {
-    for (const auto& material : renderer->OwnMaterials()) {
-      if (material && material->Name().starts_with(name)) found.push_back(material);
-    }
+  for (const auto& material : myMaterials) {
+    if (material && (material->Name() == name || material->Name() == name + " (Instance)")) found.push_back(material);
   }
   return found;
 }
 
 void ProtoTextureChanger::Start() {
+  if (myObj) {
+    for (const auto& renderer : myObj->GetAllInChildren<engine::Renderer>()) {
+      for (const auto& material : renderer->OwnMaterials()) myMaterials.push_back(material);
+    }
+  }
   SetTex();
   if (!dirtyTex) return;
   for (const std::string& role : {bodyMaterialName, furMaterialName}) {
@@ -150,11 +224,11 @@ void ProtoTextureChanger::SetFurMask(bool isSetTex) {
 
 void ProtoTextureChanger::Update() {
   const int count = static_cast<int>(textures.size());
-  if (count > 0 && Input::KeyDown(Key::Up)) {
+  if (count > 0 && ProtoInput::KeyDown(inputKeyName1)) {
     texNum = (texNum + 1) % count;
     SetTex();
   }
-  if (count > 0 && Input::KeyDown(Key::Down)) {
+  if (count > 0 && ProtoInput::KeyDown(inputKeyName2)) {
     texNum = (texNum - 1 + count) % count;
     SetTex();
   }

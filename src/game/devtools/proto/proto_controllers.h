@@ -14,15 +14,43 @@ namespace game::devtools {
 /// Eases an animator's float towards a value, as a damped setter does: `damp` seconds take most of the way.
 void SetDamped(engine::Animator& animator, std::string_view name, float value, float damp, float seconds);
 
-/// The sticks of a desktop's keyboard: W A S D is the left one, I J K L the right.
+/// The named axes and buttons that the prototypes read, from a desktop's keyboard and mouse: "Horizontal" and
+/// "Vertical" are A D and S W, "Horizontal2" and "Vertical2" J L and K I, "Z Axis" U O and "Mouse ScrollWheel" the
+/// wheel; the buttons "Fire1", "Fire2", "Fire3", "Jump" and "LPress" are F, R, T, space and E. Keys are named in lower
+/// case, as "up" and "down" are the arrows. A name that means nothing reads 0, or never held.
+struct ProtoInput {
+  static float Axis(std::string_view name);
+  static bool ButtonDown(std::string_view name);
+  static bool ButtonHeld(std::string_view name);
+  static bool KeyDown(std::string_view name);
+};
+
+/// The sticks, read through the named axes.
 struct ProtoJoystickToEvents {
   /// Speed and the signed share of a half turn between the root's forward and the stick, turned by the camera's view.
   static void GetLeftStickFromCam(const engine::Node& root, const engine::Node& camera, float& speed, float& direction);
   static void GetLeftStick(float& horizontal, float& vertical);
   static void GetRightStick(float& horizontal2, float& vertical2);
+  static void GetZAxis(float& zAxis);
   /// The same from stick values, for a script or a test.
   static void FromStick(float horizontal, float vertical, const engine::Node& root, const engine::Node& camera,
                         float& speed, float& direction);
+};
+
+/// Eases the animator's speed and its turn.
+struct ProtoCtrlLocomotion {
+  engine::Ref<engine::Animator> _animator;
+  engine::Ref<engine::Node> _rootTrs;
+  float _speedDampTime = 0.1f;
+  void Do(float speed, float direction, float seconds) const;
+};
+
+/// Eases the animator's neck, whose layer weighs as much as the stick is pushed.
+struct ProtoCtrlNeck {
+  engine::Ref<engine::Animator> _animator;
+  float _horizontalDampTime = 0.2f;
+  float _verticalDampTime = 0.2f;
+  void Do(float neckHorizontal, float neckVertical, float seconds) const;
 };
 
 /// Eases the animator's touch of the body towards a side and a front-to-back place.
@@ -31,7 +59,7 @@ struct ProtoCtrlTouchBody {
   void Do(float TouchBodyLR, float TouchBodyFB, float seconds) const;
 };
 
-/// Turns the sticks into the pet's locomotion and neck, and four keys into its triggers.
+/// Turns the sticks into the pet's locomotion and neck, and four buttons into its triggers.
 class ProtoCharacterController final : public engine::Component {
  public:
   engine::Ref<engine::Animator> animator;
@@ -45,7 +73,10 @@ class ProtoCharacterController final : public engine::Component {
   std::string triggerName_Fire1 = "Shout", triggerName_Fire2 = "JumpHigh", triggerName_Fire3 = "JumpLow",
               triggerName_Jump = "TouchObj";
 
-  float speed = 0, direction = 0, horizontal2 = 0, vertical2 = 0;
+  float speed = 0, direction = 0, horizontal = 0, vertical = 0, horizontal2 = 0, vertical2 = 0, zAxis = 0;
+  ProtoJoystickToEvents joystickToEvents;
+  ProtoCtrlLocomotion locomotion;
+  ProtoCtrlNeck ctrlNeck;
   /// Made with the controller and driven by whoever wants a touch.
   ProtoCtrlTouchBody ctrlTouchBody;
 
@@ -57,6 +88,7 @@ class ProtoCharacterController final : public engine::Component {
 /// Eases the animator's good feeling, which runs to twice the value given.
 struct ProtoCtrlGoodFeeling {
   engine::Ref<engine::Animator> _animator;
+  int _exciteID = -1;  ///< The excitement is the twist's.
   void Do(float goodfeeling, float seconds) const;
 };
 
@@ -71,6 +103,7 @@ struct ProtoCtrlTwist {
 class ProtoTextureChanger final : public engine::Component {
  public:
   engine::Ref<engine::Node> myObj;
+  std::vector<std::shared_ptr<engine::Material>> myMaterials;
   std::vector<std::shared_ptr<engine::Texture>> textures;
   int texNum = 0;
   bool jumpToTexNum = false;  ///< Set with `texNum` to show that texture.
@@ -78,6 +111,7 @@ class ProtoTextureChanger final : public engine::Component {
   std::string texName = "texName";
   std::string dogName = "Shiba", bodyMaterialName = "Base", furMaterialName = "Fur";
   std::string bodyTexAttributeName = "_MainTex", furTexAttributeName = "_MainTex";
+  std::string inputKeyName1 = "up", inputKeyName2 = "down";
   std::shared_ptr<engine::Texture> furMaskTex;
   bool furMaskOn = false;
   std::shared_ptr<engine::Texture> dirtyTex;
@@ -91,7 +125,7 @@ class ProtoTextureChanger final : public engine::Component {
  private:
   void Start() override;
   void Update() override;
-  /// The pet's material that is named after the dog and the role.
+  /// The pet's materials that are named after the dog and the role, as their copies are.
   std::vector<std::shared_ptr<engine::Material>> MaterialsOf(const std::string& role) const;
 };
 

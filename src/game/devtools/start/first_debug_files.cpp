@@ -20,8 +20,22 @@ std::string FirstDebugFiles::GetDataDirectoryPath() { return engine::Folders::Da
 
 std::string FirstDebugFiles::GetDataDummyDirectoryPath() { return engine::Folders::Data + "/" + DUMMY_NAME; }
 
+std::string FirstDebugFiles::GetUserDataDummyFilePath() { return GetDataDummyDirectoryPath() + "/" + kSaveFiles[0]; }
+
+std::string FirstDebugFiles::GetUserDataDummyMirrorFilePath() {
+  return GetDataDummyDirectoryPath() + "/" + kSaveFiles[1];
+}
+
+std::string FirstDebugFiles::GetUserDataDummyBackupFilePath() {
+  return GetDataDummyDirectoryPath() + "/" + kSaveFiles[2];
+}
+
+std::string FirstDebugFiles::GetSystemDataDummyFilePath() { return GetDataDummyDirectoryPath() + "/" + kSaveFiles[3]; }
+
+std::string FirstDebugFiles::AssetBundleOverrideConfigDirPath() { return engine::Folders::Data + "/SaveData"; }
+
 std::string FirstDebugFiles::AssetBundleOverrideConfigPath() {
-  return engine::Folders::Data + "/SaveData/AssetOverride.save";
+  return AssetBundleOverrideConfigDirPath() + "/AssetOverride.save";
 }
 
 std::string FirstDebugFiles::SplitSwitchPath() { return engine::Folders::Data + "/AssetBundleSplitDLDisable"; }

@@ -15,6 +15,12 @@ struct FirstDebugFiles {
 
   static std::string GetDataDirectoryPath();
   static std::string GetDataDummyDirectoryPath();
+  /// The spare copies of the four save files.
+  static std::string GetUserDataDummyFilePath();
+  static std::string GetUserDataDummyMirrorFilePath();
+  static std::string GetUserDataDummyBackupFilePath();
+  static std::string GetSystemDataDummyFilePath();
+  static std::string AssetBundleOverrideConfigDirPath();
   static std::string AssetBundleOverrideConfigPath();
   static std::string SplitSwitchPath();
 

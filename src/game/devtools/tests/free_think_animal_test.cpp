@@ -69,10 +69,10 @@ class FreeThinkAnimalTest final : public DevScene {
     float yaw = 0;
     for (;; co_await engine::NextFrame()) {
       if (!TargetAnimal) co_return;
-      if (Input::KeyDown(Key::A)) co_await ChangeStance("ChangeStandState", StandThinkState);
-      if (Input::KeyDown(Key::S)) co_await ChangeStance("ChangeSitState", SitThinkState);
-      if (Input::KeyDown(Key::D)) co_await ChangeStance("ChangeLieState", LieThinkState);
-      if (Input::KeyDown(Key::F)) co_await ChangeStance("ChangeSleepState", SleepThinkState);
+      if (Input::KeyDown(Key::A)) co_await OnChangeStandThink();
+      if (Input::KeyDown(Key::S)) co_await OnChangeSitThink();
+      if (Input::KeyDown(Key::D)) co_await OnChangeLieThink();
+      if (Input::KeyDown(Key::F)) co_await OnChangeSleepThink();
       if (!TargetAnimal) co_return;
       engine::Node* camera = engine::Camera::Main() ? &engine::Camera::Main()->GetNode() : nullptr;
       if (Input::KeyDown(Key::G)) {
@@ -117,8 +117,14 @@ class FreeThinkAnimalTest final : public DevScene {
     }
   }
 
+  engine::Routine OnChangeStandThink() { return ChangeStance(" : ChangeStandState : ", StandThinkState); }
+  engine::Routine OnChangeSitThink() { return ChangeStance(" : ChangeSitState : ", SitThinkState); }
+  engine::Routine OnChangeLieThink() { return ChangeStance(" : ChangeLieState : ", LieThinkState); }
+  engine::Routine OnChangeSleepThink() { return ChangeStance(" : ChangeSleepState : ", SleepThinkState); }
+
+  /// Takes the pet's mind away and starts the stance's action; the log line names the pet, the stance and the action.
   template <class State>
-  engine::Routine ChangeStance(const char* word, State state) {
+  engine::Routine ChangeStance(const char* separator, State state) {
     AnimalThinkBase::DetachThink(TargetAnimal);
     _changed = false;
     const auto done = Bind([this](AnimalThinkStanceBase*) { _changed = true; });
@@ -133,8 +139,7 @@ class FreeThinkAnimalTest final : public DevScene {
     }
     co_await engine::Until([this] { return _changed || !TargetAnimal; });
     if (!TargetAnimal) co_return;
-    const std::string line = engine::Format("{0} : {1} : {2}", TargetAnimal->Name(), word, engine::EnumName(state));
-    engine::LogInfo("{0}", line);
+    engine::LogInfo("{0}", TargetAnimal->Name() + separator + std::string(engine::EnumName(state)));
     _state->SetText(engine::Format("{0} (no mind until G)", engine::EnumName(state)));
   }
 

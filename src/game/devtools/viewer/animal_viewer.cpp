@@ -7,6 +7,7 @@
 #include "game/content/master/master.h"
 #include "game/devtools/kit/stepped_coats.h"
 #include "game/foundation/debug/debug_log_manager.h"
+#include "game/pet/animation/animal_animation_common.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/save/pet/animal_data_accessor.h"
 
@@ -40,26 +41,33 @@ std::string CountString(int index, const std::optional<std::vector<int32_t>>& id
 
 ENGINE_COMPONENT(AnimalViewer);
 
-bool AnimalViewer::Repeats::GetRepeat(Key key, bool held) {
-  Repeat& repeat = _list[key];
+bool AnimalViewer::Repeats::Repeat::GetKeyRepeat(bool held) {
   if (!held) {
-    repeat._isHold = false;
+    _isHold = false;
     return false;
   }
-  if (!repeat._isHold) {
-    repeat._isHold = true;
-    repeat._holdTime = REPEAT_FIRST_TIME;
+  if (!_isHold) {
+    _isHold = true;
+    _holdTime = REPEAT_FIRST_TIME;
     return true;
   }
-  if (repeat._holdTime < 0) {
-    repeat._holdTime = REPEAT_TIME;
+  if (_holdTime < 0) {
+    _holdTime = REPEAT_TIME;
     return true;
   }
   return false;
 }
 
+bool AnimalViewer::Repeats::GetRepeat(Key key, int button, bool held) {
+  _buttonList.try_emplace(button);
+  return _list[key].GetKeyRepeat(held);
+}
+
 void AnimalViewer::Repeats::CountDown(float seconds) {
   for (auto& [key, repeat] : _list) {
+    if (repeat._holdTime > 0) repeat._holdTime -= seconds;
+  }
+  for (auto& [button, repeat] : _buttonList) {
     if (repeat._holdTime > 0) repeat._holdTime -= seconds;
   }
 }
@@ -82,6 +90,9 @@ void AnimalViewer::OnCreate() {
   panel.NextRow();
   panel.Button("Enter", Bind(&AnimalViewer::EnterMenuPart), 300);
   panel.Label("Arrows, Enter; W A S D, wheel; drag turns");
+  panel.NextRow();
+  panel.Switch("Look at the camera", 420).onValueChanged.Add(Bind([this](bool on) { _lookCam = on; }));
+  panel.Switch("Hide the menu", 360).onValueChanged.Add(Bind([this](bool on) { _hideMenu = on; }));
   panel.NextRow();
   _menuText = &panel.Block(14);
   if (const auto camera = engine::Camera::Main()) camera->fieldOfView = kFieldOfView;
@@ -110,6 +121,18 @@ void AnimalViewer::OnDestroy() {
   if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(_roomBundle);
 }
 
+std::string AnimalViewer::RoomSceneName(int room) {
+  std::string scene = engine::Format("room0{0}D", room);
+  scene.back() = 'A';
+  return scene + "_noon";
+}
+
+void AnimalViewer::UpdateLookCamera(bool force) {
+  if (!_animNeck || (_lookCam == _lookingCam && !force)) return;
+  _lookCam ? _animNeck->StartNeckToMainCamera() : _animNeck->StopNeck();
+  _lookingCam = _lookCam;
+}
+
 int AnimalViewer::ColorCount() const { return ANIMAL_SET[_animalIndex].colorCnt; }
 
 void AnimalViewer::SelectAnimal(int move) {
@@ -134,6 +157,17 @@ void AnimalViewer::SelectAccesory(int move, AccesoryPosition pos, int& index, co
   index = next;
   LoadAccessories(pos, next == -1 ? -1 : ids[next]);
 }
+
+void AnimalViewer::SelectSlot(int slot, int move) {
+  SelectAccesory(move, kSlotPositions[slot], _slots[slot], _slotIds[slot]);
+}
+
+void AnimalViewer::SelectDress(int move) { SelectSlot(0, move); }
+void AnimalViewer::SelectSkirt(int move) { SelectSlot(1, move); }
+void AnimalViewer::SelectHead(int move) { SelectSlot(2, move); }
+void AnimalViewer::SelectNeck(int move) { SelectSlot(3, move); }
+void AnimalViewer::SelectGlasses(int move) { SelectSlot(4, move); }
+void AnimalViewer::SelectBody(int move) { SelectSlot(5, move); }
 
 void AnimalViewer::SelectRoom(int move) {
   const int room = _room + move;
@@ -162,18 +196,28 @@ void AnimalViewer::MoveMenuPart(int move) {
       return SelectAnimal(move);
     case Menu::Color:
       return SelectColor(move);
+    case Menu::Dress:
+      return SelectDress(move);
+    case Menu::Skirt:
+      return SelectSkirt(move);
+    case Menu::Head:
+      return SelectHead(move);
+    case Menu::Neck:
+      return SelectNeck(move);
+    case Menu::Glasses:
+      return SelectGlasses(move);
+    case Menu::Body:
+      return SelectBody(move);
     case Menu::Room:
       return SelectRoom(move);
     case Menu::Carpet:
-      return SelectPattern(move, RoomChangeUtil::Target::Carpet);
+      return SelectCarpet(move);
     case Menu::Wall:
-      return SelectPattern(move, RoomChangeUtil::Target::WallPaper);
+      return SelectWall(move);
     case Menu::Floor:
-      return SelectPattern(move, RoomChangeUtil::Target::Floor);
-    default: {
-      const int slot = _menuIndex - kFirstSlotLine;
-      return SelectAccesory(move, kSlotPositions[slot], _slots[slot], _slotIds[slot]);
-    }
+      return SelectFloor(move);
+    case Menu::Count:
+      return;
   }
 }
 
@@ -193,6 +237,12 @@ void AnimalViewer::LoadAnimal() {
                                     if (!_animal) return;
                                     _animal->KeepAcrossScenes();
                                     _animal->SetPosition(position);
+                                    // The new pet's neck takes up the look that the switch asks for.
+                                    if (const auto animation = _animal->Get<AnimalAnimationCommon>()) {
+                                      animation->AnimationAttachment<AnimalAnimationNeckAttachment>();
+                                      _animNeck = animation->GetAttachment<AnimalAnimationNeckAttachment>();
+                                      UpdateLookCamera(/*force=*/true);
+                                    }
                                     StartRoutine(ApplySlotsRoutine());
                                   }));
 }
@@ -203,7 +253,12 @@ engine::Routine AnimalViewer::ApplySlotsRoutine() {
 }
 
 void AnimalViewer::ApplySlots() {
-  for (int slot = 0; slot < 6; ++slot) SelectAccesory(0, kSlotPositions[slot], _slots[slot], _slotIds[slot]);
+  SelectDress(0);
+  SelectSkirt(0);
+  SelectHead(0);
+  SelectNeck(0);
+  SelectGlasses(0);
+  SelectBody(0);
 }
 
 void AnimalViewer::LoadAccessories(AccesoryPosition pos, int id) {
@@ -221,11 +276,9 @@ void AnimalViewer::LoadRoom() {
     _camPos = camera->GetNode().Position();
     _camRot = camera->GetNode().Rotation();
   }
-  // The four room models, in the first grade and at noon.
-  const std::string scene = engine::Format("room0{0}A_noon", _room);
-  DebugLogManager::startLoadSceneLog(scene);
+  DebugLogManager::startLoadSceneLog(engine::Format("room0{0}D", _room));
   _crntRoom = _room;
-  StartRoutine(LoadRoomRoutine(scene));
+  StartRoutine(LoadRoomRoutine(RoomSceneName(_room)));
 }
 
 engine::Routine AnimalViewer::LoadRoomRoutine(std::string scene) {
@@ -332,14 +385,16 @@ std::string AnimalViewer::MenuText() const {
 
 void AnimalViewer::Update() {
   engine::Time::SetScale(_gameSpeed);
+  UpdateLookCamera(/*force=*/false);
   _repeats.CountDown(engine::Time::Delta());
-  if (_repeats.GetRepeat(Key::Up, Input::KeyHeld(Key::Up))) MoveMenu(-1);
-  if (_repeats.GetRepeat(Key::Down, Input::KeyHeld(Key::Down))) MoveMenu(1);
-  if (_repeats.GetRepeat(Key::Left, Input::KeyHeld(Key::Left))) MoveMenuPart(-1);
-  if (_repeats.GetRepeat(Key::Right, Input::KeyHeld(Key::Right))) MoveMenuPart(1);
+  // Beside each key, the pad's button for it: the cross's up, down, left and right.
+  if (_repeats.GetRepeat(Key::Up, 11, Input::KeyHeld(Key::Up))) MoveMenu(-1);
+  if (_repeats.GetRepeat(Key::Down, 12, Input::KeyHeld(Key::Down))) MoveMenu(1);
+  if (_repeats.GetRepeat(Key::Left, 13, Input::KeyHeld(Key::Left))) MoveMenuPart(-1);
+  if (_repeats.GetRepeat(Key::Right, 14, Input::KeyHeld(Key::Right))) MoveMenuPart(1);
   if (Input::KeyDown(Key::Enter)) EnterMenuPart();
   MoveCamera();
-  _menuText->SetText(MenuText());
+  _menuText->SetText(_hideMenu ? "" : MenuText());
 }
 
 }  // namespace game::devtools

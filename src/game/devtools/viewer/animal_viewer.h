@@ -10,6 +10,7 @@
 #include "engine/platform/input.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/home/decor/room_change_util.h"
+#include "game/pet/animation/animal_animation_neck_attachment.h"
 #include "game/pet/body/animal_loader.h"
 #include "game/pet/dress/dress_changer.h"
 
@@ -38,21 +39,27 @@ class AnimalViewer final : public DevScene {
                                                            {Animal::Cat, 2, 32}}};
   static constexpr int ROOM_CNT = 4;
 
-  /// A held key acts at once, again after 0.3 s and then every 0.1 s.
+  /// A held key acts at once, again after 0.3 s and then every 0.1 s. The pad's buttons are kept beside the keys.
   class Repeats {
    public:
     static constexpr float REPEAT_FIRST_TIME = 0.3f;
     static constexpr float REPEAT_TIME = 0.1f;
-    bool GetRepeat(engine::Key key, bool held);
+    /// `held` is whether the key is down in this frame.
+    bool GetRepeat(engine::Key key, int button, bool held);
     void CountDown(float seconds);
 
    private:
     struct Repeat {
+      bool GetKeyRepeat(bool held);
       bool _isHold = false;
       float _holdTime = 0;
     };
     std::map<engine::Key, Repeat> _list;
+    std::map<int, Repeat> _buttonList;
   };
+
+  /// The scene that the room line loads; grade D is not built, so its rooms are shown in grade A at noon.
+  static std::string RoomSceneName(int room);
 
   void MoveMenu(int move);
   void MoveMenuPart(int move);
@@ -72,9 +79,21 @@ class AnimalViewer final : public DevScene {
   int ColorCount() const;
   void SelectAnimal(int move);
   void SelectColor(int move);
+  void SelectDress(int move);
+  void SelectSkirt(int move);
+  void SelectHead(int move);
+  void SelectNeck(int move);
+  void SelectGlasses(int move);
+  void SelectBody(int move);
+  void SelectSlot(int slot, int move);
   void SelectAccesory(int move, AccesoryPosition pos, int& index, const std::vector<int32_t>& ids);
   void SelectRoom(int move);
+  void SelectCarpet(int move) { SelectPattern(move, RoomChangeUtil::Target::Carpet); }
+  void SelectWall(int move) { SelectPattern(move, RoomChangeUtil::Target::WallPaper); }
+  void SelectFloor(int move) { SelectPattern(move, RoomChangeUtil::Target::Floor); }
   void SelectPattern(int move, RoomChangeUtil::Target target);
+  /// Starts or stops the pet's look at the camera when the switch has changed, or always when `force` is set.
+  void UpdateLookCamera(bool force);
   void LoadAnimal();
   void LoadAccessories(AccesoryPosition pos, int id);
   void LoadRoom();
@@ -84,6 +103,9 @@ class AnimalViewer final : public DevScene {
   engine::Routine ApplySlotsRoutine();
 
   float _gameSpeed = 1;
+  bool _lookCam = false;
+  bool _lookingCam = false;
+  bool _hideMenu = false;
   float _turnVal = 60;
   float _moveVal = 1.2f;
   float _mouseMoveVal = 1;
@@ -102,6 +124,7 @@ class AnimalViewer final : public DevScene {
   Repeats _repeats;
 
   engine::Ref<engine::Node> _animal;
+  engine::Ref<AnimalAnimationNeckAttachment> _animNeck;
   std::shared_ptr<AnimalUtils::Loader> _animalLoader = std::make_shared<AnimalUtils::Loader>();
   std::shared_ptr<engine::Shader> _cs;
   std::optional<DressChanger::Loader> _dressLoader;

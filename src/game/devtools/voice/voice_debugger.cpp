@@ -7,8 +7,11 @@ namespace game::devtools {
 
 ENGINE_COMPONENT(CVoiceDebugger);
 
-void CVoiceDebugger::Build(DevPanel& panel) {
+void CVoiceDebugger::Build(DevPanel& panel, engine::Button& testButton, engine::Text& currentAction) {
   if (!_instance) _instance = this;
+  m_TestButton = &testButton;
+  m_CurrentAction = &currentAction;
+  m_VoiceAnalizer = CVoiceAnalizer::Instance();
   m_StateTextBox = &panel.Label("", 300);
   m_ResultLogBox = &panel.Label("");
   panel.NextRow();
@@ -16,7 +19,7 @@ void CVoiceDebugger::Build(DevPanel& panel) {
   panel.Button("Range-", Bind(&CVoiceDebugger::MinusRange), 180);
   m_RangeText = &panel.Label("", 140);
   panel.Button("Range+", Bind(&CVoiceDebugger::PlusRange), 180);
-  panel.Button("Clear", Bind([] { Clear(); }), 180);
+  m_SampleClearButton = &panel.Button("Clear", Bind([] { Clear(); }), 180);
   panel.NextRow();
   m_LogBox = &panel.Block(4);
   m_ResultLogBox->SetText(CorrectnessText(0, 0));
@@ -62,9 +65,7 @@ void CVoiceDebugger::StateLog(EDebugVoiceState state) {
 
 std::string CVoiceDebugger::CorrectnessText(int matches, int total) {
   const double share = total == 0 ? 0.0 : 100.0 * matches / total;
-  std::string percent = engine::Format("{0:f2}", share);
-  percent.insert(0, std::max<std::size_t>(0, 6 - std::min<std::size_t>(6, percent.size())), '0');
-  return engine::Format("Correctness {0:D3}/{1:D3}  [{2}%]", matches, total, percent);
+  return engine::Format("Correctness {0:000}/{1:000}  [{2:000.00}%]", matches, total, share);
 }
 
 void CVoiceDebugger::ResultLog(bool isMatch) {
@@ -74,7 +75,7 @@ void CVoiceDebugger::ResultLog(bool isMatch) {
   _instance->m_ResultLogBox->SetText(CorrectnessText(_instance->m_MatchCount, _instance->m_TotalCount));
 }
 
-std::string CVoiceDebugger::RangeText(int range) { return engine::Format("{0:f2}", range / 100.0); }
+std::string CVoiceDebugger::RangeText(int range) { return engine::Format("{0:0.00}", range / 100.0); }
 
 void CVoiceDebugger::PlusRange() {
   CVoiceAnalizer::SetRange(std::min(CVoiceAnalizer::GetRange() + 1, m_MaximumRange));

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "game/care/voice/analysis/voice_analizer.h"
 
 namespace game::devtools {
 
@@ -17,8 +19,8 @@ class CVoiceDebugger final : public engine::Component {
 
   static constexpr int m_MaximumRange = 30;
 
-  /// Adds its rows to the panel.
-  void Build(DevPanel& panel);
+  /// Adds its rows to the panel, beside the scene's button that tests a word and its line of the word heard.
+  void Build(DevPanel& panel, engine::Button& testButton, engine::Text& currentAction);
 
   static CVoiceDebugger* Instance() { return _instance.Get(); }
   static void Log(std::string_view text);
@@ -44,7 +46,9 @@ class CVoiceDebugger final : public engine::Component {
   /// Every try counts: the panel's share is of the words heard since it opened.
   int m_TotalCount = 0;
   std::string _log;
-  engine::Ref<engine::Text> m_LogBox, m_ResultLogBox, m_StateTextBox, m_RangeText;
+  engine::Ref<engine::Text> m_LogBox, m_ResultLogBox, m_StateTextBox, m_RangeText, m_CurrentAction;
+  engine::Ref<engine::Button> m_TestButton, m_SampleClearButton;
+  engine::Ref<CVoiceAnalizer> m_VoiceAnalizer;
 };
 
 }  // namespace game::devtools

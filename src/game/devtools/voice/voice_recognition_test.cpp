@@ -10,6 +10,7 @@
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
 #include "game/devtools/voice/voice_debugger.h"
+#include "game/devtools/voice/voice_tuning_panels.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/pet/body/animal_controller.h"
@@ -54,7 +55,11 @@ class VoiceRecognitionTest final : public DevScene {
     panel.NextRow();
     _heard = &panel.Label("Loading the trained words");
     panel.NextRow();
-    GetNode().Add<CVoiceDebugger>().Build(panel);
+    GetNode().Add<CVoiceDebugger>().Build(panel, *_listen, *_heard);
+    panel.NextRow();
+    panel.Button("Tuning", Bind([] { VoiceRecognitionAdjust::Create(); }), 220);
+    panel.Button("Comparison", Bind([] { VoiceRecognitionCompConfirm::Create(); }), 300);
+    engine::Node::Create("DebugVoiceRecognitionObjects", &GetNode()).Add<DebugVoiceRecognitionObjects>();
   }
 
   void Start() override {

@@ -86,7 +86,10 @@ class UIWalkTest final : public DevScene {
       _gaugeValue = 0;
       SetDashGauge(0);
     }
-    if (Input::KeyDown(Key::Z)) _walkController->PressedRestButton();
+    if (Input::KeyDown(Key::Z)) {
+      _walkController->PressedRestButton();
+      _walkController->PressedDashButton();
+    }
     if (Input::KeyDown(Key::A)) _walkController->SetButtonState(true, true);
     if (Input::KeyDown(Key::Q)) _walkController->SetButtonState(false, false);
     if (Input::KeyHeld(Key::C)) {

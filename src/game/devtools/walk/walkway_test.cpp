@@ -7,6 +7,7 @@
 #include "game/devtools/kit/room_pets.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/walk/setup/walkway_controller.h"
+#include "game/walk/points/walkway_point_manager.h"
 #include "game/walk/setup/walkway_manager.h"
 
 namespace game::devtools {
@@ -23,12 +24,36 @@ class WalkwayTest final : public DevScene {
     fields("walkwayCharacter", WalkwayCharacter);
     fields("walkwaySex", WalkwaySex);
     fields("walkwayLevel", WalkwayLevel);
+    // Kept for the scene, which may set them; the walk takes its pet from the room instead.
+    fields("walwayDogType", WalwayDogType);
+    fields("walwayCatType", WalwayCatType);
+    fields("dogColor", DogColor);
+    fields("isPlayTutorial", _isPlayTutorial);
+    fields("isUnfocusApplication", _isUnfocusApplication);
   }
 
   void OnCreate() override {
     DevPanel& panel = Panel("Walk test");
     panel.NextRow();
+    panel.Button("Temporary points", Bind(&WalkwayTest::CreateTemporaryPoint), 380);
+    panel.Button("Clear them", Bind(&WalkwayTest::DeleteTemporaryPoint), 260);
+    panel.NextRow();
     _state = &panel.Label("Fetching the park");
+  }
+
+  /// A point manager of its own beside the walk's, for trying points out.
+  void CreateTemporaryPoint() {
+    if (!WalkwayPointManagerObject || _tempPointManager) return;
+    engine::Node& copy = engine::Instantiate(*WalkwayPointManagerObject);
+    copy.SetName("TemporaryPoint");
+    _tempPointManager = copy.Get<WalkwayPointManager>();
+    if (!_tempPointManager) engine::Destroy(copy);
+  }
+
+  void DeleteTemporaryPoint() {
+    if (!_tempPointManager) return;
+    _tempPointManager->ClearAllPoints();
+    engine::Destroy(std::exchange(_tempPointManager, {})->GetNode());
   }
 
   void Start() override {
@@ -40,7 +65,9 @@ class WalkwayTest final : public DevScene {
 
   engine::Routine SetUp() {
     co_await LoadAdditionScene(_additionScenes);
-    _manager = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "WalkwayManager");
+    WalkwayManagerObject = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "WalkwayManager");
+    WalkwayPointManagerObject = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "PointManager");
+    DeleteTemporaryPoint();
     WithRoomPets(Bind([this](Pets pets) {
       if (pets.empty() || !pets.front()) return _state->SetText("No pet lives in the room.");
       _walkAnimal = pets.front();
@@ -54,11 +81,11 @@ class WalkwayTest final : public DevScene {
     // In the walk scene itself, its own controller walks.
     if (engine::Scenes::FindComponent<WalkwayController>()) co_return;
     const auto record = RoomPetRecord();
-    if (!_manager || !record || !_walkAnimal) co_return;
+    if (!WalkwayManagerObject || !record || !_walkAnimal) co_return;
     record->data.character = WalkwayCharacter;
     record->data.sex = WalkwaySex;
     record->data.walkLv = WalkwayLevel;
-    _walkManager = engine::Instantiate(*_manager).Get<WalkwayManager>();
+    _walkManager = engine::Instantiate(*WalkwayManagerObject).Get<WalkwayManager>();
     if (!_walkManager) co_return;
     _state->SetText(engine::Format("Walk {0}", ++_walks));
     _walkManager->StartWalkway(_walkAnimal, record, PointFileName, SelectRouteNumber, SelectStartPoint,
@@ -72,7 +99,14 @@ class WalkwayTest final : public DevScene {
   AnimalCharacter WalkwayCharacter = AnimalCharacter::Honest;
   Sex WalkwaySex = Sex::Male;
   int WalkwayLevel = 1;
-  std::shared_ptr<engine::Template> _manager;
+  DogType WalwayDogType = DogType::Shiba;
+  CatType WalwayCatType = CatType::Mike;
+  int DogColor = 0;
+  bool _isPlayTutorial = false;
+  bool _isUnfocusApplication = false;
+  std::shared_ptr<engine::Template> WalkwayManagerObject;
+  std::shared_ptr<engine::Template> WalkwayPointManagerObject;
+  engine::Ref<WalkwayPointManager> _tempPointManager;
   engine::Ref<engine::Node> _walkAnimal;
   engine::Ref<WalkwayManager> _walkManager;
   int _walks = 0;

@@ -13,10 +13,11 @@ namespace {
 
 int RoundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-std::string Aspect(DebutSetResolution::Size size) {
+/// The size divided by the greatest common divisor of its sides; 0:0 for no size.
+DebutSetResolution::Size Aspect(DebutSetResolution::Size size) {
   const int divisor = std::gcd(size.width, size.height);
-  if (divisor == 0) return "0:0";
-  return engine::Format("{0}:{1}", size.width / divisor, size.height / divisor);
+  if (divisor == 0) return {0, 0};
+  return {size.width / divisor, size.height / divisor};
 }
 
 }  // namespace
@@ -51,10 +52,13 @@ int DebutSetResolution::ReadTyped(std::string_view typed, int current, int devic
 }
 
 std::string DebutSetResolution::Description(Size device, Size current, Size chosen) {
-  return engine::Format("デバイスの解像度 {0}x{1}\n", device.width, device.height) +
-         engine::Format("現在の解像度 {0}x{1}\n", current.width, current.height) + "現在のアスペクト " +
-         Aspect(current) + "\n\n" + engine::Format("変更後の解像度 {0}x{1}\n", chosen.width, chosen.height) +
-         "変更後のアスペクト " + Aspect(chosen);
+  const Size currentAspect = Aspect(current);
+  const Size chosenAspect = Aspect(chosen);
+  return engine::Format("デバイスの解像度 {0}x{1}", device.width, device.height) + "\n" +
+         engine::Format("現在の解像度 {0}x{1}", current.width, current.height) + "\n" +
+         engine::Format("現在のアスペクト {0}:{1}", currentAspect.width, currentAspect.height) + "\n\n" +
+         engine::Format("変更後の解像度 {0}x{1}", chosen.width, chosen.height) + "\n" +
+         engine::Format("変更後のアスペクト {0}:{1}", chosenAspect.width, chosenAspect.height);
 }
 
 void DebutSetResolution::Build(DevPanel& panel) {

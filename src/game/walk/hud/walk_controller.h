@@ -48,6 +48,8 @@ class WalkController final : public engine::Component {
   void SetWalkParameCurrentFound(int current) { _paramFound[0] = current; }
   void SetWalkParameCurrentMarking(int current) { _paramMarking[0] = current; }
   void PressedRestButton();
+  /// The dash button shows no press of its own.
+  void PressedDashButton() {}
   /// Dash is always shown as allowed: its fill tells when it is not.
   void SetButtonState(bool rest, bool dash);
   void ChangeOperationCamera(bool camera) { _isCamera = camera; }
