@@ -4,12 +4,12 @@
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/sprite_image.h"
-#include "game/foundation/flow/event_notifier.h"
-#include "game/devtools/proto/proto_camera_controller.h"
 #include "game/content/scenes/scene_management.h"
+#include "game/devtools/proto/proto_camera_controller.h"
 #include "game/devtools/widgets/button_selector.h"
 #include "game/devtools/widgets/room_return.h"
 #include "game/devtools/widgets/system_control.h"
+#include "game/foundation/flow/event_notifier.h"
 #include "support/frames.h"
 
 namespace game::devtools {

@@ -1,37 +1,31 @@
 #include "game/devtools/filter/effect_filter_script.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite_image.h"
+#include "engine/scene/template.h"
+#include "game/content/bundles/asset_bundle_loader.h"
 
 namespace game::devtools {
 namespace {
 
 constexpr float kFocalLength = 75;
 constexpr float kApertureAtOneMetre = 22.5f;
-constexpr int kFadeOrder = 29500;
 
 }  // namespace
 
 ENGINE_COMPONENT(EffectFilterScript);
 
 void EffectFilterScript::OnCreate() {
-  _fade = &engine::Node::Create("FilterFade", &GetNode());
-  _fade->Add<engine::RectTransform>();
-  _fade->Add<engine::Canvas>().SetSortingOrder(kFadeOrder);
-  engine::Node& cover = engine::Node::Create("Cover", _fade.Get());
-  cover.Add<engine::RectTransform>().Author({{0, 0}, {1, 1}}, {{0, 0}, {0, 0}}, {0.5f, 0.5f});
-  cover.Add<engine::SpriteImage>().color = {0, 0, 0, 1};
-  _fade->SetActive(false);
+  if (const auto fade = AssetBundleLoader::LoadAsset<engine::Template>("debug_kit", "FilterFade")) {
+    _fade = engine::Instantiate(*fade, &GetNode()).Get<engine::Animator>();
+  }
 }
 
 void EffectFilterScript::changeFilter(FilterType type) { StartRoutine(ChangeRoutine(type)); }
 
 engine::Routine EffectFilterScript::ChangeRoutine(FilterType type) {
-  _fade->SetActive(true);
+  if (_fade) _fade->SetTrigger("ToChange_in");
   co_await engine::Seconds(kFadeSeconds);
   Apply(type);
-  _fade->SetActive(false);
+  if (_fade) _fade->SetTrigger("ToChange_out");
 }
 
 void EffectFilterScript::Apply(FilterType type) {

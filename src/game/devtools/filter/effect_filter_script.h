@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/control.h"
 #include "game/devtools/filter/post_processing_profile.h"
 
 namespace game::devtools {
 
-/// Switches the depth-of-field filter of the scene's first effects volume behind a short fade: the fade covers the
+/// Switches the depth-of-field filter of the scene's first effects volume behind a short fade: the fade darkens the
 /// screen for 0.3 s, the filter changes, and the fade lifts.
 class EffectFilterScript final : public engine::Component {
  public:
@@ -30,7 +31,7 @@ class EffectFilterScript final : public engine::Component {
 
   FilterType _filterType = FilterType::none;
   float targetLegth = 1.5f;
-  engine::Ref<engine::Node> _fade;
+  engine::Ref<engine::Animator> _fade;
 };
 
 }  // namespace game::devtools

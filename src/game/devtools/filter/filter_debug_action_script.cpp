@@ -26,6 +26,7 @@ void FilterDebugActionScript::Build(DevPanel& panel, FilterDebugScript& controll
 std::string_view FilterDebugActionScript::nowActionName() const { return kActionNames[actionCursor]; }
 
 void FilterDebugActionScript::Start() {
+  if (isHideInspector) return;
   engine::LogInfo("{0}", std::string(48, '-'));
   StartRoutine(AttachRoutine());
 }

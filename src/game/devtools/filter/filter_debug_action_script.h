@@ -54,6 +54,7 @@ class FilterDebugActionScript final : public engine::Component {
   std::string_view nowActionName() const;
 
  private:
+  void Declare(engine::Fields& fields) override { fields("isHideInspector", isHideInspector); }
   void Start() override;
   void OnDestroy() override;
 
@@ -65,6 +66,8 @@ class FilterDebugActionScript final : public engine::Component {
   void OrderAction();
 
   int actionCursor = 0;
+  /// Set, the pet keeps its layers and its own mind, and the start writes no line.
+  bool isHideInspector = false;
   engine::Ref<FilterDebugScript> _controller;
   engine::Ref<engine::Node> _layeredPet;
   std::vector<std::pair<engine::Ref<engine::Node>, engine::Layer>> _oldLayers;

@@ -202,11 +202,7 @@ void FilterDebugScript::BuildPanel() {
                  ShowTexts();
                }),
                300);
-  panel.Button("Keys", Bind([this] {
-                 isCameraUIAble = !isCameraUIAble;
-                 ShowTexts();
-               }),
-               172);
+  panel.Button("Keys", Bind(&FilterDebugScript::changeCameraButtonDisable), 172);
   panel.NextRow();
   // The pet camera's two rows of buttons and the free camera's lie in the same place; only those of the mode show.
   _animalCameraGroup = &panel.BeginGroup("Pet camera");
@@ -317,6 +313,11 @@ void FilterDebugScript::BuildPanel() {
   _effectsText = &panel.Block(3);
   panel.NextRow();
   GetNode().Add<SystemControlPanel>().Build(panel);
+  ShowTexts();
+}
+
+void FilterDebugScript::changeCameraButtonDisable() {
+  isCameraUIAble = !isCameraUIAble;
   ShowTexts();
 }
 

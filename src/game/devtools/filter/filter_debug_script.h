@@ -62,6 +62,8 @@ class FilterDebugScript final : public DevScene {
 
   void BuildPanel();
   void ShowTexts();
+  /// Shows or hides the buttons of the camera's mode.
+  void changeCameraButtonDisable();
   void ShowFilter();
   void Update() override;
   void PlaceAtSpawn(engine::Node& pet) const;

@@ -36,7 +36,7 @@ struct NamedKey {
 };
 constexpr NamedKey kButtons[] = {
     {"Fire1", Key::F}, {"Fire2", Key::R}, {"Fire3", Key::T}, {"Jump", Key::Space}, {"LPress", Key::E}};
-constexpr NamedKey kKeys[] = {{"up", Key::Up},       {"down", Key::Down}, {"left", Key::Left},
+constexpr NamedKey kKeys[] = {{"up", Key::Up},       {"down", Key::Down},   {"left", Key::Left},
                               {"right", Key::Right}, {"space", Key::Space}, {"return", Key::Enter}};
 
 std::optional<Key> Find(std::span<const NamedKey> table, std::string_view name) {

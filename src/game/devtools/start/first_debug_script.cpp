@@ -184,7 +184,8 @@ class FirstDebugScript final : public DevScene {
       return override && !override->empty() && *override != builtIn ? *override : std::string();
     };
     assetBundleBuildNameInput->SetText(shown(_override_asset_build_name, _builtin_asset_build_name));
-    assetBundleTargetRomVersionInput->SetText(shown(_override_asset_target_rom_version, _builtin_asset_target_rom_version));
+    assetBundleTargetRomVersionInput->SetText(
+        shown(_override_asset_target_rom_version, _builtin_asset_target_rom_version));
   }
 
   void SetFrameRate() {

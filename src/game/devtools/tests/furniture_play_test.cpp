@@ -34,7 +34,12 @@ struct Member {
 };
 
 constexpr Member kMembers[] = {
-    {"CatScratherTest", "CatScratcher", Kind::CATSCRATCHER, 16, "ScratcherObjects", {"ActionFix", "AroundScratcher"},
+    {"CatScratherTest",
+     "CatScratcher",
+     Kind::CATSCRATCHER,
+     16,
+     "ScratcherObjects",
+     {"ActionFix", "AroundScratcher"},
      true},
     {"EnterCardboardTest",
      "EnterCardboard",

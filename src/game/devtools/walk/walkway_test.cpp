@@ -6,8 +6,8 @@
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
 #include "game/save/pet/animal_data_accessor.h"
-#include "game/walk/setup/walkway_controller.h"
 #include "game/walk/points/walkway_point_manager.h"
+#include "game/walk/setup/walkway_controller.h"
 #include "game/walk/setup/walkway_manager.h"
 
 namespace game::devtools {
