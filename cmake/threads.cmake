@@ -1,8 +1,8 @@
 # The thread sanitizer does not mix with the address sanitizer of the "sanitize" preset, so the code that runs on a
-# worker of its own is tested under it in small programs of their own: preset "threads", build dir build/threads.
-
-option(TRELLOWIN_SANITIZE_THREAD "Build the tests of the code that runs on threads of its own under the thread sanitizer"
-       OFF)
+# worker of its own is tested under it in a build of its own: preset "threads", build dir build/threads. The game is
+# built under it, all but the baker, which does its work on one thread and bakes the content at full speed; the small
+# parts come with programs of their own, and the saves, the content's readers and what hears the microphone are
+# tested within the whole game.
 
 # One program, and its test "threads.NAME", of the given test files and the sources that they need.
 function(add_thread_tests name)
@@ -18,7 +18,15 @@ function(add_thread_tests name)
 endfunction()
 
 if(TRELLOWIN_SANITIZE_THREAD)
+  # With precompiled headers of its own, as the shared ones are the sanitizer's.
+  get_target_property(headers precompiled_hot PRECOMPILE_HEADERS)
+  add_library(precompiled_baker OBJECT ${CMAKE_BINARY_DIR}/generated/empty.cpp)
+  target_compile_options(precompiled_baker PRIVATE ${OPTIMISE_hot} -fno-sanitize=thread)
+  target_precompile_headers(precompiled_baker PRIVATE ${headers})
+  target_compile_options(baker PRIVATE -fno-sanitize=thread)
+  set_target_properties(baker PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM precompiled_baker)
   add_custom_target(thread_tests)
+  add_dependencies(thread_tests content)
   # The voice matcher.
   add_thread_tests(matching
     ${CMAKE_SOURCE_DIR}/tests/game/care/voice/voice_matching_test.cpp
@@ -43,4 +51,23 @@ if(TRELLOWIN_SANITIZE_THREAD)
     ${CMAKE_SOURCE_DIR}/src/engine/platform/files.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/platform/background_task.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/core/random.cpp)
+  # The save's worker, the content's readers and downloads, the camera's feed and the voice commands, each test in
+  # a process of its own, as in the tests of every build.
+  file(GLOB game_thread_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/save/*.cpp
+       ${CMAKE_SOURCE_DIR}/tests/game/content/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(game_threads_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${game_thread_tests}
+                 ${CMAKE_SOURCE_DIR}/tests/engine/platform/camera_feed_test.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/game/care/voice/voice_commands_test.cpp)
+  target_include_directories(game_threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
+  target_compile_options(game_threads_tests PRIVATE -O1)
+  target_link_libraries(game_threads_tests PRIVATE baker player built ${GAME} ${BAKER_LIBRARIES} ${TEST_LIBRARIES})
+  add_dependencies(thread_tests game_threads_tests)
+  set(filter_saves "SaveFiles.*:*DiskFaults.*:SaveSweep.*:PlayerRules.*:PetStatus.*:DataStream.*:Transfer*")
+  set(filter_content "Loaders.*:Download*:Catalog.*:RemoteParameters.*:FreshInstall.*:Tables.*:SceneManagement.*")
+  set(filter_camera "CameraFeed.*")
+  set(filter_voice "VoiceCommands.*")
+  foreach(part saves content camera voice)
+    add_test(NAME threads.${part} COMMAND game_threads_tests --gtest_filter=${filter_${part}})
+    set_tests_properties(threads.${part} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1;LP_NUM_THREADS=2")
+  endforeach()
 endif()

@@ -30,6 +30,10 @@ if(TRELLOWIN_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(TRELLOWIN_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # How hard each kind of code is optimised: inner loops fully, game logic lightly, tests not at all.
 set(OPTIMISE_hot -O2)

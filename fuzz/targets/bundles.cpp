@@ -11,7 +11,8 @@
 namespace fuzz {
 namespace {
 
-/// Small bundles of every kind: tables, screens, scenes, materials, models, motion, pictures, sounds and shaders.
+/// Small bundles of every kind: tables, screens, scenes, materials, models, motion, pictures, sounds and shaders, and
+/// the screens of the camera mode and of training.
 constexpr std::string_view kSeedBundles[] = {"ui_money_all",
                                              "daylight",
                                              "scene_room01a_dusk",
@@ -26,7 +27,9 @@ constexpr std::string_view kSeedBundles[] = {"ui_money_all",
                                              "preload_shaders",
                                              "settings_prefab",
                                              "interior_camera",
-                                             "built_in_sounds"};
+                                             "built_in_sounds",
+                                             "ui_arscene",
+                                             "voice_recognition"};
 
 /// Plays a sound through to its end: its decoder is set up only then. Every frame of the first 2^20 is read, as the
 /// mixer reads them; beyond, where a damaged file may claim far more than it holds, one frame in a thousand still

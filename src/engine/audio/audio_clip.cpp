@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/assets/asset_reader.h"
-#include "engine/audio/vorbis_headers.h"
+#include "engine/platform/vorbis_headers.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,24 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/capture_device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/vorbis_headers.h"
 
 namespace engine {
+namespace {
+
+/// The sound library keeps part of an Ogg stream that it fails to open, so one is handed to it only once a Vorbis
+/// decoder can be set up from its headers.
+Result<> MayOpen(const std::string& path) {
+  constexpr std::uint64_t kLargestFile = 64 << 20;
+  constexpr std::string_view kOgg = "OggS";
+  const Result<Bytes> file = files::Read(path, kLargestFile);
+  if (!file) return file.Failure();
+  if (AsText(*file).starts_with(kOgg) && !CanDecodeVorbis(*file)) return Error{"Its Ogg stream is no whole Vorbis"};
+  return {};
+}
+
+}  // namespace
 
 /// A room in which a sound file is spoken each time the file changes. It keeps the game's time, not the wall's.
 class FileAir {
@@ -39,23 +55,39 @@ class FileAir {
   }
 
   void Speak() {
+    // Read a block at a time up to the end of what the file holds, whatever length its header claims.
+    constexpr sf_count_t kBlockFrames = 4096;
+    constexpr std::size_t kLongestSound = std::size_t{1} << 22;  // A minute and a half at 44.1 kHz.
     _sound.clear();
     _soundStart = _seconds;
+    if (const Result<> allowed = MayOpen(_path); !allowed) {
+      LogWarning("The microphone's sound {0} cannot be read: {1}", _path, allowed.Message());
+      return;
+    }
     SF_INFO info{};
     SNDFILE* file = sf_open(_path.c_str(), SFM_READ, &info);
     if (!file) {
       LogWarning("The microphone's sound {0} cannot be read: {1}", _path, sf_strerror(nullptr));
       return;
     }
-    std::vector<float> frames(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    const sf_count_t read = sf_readf_float(file, frames.data(), info.frames);
-    sf_close(file);
-    _sound.resize(static_cast<std::size_t>(read));
-    for (sf_count_t i = 0; i < read; ++i) {
-      float sum = 0;
-      for (int c = 0; c < info.channels; ++c) sum += frames[static_cast<std::size_t>(i * info.channels + c)];
-      _sound[static_cast<std::size_t>(i)] = sum / static_cast<float>(info.channels);
+    if (info.channels <= 0 || info.samplerate <= 0) {
+      LogWarning("The microphone's sound {0} has {1} channels at {2} Hz", _path, info.channels, info.samplerate);
+      sf_close(file);
+      return;
     }
+    const auto channels = static_cast<std::size_t>(info.channels);
+    std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * channels);
+    while (_sound.size() < kLongestSound) {
+      const sf_count_t read = sf_readf_float(file, block.data(), kBlockFrames);
+      if (read <= 0) break;
+      for (std::size_t frame = 0; frame < static_cast<std::size_t>(read) && _sound.size() < kLongestSound; ++frame) {
+        float sum = 0;
+        for (std::size_t channel = 0; channel < channels; ++channel) sum += block[frame * channels + channel];
+        _sound.push_back(sum / static_cast<float>(channels));
+      }
+    }
+    if (_sound.size() == kLongestSound) LogWarning("The microphone hears only the start of {0}", _path);
+    sf_close(file);
     _soundRate = info.samplerate;
   }
 

@@ -36,7 +36,8 @@ class Microphone {
 
   /// From now on the microphone is the air of a room in which the sound file at `path` is spoken whenever the file
   /// changes: a recording hears it while it sounds, and silence before and after. An empty path returns to the
-  /// machine's own device. Any sound file that the system can read, at any rate; more than one channel is mixed.
+  /// machine's own device. Any sound file that the system can read, at any rate, of which the first minute and a half
+  /// is heard; more than one channel is mixed.
   static void HearFile(std::string path);
   /// For the frame loop: the air moves on by `seconds`. The machine's own device keeps its own time.
   static void Step(float seconds);

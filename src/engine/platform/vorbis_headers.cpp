@@ -1,4 +1,4 @@
-#include "engine/audio/vorbis_headers.h"
+#include "engine/platform/vorbis_headers.h"
 
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
