@@ -4,6 +4,8 @@
 # parts come with programs of their own, and the saves, the content's readers and what hears the microphone are
 # tested within the whole game.
 
+set(THREAD_SANITIZER_OPTIONS halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/cmake/thread_suppressions.txt)
+
 # One program, and its test "threads.NAME", of the given test files and the sources that they need.
 function(add_thread_tests name)
   add_executable(${name}_tests ${ARGN} ${CMAKE_SOURCE_DIR}/src/engine/core/log.cpp
@@ -14,7 +16,7 @@ function(add_thread_tests name)
   target_link_libraries(${name}_tests PRIVATE gtest_main gtest ${RUNTIME_LIBRARIES})
   add_dependencies(thread_tests ${name}_tests)
   add_test(NAME threads.${name} COMMAND ${name}_tests)
-  set_tests_properties(threads.${name} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1")
+  set_tests_properties(threads.${name} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=${THREAD_SANITIZER_OPTIONS}")
 endfunction()
 
 if(TRELLOWIN_SANITIZE_THREAD)
@@ -63,11 +65,13 @@ if(TRELLOWIN_SANITIZE_THREAD)
   target_link_libraries(game_threads_tests PRIVATE baker player built ${GAME} ${BAKER_LIBRARIES} ${TEST_LIBRARIES})
   add_dependencies(thread_tests game_threads_tests)
   set(filter_saves "SaveFiles.*:*DiskFaults.*:SaveSweep.*:PlayerRules.*:PetStatus.*:DataStream.*:Transfer*")
+  # Less the download that a forked game is killed in: the sanitizer cannot follow a process that forks with threads.
   set(filter_content "Loaders.*:Download*:Catalog.*:RemoteParameters.*:FreshInstall.*:Tables.*:SceneManagement.*")
+  string(APPEND filter_content ":-Download.AProcessKilledMidwayResumesWithoutFetchingFinishedFilesAgain")
   set(filter_camera "CameraFeed.*")
   set(filter_voice "VoiceCommands.*")
   foreach(part saves content camera voice)
     add_test(NAME threads.${part} COMMAND game_threads_tests --gtest_filter=${filter_${part}})
-    set_tests_properties(threads.${part} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1;LP_NUM_THREADS=2")
+    set_tests_properties(threads.${part} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=${THREAD_SANITIZER_OPTIONS};LP_NUM_THREADS=2")
   endforeach()
 endif()

@@ -33,6 +33,9 @@ endif()
 if(TRELLOWIN_SANITIZE_THREAD)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+  # The baker is built without it (cmake/threads.cmake): the sanitizer cannot see the order that the baker's own code
+  # keeps among its workers, and would take the game's code that they call for races.
+  set(BAKE_LAUNCHER ${CMAKE_COMMAND} -E env TSAN_OPTIONS=report_bugs=0)
 endif()
 
 # How hard each kind of code is optimised: inner loops fully, game logic lightly, tests not at all.
