@@ -42,6 +42,21 @@ bool SendAll(int socket, std::string_view bytes) {
   return true;
 }
 
+/// What comes until the server closes, or nothing when it is silent for `timeoutSeconds` from the start.
+std::string ReadToEnd(int socket, double timeoutSeconds) {
+  std::string received;
+  const Clock::time_point start = Clock::now();
+  char buffer[65536];
+  for (;;) {
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    const double left = timeoutSeconds - SecondsSince(start);
+    if (left <= 0 || poll(&watched, 1, static_cast<int>(left * 1000) + 1) <= 0) return {};
+    const ssize_t got = recv(socket, buffer, sizeof(buffer), 0);
+    if (got <= 0) return received;
+    received.append(buffer, static_cast<size_t>(got));
+  }
+}
+
 std::optional<Answer> Parse(const std::string& text) {
   const size_t headEnd = text.find("\r\n\r\n");
   if (!text.starts_with("HTTP/1.") || headEnd == text.npos) return std::nullopt;
@@ -74,22 +89,25 @@ std::string FormPost(const std::string& path, const std::string& form, const std
 std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds) {
   const int socket = Connect(source, port);
   if (socket < 0) return std::nullopt;
-  std::string received;
-  if (SendAll(socket, request)) {
-    const Clock::time_point start = Clock::now();
-    char buffer[65536];
-    for (;;) {
-      pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
-      const double left = timeoutSeconds - SecondsSince(start);
-      if (left <= 0 || poll(&watched, 1, static_cast<int>(left * 1000) + 1) <= 0) {
-        received.clear();
-        break;
-      }
-      const ssize_t got = recv(socket, buffer, sizeof(buffer), 0);
-      if (got <= 0) break;
-      received.append(buffer, static_cast<size_t>(got));
-    }
+  const std::string received = SendAll(socket, request) ? ReadToEnd(socket, timeoutSeconds) : "";
+  close(socket);
+  return Parse(received);
+}
+
+std::optional<Answer> SendAfterGoAhead(const std::string& source, int port, const std::string& head,
+                                       const std::vector<std::string>& pieces, double intervalSeconds) {
+  constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+  const int socket = Connect(source, port);
+  if (socket < 0) return std::nullopt;
+  std::string received(kGoAhead.size(), '\0');
+  bool open =
+      SendAll(socket, head) && recv(socket, received.data(), received.size(), MSG_WAITALL) > 0 && received == kGoAhead;
+  for (const std::string& piece : pieces) {
+    if (!open) break;
+    std::this_thread::sleep_for(std::chrono::duration<double>(intervalSeconds));
+    open = SendAll(socket, piece);
   }
+  received = open ? ReadToEnd(socket, 60) : "";
   close(socket);
   return Parse(received);
 }

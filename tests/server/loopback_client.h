@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace loopback {
 
@@ -24,6 +25,11 @@ std::string FormPost(const std::string& path, const std::string& form, const std
 /// Sends `request` from `source` to 127.0.0.1 and reads the answer to its end. Nothing when the connection fails or
 /// closes before an answer, or none comes within `timeoutSeconds`.
 std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds = 60);
+
+/// Sends `head`, a request that waits for the server's go-ahead before its body, then the body in `pieces`, each
+/// `intervalSeconds` after the one before, and reads the answer as `Send` does. Nothing without a go-ahead either.
+std::optional<Answer> SendAfterGoAhead(const std::string& source, int port, const std::string& head,
+                                       const std::vector<std::string>& pieces, double intervalSeconds);
 
 /// Begins a request and then sends one more header line every `intervalSeconds`, never ending it, until the server
 /// answers or closes, or `lastsSeconds` are over.

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "server/guess_delay.h"
 #include "server/loopback_client.h"
@@ -104,6 +105,26 @@ TEST_F(TransferHttpTest, SlowClientsAreCutOffAndKeepNobodyElseWaiting) {
     EXPECT_TRUE(client->Connected());
     EXPECT_TRUE(client->WasCut()) << "held for " << client->Seconds() << " s";
   }
+}
+
+// A client that sends a large body asks for the go-ahead first, as the game's does; the answer's pace starts only
+// with the answer itself, however long the body then takes at a fair pace.
+TEST_F(TransferHttpTest, ABodyThatWaitedForTheGoAheadIsAnsweredThoughItCameSlowly) {
+  constexpr int kPieces = 6;
+  constexpr double kPieceSeconds = 0.4;
+  Start({.limits = {.idleSeconds = 1}});
+  const std::string form = "backup_code=&pass_hash=&local_uuid=&padding=";
+  const std::size_t pieceBytes = 8192;
+  std::vector<std::string> pieces(kPieces, std::string(pieceBytes, 'x'));
+  pieces.front().replace(0, form.size(), form);
+  const std::string head = engine::Format(
+      "POST {0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {1}\r\nExpect: 100-continue\r\nConnection: close\r\n\r\n",
+      kInquire, kPieces * pieceBytes);
+  const std::optional<loopback::Answer> answer =
+      loopback::SendAfterGoAhead(loopback::Address(0), _port, head, pieces, kPieceSeconds);
+  ASSERT_TRUE(answer) << "the answer was cut off";
+  EXPECT_EQ(answer->status, 200);
 }
 
 TEST_F(TransferHttpTest, AConnectionIsClosedAfterItsLastRequest) {

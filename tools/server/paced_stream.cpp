@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace server {
 namespace {
@@ -13,6 +14,8 @@ using Clock = PacedStream::Clock;
 
 constexpr auto kLongestPoll = std::chrono::milliseconds(100);
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+/// The status line of an answer that another follows: 100 to 199.
+constexpr std::string_view kInterimAnswer = "HTTP/1.1 1";
 
 Clock::duration Seconds(double seconds) {
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -102,7 +105,9 @@ void PacedStream::NoteHeaderBytes(const char* bytes, size_t size) {
 }
 
 ssize_t PacedStream::write(const char* ptr, size_t size) {
-  if (!_answering) {
+  // The go-ahead for a body that waits for it is sent before the body is read: the answer proper has its pace from
+  // its own first byte, not from there.
+  if (!_answering && !std::string_view(ptr, size).starts_with(kInterimAnswer)) {
     _answering = true;
     _answer = {Clock::now(), 0};
   }
@@ -112,7 +117,7 @@ ssize_t PacedStream::write(const char* ptr, size_t size) {
     sent = send(_socket, ptr, size, MSG_DONTWAIT | MSG_NOSIGNAL);
   } while (sent < 0 && (errno == EAGAIN || errno == EINTR));
   if (sent < 0) return sent;
-  _answer.bytes += static_cast<double>(sent);
+  if (_answering) _answer.bytes += static_cast<double>(sent);
   return sent;
 }
 

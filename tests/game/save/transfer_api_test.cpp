@@ -53,7 +53,7 @@ TEST_F(TransferApi, PackageThatFillsAChunkExactlyEndsWithAnEmptyOne) {
   const engine::Bytes package = engine::SecureRandomBytes(UploadApi::DIVIDE_SIZE / 4 * 3);
 
   const auto uploaded = Send<UploadApi>({package, "pw"});
-  ASSERT_TRUE(Utility::IsNoError(uploaded)) << uploaded.error_code;
+  ASSERT_TRUE(Utility::IsNoError(uploaded)) << uploaded.error_code << " " << uploaded.error_string;
   EXPECT_EQ(uploaded.ExpireDate().Civil().month, 2);
   const auto found = Send<InquireApi>({uploaded.backup_code, "pw", "id"});
   EXPECT_EQ(found.divide_count, 2);
