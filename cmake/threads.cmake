@@ -53,13 +53,14 @@ if(TRELLOWIN_SANITIZE_THREAD)
     ${CMAKE_SOURCE_DIR}/src/engine/platform/files.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/platform/background_task.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/core/random.cpp)
-  # The save's worker, the content's readers and downloads, the camera's feed and the voice commands, each test in
-  # a process of its own, as in the tests of every build.
+  # The save's worker, the content's readers and downloads, the camera's feed, the voice commands and the sound
+  # device's feed, each test in a process of its own, as in the tests of every build.
   file(GLOB game_thread_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/save/*.cpp
        ${CMAKE_SOURCE_DIR}/tests/game/content/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(game_threads_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${game_thread_tests}
                  ${CMAKE_SOURCE_DIR}/tests/engine/platform/camera_feed_test.cpp
-                 ${CMAKE_SOURCE_DIR}/tests/game/care/voice/voice_commands_test.cpp)
+                 ${CMAKE_SOURCE_DIR}/tests/game/care/voice/voice_commands_test.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/engine/audio/mixer_test.cpp)
   target_include_directories(game_threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   target_compile_options(game_threads_tests PRIVATE -O1)
   target_link_libraries(game_threads_tests PRIVATE baker player built ${GAME} ${BAKER_LIBRARIES} ${TEST_LIBRARIES})
@@ -70,7 +71,8 @@ if(TRELLOWIN_SANITIZE_THREAD)
   string(APPEND filter_content ":-Download.AProcessKilledMidwayResumesWithoutFetchingFinishedFilesAgain")
   set(filter_camera "CameraFeed.*")
   set(filter_voice "VoiceCommands.*")
-  foreach(part saves content camera voice)
+  set(filter_sound "Mixer.*")
+  foreach(part saves content camera voice sound)
     add_test(NAME threads.${part} COMMAND game_threads_tests --gtest_filter=${filter_${part}})
     set_tests_properties(threads.${part} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=${THREAD_SANITIZER_OPTIONS};LP_NUM_THREADS=2")
   endforeach()
