@@ -11,8 +11,9 @@
 namespace fuzz {
 namespace {
 
-/// Small bundles of every kind: tables, screens, scenes, materials, models, motion, pictures, sounds and shaders, and
-/// the screens of the camera mode and of training.
+/// Small bundles of every kind: tables, screens, scenes, materials, models, motion, pictures, sounds and shaders, the
+/// screens of the camera mode and of training, and the scenes and set-ups of the walk, the disc fields and the
+/// competition.
 constexpr std::string_view kSeedBundles[] = {"ui_money_all",
                                              "daylight",
                                              "scene_room01a_dusk",
@@ -29,7 +30,13 @@ constexpr std::string_view kSeedBundles[] = {"ui_money_all",
                                              "interior_camera",
                                              "built_in_sounds",
                                              "ui_arscene",
-                                             "voice_recognition"};
+                                             "voice_recognition",
+                                             "walkway_manager",
+                                             "scene_walkway_noon",
+                                             "lakeside",
+                                             "disc_convention",
+                                             "scene_eventdiscdock",
+                                             "scene_discdockgame_noon"};
 
 /// Plays a sound through to its end: its decoder is set up only then. Every frame of the first 2^20 is read, as the
 /// mixer reads them; beyond, where a damaged file may claim far more than it holds, one frame in a thousand still
