@@ -35,7 +35,8 @@ foreach(language en jp)
     get_filename_component(name ${script} NAME_WE)
     add_journey(${name} ${language} ${script} ${${name}_options})
   endforeach()
-  # A month of play takes minutes: the quick suite leaves it, and the competitions that follow one, to ./test.
+  # A month of play takes minutes: the quick suite leaves it, and the competition that follows its first days, to
+  # ./test.
   set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES
                        LABELS "journey;month")
 
