@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/core/time.h"
@@ -109,12 +111,13 @@ TEST(VoiceMatching, ARequestWhileAPassRunsIsRefusedAndThePassStillEnds) {
   EXPECT_TRUE(worker.Request(request));  // Idle again.
 }
 
-TEST(VoiceMatching, InLockstepAPassTakesExactlyOneFrameHoweverLongItRuns) {
+TEST(VoiceMatching, InLockstepAPassTakesExactlyOneFrameHoweverLongOrShortItRuns) {
   const bool wasLockstep = engine::BackgroundTask::IsLockstep();
   engine::BackgroundTask::SetLockstep(true);
   VoiceMatchingWorker worker;
   MatchingRequest request{.currentSample = LongRecording()};
   request.analyzeSamples[EActions::Sit_Paw] = Stored(*request.currentSample);
+  EXPECT_TRUE(worker.IsAnalyzeOver()) << "idle";
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(worker.Request(request));
     EXPECT_FALSE(worker.IsAnalyzeOver()) << "the frame of the request";
@@ -122,6 +125,14 @@ TEST(VoiceMatching, InLockstepAPassTakesExactlyOneFrameHoweverLongItRuns) {
     EXPECT_TRUE(worker.IsAnalyzeOver()) << "the next frame waits for the pass";
     EXPECT_EQ(worker.TakeResults().size(), 1u);
   }
+  // A pass that ends at once is answered in the next frame all the same.
+  MatchingRequest quick{.currentSample = std::make_shared<const std::vector<float>>(64, 0.0f)};
+  quick.analyzeSamples[EActions::Sit_Paw] = Stored(*quick.currentSample);
+  ASSERT_TRUE(worker.Request(quick));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(worker.IsAnalyzeOver()) << "the frame of a quick request";
+  engine::Time::BeginFrame(engine::Time::kFrameSeconds);
+  EXPECT_TRUE(worker.IsAnalyzeOver());
   engine::BackgroundTask::SetLockstep(wasLockstep);
 }
 

@@ -37,7 +37,8 @@ VoiceMatchingWorker::~VoiceMatchingWorker() {
 
 bool VoiceMatchingWorker::IsAnalyzeOver() const {
   std::unique_lock lock(_threadMutex);
-  if (_isAnalyzeOver || !engine::BackgroundTask::IsLockstep()) return _isAnalyzeOver;
+  if (!engine::BackgroundTask::IsLockstep()) return _isAnalyzeOver;
+  // Not sooner either, when the pass was quick enough to end within the frame.
   if (engine::Time::Frame() <= _requestFrame) return false;
   _over.wait(lock, [this] { return _isAnalyzeOver; });
   return true;

@@ -67,7 +67,7 @@ class VoiceMatchingWorker {
   std::condition_variable _wake;
   mutable std::condition_variable _over;
   bool _isAnalyzeOver = true;
-  std::int64_t _requestFrame = 0;
+  std::int64_t _requestFrame = -1;
   bool _isStopping = false;
   MatchingRequest _request;
   std::vector<AnalyzeResult> _analyzeResults;
