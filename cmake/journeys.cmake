@@ -48,5 +48,7 @@ foreach(language en jp)
     set_tests_properties(journey.${cat_journey}.${language} PROPERTIES FIXTURES_REQUIRED ${cat_journey}_home.${language})
   endforeach()
   # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass.
-  set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 2400)
+  # They start first, so that the rest of the suite runs beside them instead of after them.
+  set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 2400
+                       COST 1000)
 endforeach()
