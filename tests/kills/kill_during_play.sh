@@ -2,10 +2,11 @@
 # Kills the game with SIGKILL at random moments of play, and checks after each that the next launch reads the whole of
 # what the last finished save held, or of a save begun after it: points, items, pets, rooms, clothes and all else. The
 # game tells playtest of each save as it begins and finishes, and of what a launch read (playtest --saves).
-# usage: kill_during_play.sh PLAYTEST KILLS SEED [SETUP PLAY]
+# usage: kill_during_play.sh PLAYTEST KILLS SEED [SETUP PLAY [FROM]]
 # SETUP is the script that makes the save from an empty data folder (the first day by default), or a folder to start
-# from that holds the data folder and the record of its saves of an earlier run ("data" and "saves"). PLAY is what each launch plays until the kill (days of care by default); a PLAY that takes a shot named
-# "inside" is killed at a random moment soon after it, in the scene that it entered.
+# from that holds the data folder ("data") and, after a run of playtest, the record of its saves ("saves"). PLAY is what each launch plays until the kill (days of care by default); a PLAY that takes a shot named
+# "inside" is killed at a random moment soon after it, in the scene that it entered. The launches are a day apart, from
+# the morning of FROM (2027-01-11 by default), which must come after the last save of a SETUP folder.
 set -euo pipefail
 playtest=$1
 kills=$2
@@ -21,7 +22,8 @@ trap cleanup EXIT
 RANDOM=$seed
 data=$work/data
 saves=$work/saves
-day() { date -u -d "@$((1799571600 + $1 * 86400))" +%Y-%m-%dT%H:%M; }  # From 2027-01-10 09:00 on.
+first=$(date -u -d "${6:-2027-01-11} 09:00" +%s)
+day() { date -u -d "@$((first + ($1 - 1) * 86400))" +%Y-%m-%dT%H:%M; }
 play() { "$playtest" --shots "$work/shots" --data-dir "$data" --saves "$saves" "$@"; }
 
 fail() {
@@ -34,7 +36,7 @@ setup=$(readlink -f "${4:-$here/../journeys/first_day.play}")
 script=$(readlink -f "${5:-$here/play.play}")
 if [[ -d $setup ]]; then
   cp -r "$setup/data" "$data"
-  cp -r "$setup/saves" "$saves"
+  if [[ -d $setup/saves ]]; then cp -r "$setup/saves" "$saves"; else mkdir "$saves"; fi
 else
   # Ten days before the first kill, so that a set-up of several days of care ends before it.
   start=0

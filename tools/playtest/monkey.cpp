@@ -45,6 +45,8 @@ Monkey::Monkey(Player& player, std::uint64_t seed)
     : _player(player), _random(seed), _lastChange(engine::Time::UnscaledNow()) {}
 
 void Monkey::Act() {
+  const double start = engine::Time::UnscaledNow();
+  const std::string place = Whereabouts();
   if (engine::Input::WantsText()) {
     // Without erasing, a field would soon hold more than any screen accepts.
     constexpr int kErasures = 24;
@@ -55,6 +57,7 @@ void Monkey::Act() {
   _player.Wait(kLongestPause * _random.Value() * _random.Value());
 
   const double now = engine::Time::UnscaledNow();
+  _places.Add(place, now - start);
   if (std::string screen = ScreenSignature(); screen != _screen) {
     _screen = std::move(screen);
     _lastChange = now;

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "playtest/player.h"
+#include "playtest/whereabouts.h"
 
 namespace playtest {
 
@@ -20,6 +21,9 @@ class Monkey {
   /// code. A player would put the device down here, so the monkey stops too.
   static bool PlayHasEnded();
 
+  /// Where the monkey's time went.
+  const TimeByPlace& Places() const { return _places; }
+
  private:
   void Gesture();
   engine::Vec2 Anywhere();
@@ -28,6 +32,7 @@ class Monkey {
   engine::RandomStream _random;
   std::string _screen;
   double _lastChange;
+  TimeByPlace _places;
 };
 
 }  // namespace playtest

@@ -386,6 +386,8 @@ void Run::PlayMonkey(double& secondsPlayed, double seconds) {
     monkey.Act();
     secondsPlayed += engine::Time::UnscaledNow() - before;
   }
+  std::fprintf(stderr, "%s: the monkey played in %s\n", SourceAt(_script, _progress->step),
+               monkey.Places().Describe().c_str());
 }
 
 /// What earlier runs announced still holds, and so does what stands before this run's first frame.

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/platform/folders.h"
+#include "game/progress/connect_progress.h"
+#include "game/save/pet/animal_data_accessor.h"
+#include "support/baked_content.h"
+#include "support/played_profile.h"
+
+namespace {
+
+using namespace game;
+
+/// The home that the hard stops in the disc competition start from: a dog cared for until the competition's first
+/// class is open, written by the game's own rules and files into the folder that `JOURNEY_HOME` names when it is set.
+/// A month of play opens it too, but takes minutes.
+TEST(JourneyHomes, ADogsHomeHasTheCompetitionOpen) {
+  const support::BakedContent content;
+  if (const char* home = std::getenv("JOURNEY_HOME")) {
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    engine::Folders::UseOnly(home);
+  }
+  ConnectProgress();
+  engine::Random::Seed(1);
+  engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T13:00"), 9 * 60);
+
+  support::PlayProfile({.days = 12});
+  ASSERT_TRUE(support::SaveProfile());
+
+  ASSERT_EQ(support::LoadProfile(), SaveData::UserDataLoadSource::MainFile);
+  const auto loaded = UserData::GetAnimalData(UserData::GetInRoomAnimalIds().front());
+  ASSERT_TRUE(loaded);
+  const UserSaveData& user = UserData::GetUserData().data;
+  EXPECT_TRUE(engine::HasAny(user.contentReleaseFlag, ContentReleaseFlag::DiscGame))
+      << "a dog of level " << loaded->data.lv << " has not yet been offered the competition";
+  EXPECT_GE(user.discGameLv, 1);
+}
+
+}  // namespace
