@@ -41,8 +41,8 @@ std::string ScreenSignature() {
 
 bool Monkey::PlayHasEnded() { return !Find(Target(Target::Kind::TextId, "MigrationUploaded_Title")).empty(); }
 
-Monkey::Monkey(Player& player, std::uint64_t seed)
-    : _player(player), _random(seed), _lastChange(engine::Time::UnscaledNow()) {}
+Monkey::Monkey(Player& player, std::uint64_t seed, ScreenWatch& watch)
+    : _player(player), _random(seed), _watch(watch) {}
 
 void Monkey::Act() {
   const double start = engine::Time::UnscaledNow();
@@ -58,11 +58,13 @@ void Monkey::Act() {
 
   const double now = engine::Time::UnscaledNow();
   _places.Add(place, now - start);
-  if (std::string screen = ScreenSignature(); screen != _screen) {
-    _screen = std::move(screen);
-    _lastChange = now;
+  if (std::string screen = ScreenSignature(); screen != _watch.screen) {
+    _watch.screen = std::move(screen);
+    _watch.unchanged = 0;
+  } else {
+    _watch.unchanged += now - start;
   }
-  if (now - _lastChange > kStuckSeconds) throw Failure("the monkey found no way to change the screen for two minutes");
+  if (_watch.unchanged > kStuckSeconds) throw Failure("the monkey found no way to change the screen for two minutes");
 }
 
 void Monkey::Gesture() {

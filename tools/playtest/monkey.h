@@ -9,10 +9,18 @@
 
 namespace playtest {
 
+/// What the screen last showed, and for how many seconds of random play it has shown it. Turns of random play in one
+/// life of the game share it, so that short turns with checks between them are held to having a way on as one long
+/// turn is.
+struct ScreenWatch {
+  std::string screen;
+  double unchanged = 0;
+};
+
 /// Plays at random: mostly taps on what can be tapped, with some blind taps, drags, pinches and back keys.
 class Monkey {
  public:
-  Monkey(Player& player, std::uint64_t seed);
+  Monkey(Player& player, std::uint64_t seed, ScreenWatch& watch);
 
   /// One gesture and a pause. Fails when nothing has changed the screen for two minutes.
   void Act();
@@ -30,8 +38,7 @@ class Monkey {
 
   Player& _player;
   engine::RandomStream _random;
-  std::string _screen;
-  double _lastChange;
+  ScreenWatch& _watch;
   TimeByPlace _places;
 };
 

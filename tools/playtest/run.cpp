@@ -374,7 +374,7 @@ void Run::ExpectChange(const Step& step, double noted) {
 /// Stops early when the monkey quits the game, and goes on in the next run. Ends for good when the save has left for
 /// another device.
 void Run::PlayMonkey(double& secondsPlayed, double seconds) {
-  Monkey monkey(_player, _settings.seed + engine::Time::Frame() + _progress->runs);
+  Monkey monkey(_player, _settings.seed + engine::Time::Frame() + _progress->runs, _screenWatch);
   while (secondsPlayed < seconds && !Application::QuitRequested()) {
     if (Monkey::PlayHasEnded()) {
       std::fprintf(stderr, "%s: the save has left for another device; the monkey stops after %.1f minutes\n",

@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "engine/assets/image.h"
 #include "playtest/error_watch.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 #include "playtest/progress.h"
 #include "playtest/script.h"
@@ -65,6 +66,7 @@ class Run {
   ErrorWatch _errors;
   Player _player;
   Speaker _speaker;  ///< Who says the script's words.
+  ScreenWatch _screenWatch;
 };
 
 /// Plays a whole script, each life of the game in a process of its own, and returns the exit code.
