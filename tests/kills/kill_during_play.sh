@@ -4,9 +4,10 @@
 # game tells playtest of each save as it begins and finishes, and of what a launch read (playtest --saves).
 # usage: kill_during_play.sh PLAYTEST KILLS SEED [SETUP PLAY [FROM]]
 # SETUP is the script that makes the save from an empty data folder (the first day by default), or a folder to start
-# from that holds the data folder ("data") and, after a run of playtest, the record of its saves ("saves"). PLAY is what each launch plays until the kill (days of care by default); a PLAY that takes a shot named
-# "inside" is killed at a random moment soon after it, in the scene that it entered. The launches are a day apart, from
-# the morning of FROM (2027-01-11 by default), which must come after the last save of a SETUP folder.
+# from that holds the data folder ("data") and, after a run of playtest, the record of its saves ("saves"). PLAY is
+# what each launch plays until the kill (days of care by default); a PLAY that takes a shot named "inside" is killed at
+# a random moment soon after it, in the scene that it entered. The launches are a day apart, from the morning of FROM
+# (2027-01-11 by default), which must come after the last save of a SETUP folder.
 set -euo pipefail
 playtest=$1
 kills=$2
@@ -102,4 +103,4 @@ for ((k = 1; k <= kills; k++)); do
   if [[ $opened == "$last" ]]; then finished=$((finished + 1)); else later=$((later + 1)); fi
 done
 level=$(awk -F'"' '/"Lv"/ { getline; print $2; exit }' "$work/reopen.log")
-echo "$kills kills: each next launch read the whole of the last finished save ($finished times) or of one begun after it ($later times); the puppy reached level $level"
+echo "$kills kills: each next launch read the whole of the last finished save ($finished times) or of one begun after it ($later times); the pet reached level $level"
