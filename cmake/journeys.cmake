@@ -19,15 +19,20 @@ foreach(language en jp)
   add_test(NAME journey.empty_home.${language} COMMAND ${CMAKE_COMMAND} -E rm -rf ${home})
   set(first_day_options --data-dir ${home})
   set(resume_options --data-dir ${home} --clock 2027-01-13T20:00)
-  # The kennel offers no cats: feather play and the cat's meal each start from a cat's home of their own, which the
-  # game's own save code writes.
-  foreach(cat_journey feather_play cat_meal)
-    set(cat_home ${CMAKE_BINARY_DIR}/journeys/${cat_journey}_home_${language})
-    add_test(NAME journey.${cat_journey}_home.${language}
-             COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${cat_home} $<TARGET_FILE:tests>
-                     --gtest_filter=JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
-    set(${cat_journey}_options --data-dir ${cat_home} --clock 2027-01-14T18:00)
-    set_tests_properties(journey.${cat_journey}_home.${language} PROPERTIES FIXTURES_SETUP ${cat_journey}_home.${language})
+  # The kennel offers no cats: these start from a cat's home that the game's own save code writes, each in a folder of
+  # its own, on the day after its last save. The next morning's letter brings the tickets for a theme.
+  set(written_homes feather_play,cat,2027-01-14T18:00 cat_meal,cat,2027-01-14T18:00 renovation,cat,2027-01-15T09:00)
+  foreach(entry ${written_homes})
+    string(REPLACE "," ";" entry ${entry})
+    list(GET entry 0 journey)
+    list(GET entry 1 kind)
+    list(GET entry 2 clock)
+    set(filter JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
+    set(folder ${CMAKE_BINARY_DIR}/journeys/${journey}_home_${language})
+    add_test(NAME journey.${journey}_home.${language}
+             COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${folder} $<TARGET_FILE:tests> --gtest_filter=${filter})
+    set_tests_properties(journey.${journey}_home.${language} PROPERTIES FIXTURES_SETUP ${journey}_home.${language})
+    set(${journey}_options --data-dir ${folder} --clock ${clock})
   endforeach()
   set(devtools_scene_option_options --scene ToyHoldCheck)
 
@@ -44,8 +49,9 @@ foreach(language en jp)
   set_tests_properties(journey.first_day.${language} PROPERTIES FIXTURES_REQUIRED empty_home.${language}
                                                                 FIXTURES_SETUP home.${language})
   set_tests_properties(journey.resume.${language} PROPERTIES FIXTURES_REQUIRED home.${language})
-  foreach(cat_journey feather_play cat_meal)
-    set_tests_properties(journey.${cat_journey}.${language} PROPERTIES FIXTURES_REQUIRED ${cat_journey}_home.${language})
+  foreach(entry ${written_homes})
+    string(REGEX REPLACE ",.*" "" journey ${entry})
+    set_tests_properties(journey.${journey}.${language} PROPERTIES FIXTURES_REQUIRED ${journey}_home.${language})
   endforeach()
   # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass.
   # They start first, so that the rest of the suite runs beside them instead of after them.

@@ -39,6 +39,8 @@ struct RoomThemeParam : RoomItemParam {
 
   /// Without the time-of-day suffix: "room01A".
   std::string GetSceneName() const;
+  /// How the delivery's terms name the theme's content: 12 for "room01B".
+  int32_t DeliveryId() const { return roomId * 10 + grade + 1; }
   void Declare(engine::Fields& f);
 };
 

@@ -172,7 +172,7 @@ void RoomThemeChangeFSM::Back() {
 }
 
 std::vector<AssetBundleDownloadTermParameter> RoomThemeChangeFSM::ContentTerm() const {
-  return {{"HomeTheme", (_themeIndex + 1) * 10 + _gradeIndex + 1}};
+  return {{AssetBundleDownloadContent::HOME_THEME, _crntParamList[_gradeIndex].theme->DeliveryId()}};
 }
 
 bool RoomThemeChangeFSM::CheckStorageSizeBeforePay() const {
