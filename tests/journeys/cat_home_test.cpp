@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
-#include "engine/core/random.h"
-#include "engine/core/wall_clock.h"
-#include "engine/platform/folders.h"
 #include "game/content/master/master.h"
-#include "game/progress/connect_progress.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "support/baked_content.h"
 #include "support/played_profile.h"
@@ -26,14 +20,7 @@ constexpr int kUsesLeft = 2;
 /// this one is written by the game's own rules and files, into the folder that `JOURNEY_HOME` names when it is set.
 TEST(JourneyHomes, ACatsHomeHoldsTheCatAndAWornWand) {
   const support::BakedContent content;
-  if (const char* home = std::getenv("JOURNEY_HOME")) {
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    engine::Folders::UseOnly(home);
-  }
-  ConnectProgress();  // The cat's growing opens shops as it does in play.
-  engine::Random::Seed(1);
-  engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T13:00"), 9 * 60);
+  support::BeginJourneyHome();
 
   const auto cat = support::PlayProfile({.name = "Tama", .cat = CatType::Mike, .days = 4});
   UserData::SetFeatherData(ToySaveData(kWornWand, 1, kUsesLeft));

@@ -1,12 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/core/random.h"
-#include "engine/core/wall_clock.h"
-#include "engine/platform/folders.h"
-#include "game/progress/connect_progress.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "support/baked_content.h"
 #include "support/played_profile.h"
@@ -20,14 +13,7 @@ using namespace game;
 /// A month of play opens it too, but takes minutes.
 TEST(JourneyHomes, ADogsHomeHasTheCompetitionOpen) {
   const support::BakedContent content;
-  if (const char* home = std::getenv("JOURNEY_HOME")) {
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    engine::Folders::UseOnly(home);
-  }
-  ConnectProgress();
-  engine::Random::Seed(1);
-  engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T13:00"), 9 * 60);
+  support::BeginJourneyHome();
 
   support::PlayProfile({.days = 12});
   ASSERT_TRUE(support::SaveProfile());

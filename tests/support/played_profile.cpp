@@ -1,7 +1,13 @@
 #include "support/played_profile.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
+#include "engine/platform/folders.h"
 #include "game/content/master/master.h"
+#include "game/progress/connect_progress.h"
 #include "game/save/system/system_data.h"
 #include "game/save/voice/voice_data.h"
 #include "support/frames.h"
@@ -47,6 +53,17 @@ std::shared_ptr<AnimalDataAccessor> Adopt(std::string name, Animal animal, int t
 }
 
 }  // namespace
+
+void BeginJourneyHome() {
+  if (const char* home = std::getenv("JOURNEY_HOME")) {
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    engine::Folders::UseOnly(home);
+  }
+  ConnectProgress();
+  engine::Random::Seed(1);
+  engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T13:00"), 9 * 60);
+}
 
 std::shared_ptr<AnimalDataAccessor> AdoptPet(std::string name, DogType breed, int room) {
   return Adopt(std::move(name), Animal::Dog, static_cast<int>(breed), room);

@@ -8,6 +8,11 @@
 
 namespace support {
 
+/// For a test that writes a home for the journeys: the folder that `JOURNEY_HOME` names, when it is set, is made anew
+/// and becomes the data folder. Progress opens shops as it does in play, and the clock and the random numbers start
+/// as on every such home's first day.
+void BeginJourneyHome();
+
 /// Adopts a dog as the kennel does: the first into a new home, a later one into the room `room`.
 std::shared_ptr<game::AnimalDataAccessor> AdoptPet(std::string name, game::DogType breed = game::DogType::Shiba,
                                                    int room = -1);
