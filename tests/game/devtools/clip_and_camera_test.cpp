@@ -51,11 +51,12 @@ TEST_F(ClipAnimationTest, AClipThatDoesNotLoopStopsOnItsLastFrame) {
   EXPECT_NEAR(tail.LocalPosition().z, 1, 1e-3);
 }
 
-TEST_F(ClipAnimationTest, ALoopingClipsTimeRisesPastItsLength) {
+TEST_F(ClipAnimationTest, ALoopingClipsTimeRisesPastItsLengthWhileItsPoseStaysOnTheLastFrame) {
   clip._loop = true;
   clip.Play();
   RunSeconds(1.5f);
   EXPECT_NEAR(clip.Time(), 1.5f, 0.05f);
+  EXPECT_NEAR(tail.LocalPosition().z, 1, 1e-3);
   // A clip that the animator lacks leaves it as it was.
   clip._animClip = "Jump";
   clip.Play();

@@ -2,6 +2,7 @@
 
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/pet/moves/simple_moves.h"
+#include "game/play/toys/catch_toy_player.h"
 
 namespace game::devtools {
 namespace {
@@ -44,6 +45,8 @@ ENGINE_COMPONENT(CatchObjectDataCollection);
 void CatchObjectDataCollection::Start() {
   if (!TargetAnimal) return;
   AnimalMoveManager::GetMoveManager(*TargetAnimal);
+  // Beside a toy thrower of the player's, the pet is the player's to play with, not to measure.
+  if (const auto player = GetNode().Get<CatchToyPlayer>(); player && player->IsEnabled()) return;
   _catchPositionTransform = TargetAnimal->Search(CatchPositionName);
   _animator = TargetAnimal->GetInChildren<engine::Animator>();
   if (_catchPositionTransform) StartRoutine(StartDataCollections());

@@ -43,7 +43,8 @@ void ClipAnimation::Play() {
     return;
   }
   engine::Clip clip = *found;
-  clip.loop = _loop;
+  // Played once either way: `_loop` only lets the time run on past the end, where the pose stays.
+  clip.loop = false;
   _length = clip.length;
   _animator->SetGraph(GraphOf(std::move(clip)), _animator->GetClips());
   _animator->SetSpeed(1);

@@ -8,7 +8,8 @@
 namespace game::devtools {
 
 /// Plays one clip of an animator's clip set on that animator by itself, in place of its states, and shows the clip's
-/// time in the development overlay. A clip that does not loop stops on its last frame.
+/// time in the development overlay. The clip plays once and its pose stays on the last frame; without `_loop` its
+/// time stops at the clip's length too, with `_loop` it runs on.
 class ClipAnimation final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;

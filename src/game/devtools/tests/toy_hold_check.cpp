@@ -63,11 +63,8 @@ class ToyHoldCheck final : public DevScene {
     _toyIds = Master::ThrowToy::GetIds();
     _discIds = Master::Disc::GetIds();
     co_await ChangeItem();
+    for (int breed = 0; breed < kBreeds; ++breed) StartRoutine(JawRoutine(breed));
     for (;; co_await engine::NextFrame()) {
-      for (int breed = 0; breed < kBreeds; ++breed) {
-        const auto animator = _animals[breed] ? _animals[breed]->Get<engine::Animator>() : nullptr;
-        if (animator) animator->SetFloat("JawCtrl", _toys[breed] ? _toys[breed]->GetJawValue() : 0);
-      }
       const std::vector<int32_t>& shown = _showToys ? _toyIds : _discIds;
       const Key pressed = std::exchange(_pressed, Key::Count);
       if (Input::KeyDown(Key::A) || pressed == Key::A) {
@@ -93,12 +90,21 @@ class ToyHoldCheck final : public DevScene {
     }
   }
 
+  /// Every frame, also while an item loads: the pet's jaw as its toy holds it, or shut.
+  engine::Routine JawRoutine(int breed) {
+    for (;; co_await engine::NextFrame()) {
+      const auto animator = _animals[breed] ? _animals[breed]->Get<engine::Animator>() : nullptr;
+      if (animator) animator->SetFloat("JawCtrl", _toys[breed] ? _toys[breed]->GetJawValue() : 0);
+    }
+  }
+
   /// Waits until the item is shown in every mouth. A list without items, or an item that does not load, is said and
   /// leaves the mouths as they were.
   engine::Routine ChangeItem() {
     const std::vector<int32_t>& shown = _showToys ? _toyIds : _discIds;
     const char* kind = _showToys ? "toy" : "disc";
     if (shown.empty()) {
+      engine::LogWarning("There is no {0} to show", kind);
       _state->SetText(engine::Format("There is no {0} to show", kind));
       co_return;
     }
