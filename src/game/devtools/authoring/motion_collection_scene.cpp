@@ -11,6 +11,15 @@ const engine::Vec3 kCameraFromPet{2.6f, 1.2f, 0.6f};
 /// The scene of the motion-table tool: a Shiba of the first coat on an empty floor, measured stage by stage, with the
 /// tables shown as they fill and written to the log at the end.
 class MotionCollectionScene final : public DevScene {
+  /// The scene chooses the stages and the child whose height the jumps measure.
+  void Declare(engine::Fields& fields) override {
+    fields("catchPositionName", _catchPositionName);
+    fields("walkCollection", _walkCollection);
+    fields("pounceCollection", _pounceCollection);
+    fields("jumpCollection", _jumpCollection);
+    fields("turnCollection", _turnCollection);
+  }
+
   void OnCreate() override {
     DevPanel& panel = Panel("Motion tables");
     panel.NextRow();
@@ -28,6 +37,11 @@ class MotionCollectionScene final : public DevScene {
                                 pet->SetParent(&GetNode());
                                 _tool = GetNode().Add<CatchObjectDataCollection>();
                                 _tool->TargetAnimal = pet;
+                                _tool->CatchPositionName = _catchPositionName;
+                                _tool->WalkCollection = _walkCollection;
+                                _tool->PounceCollection = _pounceCollection;
+                                _tool->JumpCollection = _jumpCollection;
+                                _tool->TurnCollection = _turnCollection;
                                 _pet = pet;
                               }));
   }
@@ -51,6 +65,8 @@ class MotionCollectionScene final : public DevScene {
     _tables->SetText(shown);
   }
 
+  std::string _catchPositionName = "Nose";
+  bool _walkCollection = true, _pounceCollection = true, _jumpCollection = true, _turnCollection = true;
   std::shared_ptr<AnimalUtils::Loader> _loader = std::make_shared<AnimalUtils::Loader>();
   engine::Ref<CatchObjectDataCollection> _tool;
   engine::Ref<engine::Node> _pet;
