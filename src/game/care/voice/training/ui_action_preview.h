@@ -10,7 +10,6 @@ class CUIActionPreview final : public CVoiceUI {
  public:
   void Declare(engine::Fields& fields) override;
   void SetUp(CVoiceRecognition& parent) override;
-  void Terminate() override;
 
  protected:
   void SetDelegate() override;
@@ -21,7 +20,6 @@ class CUIActionPreview final : public CVoiceUI {
 
   engine::Ref<engine::Button> m_ReturnButton;
   CVoiceRecognition::EState _state = CVoiceRecognition::EState::SelectAction;
-  engine::Action _backHandler;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/core/enum_names.h"
 #include "game/care/voice/training/voice_recognition.h"
 #include "game/content/params/game_param.h"
-#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
@@ -35,7 +34,7 @@ void CUISelectAction::Declare(engine::Fields& fields) {
 void CUISelectAction::SetUp(CVoiceRecognition& parent) {
   CVoiceUI::SetUp(parent);
   m_OnActivated = Bind(&CUISelectAction::OnActivated);
-  _backHandler = Bind(&CUISelectAction::Back);
+  SetBackKey(Bind(&CUISelectAction::Back));
   m_ItemWindow->Initialize(0);
   ReplaceClick(m_DecideButton, Bind(&CUISelectAction::Decide));
   ReplaceClick(m_ReturnButton, Bind(&CUISelectAction::Back));
@@ -62,27 +61,25 @@ void CUISelectAction::Terminate() {
   CVoiceUI::Terminate();
   EventNotifier::RemoveListener(Event::UI_OnOutYesNoDialog, this);
   EventNotifier::RemoveListener(Event::UI_OnActionPressed, this);
-  AndroidBackKey::Remove(_backHandler);
-  _backHandler = {};
 }
 
 void CUISelectAction::OnActivated(bool active) {
   if (!active) {
     EventNotifier::RemoveListener(Event::UI_OnOutYesNoDialog, this);
     EventNotifier::RemoveListener(Event::UI_OnActionPressed, this);
-    AndroidBackKey::Remove(_backHandler);
+    HoldBackKey(false);
     return;
   }
   EventNotifier::AddListener(Event::UI_OnOutYesNoDialog, Bind(&CUISelectAction::OnOutDialog));
   EventNotifier::AddListener(Event::UI_OnActionPressed, Bind(&CUISelectAction::OnActionPressed));
   m_ItemWindow->FadeWindow(true);
   SetUpActionButtons();  // Check marks follow the words recorded meanwhile.
-  AndroidBackKey::Add(_backHandler);
+  HoldBackKey(true);
 }
 
 void CUISelectAction::TutorialLock(bool isLock) {
   if (!m_IsActivated) return;
-  isLock ? AndroidBackKey::Remove(_backHandler) : AndroidBackKey::Add(_backHandler);
+  HoldBackKey(!isLock);
 }
 
 void CUISelectAction::SetUpActionButtons() {
@@ -143,7 +140,7 @@ bool CUISelectAction::IsRecorded() const { return VoiceData::ContainsKeyInVoiceD
 
 void CUISelectAction::Decide() {
   if (!HasCurrentTrick()) return;
-  AndroidBackKey::Remove(_backHandler);
+  HoldBackKey(false);
   Audio::PlaySE(Audio::SystemSE().decide);
   if (IsRecorded()) return EventNotifier::Notify(Event::UI_DispYesNoDialog, TextData::GetText("Voice_RegistedDialog"));
   m_Parent->SwitchUITo(State::VoiceRecord);
@@ -151,7 +148,7 @@ void CUISelectAction::Decide() {
 
 void CUISelectAction::OnOutDialog(bool yes) {
   if (yes) return m_Parent->SwitchUITo(State::VoiceRecord);
-  AndroidBackKey::Add(_backHandler);
+  HoldBackKey(true);
 }
 
 void CUISelectAction::OnActionPressed(EActions action) {
@@ -163,7 +160,7 @@ void CUISelectAction::OnActionPressed(EActions action) {
 void CUISelectAction::Back() {
   Audio::PlaySE(Audio::SystemSE().back);
   m_Parent->BackToMainMenu();
-  AndroidBackKey::Remove(_backHandler);
+  HoldBackKey(false);
 }
 
 }  // namespace game

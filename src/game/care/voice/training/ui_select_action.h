@@ -40,7 +40,6 @@ class CUISelectAction final : public CVoiceUI {
   engine::Ref<CommonItemWindow> m_ItemWindow;
   std::vector<std::shared_ptr<engine::Sprite>> m_Sprites;  ///< One for each row of the training table with an icon.
   std::vector<TrainingActionData> m_ActionData;
-  engine::Action _backHandler;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/care/voice/training/ui_voice_preview.h"
 
 #include "game/care/voice/input/common_voice_ui_controller.h"
-#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
@@ -22,7 +21,7 @@ void CUIVoicePreview::Declare(engine::Fields& fields) {
 void CUIVoicePreview::SetUp(CVoiceRecognition& parent) {
   CVoiceUI::SetUp(parent);
   m_OnActivated = Bind(&CUIVoicePreview::OnActivated);
-  _backHandler = Bind(&CUIVoicePreview::Return);
+  SetBackKey(Bind(&CUIVoicePreview::Return));
   SetActive(false);
 }
 
@@ -31,15 +30,9 @@ void CUIVoicePreview::SetDelegate() {
   ReplaceClick(m_PlayButton, Bind(&CUIVoicePreview::Play));
 }
 
-void CUIVoicePreview::Terminate() {
-  CVoiceUI::Terminate();
-  AndroidBackKey::Remove(_backHandler);
-  _backHandler = {};
-}
-
 void CUIVoicePreview::OnActivated(bool active) {
   CCommonVoiceUIController::WaveActivate(active);
-  active ? AndroidBackKey::Add(_backHandler) : AndroidBackKey::Remove(_backHandler);
+  HoldBackKey(active);
 }
 
 void CUIVoicePreview::Play() {
@@ -52,7 +45,7 @@ void CUIVoicePreview::Play() {
 }
 
 void CUIVoicePreview::Return() {
-  AndroidBackKey::Remove(_backHandler);
+  HoldBackKey(false);
   Audio::PlaySE(Audio::SystemSE().back);
   m_Parent->SwitchUITo(m_ReturnState);
   if (!m_Parent->IsTempPreview) return;

@@ -10,7 +10,6 @@ class CUIVoicePreview final : public CVoiceUI {
  public:
   void Declare(engine::Fields& fields) override;
   void SetUp(CVoiceRecognition& parent) override;
-  void Terminate() override;
 
   void SetReturnState(CVoiceRecognition::EState state) { m_ReturnState = state; }
 
@@ -24,7 +23,6 @@ class CUIVoicePreview final : public CVoiceUI {
 
   engine::Ref<engine::Button> m_ReturnButton, m_PlayButton;
   CVoiceRecognition::EState m_ReturnState = CVoiceRecognition::EState::SelectAction;
-  engine::Action _backHandler;
 };
 
 }  // namespace game

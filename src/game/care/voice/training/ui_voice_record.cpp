@@ -3,7 +3,6 @@
 #include "game/care/voice/analysis/voice_analizer.h"
 #include "game/care/voice/input/common_voice_ui_controller.h"
 #include "game/care/voice/input/voice_input_manager.h"
-#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/permissions/permission_utility.h"
 #include "game/foundation/sound/audio.h"
@@ -39,7 +38,7 @@ void CUIVoiceRecord::Declare(engine::Fields& fields) {
 void CUIVoiceRecord::SetUp(CVoiceRecognition& parent) {
   CVoiceUI::SetUp(parent);
   m_OnActivated = Bind(&CUIVoiceRecord::OnActivated);
-  _backHandler = Bind(&CUIVoiceRecord::Back);
+  SetBackKey(Bind(&CUIVoiceRecord::Back));
   CVoiceInputManager::SetRecordingGauge(m_ButtonGauge);
   m_CountDownAnimator = m_CountDownObject->Get<engine::Animator>();
   _state = State::SelectAction;
@@ -55,8 +54,6 @@ void CUIVoiceRecord::SetUp(CVoiceRecognition& parent) {
 void CUIVoiceRecord::Terminate() {
   CVoiceUI::Terminate();
   Listen(false);
-  AndroidBackKey::Remove(_backHandler);
-  _backHandler = {};
   SystemData::SaveAsync();  // Keeps the noise setting.
 }
 
@@ -85,7 +82,7 @@ void CUIVoiceRecord::OnActivated(bool active) {
     SetReadyControls(false);
     m_VoicePreviewButton->GetNode().SetActive(false);
     Listen(false);
-    AndroidBackKey::Remove(_backHandler);
+    HoldBackKey(false);
     return;
   }
   if (!_isTutorialPlayed && UserData::PlayTutorial(TutorialType::Training2)) {
@@ -100,11 +97,11 @@ void CUIVoiceRecord::Ready() {
   SetReadyControls(true);
   m_VoicePreviewButton->GetNode().SetActive(false);
   Listen(true);
-  AndroidBackKey::Add(_backHandler);
+  HoldBackKey(true);
 }
 
 void CUIVoiceRecord::StartRecording() {
-  AndroidBackKey::Remove(_backHandler);
+  HoldBackKey(false);
   EventNotifier::Notify(Event::UI_OnStartRecordingRequested, true);
 }
 
@@ -158,7 +155,7 @@ void CUIVoiceRecord::OnStopRecording(const EventArg&) {
 }
 
 void CUIVoiceRecord::OnVoiceRecorded(int result) {
-  AndroidBackKey::Remove(_backHandler);
+  HoldBackKey(false);
   m_IsRecorded = result == 1;
   if (result == -1) {
     const bool denied =
@@ -186,7 +183,7 @@ void CUIVoiceRecord::OnOutDialog(bool yes) {
     UserData::DoAutoSave();
   } else if (m_IsRecorded) {
     m_VoicePreviewButton->GetNode().SetActive(false);
-    AndroidBackKey::Add(_backHandler);
+    HoldBackKey(true);
   } else if (!yes) {
     m_Parent->SwitchUITo(State::SelectAction);
   }

@@ -52,7 +52,6 @@ class CUIVoiceRecord final : public CVoiceUI {
   bool _isListening = false;
   bool _isCountingDown = false;
   CVoiceRecognition::EState _state = CVoiceRecognition::EState::SelectAction;
-  engine::Action _backHandler;
 };
 
 }  // namespace game

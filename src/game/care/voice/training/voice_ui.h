@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "game/foundation/flow/android_back_key.h"
 
 namespace game {
 
@@ -19,6 +22,8 @@ class CVoiceUI : public engine::Component {
   virtual void Terminate() {
     m_Parent = {};
     m_OnActivated = {};
+    HoldBackKey(false);
+    _backHandler = {};
   }
 
   /// Shows or hides the window, and tells it.
@@ -31,6 +36,10 @@ class CVoiceUI : public engine::Component {
 
  protected:
   virtual void SetDelegate() {}
+  /// What the back key does while the window holds it: while it waits for the player, and not while a dialog, a
+  /// tutorial or a recording covers it.
+  void SetBackKey(engine::Action handler) { _backHandler = std::move(handler); }
+  void HoldBackKey(bool hold) const { hold ? AndroidBackKey::Add(_backHandler) : AndroidBackKey::Remove(_backHandler); }
   /// The screen terminates its windows as it goes; a window that goes first does so itself.
   void OnDestroy() override {
     if (m_Parent) Terminate();
@@ -39,6 +48,9 @@ class CVoiceUI : public engine::Component {
   engine::Ref<CVoiceRecognition> m_Parent;
   engine::Callback<void(bool)> m_OnActivated;
   bool m_IsActivated = false;
+
+ private:
+  engine::Action _backHandler;
 };
 
 }  // namespace game
