@@ -31,10 +31,7 @@ engine::Ref<engine::Node> ARRecordingController::Pet() {
   return AnimalUtils::_inRoomAnimals.empty() ? engine::Ref<engine::Node>() : AnimalUtils::_inRoomAnimals[0];
 }
 
-std::shared_ptr<AnimalDataAccessor> ARRecordingController::PetRecord() {
-  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  return ids.empty() ? nullptr : UserData::GetAnimalData(ids[0]);
-}
+std::shared_ptr<AnimalDataAccessor> ARRecordingController::PetRecord() { return UserData::GetInRoomAnimalData(); }
 
 void ARRecordingController::Declare(engine::Fields& fields) {
   fields.Required("recorder", recorder);

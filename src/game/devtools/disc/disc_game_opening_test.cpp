@@ -65,7 +65,7 @@ class DiscGameOpeningTest final : public DevScene {
     opening->Prepare();
     // The player's first pet takes the id 0; the opening is of the pet of the id 1 where there is one.
     auto pet = UserData::GetAnimalData(kPlayerPetId);
-    if (!pet) pet = RoomPetRecord();
+    if (!pet) pet = UserData::GetInRoomAnimalData();
     if (!pet) return Stop("The player has no pet");
     const std::vector<int32_t> ids = Master::DiscGameDogs::GetIds();
     if (std::ssize(ids) < DiscGameOpening::DOG_CNT) return Stop("The competition's table has fewer than three dogs");

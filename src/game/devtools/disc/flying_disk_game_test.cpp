@@ -12,6 +12,7 @@
 #include "game/play/disc_game/flying_disk_game_manager.h"
 #include "game/play/toys/field_camera.h"
 #include "game/save/pet/animal_data_accessor.h"
+#include "game/save/user/user_data.h"
 
 namespace game::devtools {
 namespace {
@@ -36,7 +37,7 @@ class FlyingDiskGameTest final : public DevScene {
   void Start() override {
     DevScene::Start();
     HideRoomPets();
-    _record = RoomPetRecord();
+    _record = UserData::GetInRoomAnimalData();
     if (!_record) return _state->SetText("No pet lives in the room.");
     _record->data.discLv = MyDiskLevel;
     // The field comes with the competition's download.

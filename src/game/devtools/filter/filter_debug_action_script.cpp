@@ -1,4 +1,5 @@
 #include "game/devtools/filter/filter_debug_action_script.h"
+#include "game/save/user/user_data.h"
 
 #include "engine/render/renderer.h"
 #include "game/devtools/filter/cursors.h"
@@ -36,7 +37,7 @@ engine::Routine FilterDebugActionScript::AttachRoutine() {
   co_await engine::Until([this] { return _controller && _controller->Pet(); });
   ChangeLayer();
   const auto pet = _controller->Pet();
-  if (!pet->Get<AnimalThinkAR>()) AnimalThinkBase::AttachThink(pet, RoomPetRecord(), /*arMode=*/true);
+  if (!pet->Get<AnimalThinkAR>()) AnimalThinkBase::AttachThink(pet, UserData::GetInRoomAnimalData(), /*arMode=*/true);
 }
 
 void FilterDebugActionScript::ChangeLayer() {
@@ -78,9 +79,9 @@ engine::Routine FilterDebugActionScript::ResetRoutine() {
   const auto pet = _controller ? _controller->Pet() : nullptr;
   if (!pet) co_return;
   AnimalThinkBase::DetachThink(pet);
-  AnimalThinkBase::AttachThink(pet, RoomPetRecord());
+  AnimalThinkBase::AttachThink(pet, UserData::GetInRoomAnimalData());
   co_await engine::NextFrame();
-  if (pet) AnimalThinkBase::AttachThink(pet, RoomPetRecord(), /*arMode=*/true);
+  if (pet) AnimalThinkBase::AttachThink(pet, UserData::GetInRoomAnimalData(), /*arMode=*/true);
 }
 
 void FilterDebugActionScript::OnDestroy() {
@@ -89,7 +90,7 @@ void FilterDebugActionScript::OnDestroy() {
     if (node) node->SetLayer(layer);
   }
   AnimalThinkBase::DetachThink(_layeredPet);
-  AnimalThinkBase::AttachThink(_layeredPet, RoomPetRecord());
+  AnimalThinkBase::AttachThink(_layeredPet, UserData::GetInRoomAnimalData());
 }
 
 }  // namespace game::devtools

@@ -1,4 +1,5 @@
 #include "game/devtools/filter/filter_debug_script.h"
+#include "game/save/user/user_data.h"
 
 #include <set>
 
@@ -379,7 +380,7 @@ void FilterDebugScript::SetUpPets() {
       body->RemoveBasicCollar();
       PlaceAtSpawn(*pet);
     }
-    if (const auto record = RoomPetRecord(roomIndex)) {
+    if (const auto record = UserData::GetInRoomAnimalData(roomIndex)) {
       animalTypeCursor = std::clamp(record->data.typeInAnimal, 0, animalTypeMax - 1);
       animalColorCursor = std::max(record->data.color, 0);
     }
@@ -478,7 +479,7 @@ void FilterDebugScript::ChangeAnimal() {
                              body->SetEnabled(true);
                              body->RemoveBasicCollar();
                              PlaceAtSpawn(*pet);
-                             if (const auto record = RoomPetRecord(roomIndex)) {
+                             if (const auto record = UserData::GetInRoomAnimalData(roomIndex)) {
                                record->data.typeInAnimal = animalTypeCursor;
                                record->data.color = animalColorCursor;
                              }
@@ -503,7 +504,7 @@ void FilterDebugScript::StepDress(int slot, int sign) {
 
 void FilterDebugScript::PutOnDress(int slot) {
   const auto pet = Pet();
-  const auto record = RoomPetRecord(roomIndex);
+  const auto record = UserData::GetInRoomAnimalData(roomIndex);
   // A cursor that names no record puts nothing on.
   if (lockDress || !pet || !record || SlotItemName(slot, dressID[slot]).empty()) return;
   _dressLoader->LoadClothData(pet->Get<AnimalController>(), *record, static_cast<AccesoryPosition>(slot), dressID[slot],

@@ -17,11 +17,6 @@ bool AllKept(std::size_t count) {
 
 }  // namespace
 
-std::shared_ptr<AnimalDataAccessor> RoomPetRecord(int index) {
-  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  return index >= 0 && index < std::ssize(ids) ? UserData::GetAnimalData(ids[index]) : nullptr;
-}
-
 void WithRoomPets(engine::Callback<void(Pets)> onReady) {
   const std::vector<int> ids = UserData::GetInRoomAnimalIds();
   if (ids.empty() || AllKept(ids.size())) return onReady(ids.empty() ? Pets{} : AnimalUtils::_inRoomAnimals);

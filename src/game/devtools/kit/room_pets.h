@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -10,10 +9,6 @@ namespace engine {
 class Node;
 }
 
-namespace game {
-class AnimalDataAccessor;
-}
-
 namespace game::devtools {
 
 using Pets = std::vector<engine::Ref<engine::Node>>;
@@ -21,8 +16,5 @@ using Pets = std::vector<engine::Ref<engine::Node>>;
 /// The pets of the player's active room, as the room shows them: the ones that it keeps across scenes, or else loaded
 /// from their records in their coats and clothes and kept in the same way. None when no room has a pet. Reports once.
 void WithRoomPets(engine::Callback<void(Pets)> onReady);
-
-/// The record of the room's pet at that place, or null.
-std::shared_ptr<AnimalDataAccessor> RoomPetRecord(int index = 0);
 
 }  // namespace game::devtools

@@ -8,6 +8,7 @@
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/pet/moves/simple_moves.h"
 #include "game/pet/stances/stance_choosers.h"
+#include "game/save/user/user_data.h"
 
 namespace game::devtools {
 namespace {
@@ -58,7 +59,7 @@ class FreeThinkAnimalTest final : public DevScene {
       const auto body = TargetAnimal->Get<AnimalController>();
       body->SetEnabled(true);
       TargetAnimal->SetPosition({0, 0, 0});
-      AnimalThinkBase::AttachThink(TargetAnimal, RoomPetRecord());
+      AnimalThinkBase::AttachThink(TargetAnimal, UserData::GetInRoomAnimalData());
       _state->SetText("Free time");
       StartRoutine(UpdateFreeThinkAnimalTest());
     }));

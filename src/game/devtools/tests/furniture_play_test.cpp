@@ -14,6 +14,7 @@
 #include "game/pet/body/animal_loader.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/save/pet/animal_data_accessor.h"
+#include "game/save/user/user_data.h"
 
 namespace game::devtools {
 namespace {
@@ -146,7 +147,7 @@ class FurniturePlayTest final : public DevScene {
       ShowSettings();
     }
     WithRoomPets(Bind([this](Pets pets) {
-      const auto record = RoomPetRecord();
+      const auto record = UserData::GetInRoomAnimalData();
       if (_member->forCats && (!record || record->data.animal != Animal::Cat)) return BringCat();
       if (pets.empty() || !pets.front()) return _state->SetText("No pet lives in the room.");
       Play(pets.front(), record);

@@ -1,4 +1,5 @@
 #include "game/care/voice/training/voice_recognition.h"
+#include "game/save/user/user_data.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -128,7 +129,7 @@ class VoiceRecognitionTest final : public DevScene {
     Panel("").ShowBody(false);
     LendBackKey(true);
     const engine::Ref<engine::Node> made = &copy;
-    training->StartRecognization(_animal, RoomPetRecord(), {}, Bind([this, made] {
+    training->StartRecognization(_animal, UserData::GetInRoomAnimalData(), {}, Bind([this, made] {
                                    if (made) engine::Destroy(*made);
                                    Panel("").ShowBody(true);
                                    LendBackKey(false);

@@ -6,6 +6,7 @@
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
 #include "game/save/pet/animal_data_accessor.h"
+#include "game/save/user/user_data.h"
 #include "game/walk/points/walkway_point_manager.h"
 #include "game/walk/setup/walkway_controller.h"
 #include "game/walk/setup/walkway_manager.h"
@@ -80,7 +81,7 @@ class WalkwayTest final : public DevScene {
     for (float wait = 0.5f; wait > 0; co_await engine::NextFrame()) wait -= engine::Time::Delta();
     // In the walk scene itself, its own controller walks.
     if (engine::Scenes::FindComponent<WalkwayController>()) co_return;
-    const auto record = RoomPetRecord();
+    const auto record = UserData::GetInRoomAnimalData();
     if (!WalkwayManagerObject || !record || !_walkAnimal) co_return;
     record->data.character = WalkwayCharacter;
     record->data.sex = WalkwaySex;

@@ -1,13 +1,8 @@
 #include "game/play/disc/flying_disk_controller.h"
 
 #include "engine/scene/node.h"
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/multi_loader.h"
-#include "game/content/scenes/scene_management.h"
 #include "game/foundation/sound/audio.h"
-#include "game/pet/body/animal_controller.h"
-#include "game/pet/body/animal_utils.h"
 #include "game/play/disc/catch_toy_animal_flying_disk.h"
 #include "game/play/disc/flying_disk_manager.h"
 #include "game/play/toys/catch_toy_hud.h"
@@ -28,16 +23,12 @@ void FlyingDiskController::Start() {
 
 void FlyingDiskController::ReadyDisk() {
   const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  const auto& inRoom = AnimalUtils::_inRoomAnimals;
   _animals.assign(ids.size(), {});
   _missing.clear();
   std::vector<AnimalUtils::Loader::Param> requests;
   for (int j = 0; j < std::ssize(ids); ++j) {
-    if (j < std::ssize(inRoom) && inRoom[j]) {
-      _animals[j] = inRoom[j];
-      if (const auto body = inRoom[j]->Get<AnimalController>()) body->SetEnabled(true);
-      continue;
-    }
+    _animals[j] = TakeRoomPet(j);
+    if (_animals[j]) continue;
     const auto record = UserData::GetAnimalData(ids[j]);
     if (!record) continue;
     _missing.push_back(j);
@@ -54,19 +45,18 @@ void FlyingDiskController::OnAnimalsLoaded() {
 }
 
 void FlyingDiskController::StartFlyingDisk() {
-  AssetBundleLoader::LoadAssetAsync<engine::Template>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset,
-                                                      Bind(&FlyingDiskController::OnManagerLoaded));
+  MakeManager<FlyingDiskManager>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset,
+                                 Bind(&FlyingDiskController::OnManagerMade));
 }
 
-void FlyingDiskController::OnManagerLoaded(std::shared_ptr<engine::Template> manager) {
+void FlyingDiskController::OnManagerMade(engine::Ref<FlyingDiskManager> manager) {
   Audio::PlayBGM(Audio::BGM().disc, true);
-  _manager = manager ? engine::Instantiate(*manager).Get<FlyingDiskManager>() : engine::Ref<FlyingDiskManager>();
+  _manager = manager;
   if (!_manager) return QuitFlyingDiskController();
   _manager->StartFlyingDisk(false, Bind([this](FlyingDiskManager&) { QuitFlyingDiskController(); }));
-  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  for (int i = 0; i < std::ssize(_animals) && i < std::ssize(ids); ++i) {
+  for (int i = 0; i < std::ssize(_animals); ++i) {
     if (!_animals[i]) continue;
-    _manager->AddFlyingDiskAnimal(_animals[i], UserData::GetAnimalData(ids[i]), Bind(&FlyingDiskController::OnAdded));
+    _manager->AddFlyingDiskAnimal(_animals[i], UserData::GetInRoomAnimalData(i), Bind(&FlyingDiskController::OnAdded));
   }
 }
 
@@ -83,14 +73,6 @@ void FlyingDiskController::OnAdded(engine::Ref<engine::Node>) {
   }
 }
 
-void FlyingDiskController::QuitFlyingDiskController() {
-  if (std::exchange(_quitting, true)) return;
-  for (const engine::Ref<engine::Node>& pet : _animals) {
-    if (!pet) continue;
-    if (const auto body = pet->Get<AnimalController>()) body->SetEnabled(false);
-  }
-  SceneManagement::LoadRoomScene({});
-  UserData::DoAutoSave();
-}
+void FlyingDiskController::QuitFlyingDiskController() { GoHome(_animals); }
 
 }  // namespace game

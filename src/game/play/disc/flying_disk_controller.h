@@ -3,12 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "game/pet/body/animal_loader.h"
-
-namespace engine {
-class Template;
-}
+#include "game/pet/outing/outing_controller.h"
 
 namespace game {
 
@@ -18,7 +14,7 @@ class MultiLoader;
 /// The controller of disc free play, made by the scene switch into "discdockStage". It rides the camera collider on
 /// the main camera, takes the room's pets (or loads them), loads the template "FlyingDiskManager", hands the pets to
 /// it and starts play with the disc music, and at the end goes home and saves.
-class FlyingDiskController final : public engine::Component {
+class FlyingDiskController final : public OutingController {
  public:
   void ReadyDisk();
   void StartFlyingDisk();
@@ -27,7 +23,7 @@ class FlyingDiskController final : public engine::Component {
  private:
   void Start() override;
   void OnAnimalsLoaded();
-  void OnManagerLoaded(std::shared_ptr<engine::Template> manager);
+  void OnManagerMade(engine::Ref<FlyingDiskManager> manager);
   void OnAdded(engine::Ref<engine::Node> pet);
 
   std::vector<engine::Ref<engine::Node>> _animals;
@@ -35,7 +31,6 @@ class FlyingDiskController final : public engine::Component {
   std::unique_ptr<AnimalUtils::Loader> _loader;
   std::unique_ptr<MultiLoader> _batch;
   engine::Ref<FlyingDiskManager> _manager;
-  bool _quitting = false;
 };
 
 }  // namespace game

@@ -2,15 +2,12 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/master/master.h"
 #include "game/content/params/disc_params.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/sound/audio.h"
 #include "game/pet/body/accesory_position.h"
-#include "game/pet/body/animal_controller.h"
 #include "game/pet/dress/dressed_loader.h"
 #include "game/play/disc_game/flying_disk_game_manager.h"
 #include "game/play/toys/field_camera.h"
@@ -28,29 +25,23 @@ void FlyingDiskGameController::Start() {
   _batch->Start();
 }
 
-std::shared_ptr<AnimalDataAccessor> FlyingDiskGameController::PlayerRecord() const {
-  const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  return _roomIndex >= 0 && _roomIndex < std::ssize(ids) ? UserData::GetAnimalData(ids[_roomIndex]) : nullptr;
-}
-
 void FlyingDiskGameController::ReadyDiskGame() {
   const auto arg = SceneManagement::GetSceneArg<SceneManagement::DiscGameScenArg>();
   _roomIndex = arg ? arg->targetAnimalRoomIndex : 0;
   _gameClass = arg ? arg->flyingDiscClass : 0;
 
   std::vector<AnimalUtils::DressedLoader::Param> requests;
-  const auto& inRoom = AnimalUtils::_inRoomAnimals;
-  if (_roomIndex >= 0 && _roomIndex < std::ssize(inRoom) && inRoom[_roomIndex]) {
-    _animal = inRoom[_roomIndex];
-    if (const auto body = _animal->Get<AnimalController>()) body->SetEnabled(true);
-  } else if (const auto record = PlayerRecord()) {
+  _animal = TakeRoomPet(_roomIndex);
+  if (!_animal) {
+    const auto record = UserData::GetInRoomAnimalData(_roomIndex);
+    if (!record) {
+      engine::LogError("The disc competition has no pet at the room's place {0}; it goes home", _roomIndex);
+      return QuitFlyingDiskGameController();
+    }
     const auto worn = [&](AccesoryPosition slot) { return record->data.accesories[static_cast<int>(slot)]; };
     requests.push_back({record->data.animal, record->data.typeInAnimal, record->data.color,
                         worn(AccesoryPosition::Dress), worn(AccesoryPosition::Skirt), worn(AccesoryPosition::Head),
                         worn(AccesoryPosition::Neck), worn(AccesoryPosition::Back), worn(AccesoryPosition::Glass)});
-  } else {
-    engine::LogError("The disc competition has no pet at the room's place {0}; it goes home", _roomIndex);
-    return QuitFlyingDiskGameController();
   }
 
   const FlyingDiskGameManager::Rivals rivals = FlyingDiskGameManager::LotteryEnemyDogs(_gameClass);
@@ -82,33 +73,22 @@ void FlyingDiskGameController::StartFlyingDiskGame(int roomIndex, int gameClass)
   _roomIndex = roomIndex;
   _gameClass = gameClass;
   Audio::StopBGM();
-  AssetBundleLoader::LoadAssetAsync<engine::Template>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset,
-                                                      Bind(&FlyingDiskGameController::OnManagerLoaded));
+  MakeManager<FlyingDiskGameManager>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset,
+                                     Bind(&FlyingDiskGameController::OnManagerMade));
 }
 
-void FlyingDiskGameController::OnManagerLoaded(std::shared_ptr<engine::Template> manager) {
-  _manager = manager ? engine::Instantiate(*manager).Get<FlyingDiskGameManager>() : nullptr;
-  if (!_manager) {
-    engine::LogError("The template {0} of {1} has no FlyingDiskGameManager; the competition goes home",
-                     FlyingDiskGameManager::kAsset, FlyingDiskGameManager::kBundle);
-    return QuitFlyingDiskGameController();
-  }
+void FlyingDiskGameController::OnManagerMade(engine::Ref<FlyingDiskGameManager> manager) {
+  _manager = manager;
+  if (!_manager) return QuitFlyingDiskGameController();
   std::vector<CatchToyAnimalData> rivals;
   for (int i = 0; i < FlyingDiskGameManager::kRivalSlots; ++i) {
     rivals.emplace_back(_enemyAnimals[i], nullptr);
     _manager->SetEnemyParameter(i, _enemyParams[i], _enemyLevels[i]);
   }
-  _manager->SetFlyingDiskAnimal(CatchToyAnimalData(_animal, PlayerRecord()), rivals);
+  _manager->SetFlyingDiskAnimal(CatchToyAnimalData(_animal, UserData::GetInRoomAnimalData(_roomIndex)), rivals);
   _manager->StartFlyingDiskGame(_gameClass, Bind(&FlyingDiskGameController::QuitFlyingDiskGameController));
 }
 
-void FlyingDiskGameController::QuitFlyingDiskGameController() {
-  if (std::exchange(_quitting, true)) return;
-  if (_animal) {
-    if (const auto body = _animal->Get<AnimalController>()) body->SetEnabled(false);
-  }
-  SceneManagement::LoadRoomScene({});
-  UserData::DoAutoSave();
-}
+void FlyingDiskGameController::QuitFlyingDiskGameController() { GoHome({&_animal, 1}); }
 
 }  // namespace game

@@ -135,6 +135,8 @@ class UserData : public SaveLimits {
   static std::vector<std::shared_ptr<AnimalDataAccessor>> GetHotelAnimalDatas();
   /// Always one id: that of the active room's pet, or -1.
   static std::vector<int> GetInRoomAnimalIds();
+  /// The record of the pet at that place of `GetInRoomAnimalIds`; null where there is none.
+  static std::shared_ptr<AnimalDataAccessor> GetInRoomAnimalData(int place = 0);
 
   // Items. The lists are the live ones, so storing may move their entries: change a copy and store that. A store
   // replaces the entry with the same id, and counts a first ownership for its achievement. `SetRoomThemeData` alone

@@ -156,4 +156,9 @@ std::vector<int> UserData::GetInRoomAnimalIds() {
   return {room ? room->inRoomAnimalID : kNobody};
 }
 
+std::shared_ptr<AnimalDataAccessor> UserData::GetInRoomAnimalData(int place) {
+  const std::vector<int> ids = GetInRoomAnimalIds();
+  return place >= 0 && place < std::ssize(ids) ? GetAnimalData(ids[place]) : nullptr;
+}
+
 }  // namespace game

@@ -2,14 +2,16 @@
 
 #include <memory>
 
-#include "engine/scene/component.h"
 #include "game/pet/body/animal_loader.h"
+#include "game/pet/outing/outing_controller.h"
 
 namespace game {
 
+class WalkwayManager;
+
 /// The walk scene's controller, made by the scene switch. It takes the room's pet (or loads it), loads the walk's
 /// set-up, plays the walk's music, and at the end goes back to the room and saves.
-class WalkwayController final : public engine::Component {
+class WalkwayController final : public OutingController {
  public:
   void StartWalkway(int roomIndex);
   void QuitWalkwayController();
@@ -17,12 +19,11 @@ class WalkwayController final : public engine::Component {
  private:
   void Start() override;
   void OnAnimalLoaded();
-  void OnManagerLoaded(std::shared_ptr<engine::Template> manager);
+  void OnManagerMade(engine::Ref<WalkwayManager> walk);
 
   engine::Ref<engine::Node> _animal;
   int _roomIndex = 0;
   std::unique_ptr<AnimalUtils::Loader> _loader;
-  bool _quitting = false;
 };
 
 }  // namespace game
