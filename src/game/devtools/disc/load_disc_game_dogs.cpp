@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 #include "game/content/download/download_controller.h"
 #include "game/content/master/master.h"
-#include "game/devtools/disc/dressed_dogs.h"
 #include "game/devtools/kit/dev_scene.h"
+#include "game/play/disc_game/dressed_dogs.h"
 
 namespace game::devtools {
 namespace {

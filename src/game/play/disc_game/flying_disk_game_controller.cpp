@@ -7,8 +7,8 @@
 #include "game/content/params/disc_params.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/sound/audio.h"
-#include "game/pet/body/accesory_position.h"
 #include "game/pet/dress/dressed_loader.h"
+#include "game/play/disc_game/dressed_dogs.h"
 #include "game/play/disc_game/flying_disk_game_manager.h"
 #include "game/play/toys/field_camera.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -38,19 +38,13 @@ void FlyingDiskGameController::ReadyDiskGame() {
       engine::LogError("The disc competition has no pet at the room's place {0}; it goes home", _roomIndex);
       return QuitFlyingDiskGameController();
     }
-    const auto worn = [&](AccesoryPosition slot) { return record->data.accesories[static_cast<int>(slot)]; };
-    requests.push_back({record->data.animal, record->data.typeInAnimal, record->data.color,
-                        worn(AccesoryPosition::Dress), worn(AccesoryPosition::Skirt), worn(AccesoryPosition::Head),
-                        worn(AccesoryPosition::Neck), worn(AccesoryPosition::Back), worn(AccesoryPosition::Glass)});
+    requests.push_back(DressedPet(record->data));
   }
 
   const FlyingDiskGameManager::Rivals rivals = FlyingDiskGameManager::LotteryEnemyDogs(_gameClass);
   if (!rivals.weak || !rivals.strong) return QuitFlyingDiskGameController();
   _enemyParams = {rivals.weak, rivals.strong};
-  for (const auto& rival : _enemyParams) {
-    requests.push_back({Animal::Dog, static_cast<int>(rival->dogType), rival->color, rival->dress, rival->skirt,
-                        rival->head, rival->neck, rival->body, rival->glass});
-  }
+  for (const auto& rival : _enemyParams) requests.push_back(DressedRival(*rival));
 
   // The level drawn counts from 1; the catcher's table counts from 0.
   if (const DiscGameParam* row = FlyingDiskGameManager::ClassParam(_gameClass)) {

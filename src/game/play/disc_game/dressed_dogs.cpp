@@ -1,10 +1,10 @@
-#include "game/devtools/disc/dressed_dogs.h"
+#include "game/play/disc_game/dressed_dogs.h"
 
 #include "game/content/master/disc_game_dogs_param.h"
 #include "game/pet/body/accesory_position.h"
 #include "game/save/records/animal_save_data.h"
 
-namespace game::devtools {
+namespace game {
 
 AnimalUtils::DressedLoader::Param DressedRival(const DiscGameDogsParam& dog) {
   return {Animal::Dog, static_cast<int>(dog.dogType), dog.color, dog.dress, dog.skirt, dog.head, dog.neck, dog.body,
@@ -24,4 +24,4 @@ AnimalUtils::DressedLoader::Param DressedPet(const AnimalSaveData& pet) {
           worn(AccesoryPosition::Glass)};
 }
 
-}  // namespace game::devtools
+}  // namespace game

@@ -3,15 +3,13 @@
 #include "game/pet/dress/dressed_loader.h"
 
 namespace game {
+
 struct AnimalSaveData;
 struct DiscGameDogsParam;
-}  // namespace game
 
-namespace game::devtools {
-
-/// A rival of the competition's table in its coat and clothes.
+/// A rival of the competition's table, in its coat and clothes.
 AnimalUtils::DressedLoader::Param DressedRival(const DiscGameDogsParam& dog);
 /// The player's pet as its record dresses it.
 AnimalUtils::DressedLoader::Param DressedPet(const AnimalSaveData& pet);
 
-}  // namespace game::devtools
+}  // namespace game
