@@ -11,29 +11,14 @@ constexpr engine::Vec2 kAdjusterCorner{16, 1290};
 constexpr engine::Vec2 kConfirmCorner{16, 990};
 constexpr float kEntryWidth = 516;
 
-template <class Panel>
-void MakeKept(const char* name) {
-  engine::Node& node = engine::Node::Create(name);
-  node.KeepAcrossScenes();
-  node.Add<Panel>();
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(VoiceRecognitionAdjust);
 ENGINE_COMPONENT(VoiceRecognitionCompConfirm);
 ENGINE_COMPONENT(DebugVoiceRecognitionObjects);
 
-void VoiceRecognitionAdjust::Create() {
-  if (!_instance) MakeKept<VoiceRecognitionAdjust>("VoiceRecognitionAdjust");
-}
-
-void VoiceRecognitionAdjust::CloseAdjuster() {
-  if (_instance) engine::Destroy(_instance->GetNode());
-}
-
 void VoiceRecognitionAdjust::OnCreate() {
-  _instance = this;
+  KeptPanel::OnCreate();
   DevPanel& panel = DevPanel::Create(GetNode(), "Voice tuning: its steps change nothing yet", kAdjusterCorner);
   using Step = void (VoiceRecognitionAdjust::*)();
   struct Entry {
@@ -76,20 +61,8 @@ void VoiceRecognitionAdjust::OnCreate() {
   }
 }
 
-void VoiceRecognitionAdjust::OnDestroy() {
-  if (_instance == this) _instance = {};
-}
-
-void VoiceRecognitionCompConfirm::Create() {
-  if (!_instance) MakeKept<VoiceRecognitionCompConfirm>("VoiceRecognitionCompConfirm");
-}
-
-void VoiceRecognitionCompConfirm::CloseConfirm() {
-  if (_instance) engine::Destroy(_instance->GetNode());
-}
-
 void VoiceRecognitionCompConfirm::OnCreate() {
-  _instance = this;
+  KeptPanel::OnCreate();
   DevPanel& panel = DevPanel::Create(GetNode(), "Comparison check", kConfirmCorner);
   panel.Button("Close the check", Bind([] { CloseConfirm(); }), 340);
   panel.NextRow();
@@ -101,10 +74,6 @@ void VoiceRecognitionCompConfirm::Start() { _confirmText->SetText(""); }
 engine::Routine VoiceRecognitionCompConfirm::OnConfirmRoutine() {
   _confirmRoutine = {};
   co_return;
-}
-
-void VoiceRecognitionCompConfirm::OnDestroy() {
-  if (_instance == this) _instance = {};
 }
 
 void DebugVoiceRecognitionObjects::OnCreate() { engine::Destroy(GetNode()); }

@@ -3,19 +3,45 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/text.h"
 
 namespace game::devtools {
 
+/// A panel of which one at most is open, kept across scenes until it is closed. While it lives it is `_instance`.
+template <class Panel>
+class KeptPanel : public engine::Component {
+ public:
+  static Panel* Instance() { return _instance.Get(); }
+
+ protected:
+  /// Opens the panel on a node of that name, unless one is open.
+  static void Open(const char* name) {
+    if (_instance) return;
+    engine::Node& node = engine::Node::Create(name);
+    node.KeepAcrossScenes();
+    node.Add<Panel>();
+  }
+  static void Close() {
+    if (_instance) engine::Destroy(_instance->GetNode());
+  }
+
+  void OnCreate() override { _instance = static_cast<Panel*>(this); }
+  void OnDestroy() override {
+    if (_instance == static_cast<Panel*>(this)) _instance = {};
+  }
+
+ private:
+  static inline engine::Ref<Panel> _instance;
+};
+
 /// The panel for tuning the voice matcher's figures. It outlives the scene that opened it. Its steps are kept for the
 /// tuning to come and change nothing yet, which its title says.
-class VoiceRecognitionAdjust final : public engine::Component {
+class VoiceRecognitionAdjust final : public KeptPanel<VoiceRecognitionAdjust> {
  public:
-  /// Opens the panel unless one is open.
-  static void Create();
-  static void CloseAdjuster();
-  static VoiceRecognitionAdjust* Instance() { return _instance.Get(); }
+  static void Create() { Open("VoiceRecognitionAdjust"); }
+  static void CloseAdjuster() { Close(); }
 
   void UpdateCompTexts() {}
   void IncreaseCompRateX() {}
@@ -45,9 +71,6 @@ class VoiceRecognitionAdjust final : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
-
-  static inline engine::Ref<VoiceRecognitionAdjust> _instance;
 
   engine::Ref<engine::Text> _compRateXText, _compRateYText, _compMaxXText, _compMaxYText, _noiseText, _noiseVertText,
       _noiseContinueText, _previewAmpText, _decideHighestText, _lotteryComparsionText, _actionRateMaxText,
@@ -55,11 +78,10 @@ class VoiceRecognitionAdjust final : public engine::Component {
 };
 
 /// The panel that would show a comparison of two recordings. It outlives the scene that opened it and starts empty.
-class VoiceRecognitionCompConfirm final : public engine::Component {
+class VoiceRecognitionCompConfirm final : public KeptPanel<VoiceRecognitionCompConfirm> {
  public:
-  static void Create();
-  static void CloseConfirm();
-  static VoiceRecognitionCompConfirm* Instance() { return _instance.Get(); }
+  static void Create() { Open("VoiceRecognitionCompConfirm"); }
+  static void CloseConfirm() { Close(); }
 
   engine::Routine OnConfirmRoutine();
   engine::Text* ConfirmText() const { return _confirmText.Get(); }
@@ -67,9 +89,6 @@ class VoiceRecognitionCompConfirm final : public engine::Component {
  private:
   void OnCreate() override;
   void Start() override;
-  void OnDestroy() override;
-
-  static inline engine::Ref<VoiceRecognitionCompConfirm> _instance;
 
   engine::Ref<engine::Text> _confirmText;
   int _viewLine = 50;  ///< Lines that the comparison would show.
@@ -80,10 +99,6 @@ class VoiceRecognitionCompConfirm final : public engine::Component {
 class DebugVoiceRecognitionObjects final : public engine::Component {
  private:
   void OnCreate() override;
-
-  static inline engine::Ref<DebugVoiceRecognitionObjects> _instance;
-  engine::Ref<VoiceRecognitionAdjust> _adjuster;
-  engine::Ref<VoiceRecognitionCompConfirm> _confirmer;
 };
 
 }  // namespace game::devtools
