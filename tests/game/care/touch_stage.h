@@ -2,57 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/random.h"
-#include "engine/core/wall_clock.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "game/care/touch/hands/touch_hands.h"
 #include "game/care/touch/tables/stance_table.h"
 #include "game/care/touch/touch_communication.h"
 #include "game/content/bundles/asset_bundle_loader.h"
-#include "game/content/bundles/resident_objects.h"
-#include "game/content/params/game_param.h"
-#include "game/foundation/flow/android_back_key.h"
-#include "game/foundation/flow/report.h"
-#include "game/pet/body/animal_loader.h"
-#include "game/pet/mind/animal_think_base.h"
-#include "game/progress/connect_progress.h"
-#include "support/baked_content.h"
 #include "support/frames.h"
-#include "support/interface.h"
-#include "support/played_profile.h"
+#include "support/room_scenery.h"
 
 namespace game {
 
 /// An adopted puppy in the scenery of the first room, and a player who has read the how-to-play pages.
-class TouchStage : public testing::Test {
+class TouchStage : public support::RoomScenery {
  protected:
   static constexpr char kGuide[] = "/Guide/Card/Advice";
 
   TouchStage() {
-    engine::Random::Seed(1);
-    engine::WallClock::Set(*engine::DateTime::Parse("2027-01-10T13:00"));
-    GameParam::TutorialParam().Init(TextData::Language::en);
-    LoadFixedBundle({}, /*async=*/false)();
-    AnimalThinkBase::LoadParams({}, /*async=*/false);
-    AndroidBackKey::Init();
-    ConnectProgress();
-    UserData::Init();
     UserData::PlayTutorial(TutorialType::Touch);
     UserData::PlayTutorial(TutorialType::Brushing);
-
-    const auto room = AssetBundleLoader::LoadAsset<engine::SceneLayout>("scene_room01a_noon", "room01A_noon");
-    for (const char* part : {"Main Camera", "Lighting", "Room", "Daylight"}) Instantiate(*room->Root().FindChild(part));
   }
 
   void Adopt(DogType breed = DogType::Shiba) {
-    _record = support::AdoptPet("Mochi", breed);
-    const Report loaded;
-    _loader.LoadAnimalsAsync({{Animal::Dog, static_cast<int>(breed), 0}}, loaded.Sender());
-    ASSERT_TRUE(support::RunUntil([&] { return loaded.HasCome(); }));
-    _pet = _loader.Instantiate(0);
-    AnimalThinkBase::AttachThink(_pet, _record);
-
+    RoomScenery::Adopt(breed);
     const std::string collision = AnimalUtils::GetCollisionAssetName(Animal::Dog, static_cast<int>(breed));
     _collision =
         AssetBundleLoader::LoadAsset<engine::Template>(AnimalUtils::GetBundleName(Animal::Dog, collision), collision);
@@ -102,12 +73,6 @@ class TouchStage : public testing::Test {
     return UserData::GetUserData().data.achievementCounters[static_cast<int>(type)];
   }
 
-  const support::BakedContent _content;
-  support::InterfaceStage _stage;
-  playtest::Player _player;
-  AnimalUtils::Loader _loader;
-  std::shared_ptr<AnimalDataAccessor> _record;
-  engine::Ref<engine::Node> _pet;
   TouchCommunication::CollisionModel _collision;
   engine::Ref<TouchCommunication> _touch;
   int _finished = 0;
