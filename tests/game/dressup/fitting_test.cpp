@@ -41,12 +41,7 @@ class Fitting : public HomeStage {
 
   void Enter() {
     SceneManagement::LoadRoomScene({});
-    for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top0"); ++second) {
-      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
-        if (_player.Sees(answer)) _player.Tap(answer);
-      }
-      _player.Wait(1);
-    }
+    ReadTheNotices();
   }
 
   /// A first tap on a tile of the main menu may only move its cursor there.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/scenes.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/flow/event_notifier.h"
@@ -48,6 +50,17 @@ class HomeStage : public ProgressStage {
     SceneManagement::LoadRoomScene({});
     _player.Wait(1);
     _player.Until(first);
+  }
+
+  /// Answers whatever the room has to say, as a player does, until `until` shows: for a minute at most.
+  void ReadTheNotices(const playtest::Target& until = "@MainMenu_Top0") {
+    for (int second = 0; second < 60 && !_player.Sees(until); ++second) {
+      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
+        if (_player.Sees(answer)) _player.Tap(answer);
+      }
+      _player.Wait(1);
+    }
+    ASSERT_TRUE(_player.Sees(until));
   }
 
   /// Waits for a popup with that text, and closes it.

@@ -23,12 +23,7 @@ class LongFrames : public HomeStage, public testing::WithParamInterface<LongFram
   LongFrames() {
     OpenEveryShop();
     SceneManagement::LoadRoomScene({});
-    for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top2"); ++second) {
-      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
-        if (_player.Sees(answer)) _player.Tap(answer);
-      }
-      _player.Wait(1);
-    }
+    ReadTheNotices("@MainMenu_Top2");
   }
 
   /// Steps frames of the case's length until `where` stands still, and counts those in which it moved.

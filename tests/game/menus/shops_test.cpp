@@ -26,12 +26,7 @@ class Shops : public HomeStage {
     OpenEveryShop();
 
     SceneManagement::LoadRoomScene({});
-    for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top2"); ++second) {
-      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
-        if (_player.Sees(answer)) _player.Tap(answer);
-      }
-      _player.Wait(1);
-    }
+    ReadTheNotices("@MainMenu_Top2");
   }
 
   void EnterShop(const char* entry) {

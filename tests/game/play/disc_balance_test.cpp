@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
-#include "game/home/home_stage.h"
+#include "game/play/competition_stage.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -18,26 +18,8 @@ constexpr int kRounds = 10;    ///< Competitions of each class.
 constexpr double kTap = 0.05;  ///< Seconds of a tap.
 
 /// Mochi after a month of care, her owner a good player: each throw held to its longest, each disc taken back at once.
-class DiscBalance : public HomeStage, public testing::WithParamInterface<int> {
+class DiscBalance : public CompetitionStage {
  protected:
-  DiscBalance() {
-    OpenEveryShop();
-    User().discGameLv = GetParam() + 1;
-    User().contentReleaseNotifyFlag = User().contentReleaseFlag;
-    UserData::PlayTutorial(TutorialType::Disc);
-    UserData::PlayTutorial(TutorialType::DiscGame);
-  }
-
-  void ReadTheNotices() {
-    for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top0"); ++second) {
-      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
-        if (_player.Sees(answer)) _player.Tap(answer);
-      }
-      _player.Wait(1);
-    }
-    ASSERT_TRUE(_player.Sees("@MainMenu_Top0"));
-  }
-
   /// A button that goes as the finger comes down is missed, as a player misses it.
   void TapIfThere(const char* button, double seconds) {
     if (!_player.Sees(button)) return;

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/content/master/master.h"
 #include "game/foundation/text/text_data.h"
-#include "game/home/home_stage.h"
+#include "game/play/competition_stage.h"
 #include "game/play/disc/disc_menu_controller.h"
 #include "game/play/disc_game/flying_disk_game_manager.h"
 #include "game/save/user/user_data.h"
@@ -15,31 +15,9 @@
 namespace game {
 namespace {
 
-/// Mochi after a month of care, with the competition's classes up to the one under test open.
-class DiscClasses : public HomeStage, public testing::WithParamInterface<int> {
+/// The competition's classes as the player meets them, each open up to the one under test.
+class DiscClasses : public CompetitionStage {
  protected:
-  DiscClasses() {
-    OpenEveryShop();
-    User().discGameLv = GetParam() + 1;
-    User().contentReleaseNotifyFlag = User().contentReleaseFlag;
-    UserData::PlayTutorial(TutorialType::Disc);
-    UserData::PlayTutorial(TutorialType::DiscGame);
-    Mochi().full = 1;
-    Mochi().thrirsty = 0;
-    Mochi().mood = AnimalMood::Good;
-  }
-
-  /// Reads whatever the room has to say, until its menu is free.
-  void ReadTheNotices() {
-    for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top0"); ++second) {
-      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
-        if (_player.Sees(answer)) _player.Tap(answer);
-      }
-      _player.Wait(1);
-    }
-    ASSERT_TRUE(_player.Sees("@MainMenu_Top0"));
-  }
-
   /// With DISC_SHOTS set to a folder, the screen as it is, there.
   void Picture(const std::string& name) const {
     if (const char* folder = std::getenv("DISC_SHOTS")) {
