@@ -12,6 +12,7 @@
 #include "game/foundation/flow/android_back_key.h"
 #include "game/pet/dress/dressed_loader.h"
 #include "game/pet/mind/animal_think_base.h"
+#include "game/play/competition_field.h"
 #include "game/play/disc/catch_object_toy_flying_disk.h"
 #include "game/play/disc/catch_toy_animal_flying_disk.h"
 #include "game/play/disc/flying_disk_manager.h"
@@ -34,29 +35,15 @@ struct Lying {
 };
 
 /// A rival's dog in stand-by on the competition's field, and discs that lie still on the lawn where it stands.
-class DiscFetch : public testing::Test {
+class DiscFetch : public testing::Test, protected CompetitionField {
  protected:
-  DiscFetch() {
-    engine::Random::Seed(3);
-    LoadFixedBundle({}, /*async=*/false)();
-    AnimalThinkBase::LoadParams({}, /*async=*/false);
-    AndroidBackKey::Init();
-    ConnectProgress();
-    UserData::Init();
-    const auto field =
-        AssetBundleLoader::LoadAsset<engine::SceneLayout>("scene_discdockgame_noon", "discdockGame_noon");
-    engine::Scenes::Load("discdockGame_noon", field, engine::SceneMode::Single);
-    support::RunFrames(1);
-  }
+  DiscFetch() : CompetitionField(3) {}
 
   void Enter() {
     const auto record = Master::DiscGameDogs::GetParam(Master::DiscGameDogs::GetIds().front());
     ASSERT_TRUE(record);
-    std::vector<engine::Ref<engine::Node>> dogs;
-    AnimalUtils::DressedLoader().Load({{Animal::Dog, static_cast<int>(record->dogType), record->color, record->dress,
-                                        record->skirt, record->head, record->neck, record->body, record->glass}},
-                                      engine::Unowned([&](auto made) { dogs = std::move(made); }));
-    ASSERT_TRUE(support::RunUntil([&] { return !dogs.empty(); }, 60));
+    const auto dogs = Dress({record});
+    ASSERT_FALSE(dogs.empty());
     _dog = dogs.front();
     const auto competition =
         AssetBundleLoader::LoadAsset<engine::Template>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset);
@@ -101,8 +88,6 @@ class DiscFetch : public testing::Test {
     ASSERT_LT(glm::length(engine::Flat(_disc->GetNode().Position() - at)), 0.1f);
   }
 
-  const support::BakedContent _content;
-  support::InterfaceStage _stage;
   engine::Ref<engine::Node> _dog;
   engine::Ref<CatchToyAnimal_FlyingDisk> _move;
   engine::Ref<CatchObjectToy_FlyingDisk> _disc;

@@ -20,6 +20,7 @@
 #include "game/foundation/flow/android_back_key.h"
 #include "game/pet/dress/dressed_loader.h"
 #include "game/pet/mind/animal_think_base.h"
+#include "game/play/competition_field.h"
 #include "game/play/disc/catch_object_toy_flying_disk.h"
 #include "game/play/disc/catch_toy_animal_flying_disk.h"
 #include "game/play/disc/catch_toy_player_flying_disk.h"
@@ -81,38 +82,22 @@ struct Tally {
 /// the real discs, dogs, throwers and managers of the competition, throwing until they are stopped. With DISC_SHOTS
 /// set to a folder, the Beginner class's dogs are introduced by the opening first and pictured there, and pictured at
 /// their first catches, with the gap between mouth and disc written beside.
-class DiscRounds : public testing::TestWithParam<int> {
+class DiscRounds : public testing::TestWithParam<int>, protected CompetitionField {
  protected:
-  DiscRounds() {
-    engine::Random::Seed(11 + GetParam());
-    LoadFixedBundle({}, /*async=*/false)();
-    AnimalThinkBase::LoadParams({}, /*async=*/false);
-    AndroidBackKey::Init();
-    ConnectProgress();
-    UserData::Init();
-    const auto field =
-        AssetBundleLoader::LoadAsset<engine::SceneLayout>("scene_discdockgame_noon", "discdockGame_noon");
-    engine::Scenes::Load("discdockGame_noon", field, engine::SceneMode::Single);
-    support::RunFrames(1);
+  DiscRounds() : CompetitionField(11 + GetParam()) {
     const char* shots = std::getenv("DISC_SHOTS");
     if (shots && GetParam() == 0) _shots = shots;
   }
 
   /// The class's dogs, dressed, one to a thrower: the two rivals' places and the player's.
   void Enter(int gameClass) {
-    std::vector<std::shared_ptr<const DiscGameDogsParam>> records;
+    Rivals records;
     for (const int id : Master::DiscGameDogs::GetIds()) {
       if (id / 1000 == gameClass + 1) records.push_back(Master::DiscGameDogs::GetParam(id));
     }
     ASSERT_GE(records.size(), 2u);
-    std::vector<AnimalUtils::DressedLoader::Param> dressed;
-    for (const auto& r : records) {
-      dressed.push_back({Animal::Dog, static_cast<int>(r->dogType), r->color, r->dress, r->skirt, r->head, r->neck,
-                         r->body, r->glass});
-    }
-    std::vector<engine::Ref<engine::Node>> dogs;
-    AnimalUtils::DressedLoader().Load(dressed, engine::Unowned([&](auto made) { dogs = std::move(made); }));
-    ASSERT_TRUE(support::RunUntil([&] { return !dogs.empty(); }, 60));
+    const auto dogs = Dress(records);
+    ASSERT_FALSE(dogs.empty());
     if (!_shots.empty()) Introduce(records, dogs);
 
     const auto competition =
@@ -153,8 +138,7 @@ class DiscRounds : public testing::TestWithParam<int> {
   }
 
   /// The competition's opening beside the field, as the competition plays it, with a picture of each dog's turn.
-  void Introduce(const std::vector<std::shared_ptr<const DiscGameDogsParam>>& records,
-                 const std::vector<engine::Ref<engine::Node>>& dogs) {
+  void Introduce(const Rivals& records, const std::vector<engine::Ref<engine::Node>>& dogs) {
     const auto layout = AssetBundleLoader::LoadAsset<engine::SceneLayout>("scene_eventdiscdock", "EventDiscdock");
     engine::Node& fieldCamera = engine::Camera::Main()->GetNode();
     engine::Scenes::Load(DiscGameOpening::kScene, layout, engine::SceneMode::Additive);
@@ -267,8 +251,6 @@ class DiscRounds : public testing::TestWithParam<int> {
     camera.SetRotation(turned);
   }
 
-  const support::BakedContent _content;
-  support::InterfaceStage _stage;
   std::vector<Lane> _lanes;
   int _finished = 0;
   std::string _shots;
