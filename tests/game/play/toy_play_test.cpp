@@ -18,9 +18,7 @@ TEST_F(ToyStage, TheHoldSetsTheRangeFromATapToTwoSeconds) {
   _player.Wait(1);
   const std::pair<double, float> holds[] = {{0.05, 2}, {1, 4}, {2.5, 6}};
   for (const auto& [seconds, range] : holds) {
-    _player.Until("/ThrowArea");
-    _player.Wait(1.5);
-    _player.Hold("/ThrowArea", seconds);
+    Throw(seconds);
     EXPECT_NEAR(Thrower().ThrowRangeNow(), range, 0.1f) << seconds << " s";
     // Nobody plays, so the toy is fetched by hand.
     _player.Until("/FetchYourself", 20);
@@ -32,9 +30,7 @@ TEST_F(ToyStage, AToyThatNoPetBringsBackOffersToFetchItByHand) {
   Adopt(Animal::Cat, 0);  // A cat strikes a room toy away, and never carries it.
   Begin();
   _player.Tap("/StartThrowing");
-  _player.Until("/ThrowArea");
-  _player.Wait(1.5);
-  _player.Hold("/ThrowArea", 0.8);
+  Throw(0.8);
   const engine::Ref<CatchObjectToy> toy = Thrower().CurrentToy();
   ASSERT_TRUE(toy);
   // Each pounce knocks the resting toy away at 2.5 to 3 m/s, and a new draw sends the cat after it again.
@@ -52,11 +48,7 @@ TEST_F(ToyStage, AToyThatNoPetBringsBackOffersToFetchItByHand) {
   EXPECT_FALSE(_player.Sees("/FetchYourself"));
   _player.Until("@Throw_PickGuide", 60);
   EXPECT_GE(strikes, 2);
-  EXPECT_FALSE(toy->IsCatched());
-  _player.Tap("/FetchYourself");
-  _player.Until("/ThrowArea", 10);
-  EXPECT_TRUE(toy->IsCatchedMine(Thrower().HandLocation().Get()));
-  EXPECT_FALSE(_player.Sees("@Throw_PickGuide"));
+  FetchByHand(toy);
   // And the back key leaves, as the top buttons do.
   _player.Tap("/ThrowBack");
   _player.Until("/StartThrowing");
@@ -64,12 +56,6 @@ TEST_F(ToyStage, AToyThatNoPetBringsBackOffersToFetchItByHand) {
   ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 5));
   EXPECT_TRUE(_pet->Get<AnimalThinkBase>()) << "the cat has its mind back";
 }
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 class Fetching : public ToyStage, public testing::WithParamInterface<int> {};
 
@@ -80,9 +66,7 @@ TEST_P(Fetching, TheDogBringsBackAShortAndALongThrowInItsMouthOnPawsThatStayWher
   Begin();
   _player.Tap("/StartThrowing");
   for (const double hold : {0.05, 2.2}) {
-    _player.Until("/ThrowArea");
-    _player.Wait(1.5);
-    _player.Hold("/ThrowArea", hold);
+    Throw(hold);
     const engine::Ref<CatchObjectToy> toy = Thrower().CurrentToy();
     _player.Until("/Receiving/StrokePet", 60);
     EXPECT_TRUE(toy->IsCatchedMine(_pet->Search("Nose").Get())) << hold << " s";
@@ -93,12 +77,6 @@ TEST_P(Fetching, TheDogBringsBackAShortAndALongThrowInItsMouthOnPawsThatStayWher
 }
 
 INSTANTIATE_TEST_SUITE_P(Toys, Fetching, testing::Range(0, AnimalUtils::kDogBreedCount));
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
   UserData::SetThrowToyData(ToySaveData(1, 2, 2));
@@ -122,12 +100,6 @@ TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
   _player.Back();
   _player.Until("/StartThrowing", 5);
 }
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 // A save that holds no other throw toy (not even the one that every player is given) wears out its last: the choice
 // is left empty, with nothing chosen, and the hand takes the fall-back toy instead of keeping the one used up.
@@ -163,21 +135,13 @@ TEST_F(ToyStage, StrokingThePetThatBroughtTheToyBackPraisesIt) {
   _player.Tap("/ThrowBack");
   _player.Until("/StartThrowing");
   _player.Tap("/StartThrowing");
-  _player.Until("/ThrowArea");
-  _player.Wait(1.5);
-  _player.Hold("/ThrowArea", 2.2);
+  Throw(2.2);
   _player.Wait(0.4);
   _player.Until("/Receiving/TakeToy", 60);
   _player.Tap("/Receiving/TakeToy");
   _player.Until("/ThrowArea", 10);
   EXPECT_EQ(std::ranges::find(UserData::GetThrowToyDataList(), 1, &ToySaveData::id)->durable, 18);
 }
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 TEST_F(ToyStage, WithoutAToyThatLoadsThePlayerClosesTheChoiceAndLeaves) {
   // The toy in hand is read from the download folder, where it never arrived.
@@ -217,12 +181,6 @@ TEST_F(ToyStage, WithoutAToyThatLoadsThePlayerClosesTheChoiceAndLeaves) {
   ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 5));
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
 // A dog grows tired and stamps about while it waits with nothing in its mouth: before the first throw, once the toy
 // has been taken from it and after the toy in hand has been changed; with the toy in its mouth it waits still.
 TEST_F(ToyStage, APetIdlesWhileItWaitsWithoutTheToyAndStandsStillWithIt) {
@@ -257,12 +215,6 @@ TEST_F(ToyStage, APetIdlesWhileItWaitsWithoutTheToyAndStandsStillWithIt) {
   EXPECT_TRUE(idles(10)) << "after the toy in hand was changed";
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
 // A save can hold a toy that the tables lack (from a later version of the tables, say). The choice leaves it out and
 // the save keeps it; and should such an id reach the hand, its return gives no reward and its wear no fresh one.
 TEST_F(ToyStage, AToyThatTheTablesLackIsKeptButNotOfferedAndGivesNothing) {
@@ -292,12 +244,6 @@ TEST_F(ToyStage, AToyThatTheTablesLackIsKeptButNotOfferedAndGivesNothing) {
   EXPECT_EQ(unknown->durable, 0) << "no record, so no fresh one";
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
 // A player who taps a top button the moment that it shows is answered: while the view glides to its place and the
 // toy is readied, no request may be taken and then forgotten, leaving buttons that answer nothing.
 TEST_F(ToyStage, TheTopButtonsAnswerFromTheMomentTheyShow) {
@@ -320,21 +266,13 @@ TEST_F(ToyStage, ARequestMadeBetweenRoundsIsTakenByTheNext) {
   Adopt(Animal::Dog, 0);
   Begin();
   _player.Tap("/StartThrowing");
-  _player.Until("/ThrowArea");
-  _player.Wait(1.5);
-  _player.Hold("/ThrowArea", 0.05);
+  Throw(0.05);
   _player.Wait(0.5);
   Thrower().NextAction = CatchToyPlayer::NextActionType::Quit;  // What the top back button writes.
   _player.Until("/Receiving/TakeToy", 60);
   _player.Tap("/Receiving/TakeToy");
   ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 10));
 }
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 // Either arrow of the fetch switches between the player's view and the one that follows the toy from close by; the
 // follow view, once chosen, comes back at the next throw as soon as the toy lands.
@@ -373,12 +311,6 @@ TEST_F(ToyStage, TheViewThatFollowsTheToyIsKeptFromThrowToThrow) {
   _player.Until("/Receiving/TakeToy", 60);
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
 // A dog that does not get to the toy (here it stands, as it would before a toy out of its reach) leaves the player
 // no way on during the fetch but the guide's button, which shows once the toy has lain free for the collect time. The
 // dog then walks home and fetches the next throw.
@@ -394,9 +326,7 @@ TEST_F(ToyStage, AToyThatTheDogDoesNotReachOffersToFetchItByHandAndTheDogGoesHom
   dog->SetMoveSettings(still, _manager->FollowMoveSettings, _manager->BackMoveSettings);
 
   _player.Tap("/StartThrowing");
-  _player.Until("/ThrowArea");
-  _player.Wait(1.5);
-  _player.Hold("/ThrowArea", 2.2);
+  Throw(2.2);
   const engine::Ref<CatchObjectToy> toy = Thrower().CurrentToy();
   ASSERT_TRUE(toy);
   _player.Wait(8);
@@ -405,11 +335,7 @@ TEST_F(ToyStage, AToyThatTheDogDoesNotReachOffersToFetchItByHandAndTheDogGoesHom
   _player.Wait(1);
   EXPECT_EQ(_finished, 0) << "the back key does not leave during the fetch";
   _player.Until("@Throw_PickGuide", 10);
-  EXPECT_FALSE(toy->IsCatched());
-  _player.Tap("/FetchYourself");
-  _player.Until("/ThrowArea", 10);
-  EXPECT_TRUE(toy->IsCatchedMine(Thrower().HandLocation().Get()));
-  EXPECT_FALSE(_player.Sees("@Throw_PickGuide"));
+  FetchByHand(toy);
   EXPECT_FALSE(_player.Sees("/FetchYourself"));
 
   dog->SetMoveSettings(_manager->CatchedMoveSettings, _manager->FollowMoveSettings, _manager->BackMoveSettings);
