@@ -6,7 +6,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(RUNTIME REQUIRED sdl2 egl glesv2 bullet freetype2 harfbuzz libunibreak libpcre2-8 fmt openssl libcurl
                   cpp-httplib libzip tinygltf stb libpng sndfile ogg vorbis libavcodec libavformat libavdevice libavutil libswscale
                   libswresample spdlog libwebp alsa)
-pkg_check_modules(BAKER REQUIRED librsvg-2.0 libxml-2.0 fluidsynth)
+pkg_check_modules(BAKER REQUIRED librsvg-2.0 libxml-2.0 fluidsynth harfbuzz-subset)
 include_directories(SYSTEM ${RUNTIME_INCLUDE_DIRS} ${BAKER_INCLUDE_DIRS})
 
 # These headers must be read with the settings that their libraries were built with.

@@ -1,19 +1,88 @@
+#include <hb-subset.h>
+
+#include <charconv>
+#include <memory>
+#include <set>
+
 #include "bake/pipeline/plan.h"
 #include "engine/platform/files.h"
 #include "engine/ui/text/font.h"
+#include "engine/ui/text/utf8.h"
 
 namespace bake {
 namespace {
 
-/// The source names the system's font files; the bundle gets copies, so that the game needs none installed.
+using Characters = std::set<char32_t>;
+
+/// A font's "keep": its "ranges" of characters, as "0020-007E", and every character above ASCII that the files below
+/// its folders "writtenIn" hold.
+Characters CharactersToKeep(const Sources& sources, const engine::Json& keep) {
+  Characters characters;
+  const auto hex = [](std::string_view text, std::uint32_t& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
+    return error == std::errc() && end == text.data() + text.size();
+  };
+  for (const engine::Json& range : keep["ranges"].Items()) {
+    const std::string_view text = range.AsString();
+    const size_t dash = text.find('-');
+    std::uint32_t first = 0, last = 0;
+    if (dash == text.npos || !hex(text.substr(0, dash), first) || !hex(text.substr(dash + 1), last) || last < first ||
+        last > 0x10FFFF) {
+      Refuse("\"{0}\" is no range of characters, such as \"0020-007E\"", text);
+    }
+    for (std::uint32_t character = first; character <= last; ++character) characters.insert(character);
+  }
+  for (const engine::Json& folder : keep["writtenIn"].Items()) {
+    for (const std::string& path : sources.List(folder.AsString())) {
+      const std::string text = sources.ReadText(path);
+      for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t character = engine::NextCharacter(text, offset);
+        if (character >= 0x80) characters.insert(character);
+      }
+    }
+  }
+  return characters;
+}
+
+/// The face with only the glyphs of `characters`, and those that their shaping may turn them into.
+engine::Bytes Subset(const engine::Bytes& file, const Characters& characters, const std::string& name) {
+  const auto blobOf = [](const engine::Bytes& bytes) {
+    return hb_blob_create(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
+                          HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  };
+  using Face = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>;
+  using Blob = std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)>;
+  using Input = std::unique_ptr<hb_subset_input_t, decltype(&hb_subset_input_destroy)>;
+  const Blob whole(blobOf(file), hb_blob_destroy);
+  const Face face(hb_face_create(whole.get(), 0), hb_face_destroy);
+  const Input input(hb_subset_input_create_or_fail(), hb_subset_input_destroy);
+  if (!input) throw std::bad_alloc();
+  hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
+  for (const char32_t character : characters) hb_set_add(unicodes, character);
+
+  const Face subset(hb_subset_or_fail(face.get(), input.get()), hb_face_destroy);
+  if (!subset) Refuse("{0}: the characters to keep cannot be taken out of it", name);
+  const Blob result(hb_face_reference_blob(subset.get()), hb_blob_destroy);
+  unsigned length = 0;
+  const char* data = hb_blob_get_data(result.get(), &length);
+  if (length == 0) Refuse("{0}: the characters to keep cannot be taken out of it", name);
+  return engine::Bytes(data, data + length);
+}
+
+/// The source names the system's font files; the bundle gets copies, so that the game needs none installed. A font
+/// that says which characters it keeps gets copies with only their glyphs.
 void BakeFont(JobContext& job, const std::string& path) {
   engine::Json font = job.Source().ReadJson(path);
+  const bool whole = !font.Has("keep");
+  const Characters characters = whole ? Characters{} : CharactersToKeep(job.Source(), font["keep"]);
   for (engine::Json& face : font.Edit("faces").EditItems()) {
     const std::string file = face["file"].AsString();
     const std::string name(engine::files::NameOf(file));
-    job.Write(BundleOf(path), name, job.Source().Read(file));
+    const engine::Bytes bytes = job.Source().Read(file);
+    job.Write(BundleOf(path), name, whole ? bytes : Subset(bytes, characters, name));
     face.Set("file", name);
   }
+  font.Remove("keep");
   job.WriteJson(BundleOf(path), std::string(engine::files::NameOf(path)), font);
 }
 
@@ -25,6 +94,7 @@ BAKE_RECIPE(Fonts) {
     job.Reads({path, "tools/bake/interface"});
     const engine::Json font = plan.Source().ReadJson(path);
     for (const engine::Json& face : font["faces"].Items()) job.Reads({face["file"].AsString()});
+    for (const engine::Json& folder : font["keep"]["writtenIn"].Items()) job.Reads({folder.AsString()});
   }
 }
 
