@@ -12,6 +12,16 @@ constexpr float kReachPerDiagonal = 0.2f;
 constexpr float kFinestEdgePerReach = 0.2f;
 /// What a colour is multiplied by in the deepest crease. Warm, because grey shade makes a pastel room look dirty.
 constexpr Vec3 kCreaseTint{0.74f, 0.64f, 0.60f};
+/// Positions lie on a grid of a quarter of a millimetre, or finer where the facets may stray less, so that the
+/// archive packs them far tighter; the grid is a power of two, so that every step is exact.
+constexpr float kCoarsestGrid = 1.0f / 4096;
+constexpr float kGridPerTolerance = 1.0f / 8;
+
+Vec3 OnGrid(const Vec3& position, float tolerance) {
+  if (!(tolerance > 0.0f)) return position;
+  const float step = std::min(kCoarsestGrid, std::exp2(std::floor(std::log2(tolerance * kGridPerTolerance))));
+  return glm::round(position / step) * step;
+}
 
 void BakeShade(std::vector<PlacedPiece>& pieces, const AssemblySettings& settings) {
   Bounds bounds;
@@ -43,7 +53,7 @@ int CellNodeFor(const Piece& piece, float width, engine::ModelData& model) {
 engine::MeshData ToMesh(const PlacedPiece& placed) {
   engine::MeshData mesh;
   for (const Vertex& vertex : placed.piece.vertices) {
-    mesh.positions.push_back(vertex.position);
+    mesh.positions.push_back(OnGrid(vertex.position, placed.tolerance));
     mesh.normals.push_back(vertex.normal);
     if (!placed.material.empty()) mesh.uv0.push_back(vertex.uv);
     const Vec3 color = vertex.color * glm::mix(kCreaseTint, Vec3(1.0f), vertex.openness);

@@ -15,6 +15,7 @@ struct PlacedPiece {
   std::string material;
   bool castsShade = true;
   bool takesShade = true;
+  float tolerance = 0.001f;  ///< How far its facets may stray from its curves, in metres.
 };
 
 struct AssemblySettings {

@@ -96,7 +96,8 @@ void ModelBuilder::Paint(Piece& piece, Call& call) {
 void ModelBuilder::Keep(Piece piece) {
   if (_frame.layer != _wantedLayer) return;
   if (_frame.tile) TileMap(piece, *_frame.tile);
-  _pieces.push_back({std::move(piece), _frame.node, _frame.material, _frame.castsShade, _frame.takesShade});
+  _pieces.push_back(
+      {std::move(piece), _frame.node, _frame.material, _frame.castsShade, _frame.takesShade, _frame.tolerance});
 }
 
 void ModelBuilder::AddNode(Call& call) {
