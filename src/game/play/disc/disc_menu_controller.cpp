@@ -8,7 +8,6 @@
 #include "game/content/master/master.h"
 #include "game/content/params/game_param.h"
 #include "game/foundation/debug/debug_log_manager.h"
-#include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/overlays/signs.h"
@@ -174,7 +173,7 @@ void DiscMenuController::SwitchFade(bool fade) {
     if (_state != State::Game && _state != State::Parent) return;
     ChangeState(State::Window);
     // The thrower opens the window by itself after a disc broke: the back key closes it then as its back button does.
-    SetBackKeys(Bind(&DiscMenuController::OnWindowBackButton));
+    SetBackKey(Bind(&DiscMenuController::OnWindowBackButton));
     Fade(_petInfoParent, FadeAnimStates::Init);
     ChangeFade(FadeAnimStates::FadeIn);
     Fade(_gameButton, FadeAnimStates::FadeOut);
@@ -190,7 +189,7 @@ void DiscMenuController::SwitchFade(bool fade) {
 }
 
 void DiscMenuController::FinishThrowMode() {
-  SetBackKeys({});
+  SetBackKey({});
   ChangeState(State::Finish);
   Audio::PlaySE(Audio::SystemSE().cancel);
   StartRoutine(FinishModeRoutine());
@@ -203,22 +202,8 @@ engine::Routine DiscMenuController::FinishModeRoutine() {
                         "DiscMenuController");
 }
 
-void DiscMenuController::SetBackKeys(engine::Action handler) {
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnTopBackButton));
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnWindowBackButton));
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnResultButton));
-  if (handler) AndroidBackKey::Add(handler);
-}
-
 void DiscMenuController::WireButtons() {
-  ReplaceClick(_topThrowButton, Bind(&DiscMenuController::OnTopThrowButton));
-  ReplaceClick(_selectButton, Bind(&DiscMenuController::OnSelectButton));
-  ReplaceClick(_topBackButton, Bind(&DiscMenuController::OnTopBackButton));
-  WireWindow(Bind(&DiscMenuController::OnWindowDecide), Bind(&DiscMenuController::OnWindowBackButton));
-  WireHold(*_throwRangeButton, Bind(&DiscMenuController::OnThrowPress), Bind(&DiscMenuController::OnThrowRelease));
-  ReplaceClick(_throwBackButton, Bind(&DiscMenuController::OnThrowBackButton));
-  WireReceiveButtons();
+  WireThrowButtons();
   ReplaceClick(_resultBackButton, Bind(&DiscMenuController::OnResultButton));
 
   if (_catchToyPlayer) {
@@ -254,23 +239,12 @@ void DiscMenuController::OnSelectButton() {
   if (_state != State::Parent || !Waiting()) return;
   _catchToyPlayer->NextAction = NextActionType::Select;
   Audio::PlaySE(Audio::SystemSE().next);
-  SetBackKeys(Bind(&DiscMenuController::OnWindowBackButton));
-}
-
-void DiscMenuController::OnTopBackButton() {
-  if (_state != State::Parent || !Waiting()) return;
-  _catchToyPlayer->NextAction = NextActionType::Quit;
+  SetBackKey(Bind(&DiscMenuController::OnWindowBackButton));
 }
 
 void DiscMenuController::FadeWindow() { EventNotifier::Notify(Event::UI_OnFadeDiscMenu); }
 
-void DiscMenuController::OnThrowPress() {
-  if (PressThrow()) AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
-}
-
-void DiscMenuController::OnThrowRelease() {
-  if (_state != State::Game || !_catchToyPlayer) return;
-  _catchToyPlayer->Command.ThrowHold = false;
+void DiscMenuController::OnThrowReleased() {
   DisplayCameraButton(false);
   Fade(_operationGuideGroup, FadeAnimStates::FadeOut);
 }
@@ -289,7 +263,7 @@ void DiscMenuController::OnThrowBackButton() {
 void DiscMenuController::OnResultButton() {
   if (_state != State::Result) return;
   if (FlyingDiskGameCommandOwner* manager = GameManager()) manager->GameCommand().Exit = true;
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnResultButton));
+  SetBackKey({});
 }
 
 void DiscMenuController::OnFoulEvent() {
@@ -299,8 +273,7 @@ void DiscMenuController::OnFoulEvent() {
 
 void DiscMenuController::OnFinishDialog() {
   InitWindowState();
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnTopBackButton));
-  AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
+  SetBackKey({});
 }
 
 void DiscMenuController::OnFinishDialogBack() {
@@ -321,7 +294,7 @@ void DiscMenuController::InitTopState() {
   Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
   Fade(_distance, FadeAnimStates::FadeOut);
   DisplayCameraButton(true);
-  SetBackKeys(Bind(&DiscMenuController::OnTopBackButton));
+  SetBackKey(Bind(&DiscMenuController::OnTopBackButton));
 }
 
 void DiscMenuController::InitThrowState() {
@@ -334,7 +307,7 @@ void DiscMenuController::InitThrowState() {
   Fade(engine::Ref<engine::Node>(_throwBackButton->GetNode().Parent()), FadeAnimStates::FadeIn);
   _throwBackButton->SetInteractable(true);
   Fade(_operationGuideGroup, FadeAnimStates::FadeIn);
-  if (_state != State::Result) SetBackKeys(Bind(&DiscMenuController::OnThrowBackButton));
+  if (_state != State::Result) SetBackKey(Bind(&DiscMenuController::OnThrowBackButton));
 }
 
 void DiscMenuController::InitWindowState() {
@@ -417,12 +390,11 @@ void DiscMenuController::InitResultState(bool closing) {
     Fade(_receiveButtonGroup, FadeAnimStates::FadeOut);
     DisplayCameraButton(false);
     ChangeFade(FadeAnimStates::FadeOut);
-    AndroidBackKey::Remove(Bind(&DiscMenuController::OnTopBackButton));
-    AndroidBackKey::Remove(Bind(&DiscMenuController::OnThrowBackButton));
+    SetBackKey({});
     return;
   }
   Fade(_resultButtonGroup, FadeAnimStates::FadeIn);
-  AndroidBackKey::Add(Bind(&DiscMenuController::OnResultButton));
+  SetBackKey(Bind(&DiscMenuController::OnResultButton));
 }
 
 }  // namespace game

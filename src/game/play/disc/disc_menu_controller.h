@@ -85,15 +85,12 @@ class DiscMenuController : public ThrowMenu<DiscIconParam, CatchToyPlayer_Flying
   void InitIconList() override;
   void WireButtons();
   FlyingDiskGameCommandOwner* GameManager() const;
-  void SetBackKeys(engine::Action handler);
   engine::Routine PopupRoutine(engine::Ref<engine::Node> popup, float seconds);
 
-  void OnSelectButton();
-  void OnTopBackButton();
+  void OnSelectButton() override;
   void FadeWindow() override;
-  void OnThrowPress();
-  void OnThrowRelease();
-  void OnThrowBackButton();
+  void OnThrowReleased() override;
+  void OnThrowBackButton() override;
   void OnResultButton();
   void OnFoulEvent();
   void OnFinishDialog();

@@ -109,14 +109,8 @@ engine::Routine ThrowController::FinishModeRoutine() {
 }
 
 void ThrowController::WireButtons() {
-  ReplaceClick(_topThrowButton, Bind(&ThrowController::OnTopThrowButton));
-  ReplaceClick(_selectButton, Bind(&ThrowController::OnSelectButton));
-  ReplaceClick(_topBackButton, Bind(&ThrowController::OnTopBackButton));
-  WireWindow(Bind(&ThrowController::OnWindowDecide), Bind(&ThrowController::OnWindowBackButton));
-
-  WireHold(*_throwRangeButton, Bind(&ThrowController::OnThrowPress), Bind(&ThrowController::OnThrowRelease));
+  WireThrowButtons();
   _operationGuide->SetDescription(TextData::GetText("ThrowGuide"));
-  ReplaceClick(_throwBackButton, Bind(&ThrowController::OnThrowBackButton));
 
   if (_catchToyPlayer) {
     _catchToyPlayer->ToyCameraChanged = Bind(&ThrowController::OnToyCameraChanged);
@@ -128,7 +122,6 @@ void ThrowController::WireButtons() {
   _pickButtonBG->SetActive(false);
   _forciblyPick->GetNode().SetActive(false);
 
-  WireReceiveButtons();
   if (_catchToyPlayer) {
     _catchToyPlayer->Command.OnPickStart = Bind(&ThrowController::InitPickState);
     _catchToyPlayer->Command.OnPickEnd = Bind(&ThrowController::EndPickState);
@@ -157,23 +150,9 @@ void ThrowController::OnSelectButton() {
   SetBackKey(Bind(&ThrowController::OnWindowBackButton));
 }
 
-void ThrowController::OnTopBackButton() {
-  if (_state != State::Parent || !Waiting()) return;
-  _catchToyPlayer->NextAction = NextActionType::Quit;
-  SetBackKey({});
-}
-
 void ThrowController::FadeWindow() {
   InitTopState();
   EventNotifier::Notify(Event::UI_OnFadeThrowMenu);
-}
-
-void ThrowController::OnThrowPress() {
-  if (PressThrow()) SetBackKey({});  // The throw back button's, the only one that the throw buttons hold.
-}
-
-void ThrowController::OnThrowRelease() {
-  if (_state == State::Game && _catchToyPlayer) _catchToyPlayer->Command.ThrowHold = false;
 }
 
 void ThrowController::OnThrowBackButton() {

@@ -39,12 +39,9 @@ class ThrowController final : public ThrowMenu<ThrowIconParam, CatchToyPlayer> {
 
   void WireButtons();
 
-  void OnSelectButton();
-  void OnTopBackButton();
+  void OnSelectButton() override;
   void FadeWindow() override;
-  void OnThrowPress();
-  void OnThrowRelease();
-  void OnThrowBackButton();
+  void OnThrowBackButton() override;
   void OnForciblyPick();
   void OnPickCameraChange();
   void OnToyCameraChanged(bool isToyCamera);

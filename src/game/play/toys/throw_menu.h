@@ -41,6 +41,23 @@ class ThrowMenu : public ToyMenu<Param> {
 
   /// Shows the throw buttons.
   virtual void InitThrowState() = 0;
+  /// The menu's own answers to the toy choice of the top buttons and to the back button of the throw buttons.
+  virtual void OnSelectButton() = 0;
+  virtual void OnThrowBackButton() = 0;
+  /// What the menu changes besides once a throw has been let go.
+  virtual void OnThrowReleased() {}
+
+  /// Wires the top, throw and receive buttons and the item window to their handlers.
+  void WireThrowButtons() {
+    ReplaceClick(_topThrowButton, this->Bind(&ThrowMenu::OnTopThrowButton));
+    ReplaceClick(_selectButton, this->Bind(&ThrowMenu::OnSelectButton));
+    ReplaceClick(_topBackButton, this->Bind(&ThrowMenu::OnTopBackButton));
+    this->WireWindow(this->Bind(&ThrowMenu::OnWindowDecide), this->Bind(&ThrowMenu::OnWindowBackButton));
+    this->WireHold(*_throwRangeButton, this->Bind(&ThrowMenu::OnThrowPress), this->Bind(&ThrowMenu::OnThrowRelease));
+    ReplaceClick(_throwBackButton, this->Bind(&ThrowMenu::OnThrowBackButton));
+    for (const auto& button : _strokButton) ReplaceClick(button, this->Bind(&ThrowMenu::OnStroke));
+    for (const auto& button : _takeButton) ReplaceClick(button, this->Bind(&ThrowMenu::OnTake));
+  }
 
   /// Whether the thrower waits for a request; only then do the top buttons make one.
   bool Waiting() const {
@@ -55,20 +72,29 @@ class ThrowMenu : public ToyMenu<Param> {
     Audio::PlaySE(Audio::SystemSE().next);
   }
 
-  /// The finger lands on the throw area: the draw begins, and the throw back button goes until the throw is over.
-  /// False, and nothing changes, outside play.
-  bool PressThrow() {
-    if (this->_state != State::Game || !_catchToyPlayer) return false;
+  /// Asks the thrower to leave, once it waits for a request; the back key then has nothing more to do.
+  void OnTopBackButton() {
+    using Next = typename Thrower::NextActionType;
+    if (this->_state != State::Parent || !Waiting()) return;
+    _catchToyPlayer->NextAction = Next::Quit;
+    this->SetBackKey({});
+  }
+
+  /// The finger lands on the throw area: the draw begins, and the throw back button and the back key go until the
+  /// throw is over. Nothing changes outside play.
+  void OnThrowPress() {
+    if (this->_state != State::Game || !_catchToyPlayer) return;
     _catchToyPlayer->Command.ThrowStart = true;
     _catchToyPlayer->Command.ThrowHold = true;
     this->Fade(engine::Ref<engine::Node>(_throwBackButton->GetNode().Parent()), FadeAnimStates::FadeOut);
     _throwBackButton->SetInteractable(false);
-    return true;
+    this->SetBackKey({});
   }
 
-  void WireReceiveButtons() {
-    for (const auto& button : _strokButton) ReplaceClick(button, this->Bind(&ThrowMenu::OnStroke));
-    for (const auto& button : _takeButton) ReplaceClick(button, this->Bind(&ThrowMenu::OnTake));
+  void OnThrowRelease() {
+    if (this->_state != State::Game || !_catchToyPlayer) return;
+    _catchToyPlayer->Command.ThrowHold = false;
+    OnThrowReleased();
   }
 
   void OnStroke() {
