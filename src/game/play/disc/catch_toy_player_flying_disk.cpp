@@ -81,23 +81,13 @@ void CatchToyPlayer_FlyingDisk::SetAnimalAttentionTransform(bool) {
 }
 
 engine::Routine CatchToyPlayer_FlyingDisk::OnThrowPhase(ThrowCallback thrown) {
-  if (!Command.ThrowStart) {
+  if (!TakeThrowStart()) {
     thrown(false);
     co_return;
   }
-  Command.ThrowStart = false;
-  if (_toyHUD) _toyHUD->SetDrawMode();
-  _throwStandby = true;
-  float held = 0;
   co_await engine::NextFrame();
   if (_currentToy) _currentToy->SetThrowPitch(PositiveThrowPitch);
-  while (!_timeLimit) {
-    _throwTwist = 0;
-    _throwRange = ThrowRange.x + held / ThrowHoldMaxTime * (ThrowRange.y - ThrowRange.x);
-    if (!Command.ThrowHold) break;
-    held = std::min(held + engine::Time::Delta(), ThrowHoldMaxTime);
-    co_await engine::NextFrame();
-  }
+  co_await ChargeThrow();
   if (_currentToy) _currentToy->SetThrowShift(_throwTwist, 0);
   _throwStandby = false;
   thrown(!_timeLimit);
@@ -151,22 +141,28 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnWaitToyAnimal() {
   const auto returning = std::make_shared<engine::Ref<CatchToyAnimal>>();
   co_await WaitForDisc(returning);
   if (!_currentToy) co_return;
-  const engine::Ref<CatchObjectToy_FlyingDisk> disc = AsDisc(_currentToy);
-
-  if (!_currentToy->IsCatched()) {
+  const bool caught = _currentToy->IsCatched();
+  if (!caught) {
     if (_currentToy->IsFoul()) {
       if (CommandDisk.OnFoul) CommandDisk.OnFoul();
       co_await OnFoulProcess();
     } else {
-      _flyingDiskManager->ForceCollectToy(disc);
+      _flyingDiskManager->ForceCollectToy(AsDisc(_currentToy));
     }
+  }
+  const engine::Ref<CatchToyAnimal> pet = *returning;
+  co_await OnDiscBack(caught, pet);
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::OnDiscBack(bool caught, engine::Ref<CatchToyAnimal> pet) {
+  const engine::Ref<CatchObjectToy_FlyingDisk> disc = AsDisc(_currentToy);
+  if (!caught) {
     if (_timeLimit && _catchToyCamera) _catchToyCamera->StopToyThrowCamera();
-  } else if (!*returning) {
+  } else if (!pet) {
     if (Command.OnReceiveEnd) Command.OnReceiveEnd();
     StartRoutine(OnToyThrow());
     co_return;
   } else {
-    const engine::Ref<CatchToyAnimal> pet = *returning;
     if (_catchToyCamera) {
       const Report arrived;
       _catchToyCamera->StartReceiveToyCamera(pet->GetNode(), arrived.Sender());

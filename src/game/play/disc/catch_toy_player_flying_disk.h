@@ -46,8 +46,12 @@ class CatchToyPlayer_FlyingDisk : public CatchToyPlayer {
   void FinishCatchToy(bool timeLimit) override;
   engine::Vec3 HandTwistAxis() const override { return engine::kForward; }
 
+  /// What follows a throw once the disc has come back or down: `caught` when a pet caught it, and then `pet` is the
+  /// one that brings it, if any. A disc that came down uncaught has been gathered already, or its foul played out.
+  virtual engine::Routine OnDiscBack(bool caught, engine::Ref<CatchToyAnimal> pet);
+
   /// The frame-by-frame wait after a throw: until a pet holds the disc, it is foul, or it has lain for `CollectTime`.
-  engine::Routine WaitForDisc(std::shared_ptr<engine::Ref<class CatchToyAnimal>> returning);
+  engine::Routine WaitForDisc(std::shared_ptr<engine::Ref<CatchToyAnimal>> returning);
   /// Puts the disc back into the hand, gliding.
   void DiscIntoHand();
 
@@ -72,7 +76,7 @@ class CatchToyPlayer_FlyingDiskAuto final : public CatchToyPlayer_FlyingDisk {
  protected:
   void OnStart() override;
   engine::Routine OnToyThrow() override;
-  engine::Routine OnWaitToyAnimal() override;
+  engine::Routine OnDiscBack(bool caught, engine::Ref<CatchToyAnimal> pet) override;
 
  private:
   engine::Routine ReadyThrowToy(int toyId);

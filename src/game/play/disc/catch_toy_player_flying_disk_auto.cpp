@@ -18,11 +18,6 @@ namespace {
 constexpr int kFewestThrows = 3, kMostThrows = 5;  ///< Throws with one disc before another is drawn.
 constexpr float kShortestShare = 0.9f, kLongestShare = 1.2f;
 
-engine::Ref<CatchObjectToy_FlyingDisk> AsDisc(const engine::Ref<CatchObjectToy>& toy) {
-  return toy ? engine::Ref<CatchObjectToy_FlyingDisk>(dynamic_cast<CatchObjectToy_FlyingDisk*>(toy.Get()))
-             : engine::Ref<CatchObjectToy_FlyingDisk>();
-}
-
 }  // namespace
 
 void CatchToyPlayer_FlyingDiskAuto::Declare(engine::Fields& fields) {
@@ -130,29 +125,14 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::SwingDisc() {
   if (_throwIdleLocation) _throwIdleLocation->SetLocalPosition(ThrowHoldPosition);
 }
 
-engine::Routine CatchToyPlayer_FlyingDiskAuto::OnWaitToyAnimal() {
-  if (!_flyingDiskManager || !_currentToy) {
-    StartRoutine(OnToyThrow());
-    co_return;
-  }
-  const auto returning = std::make_shared<engine::Ref<CatchToyAnimal>>();
-  co_await WaitForDisc(returning);
-  if (!_currentToy) co_return;
-  if (!_currentToy->IsCatched()) {
-    if (_currentToy->IsFoul()) {
-      co_await OnFoulProcess();
-    } else {
-      _flyingDiskManager->ForceCollectToy(AsDisc(_currentToy));
-    }
-  } else if (*returning) {
-    (*returning)->DoReleaseObject();
-  }
+engine::Routine CatchToyPlayer_FlyingDiskAuto::OnDiscBack(bool caught, engine::Ref<CatchToyAnimal> pet) {
+  if (caught && pet) pet->DoReleaseObject();
   if (_timeLimit) {
     DiscIntoHand();
     FinishCatchToy(true);
-  } else {
-    StartRoutine(OnToyThrow());
+    co_return;
   }
+  StartRoutine(OnToyThrow());
 }
 
 }  // namespace game

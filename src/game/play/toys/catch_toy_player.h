@@ -99,10 +99,18 @@ class CatchToyPlayer : public engine::Component {
   virtual void SetAnimalAttentionTransform(bool toToy);
   virtual engine::Routine OnToyThrow();
   virtual engine::Routine OnThrowPhase(ThrowCallback thrown);
+  /// Takes the throw that the menu has started, and shows the draw; false where none was started.
+  bool TakeThrowStart();
+  /// Charges the range while the throw is held: `ThrowRange.x` at a tap, up to `.y` once held `ThrowHoldMaxTime`.
+  /// Play's time limit cuts it short.
+  engine::Routine ChargeThrow();
   virtual engine::Routine SwingController(ThrowCallback) { co_return; }
   virtual void PostToyThrow(bool) {}
   virtual engine::Routine OnWaitToyAnimal();
   virtual engine::Routine DecreaseToyDurable(ThrowCallback broke);
+  /// Once the toy is back in the hand and has worn: the end at the time limit, the toy choice after it broke, or else
+  /// the next throw, which the menu is told of first with `tellReceiveEnd`.
+  void GoOnAfterReturn(bool broke, bool tellReceiveEnd);
   virtual void FinishCatchToy(bool timeLimit);
   /// Moves the hand between its places as the throw is drawn, turning it about `HandTwistAxis` with the twist.
   virtual engine::Routine OnChangeThrowLocation();

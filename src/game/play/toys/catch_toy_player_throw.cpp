@@ -90,25 +90,34 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
   }
 }
 
-engine::Routine CatchToyPlayer::OnThrowPhase(ThrowCallback thrown) {
-  if (!Command.ThrowStart) {
-    thrown(false);
-    co_return;
-  }
+bool CatchToyPlayer::TakeThrowStart() {
+  if (!Command.ThrowStart) return false;
   Command.ThrowStart = false;
   if (_toyHUD) _toyHUD->SetDrawMode();
   _throwStandby = true;
+  return true;
+}
+
+engine::Routine CatchToyPlayer::ChargeThrow() {
   float held = 0;
-  if (_currentToy) _currentToy->SetThrowPitch(-PositiveThrowPitch);
-  _throwPosiNega = true;
-  co_await engine::NextFrame();
-  for (;;) {
+  while (!_timeLimit) {
     _throwTwist = 0;
-    _throwRange = ThrowRange.x + (held / ThrowHoldMaxTime) * (ThrowRange.y - ThrowRange.x);
+    _throwRange = ThrowRange.x + held / ThrowHoldMaxTime * (ThrowRange.y - ThrowRange.x);
     if (!Command.ThrowHold) break;
     held = std::min(held + engine::Time::Delta(), ThrowHoldMaxTime);
     co_await engine::NextFrame();
   }
+}
+
+engine::Routine CatchToyPlayer::OnThrowPhase(ThrowCallback thrown) {
+  if (!TakeThrowStart()) {
+    thrown(false);
+    co_return;
+  }
+  if (_currentToy) _currentToy->SetThrowPitch(-PositiveThrowPitch);
+  _throwPosiNega = true;
+  co_await engine::NextFrame();
+  co_await ChargeThrow();
   if (_currentToy) _currentToy->SetThrowShift(0, 0);
   _throwStandby = false;
   thrown(true);
@@ -228,14 +237,7 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
       TakeToyIntoHand();
     }
     co_await DecreaseToyDurable(onBroke);
-    if (_timeLimit) {
-      FinishCatchToy(true);
-    } else if (*broke) {
-      StartRoutine(OnToySelect());
-    } else {
-      if (Command.OnReceiveEnd) Command.OnReceiveEnd();
-      StartRoutine(OnToyThrow());
-    }
+    GoOnAfterReturn(*broke, /*tellReceiveEnd=*/true);
     co_return;
   }
 
@@ -254,13 +256,14 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
   if (_catchToyCamera) _catchToyCamera->StartReverseToyCamera();
   if (_currentToy) _toyManager->IncreaseGratificationPoint(*_currentToy);
   co_await DecreaseToyDurable(onBroke);
-  if (_timeLimit) {
-    FinishCatchToy(true);
-  } else if (*broke) {
-    StartRoutine(OnToySelect());
-  } else {
-    StartRoutine(OnToyThrow());
-  }
+  GoOnAfterReturn(*broke, /*tellReceiveEnd=*/false);
+}
+
+void CatchToyPlayer::GoOnAfterReturn(bool broke, bool tellReceiveEnd) {
+  if (_timeLimit) return FinishCatchToy(true);
+  if (broke) return StartRoutine(OnToySelect());
+  if (tellReceiveEnd && Command.OnReceiveEnd) Command.OnReceiveEnd();
+  StartRoutine(OnToyThrow());
 }
 
 engine::Routine CatchToyPlayer::OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, bool strokeEnable,
