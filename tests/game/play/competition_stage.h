@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/format.h"
 #include "game/home/home_stage.h"
 #include "game/save/user/user_data.h"
 
@@ -20,6 +21,16 @@ class CompetitionStage : public HomeStage, public testing::WithParamInterface<in
     Mochi().full = 1;
     Mochi().thrirsty = 0;
     Mochi().mood = AnimalMood::Good;
+  }
+
+  /// From the room's menu, whose competition list shows: enters the class with its ticket, and waits for the opening.
+  void EnterClass(int gameClass) {
+    _player.Tap(engine::Format("/Class{0}", gameClass).c_str());
+    _player.Wait(0.6);
+    if (_player.Sees("@Window_Decide")) _player.Tap("@Window_Decide");
+    _player.Until("@Reward_Yes", 10);
+    _player.Tap("@Reward_Yes");
+    _player.Until("/Skip", 60);
   }
 };
 

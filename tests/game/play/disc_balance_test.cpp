@@ -42,12 +42,7 @@ class DiscBalance : public CompetitionStage {
     Mochi().mood = AnimalMood::Good;
     _player.Tap("@MainMenu_Top1");
     _player.Wait(0.6);
-    _player.Tap(engine::Format("/Class{0}", gameClass).c_str());
-    _player.Wait(0.6);
-    if (_player.Sees("@Window_Decide")) _player.Tap("@Window_Decide");
-    _player.Until("@Reward_Yes", 10);
-    _player.Tap("@Reward_Yes");
-    _player.Until("/Skip", 60);
+    EnterClass(gameClass);
     _player.Tap("/Skip");
     _player.Until("/ThrowArea", 30);
     const double start = engine::Time::Now();

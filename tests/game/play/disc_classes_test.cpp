@@ -54,12 +54,7 @@ TEST_P(DiscClasses, EachClassOpensWithItsCupAndItsRivalsAndAWinOpensTheNext) {
     SCOPED_TRACE(other);
     EXPECT_EQ(_player.Sees(engine::Format("/Class{0}/Face/Lock", other).c_str()), other > gameClass);
   }
-  _player.Tap(engine::Format("/Class{0}", gameClass).c_str());
-  _player.Wait(0.6);
-  if (_player.Sees("@Window_Decide")) _player.Tap("@Window_Decide");
-  _player.Until("@Reward_Yes", 10);
-  _player.Tap("@Reward_Yes");
-  _player.Until("/Skip", 60);
+  EnterClass(gameClass);
 
   const std::string cup = TextData::GetText(engine::Format("HeaderName_FrisbeeConvention_{0}", gameClass));
   EXPECT_EQ(TextOf("Header/Title"), cup);

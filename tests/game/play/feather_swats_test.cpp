@@ -41,6 +41,18 @@ class FeatherPlay : public ToyStage {
     return false;
   }
 
+  /// From the top buttons: plays with the wand in hand, its last use, until the cat's swat breaks it and the dialog
+  /// that says so shows.
+  void PlayUntilTheWandBreaks() {
+    _player.Tap("/StartPlaying");
+    _player.Until("/WaveArea");
+    _player.Press(engine::Vec2{540, 900});
+    ASSERT_TRUE(WaveUntilTheCatAttacks());
+    _player.Move(engine::Vec2{540, 900}, 0.15);
+    _player.Until("@ThrowToys_DialogBreak", 10);
+    _player.Release();
+  }
+
   /// The share of its swing that the base layer has played, while it swings.
   std::optional<float> SwingPhase() const {
     const auto animator = _pet->GetInChildren<engine::Animator>();
@@ -164,13 +176,7 @@ TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   ChooseWand(1);
   const engine::Ref<CatToyFeatherObject> wand = _mode->CurrentFeather();
   ASSERT_EQ(wand->ToyID(), kWand);
-  _player.Tap("/StartPlaying");
-  _player.Until("/WaveArea");
-  _player.Press(engine::Vec2{540, 900});
-  ASSERT_TRUE(WaveUntilTheCatAttacks());
-  _player.Move(engine::Vec2{540, 900}, 0.15);
-  _player.Until("@ThrowToys_DialogBreak", 10);
-  _player.Release();
+  ASSERT_NO_FATAL_FAILURE(PlayUntilTheWandBreaks());
   EXPECT_EQ(Owned(kWand).count, 1);
   EXPECT_EQ(Owned(kWand).durable, Master::Feather::GetParam(kWand)->durable);
 
@@ -193,13 +199,7 @@ TEST_F(FeatherPlay, WithNoWandLeftTheFoxtailStandsInAndThePlayerCanLeave) {
   Begin();
   if (HasFatalFailure()) return;
   ASSERT_EQ(_mode->CurrentFeather()->ToyID(), kWand);
-  _player.Tap("/StartPlaying");
-  _player.Until("/WaveArea");
-  _player.Press(engine::Vec2{540, 900});
-  ASSERT_TRUE(WaveUntilTheCatAttacks());
-  _player.Move(engine::Vec2{540, 900}, 0.15);
-  _player.Until("@ThrowToys_DialogBreak", 10);
-  _player.Release();
+  ASSERT_NO_FATAL_FAILURE(PlayUntilTheWandBreaks());
   _player.Tap("@Dialog_OK");
 
   _player.Until("@SubmenuWindow_DoNotDispItem", 5);

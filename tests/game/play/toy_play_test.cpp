@@ -151,11 +151,7 @@ TEST_F(ToyStage, WithoutAToyThatLoadsThePlayerClosesTheChoiceAndLeaves) {
     ~Restore() { AssetBundleLoader::RegisterDownloadAssetCatalog(DownloadAssetBundleCatalog::Empty()); }
   } restore;
   Adopt(Animal::Dog, 0);
-  const auto activity =
-      AssetBundleLoader::LoadAsset<engine::Template>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset);
-  _manager = Instantiate(*activity).Get<EnjoyToyManager>();
-  _manager->StartEnjoyToy(engine::Unowned([this] { ++_finished; }));
-  _manager->AddEnjoyToyAnimal(_pet, _record);
+  Open();
   _player.Until("@Window_Back", 20);
   _player.Wait(1);
   EXPECT_FALSE(Thrower().CurrentToy());
@@ -248,11 +244,7 @@ TEST_F(ToyStage, AToyThatTheTablesLackIsKeptButNotOfferedAndGivesNothing) {
 // toy is readied, no request may be taken and then forgotten, leaving buttons that answer nothing.
 TEST_F(ToyStage, TheTopButtonsAnswerFromTheMomentTheyShow) {
   Adopt(Animal::Dog, 0);
-  const auto activity =
-      AssetBundleLoader::LoadAsset<engine::Template>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset);
-  _manager = Instantiate(*activity).Get<EnjoyToyManager>();
-  _manager->StartEnjoyToy(engine::Unowned([this] { ++_finished; }));
-  _manager->AddEnjoyToyAnimal(_pet, _record);
+  Open();
   _player.Tap("/ChosenToy");
   _player.Until("@Window_Back", 10);
   _player.Tap("@Window_Back");

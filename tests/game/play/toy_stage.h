@@ -26,13 +26,18 @@ class ToyStage : public support::RoomScenery {
     BringIn();
   }
 
-  /// Returns once the top buttons show.
-  void Begin() {
+  /// Opens toy play with the pet, if there is one, as the room opens it.
+  void Open() {
     const auto activity =
         AssetBundleLoader::LoadAsset<engine::Template>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset);
     _manager = Instantiate(*activity).Get<EnjoyToyManager>();
     _manager->StartEnjoyToy(engine::Unowned([this] { ++_finished; }));
     if (_pet) _manager->AddEnjoyToyAnimal(_pet, _record);
+  }
+
+  /// Opens toy play, and returns once the top buttons show.
+  void Begin() {
+    Open();
     _player.Until("/StartThrowing");
     _player.Wait(1);
   }
