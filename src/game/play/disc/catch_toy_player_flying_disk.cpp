@@ -11,6 +11,7 @@
 #include "game/play/disc/catch_toy_hud_flying_disk.h"
 #include "game/play/disc/flying_disk_manager.h"
 #include "game/play/toys/catch_toy_camera.h"
+#include "game/play/toys/toy_wear.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
 
@@ -196,30 +197,9 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnDiscBack(bool caught, engine::Ref<C
     }
   }
 
-  // Wear.
-  bool broken = false, emptyStock = false;
-  const int id = _currentToy->ToyID();
-  for (const ToySaveData& owned : UserData::GetDiscDataList()) {
-    if (owned.id != id) continue;
-    if (owned.durable >= 0) {
-      ToySaveData record = owned;
-      record.durable -= 1;
-      if (record.durable <= 0) {
-        broken = true;
-        record.count -= 1;
-        if (record.count <= 0) {
-          record.count = 0;
-          record.durable = 0;
-          emptyStock = true;
-        } else {
-          const auto master = Master::Disc::GetParam(id);
-          record.durable = master ? master->durable : 0;
-        }
-      }
-      UserData::SetDiscData(record);
-    }
-    break;
-  }
+  const auto wear = WearByAUse<Master::Disc>(UserData::GetDiscDataList(), _currentToy->ToyID());
+  if (wear) UserData::SetDiscData(wear->record);
+  const bool broken = wear && wear->broke, emptyStock = wear && wear->usedUp;
   if (_toyHUD) _toyHUD->UpdateDurable();
   _flyingDiskManager->IncreaseGratificationPoint(*_currentToy);
 

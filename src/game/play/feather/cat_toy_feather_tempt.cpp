@@ -8,6 +8,7 @@
 #include "game/play/feather/cat_toy_feather_camera.h"
 #include "game/play/feather/cat_toy_feather_hud.h"
 #include "game/play/feather/cat_toy_feather_object.h"
+#include "game/play/toys/toy_wear.h"
 #include "game/progress/analytics/analytics_utility.h"
 #include "game/save/user/user_data.h"
 
@@ -118,27 +119,10 @@ engine::Routine CatToyFeather::OnAvoidanceAnimal() {
 engine::Routine CatToyFeather::DecreaseToyDurable(std::shared_ptr<bool> broke) {
   *broke = false;
   if (!_currentFeather) co_return;
-  const int id = _currentFeather->ToyID();
-  const auto& owned = UserData::GetFeatherDataList();
-  const auto found = std::ranges::find(owned, id, &ToySaveData::id);
-  if (found == owned.end() || found->durable < 0) co_return;  // A wand that does not wear.
-
-  ToySaveData wand = *found;
-  bool usedUp = false;
-  if (--wand.durable <= 0) {
-    *broke = true;
-    wand.count -= 1;
-    if (wand.count >= 1) {
-      // A wand that the tables no longer know is not refilled: the next one breaks at its first swat.
-      const auto master = Master::Feather::GetParam(id);
-      wand.durable = master ? master->durable : 0;
-    } else {
-      wand.count = 0;  // Used up; the record stays.
-      wand.durable = 0;
-      usedUp = true;
-    }
-  }
-  UserData::SetFeatherData(wand);
+  const auto wear = WearByAUse<Master::Feather>(UserData::GetFeatherDataList(), _currentFeather->ToyID());
+  if (!wear) co_return;  // A wand that does not wear.
+  UserData::SetFeatherData(wear->record);
+  *broke = wear->broke;
   if (_featherHUD) _featherHUD->UpdateDurable();
 
   if (*broke) {
@@ -147,7 +131,7 @@ engine::Routine CatToyFeather::DecreaseToyDurable(std::shared_ptr<bool> broke) {
     co_await engine::NextFrame();
     if (_featherHUD) {
       const Report closed;
-      _featherHUD->StartBreakToyDialog(usedUp, closed.Sender());
+      _featherHUD->StartBreakToyDialog(wear->usedUp, closed.Sender());
       co_await closed;
     }
   }

@@ -12,6 +12,7 @@
 #include "game/play/toys/catch_toy_hud.h"
 #include "game/play/toys/catch_toy_player.h"
 #include "game/play/toys/enjoy_toy_manager.h"
+#include "game/play/toys/toy_wear.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -300,32 +301,10 @@ engine::Routine CatchToyPlayer::OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, 
 }
 
 engine::Routine CatchToyPlayer::DecreaseToyDurable(ThrowCallback broke) {
-  bool isBroken = false;
-  bool emptyStock = false;
-  if (_currentToy) {
-    const int id = _currentToy->ToyID();
-    for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
-      if (owned.id != id || owned.durable < 0) continue;
-      ToySaveData record = owned;
-      const int left = record.durable - 1;
-      if (left > 0) {
-        record.durable = left;
-      } else {
-        isBroken = true;
-        record.count -= 1;
-        if (record.count <= 0) {
-          record.count = 0;
-          record.durable = 0;
-          emptyStock = true;
-        } else {
-          const auto master = Master::ThrowToy::GetParam(id);
-          record.durable = master ? master->durable : 0;  // Without a record the next one wears out at once.
-        }
-      }
-      UserData::SetThrowToyData(record);
-      break;
-    }
-  }
+  const auto wear =
+      _currentToy ? WearByAUse<Master::ThrowToy>(UserData::GetThrowToyDataList(), _currentToy->ToyID()) : std::nullopt;
+  if (wear) UserData::SetThrowToyData(wear->record);
+  const bool isBroken = wear && wear->broke, emptyStock = wear && wear->usedUp;
   if (_toyHUD) _toyHUD->UpdateDurable();
   const Report closed;
   if (isBroken) {
