@@ -7,8 +7,8 @@
 
 #include "engine/assets/image.h"
 #include "engine/platform/files.h"
-#include "engine/render/mp4_writer.h"
 #include "support/baked_content.h"
+#include "support/camera_video.h"
 
 namespace engine {
 namespace {
@@ -18,17 +18,9 @@ constexpr int kWidth = 64, kHeight = 48, kRate = 30;
 /// A second of red, then a second of blue.
 std::string WriteRedThenBlue(const std::string& folder) {
   const std::string path = folder + "/camera.mp4";
-  Mp4Writer writer(path, {.width = kWidth,
-                          .height = kHeight,
-                          .framesPerSecond = kRate,
-                          .bitRate = 400'000,
-                          .keyFrameSeconds = 1,
-                          .sampleRate = 48'000,
-                          .channels = 2});
-  for (int frame = 0; frame < 2 * kRate; ++frame) {
-    writer.AddPicture(Image(kWidth, kHeight, frame < kRate ? Pixel{220, 30, 30, 255} : Pixel{30, 30, 220, 255}), frame);
-  }
-  EXPECT_TRUE(writer.Close());
+  support::WriteCameraVideo(path, kWidth, kHeight, kRate, 2 * kRate, [](int frame) {
+    return frame < kRate ? Pixel{220, 30, 30, 255} : Pixel{30, 30, 220, 255};
+  });
   return path;
 }
 

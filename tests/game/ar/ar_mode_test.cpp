@@ -3,7 +3,6 @@
 #include "engine/platform/ar_tracking.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
-#include "engine/render/mp4_writer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "game/ar/controller/ar_recording_controller.h"
@@ -11,6 +10,7 @@
 #include "game/ar/light/light_adjustment.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/home/home_stage.h"
+#include "support/camera_video.h"
 
 namespace game {
 namespace {
@@ -95,15 +95,7 @@ class ARModeOnVideo : public ARStage {
   ARModeOnVideo() {
     const std::string path = _video.Folder() + "/wall.mp4";
     constexpr int kWidth = 96, kHeight = 160, kRate = 30;
-    engine::Mp4Writer writer(path, {.width = kWidth,
-                                    .height = kHeight,
-                                    .framesPerSecond = kRate,
-                                    .bitRate = 400'000,
-                                    .keyFrameSeconds = 1,
-                                    .sampleRate = 48'000,
-                                    .channels = 2});
-    for (int frame = 0; frame < kRate; ++frame) writer.AddPicture(engine::Image(kWidth, kHeight, kWall), frame);
-    EXPECT_TRUE(writer.Close());
+    support::WriteCameraVideo(path, kWidth, kHeight, kRate, kRate, [](int) { return kWall; });
     engine::ARTracking::UseSource(path);
     Enter();
   }
