@@ -19,11 +19,12 @@ foreach(language en jp)
   add_test(NAME journey.empty_home.${language} COMMAND ${CMAKE_COMMAND} -E rm -rf ${home})
   set(first_day_options --data-dir ${home})
   set(resume_options --data-dir ${home} --clock 2027-01-13T20:00)
-  # The kennel offers no cats, and the disc competition opens after weeks of play: these start from a home that the
-  # game's own save code writes, each in a folder of its own, on the day after its last save. A cat's next morning
-  # brings a letter with the tickets for a theme.
+  # The kennel offers no cats, the disc competition opens after weeks of play, and only a save from another device
+  # brings a room whose theme was never fetched: these start from a home that the game's own save code writes, each in
+  # a folder of its own, on the day after its last save. A cat's next morning brings a letter with the tickets for a
+  # theme.
   set(written_homes feather_play,cat,2027-01-14T18:00 cat_meal,cat,2027-01-14T18:00 renovation,cat,2027-01-15T09:00
-                    monkey_competition,competitor,2027-01-23T09:00)
+                    monkey_competition,competitor,2027-01-23T09:00 next_room,moved,2027-01-15T18:00)
   foreach(entry ${written_homes})
     string(REPLACE "," ";" entry ${entry})
     list(GET entry 0 journey)
@@ -32,6 +33,8 @@ foreach(language en jp)
     set(filter JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
     if(kind STREQUAL competitor)
       set(filter JourneyHomes.ADogsHomeHasTheCompetitionOpen)
+    elseif(kind STREQUAL moved)
+      set(filter JourneyHomes.ASecondRoomIsInAThemeFromAnotherDevice)
     endif()
     set(folder ${CMAKE_BINARY_DIR}/journeys/${journey}_home_${language})
     add_test(NAME journey.${journey}_home.${language}

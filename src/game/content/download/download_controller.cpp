@@ -2,6 +2,8 @@
 
 #include "game/content/content_player.h"
 #include "game/content/download/download_fsm.h"
+#include "game/content/master/master.h"
+#include "game/foundation/flow/event_notifier.h"
 
 namespace game {
 namespace {
@@ -52,6 +54,24 @@ AssetBundleDownloadUIResult AssetBundleDLController::CheckStartAssetBundleDownlo
   }
   onFinished();
   return AssetBundleDownloadUIResult::Unnecessary;
+}
+
+void AssetBundleDLController::FetchBeforeEntering(AssetBundleDownloadTiming timing, const Parameters& parameters,
+                                                  engine::Action onFinished) {
+  const auto result = CheckStartAssetBundleDownloadUI(timing, parameters, onFinished);
+  if (result != AssetBundleDownloadUIResult::StorageError) return;
+
+  // The check has told the player to make room. There is nowhere else to go, so closing that message tries again.
+  EventNotifier::AddOneListener(Event::UI_OnOutDialog,
+                                engine::Unowned([timing, parameters, onFinished](const EventArg&) {
+                                  FetchBeforeEntering(timing, parameters, onFinished);
+                                }));
+}
+
+AssetBundleDLController::Parameters AssetBundleDLController::ActiveRoomTheme() {
+  const auto active = Master::RoomTheme::GetParam(ContentPlayer::Get().ActiveRoomThemeId());
+  if (!active) return {};
+  return {{AssetBundleDownloadContent::HOME_THEME, active->DeliveryId()}};
 }
 
 AssetBundleDownloadUIResult AssetBundleDLController::SimulateCheckStartAssetBundleDownloadUI(

@@ -28,6 +28,13 @@ class AssetBundleDLController final : public FSMHost<> {
                                                                      const Parameters& parameters,
                                                                      engine::Action onFinished,
                                                                      bool ignoreStorage = false);
+  /// Fetches what the timing needs, then runs `onFinished`: for a place that the player cannot do without, such as
+  /// the room on the way in. Short storage is told, and closing that message tries again.
+  static void FetchBeforeEntering(AssetBundleDownloadTiming timing, const Parameters& parameters,
+                                  engine::Action onFinished);
+  /// What the room of the player's active theme needs with `HomeThemeChange`: a theme bought just before the game
+  /// closed, or one that a save brought from another device, may not have its room here.
+  static Parameters ActiveRoomTheme();
   /// The same answer, and the same announcement, without starting anything.
   static AssetBundleDownloadUIResult SimulateCheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming timing,
                                                                              const Parameters& parameters = {},

@@ -5,16 +5,14 @@
 #include <tuple>
 
 #include "engine/runtime/unused_memory.h"
-#include "engine/scene/scenes.h"
 #include "game/content/params/game_param.h"
-#include "game/content/scenes/scene_management.h"
-#include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/previews/chase_animal.h"
+#include "game/menus/status/room_switch.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/dress/coat_pattern.h"
 #include "game/pet/dress/dress_changer.h"
@@ -237,22 +235,14 @@ void PetPlacesScreen::ClosePlaces() {
     const auto rooms = UserData::GetRoomDatas();
     const auto firstLivedIn = std::ranges::find_if(rooms, IsLivedIn);
     if (nowRoomCursor < std::ssize(rooms) && IsLivedIn(rooms[nowRoomCursor])) {
-      ToNextRoom(rooms[nowRoomCursor]->id);
+      SwitchToRoom(rooms[nowRoomCursor]->id);
     } else if (firstLivedIn != rooms.end()) {
-      ToNextRoom((*firstLivedIn)->id);
+      SwitchToRoom((*firstLivedIn)->id);
     } else if (!rooms.empty()) {
-      ToNextRoom(rooms.front()->id);
+      SwitchToRoom(rooms.front()->id);
     }
   }
   std::exchange(finishAction, {})();
-}
-
-void PetPlacesScreen::ToNextRoom(int roomId) const {
-  UserData::GetUserData().data.activeRoomId = roomId;
-  UserData::ReserveAutoSave();
-  AnimalUtils::ReleaseInRoomAnimals();
-  if (const auto rig = engine::Scenes::FindComponent<AnimalCameraController>()) rig->Terminate();
-  SceneManagement::LoadRoomScene({});
 }
 
 // The copy keeps the template's name, and its local position under the target.

@@ -124,7 +124,6 @@ class PetPlacesScreen : public WaitingBehaviour {
 
   void SetUpIcons(Column column, int cursor, const Select& select, const engine::Action& decide,
                   const engine::Action& back);
-  void ToNextRoom(int roomId) const;
 
   const std::vector<engine::Ref<HotelSelectIcon>>& Icons(Column column) const;
   const engine::Ref<engine::Node>& Frame(Column column) const;

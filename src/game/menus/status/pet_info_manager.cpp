@@ -1,14 +1,14 @@
 #include "game/menus/status/pet_info_manager.h"
 
-#include "engine/scene/scenes.h"
+#include <utility>
+
+#include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_image.h"
-#include "game/content/scenes/scene_management.h"
-#include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/menus/status/pet_info.h"
-#include "game/pet/body/animal_utils.h"
+#include "game/menus/status/room_switch.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -111,12 +111,7 @@ void PetInfoManager::SetInputEnable(bool enabled) {
 }
 
 void PetInfoManager::ToNextRoom(int roomId) {
-  if (std::exchange(_isSwitching, true)) return;
-  UserData::GetUserData().data.activeRoomId = roomId;
-  UserData::ReserveAutoSave();
-  AnimalUtils::ReleaseInRoomAnimals();
-  if (const auto camera = engine::Scenes::FindComponent<AnimalCameraController>()) camera->Terminate();
-  SceneManagement::LoadRoomScene({});
+  if (!std::exchange(_isSwitching, true)) SwitchToRoom(roomId);
 }
 
 void PetInfoManager::ReloadAnimals() {

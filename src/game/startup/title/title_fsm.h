@@ -3,11 +3,9 @@
 #include <any>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
-#include "game/content/download/download_timing.h"
 #include "game/foundation/flow/fsm.h"
 #include "game/save/files/save_data.h"
 
@@ -105,9 +103,6 @@ class TitleFSM final : public FSM<TitleStates> {
   void ExecWaitSceneLoading() {}
   void ToRoom();
   void ToKennel();
-  /// Fetches what the timing needs, then enters. Short storage is told, and closing that message tries again.
-  void FetchAndEnter(AssetBundleDownloadTiming timing, const std::vector<AssetBundleDownloadTermParameter>& parameters,
-                     const engine::Action& enter);
   void CoverSceneSwitch();
   void PlaySceneMusic() const;
   /// Shows the loading overlay above the title. `onUncovered` runs once it has faded out again.

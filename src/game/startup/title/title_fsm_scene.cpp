@@ -1,7 +1,5 @@
 #include "engine/ui/canvas.h"
-#include "game/content/content_player.h"
 #include "game/content/download/download_controller.h"
-#include "game/content/master/master.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/overlays/loading.h"
@@ -57,14 +55,11 @@ void TitleFSM::InitWaitSceneLoading() {
 void TitleFSM::ToRoom() {
   RoomController::SceneArg arg;
   arg._fromTitle = true;
-  // A theme bought just before the game closed, or a save brought from another device, may not have its room here.
-  AssetBundleDLController::Parameters theme;
-  const auto active = Master::RoomTheme::GetParam(ContentPlayer::Get().ActiveRoomThemeId());
-  if (active) theme.push_back({AssetBundleDownloadContent::HOME_THEME, active->DeliveryId()});
-  FetchAndEnter(AssetBundleDownloadTiming::HomeThemeChange, theme, Bind([this, arg] {
-                  CoverSceneSwitch();
-                  SceneManagement::LoadRoomScene(arg);
-                }));
+  AssetBundleDLController::FetchBeforeEntering(AssetBundleDownloadTiming::HomeThemeChange,
+                                               AssetBundleDLController::ActiveRoomTheme(), Bind([this, arg] {
+                                                 CoverSceneSwitch();
+                                                 SceneManagement::LoadRoomScene(arg);
+                                               }));
 }
 
 void TitleFSM::ToKennel() {
@@ -74,22 +69,10 @@ void TitleFSM::ToKennel() {
   for (const AnimalColorSaveData& color : TakeGreetingColors()) {
     arg._gachaItems.push_back({color._animal, color._type_in_animal, color._color_index});
   }
-  FetchAndEnter(AssetBundleDownloadTiming::ColorPurchase, {}, Bind([this, arg] {
-                  CoverSceneSwitch();
-                  SceneManagement::LoadFirstKennelScene(arg);
-                }));
-}
-
-void TitleFSM::FetchAndEnter(AssetBundleDownloadTiming timing,
-                             const std::vector<AssetBundleDownloadTermParameter>& parameters,
-                             const engine::Action& enter) {
-  const auto result = AssetBundleDLController::CheckStartAssetBundleDownloadUI(timing, parameters, enter);
-  if (result != AssetBundleDownloadUIResult::StorageError) return;
-
-  // The check has told the player to make room. There is nowhere else to go, so closing that message tries again.
-  EventNotifier::AddOneListener(Event::UI_OnOutDialog, Bind([this, timing, parameters, enter](const EventArg&) {
-                                  FetchAndEnter(timing, parameters, enter);
-                                }));
+  AssetBundleDLController::FetchBeforeEntering(AssetBundleDownloadTiming::ColorPurchase, {}, Bind([this, arg] {
+                                                 CoverSceneSwitch();
+                                                 SceneManagement::LoadFirstKennelScene(arg);
+                                               }));
 }
 
 void TitleFSM::CoverSceneSwitch() {
