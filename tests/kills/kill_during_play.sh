@@ -7,7 +7,9 @@
 # from that holds the data folder ("data") and, after a run of playtest, the record of its saves ("saves"). PLAY is
 # what each launch plays until the kill (days of care by default); a PLAY that takes a shot named "inside" is killed at
 # a random moment soon after it, in the scene that it entered. The launches are a day apart, from the morning of FROM
-# (2027-01-11 by default), which must come after the last save of a SETUP folder.
+# (2027-01-11 by default), which must come after the last save of a SETUP folder. Random play may send the save to
+# another device, after which this one shows only its code: the next launch is checked as any other, and the kills go
+# on from the set-up again.
 set -euo pipefail
 playtest=$1
 kills=$2
@@ -36,19 +38,31 @@ fail() {
 setup=$(readlink -f "${4:-$here/../journeys/first_day.play}")
 script=$(readlink -f "${5:-$here/play.play}")
 if [[ -d $setup ]]; then
-  cp -r "$setup/data" "$data"
-  if [[ -d $setup/saves ]]; then cp -r "$setup/saves" "$saves"; else mkdir "$saves"; fi
+  mkdir "$work/setup"
+  cp -r "$setup/data" "$work/setup/data"
+  if [[ -d $setup/saves ]]; then cp -r "$setup/saves" "$work/setup/saves"; else mkdir "$work/setup/saves"; fi
 else
   # Ten days before the first kill, so that a set-up of several days of care ends before it.
   start=0
   [[ $# -ge 4 ]] && start=-10
   play --seed "$seed" --clock "$(day $start)" "$setup" >"$work/setup.log" 2>&1 ||
     fail 0 "the set-up did not finish" setup.log
+  mkdir "$work/setup"
+  mv "$data" "$saves" "$work/setup"
 fi
+# The data and the record of its saves as the set-up left them.
+from_setup() {
+  rm -rf "$data" "$saves"
+  cp -r "$work/setup/data" "$data"
+  cp -r "$work/setup/saves" "$saves"
+}
+from_setup
 inside=$work/shots/inside.png
 
 finished=0
 later=0
+moved=0
+level=
 for ((k = 1; k <= kills; k++)); do
   rm -f "$inside"
   setsid "$playtest" --shots "$work/shots" --data-dir "$data" --saves "$saves" --seed $((seed * 1000 + k)) \
@@ -101,6 +115,11 @@ for ((k = 1; k <= kills; k++)); do
     exit 1
   fi
   if [[ $opened == "$last" ]]; then finished=$((finished + 1)); else later=$((later + 1)); fi
+  if grep -q '^the save has moved to another device$' "$work/reopen.log"; then
+    moved=$((moved + 1))
+    from_setup
+  else
+    level=$(awk -F'"' '/"Lv"/ { getline; print $2; exit }' "$work/reopen.log")
+  fi
 done
-level=$(awk -F'"' '/"Lv"/ { getline; print $2; exit }' "$work/reopen.log")
-echo "$kills kills: each next launch read the whole of the last finished save ($finished times) or of one begun after it ($later times); the pet reached level $level"
+echo "$kills kills: each next launch read the whole of the last finished save ($finished times) or of one begun after it ($later times), and found the save moved to another device $moved times${level:+; the pet reached level $level}"
