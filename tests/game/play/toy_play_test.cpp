@@ -114,7 +114,7 @@ TEST_F(ToyStage, TheLastToyUsedUpLeavesTheChoiceEmpty) {
   _player.Tap("/Receiving/TakeToy");
   _player.Until("@ThrowToys_DialogBreak", 10);
   _player.Tap("@Dialog_OK");
-  _player.Until("@SubmenuWindow_DoNotDispItem", 10);
+  _player.Until("@ThrowToys_DoNotHaveItem", 10);
   _player.Wait(1);
   EXPECT_EQ(Thrower().CurrentToy()->ToyID(), 0);
   _player.Back();

@@ -289,7 +289,8 @@ void DiscMenuController::DisplayCameraButton(bool enable) {
 }
 
 void DiscMenuController::InitTopState() {
-  if (_catchToyPlayer && _catchToyPlayer->IsTimeLimit()) return;
+  // At the time limit the top buttons stay away, and the back key of a window that the limit closed goes with it.
+  if (_catchToyPlayer && _catchToyPlayer->IsTimeLimit()) return SetBackKey({});
   Fade(_topButtonGroup, FadeAnimStates::FadeIn);
   Fade(_throwButtonGroup, FadeAnimStates::FadeOut);
   Fade(_distance, FadeAnimStates::FadeOut);

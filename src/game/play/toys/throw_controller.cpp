@@ -43,6 +43,7 @@ void ThrowController::Declare(engine::Fields& fields) {
 void ThrowController::Start() {
   InitIconList();
   Init(EMPTY_TEXT_ID, TAB_TEXT_ID_LIST);
+  _menuWindow->SetEmptyText(_emptyText);  // The throw toys' own words, where the other windows keep the general ones.
   _menuWindow->ChangeCursorTargetIcon(0);
 
   AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::Init);
