@@ -65,18 +65,21 @@ TEST_F(Lookbook, APatternShowsOnEveryPlaceOfEveryBreedFromWhereTheEditorLooks) {
   const auto isPaint = [](engine::Pixel pixel) { return pixel.b > pixel.r + 60 && pixel.b > pixel.g + 60; };
   CStencilsParameterManager::LoadParameters();
 
-  Image sheet(kPlaces * kTile, kBreeds * kTile);
-  for (int breed = 0; breed < kBreeds; ++breed) {
-    const Ref<Node> pet = Dress({.animalType = breed});
+  // The cats as well as the dogs.
+  Image sheet(kPlaces * kTile, AnimalUtils::kBreedCount * kTile);
+  for (int breed = 0; breed < AnimalUtils::kBreedCount; ++breed) {
+    const Ref<Node> pet = Dress({.animal = AnimalUtils::GetAnimalType(breed), .animalType = breed % kBreeds});
     ASSERT_TRUE(pet);
     LoadStencils(pet, {.ShapeIndex = static_cast<int>(EStencilsShape::Star), .BaseAlpha = 1, .Color_B = 1});
     support::RunFrames(20);
     for (int place = 0; place < kPlaces; ++place) {
       const auto placeOn = [&](EStencilsShader layer) {
-        return *CStencilsParameterManager::GetParameters(pet->Name(), static_cast<int>(EStencilsShape::Star), place + 1,
-                                                         static_cast<int>(layer));
+        return CStencilsParameterManager::GetParameters(pet->Name(), static_cast<int>(EStencilsShape::Star), place + 1,
+                                                        static_cast<int>(layer));
       };
-      pet->Get<AnimalController>()->SetStencilsParameter(placeOn(EStencilsShader::Base), placeOn(EStencilsShader::Fur));
+      const auto base = placeOn(EStencilsShader::Base), fur = placeOn(EStencilsShader::Fur);
+      ASSERT_TRUE(base && fur) << pet->Name() << " has no placing of place " << place + 1;
+      pet->Get<AnimalController>()->SetStencilsParameter(*base, *fur);
       const Image picture = Photograph(*pet, kYaws[place], 26);
       EXPECT_GT(std::ranges::count_if(picture.pixels, isPaint), kLeastPixels) << pet->Name() << ", place " << place + 1;
       sheet.Paste(picture, place * kTile, breed * kTile);

@@ -36,7 +36,6 @@ void WritePlacements(JobContext& job) {
   Json::Array rows;
   for (const std::string& path : job.Source().List(kBreedFolder, ".json")) {
     const Breed breed = LoadBreed(job.Source(), path);
-    if (breed.isCat) continue;  // No player owns one.
     const Sculpt sculpt(breed);
     const auto addPair = [&](EStencilsParts left, EStencilsParts right, const PatternPlace& place) {
       AddRows(rows, breed, left, place, -1);
