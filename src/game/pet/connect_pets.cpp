@@ -1,10 +1,12 @@
 #include "game/pet/connect_pets.h"
 
 #include "game/content/scenes/scene_management.h"
+#include "game/foundation/overlays/cat_picture.h"
 #include "game/foundation/overlays/signs.h"
 #include "game/pet/body/animal_effect.h"
 #include "game/pet/body/animal_utils.h"
 #include "game/save/save_listener.h"
+#include "game/save/user/user_data.h"
 
 namespace game {
 
@@ -15,6 +17,11 @@ void ConnectPets() {
   });
   SceneManagement::ConnectAnimalMaterial([] { AnimalUtils::setupAlbedocolor(); },
                                          [] { AnimalUtils::resetAlbedocolor(); });
+  CatPicture::shownAnimal = [] {
+    const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+    const auto pet = ids.empty() ? nullptr : UserData::GetAnimalData(ids.front());
+    return pet ? pet->data.animal : Animal::Dog;
+  };
 }
 
 }  // namespace game

@@ -165,10 +165,12 @@ TEST_P(FeatherSwats, ThePawMeetsEachWandsEndInTheHitWindow) {
   EXPECT_EQ(Owned(kUnknownWand).count, 1) << "and it is kept";
 }
 
-// A wand that breaks with another of its kind in stock: the next one comes from the tables' uses, the choice that
-// follows the dialog keeps the model in hand, and that model does not carry the swat that broke its forerunner.
+// A wand that breaks with another of its kind in stock: the dialog shows a cat, the next wand comes from the tables'
+// uses, the choice that follows the dialog keeps the model in hand, and that model does not carry the swat that broke
+// its forerunner.
 TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   constexpr int kWand = 1;
+  ConnectPets();
   Adopt(Animal::Cat, static_cast<int>(CatType::Mike));
   UserData::SetFeatherData(ToySaveData(kWand, 2, 1));
   Begin();
@@ -177,6 +179,7 @@ TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   const engine::Ref<CatToyFeatherObject> wand = _mode->CurrentFeather();
   ASSERT_EQ(wand->ToyID(), kWand);
   ASSERT_NO_FATAL_FAILURE(PlayUntilTheWandBreaks());
+  EXPECT_EQ(MessageEmblem(), "care-cat") << "a cat's owner is shown a puppy";
   EXPECT_EQ(Owned(kWand).count, 1);
   EXPECT_EQ(Owned(kWand).durable, Master::Feather::GetParam(kWand)->durable);
 

@@ -79,6 +79,7 @@ TEST_P(Fetching, TheDogBringsBackAShortAndALongThrowInItsMouthOnPawsThatStayWher
 INSTANTIATE_TEST_SUITE_P(Toys, Fetching, testing::Range(0, AnimalUtils::kDogBreedCount));
 
 TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
+  ConnectPets();
   UserData::SetThrowToyData(ToySaveData(1, 2, 2));
   Adopt(Animal::Dog, 0);
   Begin();
@@ -90,6 +91,7 @@ TEST_F(ToyStage, ABoughtToyWearsByAUseAtEachReturn) {
     _player.Tap("/Receiving/TakeToy");
   }
   _player.Until("@ThrowToys_DialogBreak", 10);
+  EXPECT_EQ(MessageEmblem(), "care");
   const auto& owned = UserData::GetThrowToyDataList();
   const ToySaveData& tennis = *std::ranges::find(owned, 1, &ToySaveData::id);
   EXPECT_EQ(tennis.count, 1);

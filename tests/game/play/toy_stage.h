@@ -4,7 +4,12 @@
 
 #include <string>
 
+#include "engine/scene/scenes.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_image.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/foundation/dialogs/popups.h"
+#include "game/pet/connect_pets.h"
 #include "game/play/toys/catch_object_toy.h"
 #include "game/play/toys/catch_toy_player.h"
 #include "game/play/toys/enjoy_toy_manager.h"
@@ -74,6 +79,14 @@ class ToyStage : public support::RoomScenery {
     _player.Until("/ThrowArea", 10);
     EXPECT_TRUE(toy->IsCatchedMine(Thrower().HandLocation().Get()));
     EXPECT_FALSE(_player.Sees("@Throw_PickGuide"));
+  }
+
+  /// The picture in the medal of the message that shows, once the pets' floor is connected as the game's start does.
+  static std::string MessageEmblem() {
+    const engine::Ref<Popup> popup = engine::Scenes::FindComponent<Popup>();
+    const engine::Ref<engine::Node> picture = popup ? popup->GetNode().Search("Picture") : nullptr;
+    const auto image = picture ? picture->Get<engine::SpriteImage>() : nullptr;
+    return image && image->sprite ? image->sprite->Name() : std::string();
   }
 
   engine::Ref<EnjoyToyManager> _manager;

@@ -1,6 +1,7 @@
 #include "game/foundation/dialogs/dialog.h"
 
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/overlays/cat_picture.h"
 #include "game/foundation/screen/animation_util.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void Dialog::Start() {
 }
 
 void Dialog::PopStart() {
+  for (const engine::Ref<CatPicture>& picture : GetNode().GetAllInChildren<CatPicture>()) picture->Refresh();
   AnimationUtil::ChangeFadeAnim(_anim, FadeAnimStates::FadeIn);
   _state = State::FadeIn;
   WaitForDesignatedAnim(_anim, 0, AnimationUtil::kFadedIn, Bind(&Dialog::OnOpened));

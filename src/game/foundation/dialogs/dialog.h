@@ -21,7 +21,8 @@ class Dialog : public WaitingBehaviour {
   void Start() override;
 
   void SetTextStr(const std::string& text) { _textBox->SetText(text); }
-  /// Either may interrupt the other, and then the interrupted one never completes.
+  /// Either may interrupt the other, and then the interrupted one never completes. Its cat pictures look again as
+  /// it opens.
   void PopStart();
   void HideStart();
   /// The close button and the back key.
