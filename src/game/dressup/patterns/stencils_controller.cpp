@@ -62,6 +62,7 @@ void CStencilsController::StartStencils(engine::Action onFinish, engine::Node& p
   LoadStencilTexture(EStencilsShape::Fur_default, Bind([this](Texture mask) { m_DefaultTexture = mask; }));
 
   UIStencil& screen = *GetNode().Get<UIStencil>();
+  if (animal->data.animal == Animal::Cat) screen.DrawPlacesOnACat();
   screen.Initialize(std::move(onFinish), animal->data.stencilData, ownShapes);
   screen.CommonBackEvent = Bind([this] { SetPreviewAngle(CurrentPart(), true); });
   Listen();

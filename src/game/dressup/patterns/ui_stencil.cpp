@@ -9,6 +9,8 @@ ENGINE_COMPONENT(UIStencil);
 
 void UIStencil::Declare(engine::Fields& fields) {
   fields.Required("partSprites", _partSprites);
+  fields("catPartSprites", _catPartSprites);
+  fields("topPartIcon", _topPartIcon);
   fields.Required("shapeSprites", _shapeSprites);
   fields.Required("colors", _colors);
   fields.Required("topGroup", _topGroup);
@@ -23,6 +25,12 @@ void UIStencil::Declare(engine::Fields& fields) {
   fields.Required("previewBackButton", _previewBackButton);
   fields.Required("cameraInput", _cameraInput);
   fields("cameraParameter", _cameraParameter);
+}
+
+void UIStencil::DrawPlacesOnACat() {
+  if (!_catPartSprites.front()) return;
+  _partSprites = _catPartSprites;
+  if (_topPartIcon) _topPartIcon->sprite = _partSprites[static_cast<size_t>(EStencilsParts::BodyLeft)];
 }
 
 void UIStencil::Initialize(engine::Action onFinish, const SStencilsParamSaveData& pattern, const OwnShapes& ownShapes) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/sprite_image.h"
 #include "game/dressup/patterns/stencil_items.h"
 #include "game/foundation/flow/fsm_host.h"
 #include "game/pet/cameras/offset_rotation_camera.h"
@@ -21,6 +22,8 @@ class UIStencil final : public FSMHost<> {
  public:
   void Declare(engine::Fields& fields) override;
 
+  /// The places are drawn on a cat instead of a puppy, where the template has pictures of them. Before `Initialize`.
+  void DrawPlacesOnACat();
   /// `onFinish` runs once the player has left and the screen has closed.
   void Initialize(engine::Action onFinish, const SStencilsParamSaveData& pattern, const OwnShapes& ownShapes);
 
@@ -35,7 +38,8 @@ class UIStencil final : public FSMHost<> {
   template <auto kCount>
   using SpriteForEach = std::array<std::shared_ptr<engine::Sprite>, static_cast<size_t>(kCount)>;
 
-  SpriteForEach<EStencilsParts::Size> _partSprites;
+  SpriteForEach<EStencilsParts::Size> _partSprites, _catPartSprites;
+  engine::Ref<engine::SpriteImage> _topPartIcon;
   SpriteForEach<EStencilsShape::Size> _shapeSprites;
   std::array<engine::Color, static_cast<size_t>(EStencilsColor::Size)> _colors;
 
