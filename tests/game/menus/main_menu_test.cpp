@@ -68,24 +68,32 @@ TEST_F(MainMenu, EveryLockExplainsItselfAndPostsNothing) {
   }
 }
 
+// What opens for one kind of pet says so, since the other kind's owner may have passed that level long ago.
 TEST_F(MainMenu, LocksNameTheLevelsOfTheReleaseTable) {
   const ContentReleaseSO& table = GameParam::ContentRelease();
-  const std::pair<const char*, int> cases[] = {{"04", table.toy.lv[0]},
-                                               {"10", table.walk.lv[0]},
-                                               {"11", table.disc.lv[0]},
-                                               {"13", table.discGame.lv[0]},
-                                               {"20", table.foodShopDog.lv[0]},
-                                               {"21", table.dressShop.lv[0]},
-                                               {"22", table.toyShopDog.lv[0]},
-                                               {"23", table.interiaShop.lv[0]},
-                                               {"32", table.interiaShop.lv[0]},
-                                               {"33", table.houseTheme.list[0].lv},
-                                               {"34", table.houseTheme.list[0].lv}};
-  for (const auto& [entry, level] : cases) {
-    EXPECT_EQ(TextData::GetText(engine::Format("MainMenu_Lock{0}", entry)), engine::Format("From Lv {0}", level));
-    EXPECT_TRUE(TextData::GetText(engine::Format("MainMenu_Description{0}Closed", entry))
-                    .ends_with(engine::Format(" {0}.", level)))
-        << entry;
+  struct Case {
+    const char* entry;
+    int level;
+    const char* label;  ///< Before the level.
+    const char* description;
+  };
+  const Case cases[] = {{"04", table.toy.lv[0], "From Lv", "Opens at friendship level"},
+                        {"05", table.feather.lv[0], "Cats from Lv", "Opens when a cat reaches friendship level"},
+                        {"10", table.walk.lv[0], "Dogs from Lv", "Opens when a dog reaches friendship level"},
+                        {"11", table.disc.lv[0], "Dogs from Lv", "Opens when a dog reaches friendship level"},
+                        {"13", table.discGame.lv[0], "Dogs from Lv", "Opens when a dog reaches friendship level"},
+                        {"20", table.foodShopDog.lv[0], "From Lv", "Opens at friendship level"},
+                        {"21", table.dressShop.lv[0], "From Lv", "Opens at friendship level"},
+                        {"22", table.toyShopDog.lv[0], "From Lv", "Opens at friendship level"},
+                        {"23", table.interiaShop.lv[0], "From Lv", "Opens at friendship level"},
+                        {"32", table.interiaShop.lv[0], "From Lv", "Opens at friendship level"},
+                        {"33", table.houseTheme.list[0].lv, "From Lv", "Opens at friendship level"},
+                        {"34", table.houseTheme.list[0].lv, "From Lv", "Opens at friendship level"}};
+  for (const Case& lock : cases) {
+    EXPECT_EQ(TextData::GetText(engine::Format("MainMenu_Lock{0}", lock.entry)),
+              engine::Format("{0} {1}", lock.label, lock.level));
+    EXPECT_EQ(TextData::GetText(engine::Format("MainMenu_Description{0}Closed", lock.entry)),
+              engine::Format("{0} {1}.", lock.description, lock.level));
   }
 }
 
