@@ -38,7 +38,10 @@ const Vec3 kStarts[] = {{0, 0.85f, -3.2f},   {0, 0.85f, 3.2f},     {-2.2f, 0.85f
 constexpr float kPowers[] = {2, 3, 4, 5, 6};  // The thrower's whole range of launch speeds.
 constexpr int kDirections = 20;               // Every 18 degrees.
 
-class ToyThrows : public testing::Test {
+// The throw toys of the tables, each thrown by a test of its own so that they run side by side.
+constexpr int kToys = 12;
+
+class ToyThrows : public testing::TestWithParam<int> {
  protected:
   ToyThrows() {
     engine::Random::Seed(3);
@@ -85,7 +88,16 @@ struct Throw {
   float yaw;
 };
 
-TEST_F(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
+class ToyThrowsOfTheTables : public testing::Test {
+ protected:
+  const support::BakedContent _content;
+};
+
+TEST_F(ToyThrowsOfTheTables, AreTheToysThatTheThrowsCover) {
+  EXPECT_EQ(Master::ThrowToy::GetIds().size(), static_cast<size_t>(kToys));
+}
+
+TEST_P(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
   std::vector<Throw> throws;
   for (const Vec3& start : kStarts) {
     for (const float power : kPowers) {
@@ -95,8 +107,10 @@ TEST_F(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
   ASSERT_EQ(throws.size(), 1000u);
   int onFurniture = 0;  // Toys that came to rest on a piece, of all the throws: the furniture is solid.
 
-  for (const int id : Master::ThrowToy::GetIds()) {
-    const auto param = Master::ThrowToy::GetParam(id);
+  const std::vector<int> ids = Master::ThrowToy::GetIds();
+  ASSERT_LT(GetParam(), static_cast<int>(ids.size()));
+  {
+    const auto param = Master::ThrowToy::GetParam(ids[GetParam()]);
     const auto model =
         AssetBundleLoader::LoadAsset<engine::Template>(engine::ToLower(param->GetModelName()), param->GetModelName());
     ASSERT_TRUE(model) << param->GetModelName();
@@ -152,6 +166,8 @@ TEST_F(ToyThrows, NoToyLeavesTheRoomOrFallsThroughTheFloor) {
   EXPECT_GT(onFurniture, 0);
   RecordProperty("resting_on_furniture", onFurniture);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachToy, ToyThrows, testing::Range(0, kToys));
 
 }  // namespace
 }  // namespace game
