@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "allocations.h"
@@ -294,38 +295,94 @@ void TimeLaunch(const std::string& program, const std::string& dataFolder, const
   waitpid(child, &status, 0);
 }
 
-// Memory, over changes between the room, the kennel and the shops.
+// Memory, over changes between the room, the outings and the shops.
 
-std::uint64_t residentBefore = 0, residentMost = 0;
-std::string whereMost;
-int frameCount = 0;
+/// Rounds of the hundred changes, each in a game of its own; the median counts.
+constexpr int kMemoryRounds = 3;
+
+/// What a round found, sent whole through a pipe from the game's process.
+struct MemoryRound {
+  double highest = 0;  ///< Megabytes, the most that was ever resident.
+  double before = 0, after = 0;
+  double mostAfterAFrame = 0;
+  char where[200] = {};
+};
+
+struct MemoryWatch {
+  int figures = -1;  ///< Where the round's figures go.
+  MemoryRound round;
+  int frameCount = 0;
+} memoryWatch;
 
 void StepAndSometimesDraw() {
   // Sounds are decoded as they play; here the mix goes nowhere, but it is made as for a sound device.
-  if (frameCount == 0) engine::Mixer::SetCapturing(true);
+  if (memoryWatch.frameCount == 0) engine::Mixer::SetCapturing(true);
   std::ignore = engine::Mixer::TakeCaptured();
-  const bool drawn = ++frameCount % kFramesPerDrawing == 0;
+  const bool drawn = ++memoryWatch.frameCount % kFramesPerDrawing == 0;
   drawn ? StepAndDraw() : engine::StepFrame();
   // Every frame, since the most is often reached while something loads, between two drawings.
-  if (const std::uint64_t resident = ReadStatus("VmRSS:"); resident > residentMost) {
-    residentMost = resident;
-    whereMost = Figure("frame %.0f", frameCount) + (drawn ? ", drawn: " : ": ") + WhatIsShown();
+  if (const double resident = Megabytes(ReadStatus("VmRSS:")); resident > memoryWatch.round.mostAfterAFrame) {
+    memoryWatch.round.mostAfterAFrame = resident;
+    const std::string where =
+        Figure("frame %.0f", memoryWatch.frameCount) + (drawn ? ", drawn: " : ": ") + WhatIsShown();
+    std::snprintf(memoryWatch.round.where, sizeof memoryWatch.round.where, "%s", where.c_str());
   }
 }
 
 void MeasureMemory(const std::string& mark) {
-  const std::uint64_t resident = ReadStatus("VmRSS:");
+  MemoryRound& round = memoryWatch.round;
   if (mark == "before") {
-    residentBefore = resident;
+    round.before = Megabytes(ReadStatus("VmRSS:"));
     return;
   }
-  const double growth = 100.0 * (static_cast<double>(resident) / static_cast<double>(residentBefore) - 1);
-  const std::uint64_t peak = ReadStatus("VmHWM:");
-  Report("resident memory, highest", Figure("%.0f MB", Megabytes(peak)), "< 400 MB", Megabytes(peak) < 400,
-         Figure("%.0f MB", Megabytes(residentBefore)) +
-             Figure(" in the room before the changes, %.0f MB after; ", Megabytes(resident)) +
-             Figure("the most after a frame, %.0f MB, at ", Megabytes(residentMost)) + whereMost);
-  Report("its growth over 100 changes of scene", Figure("%.1f %%", growth), "< 5 %", growth < 5);
+  round.after = Megabytes(ReadStatus("VmRSS:"));
+  round.highest = Megabytes(ReadStatus("VmHWM:"));
+  if (write(memoryWatch.figures, &round, sizeof round) != sizeof round) std::perror("bench");
+}
+
+double Growth(const MemoryRound& round) { return 100 * (round.after / round.before - 1); }
+
+/// Plays the rounds side by side, each in a process of its own, and prints their medians.
+void MeasureMemoryRounds(const std::function<std::string(const std::string&)>& copyOfHome) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::perror("bench");
+  memoryWatch.figures = pipeEnds[1];
+  std::vector<pid_t> players;
+  for (int round = 1; round <= kMemoryRounds; ++round) {
+    const std::string home = copyOfHome(Figure("memory%.0f", round));
+    if (const pid_t player = fork(); player == 0) {
+      close(pipeEnds[0]);
+      playtest::RunSettings settings{.frame = StepAndSometimesDraw};
+      settings.onEcho = [](Player&, const std::string& mark) { MeasureMemory(mark); };
+      std::_Exit(Play("memory", home, kAfterAFortnight, settings) ? EXIT_SUCCESS : EXIT_FAILURE);
+    } else if (player > 0) {
+      players.push_back(player);
+    }
+  }
+  close(pipeEnds[1]);
+  std::vector<MemoryRound> rounds;
+  for (MemoryRound round; read(pipeEnds[0], &round, sizeof round) == sizeof round;) rounds.push_back(round);
+  close(pipeEnds[0]);
+  for (const pid_t player : players) waitpid(player, nullptr, 0);
+  if (rounds.empty()) return Report("resident memory, highest", "none", "< 400 MB", false, "no round finished");
+
+  std::ranges::sort(rounds, {}, &MemoryRound::highest);
+  const MemoryRound& median = rounds[rounds.size() / 2];
+  std::string highest = "rounds", growths = "rounds";
+  for (const MemoryRound& round : rounds) {
+    highest += Figure(" %.0f", round.highest);
+    growths += Figure(" %.1f", Growth(round));
+  }
+  Report("resident memory, highest, median of rounds", Figure("%.0f MB", median.highest), "< 400 MB",
+         median.highest < 400,
+         highest + Figure(" MB; in the median, %.0f MB", median.before) +
+             Figure(" in the room before the changes, %.0f MB after; ", median.after) +
+             Figure("the most after a frame, %.0f MB, at ", median.mostAfterAFrame) + median.where);
+  std::vector<double> growth;
+  for (const MemoryRound& round : rounds) growth.push_back(Growth(round));
+  const double medianGrowth = Median(growth);
+  Report("its growth over 100 changes of scene", Figure("%.1f %%", medianGrowth), "< 5 %", medianGrowth < 5,
+         growths + " %");
 }
 
 /// Other programs on the machine slow the software renderer down, and a quad less than a scene.
@@ -439,9 +496,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     }
   }
 
-  playtest::RunSettings memory{.frame = StepAndSometimesDraw};
-  memory.onEcho = [](Player&, const std::string& mark) { MeasureMemory(mark); };
-  if (wanted("memory")) Play("memory", copyOfHome("memory"), kAfterAFortnight, memory);
+  if (wanted("memory")) MeasureMemoryRounds(copyOfHome);
 
   PrintLoad();
   std::ignore = engine::files::Remove(root);
