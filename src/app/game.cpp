@@ -31,11 +31,15 @@ using engine::Result;
 std::string Or(const std::string& chosen, const char* fallback) { return chosen.empty() ? fallback : chosen; }
 
 /// Pictures, meshes, motions and bundles come and go with every change of scene. Blocks of that size are mapped on
-/// their own, and so go back to the system as soon as they are freed, instead of staying with the heap for good.
+/// their own, and so go back to the system as soon as they are freed, instead of staying with the heap for good. The
+/// threads that read content share two heaps with the rest: a heap of its own for each would keep the free gaps
+/// between what each of them still holds, and grow with every change.
 void ReturnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 256 << 10;
+  constexpr int kHeaps = 2;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
 

@@ -59,9 +59,12 @@ class Builder final : public nlohmann::json_sax<Document> {
     return _open.size() <= kDeepestNesting;
   }
 
+  /// A container is complete here, so it gives back what its growth had reserved: a long file of small objects, such
+  /// as a clip set's description, would otherwise hold half as much again.
   bool Close() {
     Json container = std::move(_open.back());
     _open.pop_back();
+    container.IsArray() ? container.EditItems().shrink_to_fit() : container.EditEntries().shrink_to_fit();
     return Put(std::move(container));
   }
 

@@ -97,7 +97,7 @@ Volume MeshCollider::WorldVolume() const {
 
 bool MeshCollider::MakesContacts() const {
   const auto renderer = GetNode().GetInChildren<Renderer>(Inactive::Include).As<MeshRenderer>();
-  return renderer && renderer->GetMesh() && !renderer->GetMesh()->Data().subMeshes.empty();
+  return renderer && renderer->GetMesh() && renderer->GetMesh()->SubMeshCount() > 0;
 }
 
 }  // namespace engine

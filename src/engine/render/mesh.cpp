@@ -1,18 +1,21 @@
 #include "engine/render/mesh.h"
 
+#include <cstring>
+
+#include "engine/core/log.h"
 #include "engine/render/gl.h"
 
 namespace engine {
 namespace {
 
 /// Calls `visit(attribute, values, offset)` for the attributes in the order in which they fill the vertex buffer,
-/// and returns the buffer's size.
-template <class Visitor>
-std::size_t ForEachStream(const MeshData& data, Visitor visit) {
+/// the empty ones included, and returns the buffer's size.
+template <class Data, class Visitor>
+std::size_t ForEachStream(Data& data, Visitor visit) {
   std::size_t offset = 0;
-  const auto next = [&](Attribute attribute, const auto& values) {
-    if (!values.empty()) visit(attribute, std::span(values), offset);
-    offset += std::span(values).size_bytes();
+  const auto next = [&](Attribute attribute, auto& values) {
+    visit(attribute, values, offset);
+    offset += values.size() * sizeof(values[0]);
   };
   next(kPositionAttribute, data.positions);
   next(kNormalAttribute, data.normals);
@@ -24,9 +27,32 @@ std::size_t ForEachStream(const MeshData& data, Visitor visit) {
   return offset;
 }
 
+template <class T>
+void Free(std::vector<T>& values) {
+  std::vector<T>().swap(values);
+}
+
+/// Copies what the driver holds of a buffer into `values`, which has its size.
+template <class T>
+void ReadBack(unsigned buffer, std::size_t offset, std::vector<T>& values) {
+  if (values.empty()) return;
+  const auto bytes = static_cast<GLsizeiptr>(values.size() * sizeof(T));
+  glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+  const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, static_cast<GLintptr>(offset), bytes, GL_MAP_READ_BIT);
+  if (!mapped) Fatal("A mesh's triangles could not be read back from the driver");
+  std::memcpy(static_cast<void*>(values.data()), mapped, static_cast<std::size_t>(bytes));
+  glUnmapBuffer(GL_COPY_READ_BUFFER);
+}
+
 }  // namespace
 
+const MeshData& Mesh::Data() const {
+  if (_handedOver) TakeBack();
+  return _data;
+}
+
 MeshData& Mesh::Edit() {
+  if (_handedOver) TakeBack();
   ++_revision;
   _bounds = {};
   _uploaded = false;
@@ -35,22 +61,29 @@ MeshData& Mesh::Edit() {
 }
 
 const Bounds& Mesh::LocalBounds() const {
-  if (_bounds.IsEmpty()) _bounds = Bounds::Of(_data.positions);
+  if (_bounds.IsEmpty()) _bounds = Bounds::Of(Data().positions);
   return _bounds;
 }
 
+std::size_t Mesh::IndexCount(std::size_t subMesh) const {
+  return _handedOver ? _indexCounts[subMesh].first : _data.subMeshes[subMesh].indices.size();
+}
+
+std::size_t Mesh::DistantCount(std::size_t subMesh) const {
+  return _handedOver ? _indexCounts[subMesh].second : _data.subMeshes[subMesh].distant.size();
+}
+
 IndexRange Mesh::SubMeshRange(std::size_t subMesh) const {
-  IndexRange range{0, _data.subMeshes[subMesh].indices.size()};
-  for (std::size_t i = 0; i < subMesh; ++i) range.first += _data.subMeshes[i].indices.size();
+  IndexRange range{0, IndexCount(subMesh)};
+  for (std::size_t i = 0; i < subMesh; ++i) range.first += IndexCount(i);
   return range;
 }
 
 /// The distant triangles follow all the others.
 IndexRange Mesh::DistantRange(std::size_t subMesh) const {
-  const std::size_t subMeshes = _data.subMeshes.size();
-  IndexRange range{SubMeshRange(subMeshes - 1).first + _data.subMeshes.back().indices.size(),
-                   _data.subMeshes[subMesh].distant.size()};
-  for (std::size_t i = 0; i < subMesh; ++i) range.first += _data.subMeshes[i].distant.size();
+  const std::size_t last = SubMeshCount() - 1;
+  IndexRange range{SubMeshRange(last).first + IndexCount(last), DistantCount(subMesh)};
+  for (std::size_t i = 0; i < subMesh; ++i) range.first += DistantCount(i);
   return range;
 }
 
@@ -66,16 +99,19 @@ void Mesh::AttachBuffers() const {
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
   if (!std::exchange(_uploaded, true)) Upload();
-  ForEachStream(_data, []<class T>(Attribute attribute, std::span<const T>, std::size_t offset) {
-    PointAttribute(attribute, T::length(), sizeof(T), offset);
-  });
+  for (const Stream& stream : _streams) {
+    PointAttribute(static_cast<Attribute>(stream.attribute), stream.length, stream.size, stream.offset);
+  }
   PointAttribute(kRestPositionAttribute, Vec3::length(), sizeof(Vec3), 0);
 }
 
 void Mesh::Upload() const {
-  glBufferData(GL_ARRAY_BUFFER, ForEachStream(_data, [](auto...) {}), nullptr, GL_STATIC_DRAW);
-  ForEachStream(_data, [](Attribute, auto values, std::size_t offset) {
-    glBufferSubData(GL_ARRAY_BUFFER, offset, values.size_bytes(), values.data());
+  _streams.clear();
+  glBufferData(GL_ARRAY_BUFFER, ForEachStream(_data, [](auto&&...) {}), nullptr, GL_STATIC_DRAW);
+  ForEachStream(_data, [&]<class T>(Attribute attribute, const std::vector<T>& values, std::size_t offset) {
+    if (values.empty()) return;
+    glBufferSubData(GL_ARRAY_BUFFER, offset, values.size() * sizeof(T), values.data());
+    _streams.push_back({attribute, T::length(), sizeof(T), offset});
   });
 
   std::size_t indexCount = 0;
@@ -88,6 +124,43 @@ void Mesh::Upload() const {
       glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, range.first * sizeof(GLuint), range.count * sizeof(GLuint),
                       indices->data());
     }
+  }
+  const bool skinned = !_data.joints.empty() || !_data.weights.empty();
+  if (_revision == 0 && !skinned && !_keepsData && !_data.positions.empty()) HandOver();
+}
+
+/// Only the layout stays: the bounds, the sub-meshes' sizes and materials, and which attributes there are.
+void Mesh::HandOver() const {
+  LocalBounds();
+  _vertexCount = _data.positions.size();
+  _indexCounts.clear();
+  for (SubMesh& subMesh : _data.subMeshes) {
+    _indexCounts.emplace_back(subMesh.indices.size(), subMesh.distant.size());
+    Free(subMesh.indices);
+    Free(subMesh.distant);
+  }
+  ForEachStream(_data, [](Attribute, auto& values, std::size_t) { Free(values); });
+  _handedOver = true;
+}
+
+void Mesh::TakeBack() const {
+  for (const Stream& stream : _streams) {
+    ForEachStream(_data, [&](Attribute attribute, auto& values, std::size_t) {
+      if (attribute == stream.attribute) values.resize(_vertexCount);
+    });
+  }
+  for (std::size_t i = 0; i < _data.subMeshes.size(); ++i) {
+    _data.subMeshes[i].indices.resize(_indexCounts[i].first);
+    _data.subMeshes[i].distant.resize(_indexCounts[i].second);
+  }
+  _indexCounts.clear();
+  _handedOver = false;
+  _keepsData = true;
+  ForEachStream(_data,
+                [&](Attribute, auto& values, std::size_t offset) { ReadBack(_vertices.Name(), offset, values); });
+  for (std::size_t i = 0; i < _data.subMeshes.size(); ++i) {
+    ReadBack(_indices.Name(), SubMeshRange(i).first * sizeof(GLuint), _data.subMeshes[i].indices);
+    ReadBack(_indices.Name(), DistantRange(i).first * sizeof(GLuint), _data.subMeshes[i].distant);
   }
 }
 

@@ -14,12 +14,17 @@ struct IndexRange {
   std::size_t count = 0;
 };
 
-/// Triangles to draw. They reach the graphics driver when they are first drawn.
+/// Triangles to draw. They reach the graphics driver when they are first drawn. A mesh that has never been edited
+/// and has no skin then leaves them to the driver alone, keeping only how they are laid out: a scene's scenery is most
+/// of what it holds. Asking for them again reads them back, and from then on the mesh keeps them.
 class Mesh {
  public:
   explicit Mesh(MeshData data = {}) : _data(std::move(data)) {}
 
-  const MeshData& Data() const { return _data; }
+  const MeshData& Data() const;
+  /// Whether its triangles are held besides the driver's copy.
+  bool KeepsData() const { return !_handedOver; }
+  std::size_t SubMeshCount() const { return _data.subMeshes.size(); }
 
   /// For changing the mesh; ask again for each change.
   MeshData& Edit();
@@ -39,12 +44,30 @@ class Mesh {
   void AttachBuffers() const;
 
  private:
-  void Upload() const;
+  /// One attribute's place in the vertex buffer.
+  struct Stream {
+    unsigned attribute;
+    int length;
+    std::size_t size;
+    std::size_t offset;
+  };
 
-  MeshData _data;
+  void Upload() const;
+  void HandOver() const;
+  void TakeBack() const;
+  std::size_t IndexCount(std::size_t subMesh) const;
+  std::size_t DistantCount(std::size_t subMesh) const;
+
+  mutable MeshData _data;
   int _revision = 0;
   mutable Bounds _bounds;
   mutable bool _uploaded = false;
+  mutable bool _handedOver = false;
+  mutable bool _keepsData = false;  ///< Once it has been asked for its triangles again.
+  mutable std::vector<Stream> _streams;
+  mutable std::size_t _vertexCount = 0;
+  /// Of each sub-mesh, while only the driver holds the triangles.
+  mutable std::vector<std::pair<std::size_t, std::size_t>> _indexCounts;
   mutable GpuObject _vertexArray{GpuKind::VertexArray};
   mutable GpuObject _vertices{GpuKind::Buffer};
   mutable GpuObject _indices{GpuKind::Buffer};

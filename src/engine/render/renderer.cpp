@@ -52,7 +52,7 @@ void Renderer::OnCopied(const Component& source, const ObjectMap&) {
 }
 
 void Renderer::SubmitSubMeshes(DrawList& list, DrawItem item) const {
-  const std::size_t subMeshes = _mesh->Data().subMeshes.size();
+  const std::size_t subMeshes = _mesh->SubMeshCount();
   if (subMeshes == 0 || _materials.empty()) return;
   for (std::size_t pair = 0; pair < std::max(subMeshes, _materials.size()); ++pair) {
     item.material = _materials[std::min(pair, _materials.size() - 1)].get();

@@ -113,6 +113,34 @@ TEST_F(Drawing, AGarmentFollowsTheBodyAndIsLitAsARigidMeshIs) {
   EXPECT_LT(Seen({0.5f, 0, 0}).b, 220);
 }
 
+TEST_F(Drawing, SceneryLeavesItsTrianglesToTheDriverAndTheyComeBackWholeWhenAskedFor) {
+  MeshData data = Tile(0.5f);
+  data.colors.assign(data.positions.size(), Vec4(1, 0.5f, 0.25f, 1));
+  data.subMeshes.push_back({.indices = {0, 2, 1}, .material = "Second", .distant = {2, 1, 0}});
+  MeshRenderer& scenery = AddTile({0, 0, 0}, 0.5f, kRed);
+  scenery.SetMesh(std::make_shared<Mesh>(data));
+  MeshRenderer& edited = AddTile({0.8f, 0, 0}, 0.1f, kGreen);
+  edited.GetMesh()->Edit();
+
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(kRed));
+  EXPECT_FALSE(scenery.GetMesh()->KeepsData());
+  EXPECT_TRUE(edited.GetMesh()->KeepsData());
+  EXPECT_THAT(Seen({0.2f, 0, 0.2f}), Shows(kRed));
+
+  const MeshData& back = scenery.GetMesh()->Data();
+  EXPECT_TRUE(scenery.GetMesh()->KeepsData());
+  EXPECT_EQ(back.positions, data.positions);
+  EXPECT_EQ(back.normals, data.normals);
+  EXPECT_EQ(back.colors, data.colors);
+  ASSERT_EQ(back.subMeshes.size(), 2);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(back.subMeshes[i].indices, data.subMeshes[i].indices);
+    EXPECT_EQ(back.subMeshes[i].distant, data.subMeshes[i].distant);
+    EXPECT_EQ(back.subMeshes[i].material, data.subMeshes[i].material);
+  }
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(kRed));
+}
+
 TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
   camera.target = nullptr;
   AddTile({0, 0, 0.5f}, 0.3f, kRed);

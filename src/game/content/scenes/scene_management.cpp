@@ -1,6 +1,7 @@
 #include "game/content/scenes/scene_management.h"
 
 #include "engine/core/wall_clock.h"
+#include "engine/runtime/unused_memory.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/content_player.h"
@@ -77,16 +78,20 @@ class SceneSwitcher final : public engine::Component {
 
   engine::Routine SwitchRoutine(Destination destination) {
     co_await engine::Frames(kPauseFrames);
-    if (!_sceneBundle.empty()) AssetBundleLoader::UnloadSceneBundle(std::exchange(_sceneBundle, {}));
     engine::Scenes::Load("empty", nullptr);
-    co_await engine::Frames(1 + destination.framesWhileEmpty);
+    co_await engine::Frames(1);
+    engine::ReleaseUnusedMemory();  // What the old scene held, before the new one comes.
+    co_await engine::Frames(destination.framesWhileEmpty);
 
     _awaitedScene = SceneNameOf(destination);
     _destination = destination;
     if (!LogsMemory(destination))
       DebugLogManager::startLoadSceneLog(destination.scene ? destination.scene : _awaitedScene);
-    AssetBundleLoader::LoadSceneAsync(_awaitedScene,
-                                      Bind([this](std::string bundle) { _sceneBundle = std::move(bundle); }));
+    // Once the scene is made, its nodes hold what they use, and the bundle's unpacked files can go.
+    AssetBundleLoader::LoadSceneAsync(_awaitedScene, [](std::string bundle) {
+      AssetBundleLoader::UnloadSceneBundle(bundle);
+      engine::ReleaseUnusedMemory();
+    });
     if (LogsMemory(destination)) {
       for (int set = 0; set < 4; ++set) ToMemoryLog(false, set);
       DebugLogManager::startLoadSceneLog(destination.scene);
@@ -108,7 +113,6 @@ class SceneSwitcher final : public engine::Component {
     if (const char* controller = _destination.controller) engine::Node::Create(controller).Add(controller);
   }
 
-  std::string _sceneBundle;  ///< Of the open scene.
   std::string _awaitedScene;
   Destination _destination{};
 };
