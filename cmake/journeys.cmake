@@ -62,8 +62,9 @@ foreach(language en jp)
     string(REGEX REPLACE ",.*" "" journey ${entry})
     set_tests_properties(journey.${journey}.${language} PROPERTIES FIXTURES_REQUIRED ${journey}_home.${language})
   endforeach()
-  # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass.
-  # They start first, so that the rest of the suite runs beside them instead of after them.
-  set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 2400
+  # Thirty days of ten minutes' care: five hours of play, which take several minutes however fast the frames pass
+  # (about 14 on eight cores, and three times as long where many other programs share them). They start first, so that
+  # the rest of the suite runs beside them instead of after them.
+  set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 3600
                        COST 1000)
 endforeach()
