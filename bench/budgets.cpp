@@ -18,6 +18,7 @@
 #include "drawing.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "engine/render/frame.h"
@@ -193,7 +194,8 @@ void MeasureRecording(double withoutRecording) {
          Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3));
 }
 
-void MeasureRoomWithoutDrawing() {
+/// Ten seconds of the scene stepped without drawing, against real time; the room's heap allocations besides.
+void MeasureWithoutDrawing(const char* what, bool countsAllocations) {
   std::vector<double> allocations;
   const auto start = Clock::now();
   for (int frame = 0; frame < kStepOnlyFrames; ++frame) {
@@ -203,11 +205,14 @@ void MeasureRoomWithoutDrawing() {
   }
   const double speed = kStepOnlyFrames * engine::Time::kFrameSeconds / SecondsSince(start);
   const auto allocating = std::ranges::count_if(allocations, [](double count) { return count > 0; });
-  Report("room without drawing, against real time", Figure("%.0f x", speed), ">= 50 x", speed >= 50,
-         Figure("%.2f ms a frame", 1e3 * engine::Time::kFrameSeconds / speed));
   const double median = Median(allocations);
-  Report("room's median frame, heap allocations", Figure("%.0f", median), "0", median == 0,
-         Figure("%.0f of ", static_cast<double>(allocating)) + Figure("%.0f frames allocate", kStepOnlyFrames));
+  const std::string allocated =
+      Figure("%.0f of ", static_cast<double>(allocating)) + Figure("%.0f frames allocate", kStepOnlyFrames);
+  Report(what, Figure("%.0f x", speed), ">= 50 x", speed >= 50,
+         Figure("%.2f ms a frame", 1e3 * engine::Time::kFrameSeconds / speed) +
+             (countsAllocations ? "" : Figure(", a median of %.0f heap allocations; ", median) + allocated));
+  if (countsAllocations)
+    Report("room's median frame, heap allocations", Figure("%.0f", median), "0", median == 0, allocated);
 }
 
 /// The leash's own work in a frame of the walk, stepped where it hangs: its median over many frames.
@@ -425,7 +430,10 @@ bool WriteCatsHome(const std::string& program, const std::string& folder) {
 }  // namespace
 
 void RunBudgets(const std::string& program, const std::string& madeHome, const std::string& only) {
-  const auto wanted = [&](std::string_view name) { return name.find(only) != std::string_view::npos; };
+  const std::vector<std::string_view> words = engine::Split(only, ',');
+  const auto wanted = [&](std::string_view name) {
+    return std::ranges::any_of(words, [&](std::string_view word) { return engine::Contains(name, word); });
+  };
   std::string root = "/tmp/trellowin-budgets-XXXXXX";
   if (!mkdtemp(root.data())) return;
   const std::string home = madeHome.empty() ? root + "/home" : madeHome;
@@ -463,17 +471,21 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     double frameBudget = 0;    ///< Seconds, for a scene that must be drawn 60 times a second.
     bool isNewPlayer = false;  ///< Played from an empty data folder on the first morning, instead of in the home.
     bool isCatsHome = false;  ///< Played in a cat's home, which the kennel never makes: the journeys' set-up writes it.
+    const char* withoutDrawing = nullptr;  ///< The line of a scene that is also stepped without drawing.
   };
   constexpr double kSixtyASecond = 1.0 / 60;
   for (const Scene& scene :
-       {Scene{"room", "furnished room, dressed puppy, the menu", 12, kSixtyASecond},
+       {Scene{"room", "furnished room, dressed puppy, the menu", 12, kSixtyASecond, false, false,
+              "room without drawing, against real time"},
         Scene{"touch", "stroking close-up", 12, kSixtyASecond},
         Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 14},
         Scene{"kennel", "kennel", 16, kSixtyASecond}, Scene{"title", "a new player's title", 16, kSixtyASecond, true},
         Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
-        Scene{"walk", "walk: pet, leash, points, screen", 14},
+        Scene{"walk", "walk: pet, leash, points, screen", 14, 0, false, false,
+              "walk without drawing, against real time"},
         Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10},
-        Scene{"disc_competition", "disc competition: three dressed dogs, one in view, a disc, menu", 20},
+        Scene{"disc_competition", "disc competition: three dressed dogs, one in view, a disc, menu", 20, 0, false,
+              false, "disc competition without drawing"},
         Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 14},
         Scene{"feather", "feather play: room, cat close up, wand, menu", 20, 0, false, true}}) {
     if (!wanted(scene.script)) continue;
@@ -483,7 +495,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
       if (mark == "recording") return MeasureRecording(unrecordedFrame);
       MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
       if (std::string_view(scene.script) == "ar") unrecordedFrame = MedianFrame(kDrawnFrames);
-      if (std::string_view(scene.script) == "room") MeasureRoomWithoutDrawing();
+      if (scene.withoutDrawing) MeasureWithoutDrawing(scene.withoutDrawing, std::string_view(scene.script) == "room");
       if (std::string_view(scene.script) == "walk") MeasureRopeStep();
     };
     if (scene.isNewPlayer) {

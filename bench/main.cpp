@@ -12,7 +12,7 @@
 // bench --budgets-only   only the budgets
 // bench --no-budgets     only the benchmarks, which take Google Benchmark's options
 // bench --home DIR       plays the budgets' home into DIR, or uses the one that it holds
-// bench --only WORD      only the budgets whose scenes in bench/scenes have WORD in their names
+// bench --only WORD,...  only the budgets whose scenes in bench/scenes have one of the WORDs in their names
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // The game's processes are forked from this one.
   // The budgets were set on eight cores. More threads speed a full-screen quad up more than a scene, whose vertices
