@@ -152,11 +152,13 @@ class Node final : public Object {
   explicit Node(std::string name) : _name(std::move(name)) {}
 
   /// The interface looks its components up many times a frame. For a class that none derives from, the exact type
-  /// decides, which costs one comparison where a cast walks the whole family of the component.
+  /// decides, which costs one comparison where a cast walks the whole family of the component. The game is one program
+  /// with no libraries of its own loaded beside it, so each class has one `type_info`, and its address is the class:
+  /// `==` on two of them would compare their names letter by letter whenever they differ.
   template <class T>
   static T* As(Component* component) {
     if constexpr (std::is_final_v<T>) {
-      return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+      return component && &typeid(*component) == &typeid(T) ? static_cast<T*>(component) : nullptr;
     } else {
       return dynamic_cast<T*>(component);
     }

@@ -21,30 +21,42 @@ Node& World::NewDormantNode(std::string name) {
   return node;
 }
 
+// A virtual call to a hook that a class leaves as the component's own does nothing, and most components leave all
+// three: each phase calls only the components whose class gives its hook something to do. GCC names the function that a
+// virtual call on the object would reach.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
 void World::RunStarts() {
+  using Hook = void (*)(Component*);
   for (size_t i = 0; i < _unstarted.size(); ++i) {
     Component* component = _unstarted[i].Get();
     if (!component || !component->_awake || std::exchange(component->_started, true)) continue;
-    _started.emplace_back(component);
+    const auto enlist = [&](std::vector<Ref<Component>>& phase, Hook reached, Hook own) {
+      if (reached != own) phase.emplace_back(component);
+    };
+    enlist(_updated, Hook(component->*(&Component::Update)), Hook(&Component::Update));
+    enlist(_lateUpdated, Hook(component->*(&Component::LateUpdate)), Hook(&Component::LateUpdate));
+    enlist(_finalUpdated, Hook(component->*(&Component::FinalUpdate)), Hook(&Component::FinalUpdate));
     component->Start();
   }
   _unstarted.clear();
 }
+#pragma GCC diagnostic pop
 
 void World::RunUpdates() {
-  for (const Ref<Component>& component : _started) {
+  for (const Ref<Component>& component : _updated) {
     if (component && component->_awake) component->Update();
   }
 }
 
 void World::RunLateUpdates() {
-  for (const Ref<Component>& component : _started) {
+  for (const Ref<Component>& component : _lateUpdated) {
     if (component && component->_awake) component->LateUpdate();
   }
 }
 
 void World::RunFinalUpdates() {
-  for (const Ref<Component>& component : _started) {
+  for (const Ref<Component>& component : _finalUpdated) {
     if (component && component->_awake) component->FinalUpdate();
   }
 }
@@ -65,7 +77,9 @@ void World::FreeTheDead() {
   if (_dead.empty()) return;
   // A destructor may let go of a template, whose nodes then join the dead.
   while (!_dead.empty()) std::exchange(_dead, {});
-  std::erase_if(_started, [](const Ref<Component>& component) { return !component; });
+  for (auto* started : {&_updated, &_lateUpdated, &_finalUpdated}) {
+    std::erase_if(*started, [](const Ref<Component>& component) { return !component; });
+  }
 }
 
 void World::CloseScenes() { DestroyRoots(/*persistentToo=*/false); }

@@ -59,7 +59,8 @@ class World {
   std::vector<Node*> _dormantRoots;
 
   std::vector<Ref<Component>> _unstarted;
-  std::vector<Ref<Component>> _started;
+  /// The started components whose class has the phase's hook, in the order in which they started.
+  std::vector<Ref<Component>> _updated, _lateUpdated, _finalUpdated;
   RoutineScheduler _routines;
 
   std::vector<Doom> _doomed;
