@@ -7,6 +7,7 @@
 #include "game/ar/ui/ar_asset_ui.h"
 #include "game/care/voice/input/voice_input_manager.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
@@ -119,21 +120,20 @@ class VoiceRecognitionTest final : public DevScene {
   }
 
   void StartRecording() {
-    if (!_isInitialized || !_animal) return;
-    const auto screen =
-        AssetBundleLoader::LoadAsset<engine::Template>(CVoiceRecognition::kBundle, CVoiceRecognition::kAsset);
-    if (!screen) return;
-    engine::Node& copy = engine::Instantiate(*screen);
-    const auto training = copy.Get<CVoiceRecognition>();
-    if (!training) return engine::Destroy(copy);
-    Panel("").ShowBody(false);
-    LendBackKey(true);
-    const engine::Ref<engine::Node> made = &copy;
-    training->StartRecognization(_animal, UserData::GetInRoomAnimalData(), {}, Bind([this, made] {
-                                   if (made) engine::Destroy(*made);
-                                   Panel("").ShowBody(true);
-                                   LendBackKey(false);
-                                 }));
+    if (!_isInitialized || !_animal || std::exchange(_isOpeningTraining, true)) return;
+    OpenScreen<CVoiceRecognition>(
+        CVoiceRecognition::kBundle, CVoiceRecognition::kAsset, Bind([this](CVoiceRecognition* training) {
+          _isOpeningTraining = false;
+          if (!training) return;
+          Panel("").ShowBody(false);
+          LendBackKey(true);
+          const engine::Ref<engine::Node> made = training->GetNode();
+          training->StartRecognization(_animal, UserData::GetInRoomAnimalData(), {}, Bind([this, made] {
+                                         if (made) engine::Destroy(*made);
+                                         Panel("").ShowBody(true);
+                                         LendBackKey(false);
+                                       }));
+        }));
   }
 
   /// The camera mode's screen with only its microphone, the gauge under it, the wave and the count-down left on.
@@ -238,8 +238,9 @@ class VoiceRecognitionTest final : public DevScene {
   engine::Ref<engine::Node> _animal;
   bool _loaded = false;
   bool _isInitialized = false;
-  bool _isMatchingVoice = false;  ///< From the end of the count-down until the recording stops.
-  bool _isHearing = false;        ///< Until the recording has been heard.
+  bool _isOpeningTraining = false;  ///< From a press of the training button until its screen has loaded.
+  bool _isMatchingVoice = false;    ///< From the end of the count-down until the recording stops.
+  bool _isHearing = false;          ///< Until the recording has been heard.
   bool _awaitingAnswer = false;
   engine::Ref<engine::Node> _matchingCanvas;
   AR_Voice _matchingUI;

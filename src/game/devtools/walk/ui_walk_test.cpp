@@ -1,7 +1,6 @@
 #include "engine/platform/input.h"
-#include "engine/scene/template.h"
 #include "engine/ui/sprite_image.h"
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/download/download_controller.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/walk/hud/walk_button.h"
@@ -39,9 +38,12 @@ class UIWalkTest final : public DevScene {
   }
 
   void ShowScreen() {
-    const auto screen = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "WalkHUD");
+    OpenScreen<engine::Node>("walkway_manager", "WalkHUD", Bind(&UIWalkTest::OnScreenOpened), &GetNode());
+  }
+
+  void OnScreenOpened(engine::Node* screen) {
     if (!screen) return _state->SetText("The walk screen could not be loaded");
-    _walkController = engine::Instantiate(*screen, &GetNode()).GetInChildren<WalkController>();
+    _walkController = screen->GetInChildren<WalkController>();
     if (!_walkController) return;
     _walkController->Open();
     _walkController->SetWalkParameTargetRange(kTargetRange);

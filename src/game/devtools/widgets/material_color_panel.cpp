@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/renderer.h"
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/devtools/kit/dev_panel.h"
 #include "game/pet/body/animal_utils.h"
 
@@ -80,11 +79,10 @@ void ToggleMaterialColorPanel() {
     return;
   }
   if (std::exchange(requested, true)) return;
-  AssetBundleLoader::LoadAssetAsync<engine::Template>("debug_materialcolor_ui", "DebugMaterialColorUI",
-                                                      [](std::shared_ptr<engine::Template> panel) {
-                                                        requested = false;
-                                                        if (panel) shownPanel = &engine::Instantiate(*panel);
-                                                      });
+  OpenScreen<engine::Node>("debug_materialcolor_ui", "DebugMaterialColorUI", [](engine::Node* panel) {
+    requested = false;
+    shownPanel = panel;
+  });
 }
 
 }  // namespace game::devtools

@@ -223,9 +223,9 @@ class RoomFSM final : public FSM<RoomStates> {
   /// Food or water.
   void StartFeeding(EatFoodContainer& container);
   void InitThrowToy();
-  void OnFinishedThrowToy(NodeRef activity);
   void InitFeather();
-  void OnFinishedFeather(NodeRef activity);
+  /// Toy play or feather play has ended: its screen goes, the game saves and the menu comes back.
+  void OnFinishedPlay(NodeRef activity);
   // Voice training: room_fsm_training.cpp.
   void InitTraning();
 

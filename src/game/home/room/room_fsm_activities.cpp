@@ -37,18 +37,12 @@ void RoomFSM::InitThrowToy() {
   OpenScreen<EnjoyToyManager>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset, Bind([this](EnjoyToyManager& toys) {
                                 StopAnimalCamera();
                                 const NodeRef activity = toys.GetNode();
-                                toys.StartEnjoyToy(Bind([this, activity] { OnFinishedThrowToy(activity); }));
+                                toys.StartEnjoyToy(Bind([this, activity] { OnFinishedPlay(activity); }));
                                 for (int i = 0; i < std::ssize(_animals); ++i) {
                                   if (_animals[i]) toys.AddEnjoyToyAnimal(_animals[i], PetDataAt(i));
                                 }
                                 AnalyticsUtility::EventScreenVisitThrowToy();
                               }));
-}
-
-void RoomFSM::OnFinishedThrowToy(NodeRef activity) {
-  engine::Destroy(activity);
-  UserData::DoAutoSave();
-  ReturnToMenu();
 }
 
 void RoomFSM::InitFeather() {
@@ -57,12 +51,12 @@ void RoomFSM::InitFeather() {
                               IgnoreAlphaOff(_animalSelectIndex);  // The camera comes closer than the fade allows.
                               const NodeRef activity = feather.GetNode();
                               feather.StartFeatherToy(SelectedPet(), SelectedPetData(),
-                                                      Bind([this, activity] { OnFinishedFeather(activity); }));
+                                                      Bind([this, activity] { OnFinishedPlay(activity); }));
                               AnalyticsUtility::EventScreenVisitToyFeather();
                             }));
 }
 
-void RoomFSM::OnFinishedFeather(NodeRef activity) {
+void RoomFSM::OnFinishedPlay(NodeRef activity) {
   engine::Destroy(activity);
   UserData::DoAutoSave();
   ReturnToMenu();

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 
 namespace game {
 
@@ -22,18 +19,12 @@ class OutingController : public engine::Component {
   /// to load from the pet's record.
   static engine::Ref<engine::Node> TakeRoomPet(int place);
 
-  /// Makes the template `asset` of `bundle`, in a later frame, and hands over its `Manager`: null, and logged, where
-  /// the template is missing or has none, and the caller goes home.
+  /// Makes the template `asset` of `bundle`, in a later frame, as a screen opens (`OpenScreen`), and hands over its
+  /// `Manager`: null, and logged, where the template is missing or has none, and the caller goes home.
   template <class Manager>
   void MakeManager(const std::string& bundle, const std::string& asset,
                    engine::Callback<void(engine::Ref<Manager>)> made) {
-    AssetBundleLoader::LoadAssetAsync<engine::Template>(
-        bundle, asset, Bind([bundle, asset, made](std::shared_ptr<engine::Template> manager) {
-          const engine::Ref<Manager> found = manager ? engine::Instantiate(*manager).Get<Manager>() : nullptr;
-          if (!found)
-            engine::LogError("The template {0} of {1} has no manager to play; the pets go home", asset, bundle);
-          made(found);
-        }));
+    OpenScreen<Manager>(bundle, asset, Bind([made](Manager* manager) { made(engine::Ref<Manager>(manager)); }));
   }
 
   /// Puts `pets` back to rest, opens the room and saves. Only the first call counts: a play mode may end both by its
