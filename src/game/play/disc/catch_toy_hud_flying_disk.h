@@ -35,8 +35,6 @@ class CatchToyHUD_FlyingDisk : public CatchToyHUD {
   bool IsGame() const { return _isGame; }
   /// The time is up: an open quit question closes, as declined unless yes was pressed in it.
   void CallTimeLimit();
-  bool IsManualQuitSelecting() const { return _isManualQuitSelecting; }
-  engine::Ref<DiscMenuController> GetDiscController() const { return _discController; }
 
  protected:
   engine::Routine OnFinishCatchToyHUD(FinishCallback finish) override;

@@ -71,7 +71,6 @@ class DiscMenuController : public ThrowMenu<DiscIconParam, CatchToyPlayer_Flying
   void InitTopState();
   void InitThrowState() override;
   bool IsGame() const { return _isGame; }
-  int DiscClass() const { return _discClass; }
 
   static std::string DistanceText(float metres);
   static std::string TimerText(float seconds);

@@ -60,7 +60,6 @@ class FlyingDiskManager final : public engine::Component {
   void AddFlyingDiskAnimal(const CatchToyAnimalData& animal, AddedNotify onAdded = {});
   void AddFlyingDiskAnimal(const std::vector<CatchToyAnimalData>& animals, AddedNotify onAdded = {});
   int GetAnimalCount() const { return static_cast<int>(_toyAnimals.size()); }
-  const std::vector<engine::Ref<engine::Node>>& Animals() const { return _toyAnimals; }
   void SetEnemyParameter(std::shared_ptr<const DiscGameDogsParam> record, int level);
   void SetGameDiskIds(std::vector<int> ids) { _gameLotteryDiskIds = std::move(ids); }
   int GetDefaultGameDiskID() const { return _gameLotteryDiskIds.empty() ? 0 : _gameLotteryDiskIds.front(); }
@@ -78,7 +77,6 @@ class FlyingDiskManager final : public engine::Component {
   bool IsResetLocation() const { return _isResetLocation; }
   bool IsTimeLimit() const { return _timeLimit; }
   engine::Ref<CatchToyHUD> ToyHUD() const { return _toyHUD; }
-  engine::Ref<CatchToyAnimal_FlyingDisk> CurrentAnimal() const { return _currentAnimal; }
   /// End of the competition: the dog sits where it began and the camera looks at it from `cameraPosition` (scaled).
   void SetGameReward(engine::Vec3 cameraPosition, engine::Quat cameraRotation);
   void PlayResultReward(int rank, engine::Ref<engine::Node> trophy);

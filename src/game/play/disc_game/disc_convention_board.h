@@ -44,8 +44,6 @@ class DiscConventionBoard final : public engine::Component {
   /// The cards come in once the count-down has ended.
   void ShowCards();
 
-  const std::string& RewardName() const { return _rewardName; }
-
  private:
   void Start() override;
   void CheckRank();

@@ -29,8 +29,6 @@ class PetInfoPoint final : public engine::Component {
   void HideRank(bool hide);
 
   int Point() const { return _point; }
-  void SetPointValue(int point) { _point = point; }
-  int DispRank() const { return _dispRank; }
 
  private:
   void Start() override;

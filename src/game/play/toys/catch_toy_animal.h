@@ -43,7 +43,6 @@ class CatchToyAnimal : public AnimalMoveCommon {
   int InfoID() const { return _infoID; }
   bool IsReadyCatch() const { return _isReadyCatch; }
   engine::Ref<CatchObjectToy> FollowToy() const { return _followToy; }
-  const PetData& AnimalData() const { return _animalDataAccessor; }
 
   bool IsSuddenLeave() const override { return !_isTired && !_isIdleAction; }
 

@@ -76,10 +76,8 @@ class CatchToyCamera : public engine::Component {
   /// The turn buttons: left held, right held.
   void SetTurnLeft(bool held) { _camRotCtrl.first = held; }
   void SetTurnRight(bool held) { _camRotCtrl.second = held; }
-  bool IsFocusAnimalCamera() const { return _isFocusAnimalCamera; }
   void ClearFocusAnimalCamera() { _isFocusAnimalCamera = false; }
   engine::Vec3 ThrowViewPosition() const { return _reverseCameraPosition; }
-  engine::Quat ThrowViewRotation() const { return _reverseCameraRotation; }
   float ThrowDirection() const { return _throwDirection.y; }
 
  protected:

@@ -26,7 +26,6 @@ class CatchToyHand final : public engine::Component {
   void OnStroke(ContinueQuestion question);
   void SetHandForm(float roll);
   void CallStrokeSound();
-  bool IsStroking() const { return static_cast<bool>(_strokeRoutine) && _strokeRoutine.IsRunning(); }
 
  private:
   void Start() override;

@@ -70,8 +70,6 @@ class CatchToyHUD : public engine::Component {
   virtual void SetCatchedDistance(float, CatchObjectToy::RESULTTYPE, bool) {}
   virtual void ChangeCameraMode(bool fixed);
 
-  int CurrentPetInfo() const { return _currentIndex; }
-
  protected:
   void Update() override { CreateUITemplateInstance(); }
   void OnEnable() override;

@@ -81,7 +81,6 @@ class CatchToyPlayer : public engine::Component {
 
   engine::Ref<CatchObjectToy> CurrentToy() const { return _currentToy; }
   engine::Ref<engine::Node> HandLocation() const { return _throwIdleLocation; }
-  bool IsThrowStandby() const { return _throwStandby; }
   float ThrowRangeNow() const { return _throwRange; }
 
  protected:
