@@ -60,7 +60,8 @@ class WalkOut : public PetTest, public engine::Object {
 
   /// Goes out, and waits until the pet walks.
   void GoOut() {
-    const auto manager = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "WalkwayManager");
+    const auto manager =
+        AssetBundleLoader::LoadAsset<engine::Template>(WalkwayManager::kBundle, WalkwayManager::kAsset);
     ASSERT_TRUE(manager);
     _walk = engine::Instantiate(*manager).Get<WalkwayManager>();
     _walk->StartWalkway(_pet, nullptr, "walkwaypoint_park", -1, -1, Bind([this] { ++_homes; }));
@@ -183,7 +184,7 @@ TEST_F(WalkOut, AWalkThatCannotBeginGoesBackToTheRoomWithThePetsMind) {
   int errors = 0;
   const engine::LogTap tap(
       [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
-  const auto manager = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "WalkwayManager");
+  const auto manager = AssetBundleLoader::LoadAsset<engine::Template>(WalkwayManager::kBundle, WalkwayManager::kAsset);
   _walk = engine::Instantiate(*manager).Get<WalkwayManager>();
   _walk->StartWalkway(_pet, nullptr, "walkwaypoint_park", -1, -1,
                       Bind([this] { ++_homes; }));  // The scene has no route.

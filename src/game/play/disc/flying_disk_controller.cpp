@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/foundation/sound/audio.h"
 #include "game/play/disc/catch_toy_animal_flying_disk.h"
 #include "game/play/disc/flying_disk_manager.h"
@@ -45,11 +46,11 @@ void FlyingDiskController::OnAnimalsLoaded() {
 }
 
 void FlyingDiskController::StartFlyingDisk() {
-  MakeManager<FlyingDiskManager>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset,
-                                 Bind(&FlyingDiskController::OnManagerMade));
+  OpenScreen<FlyingDiskManager>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset,
+                                Bind(&FlyingDiskController::OnManagerMade));
 }
 
-void FlyingDiskController::OnManagerMade(engine::Ref<FlyingDiskManager> manager) {
+void FlyingDiskController::OnManagerMade(FlyingDiskManager* manager) {
   Audio::PlayBGM(Audio::BGM().disc, true);
   _manager = manager;
   if (!_manager) return QuitFlyingDiskController();

@@ -23,7 +23,7 @@ class FlyingDiskController final : public OutingController {
  private:
   void Start() override;
   void OnAnimalsLoaded();
-  void OnManagerMade(engine::Ref<FlyingDiskManager> manager);
+  void OnManagerMade(FlyingDiskManager* manager);
   void OnAdded(engine::Ref<engine::Node> pet);
 
   std::vector<engine::Ref<engine::Node>> _animals;

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/master/master.h"
 #include "game/content/params/disc_params.h"
 #include "game/content/scenes/scene_management.h"
@@ -67,11 +68,11 @@ void FlyingDiskGameController::StartFlyingDiskGame(int roomIndex, int gameClass)
   _roomIndex = roomIndex;
   _gameClass = gameClass;
   Audio::StopBGM();
-  MakeManager<FlyingDiskGameManager>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset,
-                                     Bind(&FlyingDiskGameController::OnManagerMade));
+  OpenScreen<FlyingDiskGameManager>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset,
+                                    Bind(&FlyingDiskGameController::OnManagerMade));
 }
 
-void FlyingDiskGameController::OnManagerMade(engine::Ref<FlyingDiskGameManager> manager) {
+void FlyingDiskGameController::OnManagerMade(FlyingDiskGameManager* manager) {
   _manager = manager;
   if (!_manager) return QuitFlyingDiskGameController();
   std::vector<CatchToyAnimalData> rivals;

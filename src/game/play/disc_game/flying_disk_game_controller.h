@@ -24,7 +24,7 @@ class FlyingDiskGameController final : public OutingController {
  private:
   void Start() override;
   void OnDogsLoaded(std::vector<engine::Ref<engine::Node>> dogs);
-  void OnManagerMade(engine::Ref<FlyingDiskGameManager> manager);
+  void OnManagerMade(FlyingDiskGameManager* manager);
 
   engine::Ref<engine::Node> _animal;
   std::array<engine::Ref<engine::Node>, 2> _enemyAnimals;  ///< The weak rival, then the strong one.

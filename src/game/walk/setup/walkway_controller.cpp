@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/sound/audio.h"
 #include "game/pet/body/animal_utils.h"
@@ -40,10 +41,10 @@ void WalkwayController::OnAnimalLoaded() {
 
 void WalkwayController::StartWalkway(int roomIndex) {
   _roomIndex = roomIndex;
-  MakeManager<WalkwayManager>("walkway_manager", "WalkwayManager", Bind(&WalkwayController::OnManagerMade));
+  OpenScreen<WalkwayManager>(WalkwayManager::kBundle, WalkwayManager::kAsset, Bind(&WalkwayController::OnManagerMade));
 }
 
-void WalkwayController::OnManagerMade(engine::Ref<WalkwayManager> walk) {
+void WalkwayController::OnManagerMade(WalkwayManager* walk) {
   if (walk) {
     walk->StartWalkway(_animal, UserData::GetInRoomAnimalData(_roomIndex), "", -1, -1,
                        Bind(&WalkwayController::QuitWalkwayController));

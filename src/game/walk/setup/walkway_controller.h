@@ -19,7 +19,7 @@ class WalkwayController final : public OutingController {
  private:
   void Start() override;
   void OnAnimalLoaded();
-  void OnManagerMade(engine::Ref<WalkwayManager> walk);
+  void OnManagerMade(WalkwayManager* walk);
 
   engine::Ref<engine::Node> _animal;
   int _roomIndex = 0;

@@ -29,6 +29,9 @@ class WalkwayRouteManager;
 /// tutorial and the start dialog, and asks at the end whether to go home.
 class WalkwayManager final : public engine::Component {
  public:
+  static constexpr char kBundle[] = "walkway_manager";
+  static constexpr char kAsset[] = "WalkwayManager";
+
   using PetData = std::shared_ptr<AnimalDataAccessor>;
 
   void Declare(engine::Fields& fields) override;
