@@ -28,6 +28,32 @@ float BlendSpeed(Stance from, Stance to) {
   return 10;
 }
 
+/// The rig's way from where it stood to a goal that may move on: `speed` of the way a second, then on the goal.
+class Glide {
+ public:
+  Glide(const engine::Node& rig, float speed)
+      : _fromPosition(rig.Position()), _fromRotation(rig.Rotation()), _speed(speed) {}
+
+  bool Arrived() const { return _done >= 1; }
+
+  void Step(engine::Node& rig, engine::Vec3 goal, engine::Quat goalRotation) {
+    if (Arrived()) {
+      rig.SetPosition(goal);
+      rig.SetRotation(goalRotation);
+      return;
+    }
+    _done = std::min(_done + _speed * engine::Time::Delta(), 1.0f);
+    rig.SetPosition(_fromPosition + (goal - _fromPosition) * _done);
+    rig.SetRotation(engine::Lerp(_fromRotation, goalRotation, _done));
+  }
+
+ private:
+  engine::Vec3 _fromPosition;
+  engine::Quat _fromRotation;
+  float _speed;
+  float _done = 0;
+};
+
 }  // namespace
 
 void CatToyFeatherCamera::Declare(engine::Fields& fields) {
@@ -137,10 +163,8 @@ engine::Routine CatToyFeatherCamera::OnApproachCamera(engine::Vec3 target) {
   if (!_targetAnimal || !_mainCameraParent) co_return;
   engine::Node& rig = *_mainCameraParent;
   const engine::Ref<engine::Node> spine = _targetAnimal->Search("Spine3");
-  engine::Vec3 startPosition = rig.Position();
-  engine::Quat startRotation = rig.Rotation();
+  Glide glide(rig, 2);
   engine::Vec3 lastTarget = target;
-  float lerp = 0, speed = 2;
   const float s = PetScale();
   const float height = s * StandbyPosition.y;
   const float range = s * std::abs(StandbyPosition.z);
@@ -148,23 +172,10 @@ engine::Routine CatToyFeatherCamera::OnApproachCamera(engine::Vec3 target) {
   while (_targetAnimal) {
     const engine::Vec3 pet = _targetAnimal->Position();
     target.y = pet.y + height;
-    if (lerp >= 1 && glm::length(target - lastTarget) > kFollowTolerance) {
-      lerp = 0;
-      speed = 10;
-      startPosition = rig.Position();
-      startRotation = rig.Rotation();
-    }
+    if (glide.Arrived() && glm::length(target - lastTarget) > kFollowTolerance) glide = Glide(rig, 10);
     lastTarget = target;
     const engine::Vec3 lookAt = spine ? spine->Position() : pet;
-    const engine::Quat looking = engine::LookRotation(lookAt - target);
-    if (lerp < 1) {
-      lerp = std::min(lerp + speed * engine::Time::Delta(), 1.0f);
-      rig.SetPosition(startPosition + (target - startPosition) * lerp);
-      rig.SetRotation(engine::Lerp(startRotation, looking, lerp));
-    } else {
-      rig.SetPosition(target);
-      rig.SetRotation(looking);
-    }
+    glide.Step(rig, target, engine::LookRotation(lookAt - target));
 
     const engine::Vec3 forward = engine::Normalized(engine::Flat(_targetAnimal->Forward()));
     const engine::Vec3 d = engine::Flat(target - pet);
@@ -193,17 +204,13 @@ engine::Routine CatToyFeatherCamera::OnFeatherCamera() {
   if (!_mainCameraParent) co_return;
   engine::Node& rig = *_mainCameraParent;
   _cameraStance = _nextStance = Stance::STANCE_STANDBY;
-  engine::Vec3 startPosition = rig.Position();
-  engine::Quat startRotation = rig.Rotation();
+  Glide glide(rig, 2);
   engine::Vec3 movePosition = StandbyPosition;
   engine::Quat moveRotation = engine::Euler(StandbyRotation);
   const engine::Quat mirror = engine::Euler(0, 180, 0);
-  float lerp = 0, speed = 2;
   while (_targetAnimal) {
     if (_nextStance != _cameraStance) {
-      startPosition = rig.Position();
-      startRotation = rig.Rotation();
-      speed = BlendSpeed(_cameraStance, _nextStance);
+      glide = Glide(rig, BlendSpeed(_cameraStance, _nextStance));
       switch (_nextStance) {
         case Stance::STANCE_STANDBY:
           movePosition = StandbyPosition;
@@ -219,22 +226,12 @@ engine::Routine CatToyFeatherCamera::OnFeatherCamera() {
           break;
       }
       _cameraStance = _nextStance;
-      lerp = 0;
     }
     if (_cameraStance == Stance::STANCE_TEMPT) {
       movePosition = TemptPosition + (AvoidancePosition - TemptPosition) * engine::Clamp01(_temptValue / 100);
     }
     const engine::Quat q = mirror * _targetAnimal->Rotation();
-    const engine::Vec3 goalPosition = _targetAnimal->Position() + (q * movePosition) * PetScale();
-    const engine::Quat goalRotation = q * moveRotation;
-    if (lerp < 1) {
-      lerp = std::min(lerp + speed * engine::Time::Delta(), 1.0f);
-      rig.SetPosition(startPosition + (goalPosition - startPosition) * lerp);
-      rig.SetRotation(engine::Lerp(startRotation, goalRotation, lerp));
-    } else {
-      rig.SetPosition(goalPosition);
-      rig.SetRotation(goalRotation);
-    }
+    glide.Step(rig, _targetAnimal->Position() + (q * movePosition) * PetScale(), q * moveRotation);
     co_await engine::NextFrame();
   }
 }
