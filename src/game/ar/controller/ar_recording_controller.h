@@ -110,6 +110,8 @@ class ARRecordingController final : public engine::Component {
   void onPhotoButton();
   void onRecordingButton();
   void onPhotoFinished(bool success, engine::Callback<void(bool)> saveDecision);
+  /// While a video runs, the size and the way back are locked and the record mark is hidden.
+  void ShowRecording(bool recording);
   void onVideoFinished(bool success, engine::Callback<void(bool)> saveDecision);
   void openPopup(bool success, engine::Callback<void(bool)> saveDecision);
   void closePopup(bool isEnter);

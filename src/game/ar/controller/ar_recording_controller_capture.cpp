@@ -51,24 +51,26 @@ void ARRecordingController::onRecordingButton() {
   AskForAlbum(Bind([this] {
                 if (!recorder->StartCamera(Bind(&ARRecordingController::onVideoFinished))) return;
                 Audio::PlaySE(Audio::SystemSE().snd_se_0036);
-                AR_RecordingSet& shown = ARAsset->recording;
-                shown.isRecording = true;
-                ARAsset->SizeDropdown->SetInteractable(false);
-                ARAsset->backButton->GetNode().SetActive(false);
-                RemoveBackKey();
-                shown.recordingImage->SetActive(false);
+                ShowRecording(true);
               }),
               Bind([this] { isLock = false; }));
 }
 
+void ARRecordingController::ShowRecording(bool recording) {
+  ARAsset->recording.isRecording = recording;
+  ARAsset->SizeDropdown->SetInteractable(!recording);
+  ARAsset->backButton->GetNode().SetActive(!recording);
+  if (recording) {
+    RemoveBackKey();
+  } else {
+    AddBackKey();
+  }
+  ARAsset->recording.recordingImage->SetActive(!recording);
+}
+
 void ARRecordingController::onVideoFinished(bool success, engine::Callback<void(bool)> saveDecision) {
   isLock = true;
-  AR_RecordingSet& recording = ARAsset->recording;
-  recording.isRecording = false;
-  ARAsset->SizeDropdown->SetInteractable(true);
-  ARAsset->backButton->GetNode().SetActive(true);
-  AddBackKey();
-  recording.recordingImage->SetActive(true);
+  ShowRecording(false);
   openPopup(success, std::move(saveDecision));
   if (!success) isLock = false;
 }
