@@ -1,6 +1,7 @@
 #include "game/devtools/transfer/save_data_migration_sample_scene.h"
 
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/platform/crypto.h"
 
 namespace game::devtools {
@@ -24,26 +25,22 @@ void SaveDataMigrationSampleScene::OnCreate() {
   DevPanel& panel = Panel("Transfer test");
   panel.NextRow();
   panel.Button("Generate", Bind(&SaveDataMigrationSampleScene::Generate), 340);
-  m_UploadButton = &panel.Button("Upload", Bind([this] {
-                                   engine::LogInfo("upload start");
-                                   StartRoutine(UploadRoutine());
-                                 }),
-                                 340);
-  m_InquireButton = &panel.Button("Inquire", Bind([this] {
-                                    engine::LogInfo("inquire start");
-                                    StartRoutine(InquireRoutine());
-                                  }),
-                                  340);
-  m_DownloadButton = &panel.Button("Download", Bind([this] {
-                                     engine::LogInfo("download start");
-                                     StartRoutine(DownloadRoutine());
-                                   }),
-                                   340);
-  m_CompleteButton = &panel.Button("Complete", Bind([this] {
-                                     engine::LogInfo("complete start");
-                                     StartRoutine(CompleteRoutine());
-                                   }),
-                                   340);
+  using Scene = SaveDataMigrationSampleScene;
+  const struct {
+    std::string_view caption;
+    engine::Routine (Scene::*run)();
+    engine::Ref<engine::Button> Scene::*button;
+  } steps[] = {{"Upload", &Scene::UploadRoutine, &Scene::m_UploadButton},
+               {"Inquire", &Scene::InquireRoutine, &Scene::m_InquireButton},
+               {"Download", &Scene::DownloadRoutine, &Scene::m_DownloadButton},
+               {"Complete", &Scene::CompleteRoutine, &Scene::m_CompleteButton}};
+  for (const auto& step : steps) {
+    this->*step.button = &panel.Button(step.caption, Bind([this, step] {
+                                         engine::LogInfo("{0} start", engine::ToLower(step.caption));
+                                         StartRoutine((this->*step.run)());
+                                       }),
+                                       340);
+  }
   panel.NextRow();
   m_StatusText = &panel.Block(5);
   for (const auto& button : {m_UploadButton, m_InquireButton, m_DownloadButton, m_CompleteButton}) {
