@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "engine/core/format.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -123,9 +122,7 @@ class DiscRounds : public testing::TestWithParam<int>, protected CompetitionFiel
       lane.dog = dogs[i];
       lane.name = records[i]->name;
       // As the competition draws them: the first dog is the weak rival, the others strong.
-      const int level = i == 0 ? engine::Random::Range(row->weakMin, row->weakMax + 1) - 1
-                               : engine::Random::Range(row->strongMin, row->strongMax + 1) - 1;
-      lane.manager->SetEnemyParameter(records[i], level);
+      lane.manager->SetEnemyParameter(records[i], FlyingDiskGameManager::LotteryRivalLevel(gameClass, i));
       lane.manager->SetResetLocationMode(false);
       lane.manager->SetGameDiskIds(discs);
       lane.manager->StartFlyingDisk(true, engine::Unowned([](FlyingDiskManager&, int) {}),

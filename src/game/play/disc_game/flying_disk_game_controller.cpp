@@ -1,11 +1,9 @@
 #include "game/play/disc_game/flying_disk_game_controller.h"
 
-#include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/bundles/open_screen.h"
 #include "game/content/master/master.h"
-#include "game/content/params/disc_params.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/sound/audio.h"
 #include "game/pet/dress/dressed_loader.h"
@@ -47,10 +45,8 @@ void FlyingDiskGameController::ReadyDiskGame() {
   _enemyParams = {rivals.weak, rivals.strong};
   for (const auto& rival : _enemyParams) requests.push_back(DressedRival(*rival));
 
-  // The level drawn counts from 1; the catcher's table counts from 0.
-  if (const DiscGameParam* row = FlyingDiskGameManager::ClassParam(_gameClass)) {
-    _enemyLevels[0] = engine::Random::Range(row->weakMin, row->weakMax + 1) - 1;
-    _enemyLevels[1] = engine::Random::Range(row->strongMin, row->strongMax + 1) - 1;
+  for (int slot = 0; slot < std::ssize(_enemyLevels); ++slot) {
+    _enemyLevels[slot] = FlyingDiskGameManager::LotteryRivalLevel(_gameClass, slot);
   }
   AnimalUtils::DressedLoader().Load(std::move(requests), Bind(&FlyingDiskGameController::OnDogsLoaded));
 }

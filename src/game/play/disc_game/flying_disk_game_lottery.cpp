@@ -1,4 +1,4 @@
-// The draw of the competition's two rivals, and the class's settings row.
+// The draw of the competition's two rivals and their levels, and the class's settings row.
 
 #include <algorithm>
 #include <limits>
@@ -44,6 +44,14 @@ const DiscGameParam* FlyingDiskGameManager::ClassParam(int gameClass) {
   const auto& rows = GameParam::DiscGameParam();
   const auto row = std::ranges::find(rows, lv, &DiscGameParam::lv);
   return row == rows.end() ? nullptr : &*row;
+}
+
+int FlyingDiskGameManager::LotteryRivalLevel(int gameClass, int slot) {
+  const DiscGameParam* row = ClassParam(gameClass);
+  if (!row) return 0;
+  // The settings' levels count from 1.
+  return slot == 0 ? engine::Random::Range(row->weakMin, row->weakMax + 1) - 1
+                   : engine::Random::Range(row->strongMin, row->strongMax + 1) - 1;
 }
 
 int FlyingDiskGameManager::RankOf(const std::vector<int>& totals) {

@@ -65,6 +65,9 @@ class FlyingDiskGameManager final : public engine::Component, public FlyingDiskG
   static Rivals LotteryEnemyDogs(int gameClass);
   /// The first row of the class's competition settings; classes outside 1 to 4 take the row of class 0.
   static const DiscGameParam* ClassParam(int gameClass);
+  /// A disc level drawn from the class's bounds for the rival in `slot`: slot 0 is the weak rival, any other a strong
+  /// one. It counts from 0, as the catcher's table does; 0 when the class has no settings.
+  static int LotteryRivalLevel(int gameClass, int slot);
 
   Command& GameCommand() override { return _command; }
   /// The rank of the player's slot 0 among the totals: the rivals with strictly more points.
