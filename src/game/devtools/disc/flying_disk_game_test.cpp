@@ -1,10 +1,7 @@
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/download/download_controller.h"
-#include "game/content/params/disc_params.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
@@ -56,10 +53,8 @@ class FlyingDiskGameTest final : public DevScene {
       co_return _state->SetText("The class has no two rivals");
     }
     _enemyParams = {rivals.weak, rivals.strong};
-    // The level drawn counts from 1; the catcher's table counts from 0.
-    if (const DiscGameParam* row = FlyingDiskGameManager::ClassParam(GameClass)) {
-      _enemyDiskLevels[0] = engine::Random::Range(row->weakMin, row->weakMax + 1) - 1;
-      _enemyDiskLevels[1] = engine::Random::Range(row->strongMin, row->strongMax + 1) - 1;
+    for (int slot = 0; slot < kRivals; ++slot) {
+      _enemyDiskLevels[slot] = FlyingDiskGameManager::LotteryRivalLevel(GameClass, slot);
     }
     _state->SetText("Loading the three dogs");
     AnimalUtils::DressedLoader().Load(
@@ -71,29 +66,25 @@ class FlyingDiskGameTest final : public DevScene {
           for (const auto& dog : dogs) dog->SetParent(&GetNode());
           MyAnimal = dogs[0];
           _enemyAnimals = {dogs[1], dogs[2]};
-          StartRoutine(Competition());
+          Competition();
         }));
   }
 
-  engine::Routine Competition() {
-    co_await engine::NextFrame();
-    const auto manager =
-        AssetBundleLoader::LoadAsset<engine::Template>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset);
-    engine::Node* made = manager ? &engine::Instantiate(*manager) : nullptr;
-    _manager = made ? made->Get<FlyingDiskGameManager>() : nullptr;
-    if (!_manager) {
-      if (made) engine::Destroy(*made);
-      _state->SetText("Waiting for the competition's template");
-      StartRoutine(Competition());
-      co_return;
-    }
+  void Competition() {
+    OpenScreen<FlyingDiskGameManager>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset,
+                                      Bind(&FlyingDiskGameTest::OnManagerMade));
+  }
+
+  void OnManagerMade(FlyingDiskGameManager* manager) {
+    _manager = manager;
+    if (!_manager) return _state->SetText("The competition's template is missing");
     std::vector<CatchToyAnimalData> rivals;
     for (const auto& rival : _enemyAnimals) rivals.emplace_back(rival, nullptr);
     _manager->SetFlyingDiskAnimal(CatchToyAnimalData(MyAnimal, _record), rivals);
     for (int i = 0; i < kRivals; ++i) _manager->SetEnemyParameter(i, _enemyParams[i], _enemyDiskLevels[i]);
     _manager->StartFlyingDiskGame(GameClass, Bind([this] {
                                     if (_manager) engine::Destroy(_manager->GetNode());
-                                    StartRoutine(Competition());
+                                    Competition();
                                   }));
     _state->SetText(engine::Format("Competition {0} of class {1}: rivals at levels {2} and {3}", ++_rounds, GameClass,
                                    _enemyDiskLevels[0], _enemyDiskLevels[1]));

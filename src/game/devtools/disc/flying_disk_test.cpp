@@ -1,7 +1,6 @@
 #include "engine/render/camera.h"
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/content/download/download_controller.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
@@ -63,26 +62,22 @@ class FlyingDiskTest final : public DevScene {
                                   dog->SetParent(&GetNode());
                                   TargetAnimals.push_back(dog);
                                 }
-                                StartRoutine(FreePlay());
+                                FreePlay();
                               }));
   }
 
-  engine::Routine FreePlay() {
-    co_await engine::NextFrame();
-    const auto manager =
-        AssetBundleLoader::LoadAsset<engine::Template>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset);
-    engine::Node* made = manager ? &engine::Instantiate(*manager) : nullptr;
-    _manager = made ? made->Get<FlyingDiskManager>() : nullptr;
-    if (!_manager) {
-      if (made) engine::Destroy(*made);
-      _state->SetText("Waiting for the disc play's template");
-      StartRoutine(FreePlay());
-      co_return;
-    }
+  void FreePlay() {
+    OpenScreen<FlyingDiskManager>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset,
+                                  Bind(&FlyingDiskTest::OnManagerMade));
+  }
+
+  void OnManagerMade(FlyingDiskManager* manager) {
+    _manager = manager;
+    if (!_manager) return _state->SetText("The disc play's template is missing");
     _manager->SetResetLocationMode(IsResetLocationMode);
     _manager->StartFlyingDisk(false, Bind([this](FlyingDiskManager& ended) {
                                 engine::Destroy(ended.GetNode());
-                                StartRoutine(FreePlay());
+                                FreePlay();
                               }));
     const std::vector<int> ids = UserData::GetInRoomAnimalIds();
     std::vector<CatchToyAnimalData> catchers;
