@@ -116,25 +116,22 @@ engine::Routine CatToyFeather::OnWaitApproach() {
     co_await closed;
     if (OnTutorialFinish) OnTutorialFinish();
   }
-  co_await OnInitializeFeatherSelect();
+  co_await OnFeatherSelect(/*opening=*/true);
 }
 
-engine::Routine CatToyFeather::OnInitializeFeatherSelect() {
-  while (!_initialized) co_await engine::NextFrame();
-  co_await engine::NextFrame();
-  if (_featherHUD) {
-    const Report finished;
-    _featherHUD->InitializeToySelect(Bind(&CatToyFeather::RestartFeatherCreation), finished.Sender());
-    co_await finished;
+engine::Routine CatToyFeather::OnFeatherSelect(bool opening) {
+  if (opening) {
+    while (!_initialized) co_await engine::NextFrame();
+    co_await engine::NextFrame();
   }
-  while (_createFeatherRoutine) co_await engine::NextFrame();
-  StartRoutine(OnTemptAnimal());
-}
-
-engine::Routine CatToyFeather::OnFeatherSelect() {
   if (_featherHUD) {
     const Report finished;
-    _featherHUD->SelectFeatherToy(Bind(&CatToyFeather::RestartFeatherCreation), finished.Sender());
+    const CatToyFeatherHUD::SelectCallback change = Bind(&CatToyFeather::RestartFeatherCreation);
+    if (opening) {
+      _featherHUD->InitializeToySelect(change, finished.Sender());
+    } else {
+      _featherHUD->SelectFeatherToy(change, finished.Sender());
+    }
     co_await finished;
   }
   while (_createFeatherRoutine) co_await engine::NextFrame();

@@ -73,8 +73,9 @@ class CatToyFeather final : public engine::Component {
 
   engine::Routine OnStartFeatherToy();
   engine::Routine OnWaitApproach();
-  engine::Routine OnInitializeFeatherSelect();
-  engine::Routine OnFeatherSelect();
+  /// The choice of a wand, then the temptation with it. At the opening the menu's selection is taken as it stands;
+  /// later the player chooses in the item window.
+  engine::Routine OnFeatherSelect(bool opening);
   void RestartFeatherCreation(int toyId);
   engine::Routine CreateNewCatToyFeather(int toyId);
   engine::Routine LoadAssetBundle(int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded);
