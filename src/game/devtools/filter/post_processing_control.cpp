@@ -164,13 +164,6 @@ void PostProcessingControlParam::Init() {
 
 std::span<const PostProcessingControl::Named> PostProcessingControl::Operations() { return kOperations; }
 
-const PostProcessingControl::Operation* PostProcessingControl::Find(std::string_view name) {
-  for (const Named& named : kOperations) {
-    if (named.name == name) return &named.operation;
-  }
-  return nullptr;
-}
-
 std::string_view PostProcessingControl::DrawnNote() {
   return "Drawn: multisampling only. Kept, not drawn: bloom, grading, exposure, depth of field, occlusion, FXAA, "
          "SMAA, TAA";

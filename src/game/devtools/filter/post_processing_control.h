@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <span>
 #include <string_view>
 
 #include "game/devtools/filter/post_processing_profile.h"
+#include "game/devtools/kit/field_operations.h"
 
 namespace game::devtools {
 
@@ -42,18 +42,11 @@ struct PostProcessingControlParam {
 
 /// Applies one field of a new record to the scene's first volume or layer, looked up by name: `OnChanged_` and the
 /// field's name. A switch of an effect that the profile lacks adds it with its defaults instead.
-class PostProcessingControl {
+class PostProcessingControl : public FieldOperations<PostProcessingControlParam> {
  public:
-  using Operation = std::function<void(const PostProcessingControlParam& old, const PostProcessingControlParam& now)>;
-  struct Named {
-    std::string_view name;
-    Operation operation;
-  };
-
   /// The 33 operations, in the order of the record's fields.
   static std::span<const Named> Operations();
-  /// Nothing for a name that is none of them.
-  static const Operation* Find(std::string_view name);
+  static const Operation* Find(std::string_view name) { return FindIn(Operations(), name); }
   /// Which effects the renderer draws, for the panels to say.
   static std::string_view DrawnNote();
 };

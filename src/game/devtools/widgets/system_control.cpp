@@ -56,11 +56,6 @@ void SystemControlParam::Init() {
 
 std::span<const SystemControlCallback::Named> SystemControlCallback::Operations() { return kOperations; }
 
-const SystemControlCallback::Operation* SystemControlCallback::Find(std::string_view name) {
-  const auto found = std::ranges::find(kOperations, name, &Named::name);
-  return found == kOperations.end() ? nullptr : &found->operation;
-}
-
 std::string_view SystemControlCallback::AppliedNote() {
   return "Applied: pace, resolution, time scale.\nKept, not applied: camera and shadows";
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "game/devtools/kit/field_operations.h"
 
 namespace game::devtools {
 
@@ -32,18 +32,11 @@ struct SystemControlParam {
 
 /// Applies one field of a new record to the engine, looked up by name: `OnChanged_` and the field's name. The engine
 /// has the frame's pace, the drawn resolution and the time scale; the other fields are kept by the record alone.
-class SystemControlCallback {
+class SystemControlCallback : public FieldOperations<SystemControlParam> {
  public:
-  using Operation = std::function<void(const SystemControlParam& old, const SystemControlParam& now)>;
-  struct Named {
-    std::string_view name;
-    Operation operation;
-  };
-
   /// The 13 operations, in the order of the record's fields.
   static std::span<const Named> Operations();
-  /// Nothing for a name that is none of them.
-  static const Operation* Find(std::string_view name);
+  static const Operation* Find(std::string_view name) { return FindIn(Operations(), name); }
   /// Which fields reach the engine, for the panels to say.
   static std::string_view AppliedNote();
 };
