@@ -1,6 +1,5 @@
 #include "engine/render/camera.h"
 #include "game/content/bundles/multi_loader.h"
-#include "game/content/bundles/open_screen.h"
 #include "game/content/download/download_controller.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
@@ -70,14 +69,10 @@ class FlyingDiskGameTest final : public DevScene {
         }));
   }
 
-  void Competition() {
-    OpenScreen<FlyingDiskGameManager>(FlyingDiskGameManager::kBundle, FlyingDiskGameManager::kAsset,
-                                      Bind(&FlyingDiskGameTest::OnManagerMade));
-  }
+  void Competition() { OpenManager<FlyingDiskGameManager>(_state, Bind(&FlyingDiskGameTest::OnManagerMade)); }
 
-  void OnManagerMade(FlyingDiskGameManager* manager) {
+  void OnManagerMade(FlyingDiskGameManager& manager) {
     _manager = manager;
-    if (!_manager) return _state->SetText("The competition's template is missing");
     std::vector<CatchToyAnimalData> rivals;
     for (const auto& rival : _enemyAnimals) rivals.emplace_back(rival, nullptr);
     _manager->SetFlyingDiskAnimal(CatchToyAnimalData(MyAnimal, _record), rivals);

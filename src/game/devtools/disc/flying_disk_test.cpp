@@ -1,6 +1,5 @@
 #include "engine/render/camera.h"
 #include "game/content/bundles/multi_loader.h"
-#include "game/content/bundles/open_screen.h"
 #include "game/content/download/download_controller.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
@@ -66,14 +65,10 @@ class FlyingDiskTest final : public DevScene {
                               }));
   }
 
-  void FreePlay() {
-    OpenScreen<FlyingDiskManager>(FlyingDiskManager::kBundle, FlyingDiskManager::kAsset,
-                                  Bind(&FlyingDiskTest::OnManagerMade));
-  }
+  void FreePlay() { OpenManager<FlyingDiskManager>(_state, Bind(&FlyingDiskTest::OnManagerMade)); }
 
-  void OnManagerMade(FlyingDiskManager* manager) {
+  void OnManagerMade(FlyingDiskManager& manager) {
     _manager = manager;
-    if (!_manager) return _state->SetText("The disc play's template is missing");
     _manager->SetResetLocationMode(IsResetLocationMode);
     _manager->StartFlyingDisk(false, Bind([this](FlyingDiskManager& ended) {
                                 engine::Destroy(ended.GetNode());

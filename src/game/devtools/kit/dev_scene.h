@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "game/content/bundles/open_screen.h"
 #include "game/devtools/kit/dev_panel.h"
 #include "game/devtools/widgets/room_return.h"
 
@@ -37,6 +40,16 @@ class DevScene : public engine::Component {
   /// Runs `onReady` once what only the developer's tools show is here, fetching it first; the panel stands aside
   /// while the download's own screens ask and show their progress.
   void FetchDevelopmentContent(engine::Action onReady);
+
+  /// Makes a play mode's manager from its template as a screen opens, and hands it to `made`; where the template is
+  /// missing, `state` says so and nothing more happens.
+  template <class Manager>
+  void OpenManager(engine::Ref<engine::Text> state, engine::Callback<void(Manager&)> made) {
+    OpenScreen<Manager>(Manager::kBundle, Manager::kAsset, Bind([state, made](Manager* manager) {
+                          if (manager) return made(*manager);
+                          if (state) state->SetText("The template " + std::string(Manager::kAsset) + " is missing");
+                        }));
+  }
 
  private:
   engine::Ref<DevPanel> _panel;
