@@ -9,7 +9,6 @@
 
 namespace engine {
 class Animator;
-class AudioSource;
 }  // namespace engine
 
 namespace game {
