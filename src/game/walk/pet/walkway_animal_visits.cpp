@@ -215,7 +215,7 @@ void WalkwayAnimal::CallActionControl() {
     SetBehaviour(OnTakeAddressCamera());
     return;
   }
-  _addressInterval = _addressIntervalMax = Tuning.DrawAddressInterval();
+  _addressInterval = Tuning.DrawAddressInterval();
 }
 
 Routine WalkwayAnimal::OnTakeAddressCamera() {
@@ -272,7 +272,7 @@ Routine WalkwayAnimal::OnWaitAddressCallCamera() {
   _isAddressCamera = false;
   _isAddressAction = false;
   _joyfulTime = Tuning.DrawJoyfulTime();
-  _addressInterval = _addressIntervalMax = Tuning.DrawAddressInterval();
+  _addressInterval = Tuning.DrawAddressInterval();
 }
 
 }  // namespace game
