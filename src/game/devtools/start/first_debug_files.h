@@ -15,11 +15,8 @@ struct FirstDebugFiles {
 
   static std::string GetDataDirectoryPath();
   static std::string GetDataDummyDirectoryPath();
-  /// The spare copies of the four save files.
+  /// The spare copy of the user's save file, the first of the four that the spare folder holds.
   static std::string GetUserDataDummyFilePath();
-  static std::string GetUserDataDummyMirrorFilePath();
-  static std::string GetUserDataDummyBackupFilePath();
-  static std::string GetSystemDataDummyFilePath();
   static std::string AssetBundleOverrideConfigDirPath();
   static std::string AssetBundleOverrideConfigPath();
   static std::string SplitSwitchPath();

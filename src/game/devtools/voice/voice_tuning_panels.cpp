@@ -71,11 +71,6 @@ void VoiceRecognitionCompConfirm::OnCreate() {
 
 void VoiceRecognitionCompConfirm::Start() { _confirmText->SetText(""); }
 
-engine::Routine VoiceRecognitionCompConfirm::OnConfirmRoutine() {
-  _confirmRoutine = {};
-  co_return;
-}
-
 void DebugVoiceRecognitionObjects::OnCreate() { engine::Destroy(GetNode()); }
 
 }  // namespace game::devtools
