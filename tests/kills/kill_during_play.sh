@@ -6,7 +6,8 @@
 # SETUP is the script that makes the save from an empty data folder (the first day by default), or a folder to start
 # from that holds the data folder ("data") and, after a run of playtest, the record of its saves ("saves"). PLAY is
 # what each launch plays until the kill (days of care by default); a PLAY that takes a shot named "inside" is killed at
-# a random moment soon after it, in the scene that it entered. The launches are a day apart, from the morning of FROM
+# a random moment soon after it, in the scene that it entered, and one named "leaving" where its play may leave the
+# scene: a kill after that is not counted as one inside. The launches are a day apart, from the morning of FROM
 # (2027-01-11 by default), which must come after the last save of a SETUP folder. Random play may send the save to
 # another device, after which this one shows only its code: the next launch is checked as any other, and the kills go
 # on from the set-up again.
@@ -58,17 +59,20 @@ from_setup() {
 }
 from_setup
 inside=$work/shots/inside.png
+leaving=$work/shots/leaving.png
+scene=
+grep -q '^shot inside$' "$script" && scene=0
 
 finished=0
 later=0
 moved=0
 level=
 for ((k = 1; k <= kills; k++)); do
-  rm -f "$inside"
+  rm -f "$inside" "$leaving"
   setsid "$playtest" --shots "$work/shots" --data-dir "$data" --saves "$saves" --seed $((seed * 1000 + k)) \
     --clock "$(day $((2 * k - 1)))" "$script" >"$work/play.log" 2>&1 &
   pid=$!
-  if grep -q '^shot inside$' "$script"; then
+  if [[ -n $scene ]]; then
     # Within a few seconds of entering the scene.
     for ((waited = 0; waited < 600; waited++)); do
       [[ ! -f $inside ]] && kill -0 "$pid" 2>/dev/null || break
@@ -91,6 +95,7 @@ for ((k = 1; k <= kills; k++)); do
     sleep 0.1
   done
   pid=
+  [[ -n $scene && ! -e $leaving ]] && scene=$((scene + 1))
 
   # What may open: the last finished save, or one that had begun after it when the process died.
   last=$(<"$saves/finished")
@@ -122,4 +127,4 @@ for ((k = 1; k <= kills; k++)); do
     level=$(awk -F'"' '/"Lv"/ { getline; print $2; exit }' "$work/reopen.log")
   fi
 done
-echo "$kills kills: each next launch read the whole of the last finished save ($finished times) or of one begun after it ($later times), and found the save moved to another device $moved times${level:+; the pet reached level $level}"
+echo "$kills kills${scene:+, $scene of them inside the scene}: each next launch read the whole of the last finished save ($finished times) or of one begun after it ($later times), and found the save moved to another device $moved times${level:+; the pet reached level $level}"
