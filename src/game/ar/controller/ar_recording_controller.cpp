@@ -214,6 +214,10 @@ void ARRecordingController::changeMode(mode next) {
   ui.recording.parent->SetActive(!photo);
 }
 
+void ARRecordingController::onBackSelect() {
+  waitTime(buttonAnimWaitTime, Bind([this] { changeState(state::select); }));
+}
+
 void ARRecordingController::Update() {
   if (nowState == state::rader && ARAsset) checkRader();
 }

@@ -43,6 +43,7 @@ class ARRecordingController final : public engine::Component {
   void setup(ARAssetUI& ui);
   void SetARSaveWindow(engine::Ref<ARSaveWindow> window) { _saveWindow = std::move(window); }
   void forceAnimal();
+  void onBackSelect();
   void changeState(state next);
   void changeMode(mode next);
 

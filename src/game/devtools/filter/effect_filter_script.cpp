@@ -45,8 +45,13 @@ void EffectFilterScript::Apply(FilterType type) {
 void EffectFilterScript::SetFocus() {
   const auto volume = PostProcessingVolume::First();
   if (!volume || !volume->profile.depthOfField) return;
-  volume->profile.depthOfField->focusDistance.Override(kFocusDistance);
-  volume->profile.depthOfField->aperture.Override(kApertureAtOneMetre / kFocusDistance);
+  volume->profile.depthOfField->focusDistance.Override(targetLegth);
+  volume->profile.depthOfField->aperture.Override(kApertureAtOneMetre / targetLegth);
+}
+
+void EffectFilterScript::setTargetLength(float metres) {
+  targetLegth = metres;
+  if (_filterType == FilterType::depth) SetFocus();
 }
 
 void EffectFilterScript::resetFilter() {

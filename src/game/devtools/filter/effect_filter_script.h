@@ -14,9 +14,9 @@ class EffectFilterScript final : public engine::Component {
   enum class FilterType { none, depth };
 
   static constexpr float kFadeSeconds = 0.3f;
-  static constexpr float kFocusDistance = 1.5f;  ///< Metres.
 
   void changeFilter(FilterType type);
+  void setTargetLength(float metres);
   void resetFilter();
 
   FilterType Current() const { return _filterType; }
@@ -30,6 +30,7 @@ class EffectFilterScript final : public engine::Component {
   void SetFocus();
 
   FilterType _filterType = FilterType::none;
+  float targetLegth = 1.5f;
   engine::Ref<engine::Animator> _fade;
 };
 

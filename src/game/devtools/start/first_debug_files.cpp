@@ -22,6 +22,16 @@ std::string FirstDebugFiles::GetDataDummyDirectoryPath() { return engine::Folder
 
 std::string FirstDebugFiles::GetUserDataDummyFilePath() { return GetDataDummyDirectoryPath() + "/" + kSaveFiles[0]; }
 
+std::string FirstDebugFiles::GetUserDataDummyMirrorFilePath() {
+  return GetDataDummyDirectoryPath() + "/" + kSaveFiles[1];
+}
+
+std::string FirstDebugFiles::GetUserDataDummyBackupFilePath() {
+  return GetDataDummyDirectoryPath() + "/" + kSaveFiles[2];
+}
+
+std::string FirstDebugFiles::GetSystemDataDummyFilePath() { return GetDataDummyDirectoryPath() + "/" + kSaveFiles[3]; }
+
 std::string FirstDebugFiles::AssetBundleOverrideConfigDirPath() { return engine::Folders::Data + "/SaveData"; }
 
 std::string FirstDebugFiles::AssetBundleOverrideConfigPath() {

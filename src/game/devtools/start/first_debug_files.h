@@ -15,8 +15,11 @@ struct FirstDebugFiles {
 
   static std::string GetDataDirectoryPath();
   static std::string GetDataDummyDirectoryPath();
-  /// The spare copy of the user's save file, the first of the four that the spare folder holds.
+  /// The spare copies of the four save files.
   static std::string GetUserDataDummyFilePath();
+  static std::string GetUserDataDummyMirrorFilePath();
+  static std::string GetUserDataDummyBackupFilePath();
+  static std::string GetSystemDataDummyFilePath();
   static std::string AssetBundleOverrideConfigDirPath();
   static std::string AssetBundleOverrideConfigPath();
   static std::string SplitSwitchPath();

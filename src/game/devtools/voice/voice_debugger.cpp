@@ -36,6 +36,12 @@ void CVoiceDebugger::Log(std::string_view text) {
   _instance->m_LogBox->SetText(_instance->_log);
 }
 
+void CVoiceDebugger::AddLog(std::string_view text) {
+  if (!_instance) return;
+  _instance->_log += std::string(text) + "\n";
+  _instance->m_LogBox->SetText(_instance->_log);
+}
+
 void CVoiceDebugger::Clear() { Log(""); }
 
 std::string_view CVoiceDebugger::StateText(EDebugVoiceState state) {

@@ -24,6 +24,7 @@ class CVoiceDebugger final : public engine::Component {
 
   static CVoiceDebugger* Instance() { return _instance.Get(); }
   static void Log(std::string_view text);
+  static void AddLog(std::string_view text);
   static void Clear();
   static void StateLog(EDebugVoiceState state);
   /// One more try, matched or not.

@@ -71,6 +71,11 @@ void VoiceRecognitionCompConfirm::OnCreate() {
 
 void VoiceRecognitionCompConfirm::Start() { _confirmText->SetText(""); }
 
+engine::Routine VoiceRecognitionCompConfirm::OnConfirmRoutine() {
+  _confirmRoutine = {};
+  co_return;
+}
+
 void DebugVoiceRecognitionObjects::OnCreate() { engine::Destroy(GetNode()); }
 
 }  // namespace game::devtools

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/text.h"
 
 namespace game::devtools {
@@ -82,6 +83,7 @@ class VoiceRecognitionCompConfirm final : public KeptPanel<VoiceRecognitionCompC
   static void Create() { Open("VoiceRecognitionCompConfirm"); }
   static void CloseConfirm() { Close(); }
 
+  engine::Routine OnConfirmRoutine();
   engine::Text* ConfirmText() const { return _confirmText.Get(); }
 
  private:
@@ -89,6 +91,8 @@ class VoiceRecognitionCompConfirm final : public KeptPanel<VoiceRecognitionCompC
   void Start() override;
 
   engine::Ref<engine::Text> _confirmText;
+  int _viewLine = 50;  ///< Lines that the comparison would show.
+  engine::Routine _confirmRoutine;
 };
 
 /// Would hold the two panels above for a scene, but takes itself away as soon as it is made, so it opens neither.

@@ -6,6 +6,7 @@
 #include "engine/core/type_name.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/sprite_image.h"
+#include "engine/ui/text.h"
 
 namespace game::devtools {
 
@@ -96,6 +97,11 @@ void ButtonSelector::SetIndex(int index) {
   if (index < 0 || index >= std::ssize(_buttons)) return;
   _index = index;
   ShowSelection();
+}
+
+void ButtonSelector::SetButtonText(int index, std::string_view text) {
+  if (index < 0 || index >= std::ssize(_buttons) || !_buttons[index]) return;
+  if (const auto label = _buttons[index]->GetNode().GetInChildren<engine::Text>()) label->SetText(text);
 }
 
 void ButtonSelector::ShowSelection() {

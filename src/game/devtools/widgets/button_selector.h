@@ -37,6 +37,7 @@ class ButtonSelector final : public engine::Component {
 
   /// Before the start it only keeps the index; afterwards one that is not below the count is ignored.
   void SetIndex(int index);
+  void SetButtonText(int index, std::string_view text);
   const std::vector<engine::Ref<engine::Button>>& Buttons() const { return _buttons; }
 
   /// The number after the first "_" of a button's name, up to the next "_"; none without one.

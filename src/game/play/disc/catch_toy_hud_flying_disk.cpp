@@ -53,6 +53,7 @@ void CatchToyHUD_FlyingDisk::SetUIControllerDefaultToy() {
 }
 
 void CatchToyHUD_FlyingDisk::SetCurrentPetInfoState(int index) {
+  _currentIndex = index;
   if (_discController) _discController->SelectPetInfo(index);
 }
 

@@ -62,6 +62,7 @@ class FlyingDiskManager final : public engine::Component {
   int GetAnimalCount() const { return static_cast<int>(_toyAnimals.size()); }
   void SetEnemyParameter(std::shared_ptr<const DiscGameDogsParam> record, int level);
   void SetGameDiskIds(std::vector<int> ids) { _gameLotteryDiskIds = std::move(ids); }
+  int GetDefaultGameDiskID() const { return _gameLotteryDiskIds.empty() ? 0 : _gameLotteryDiskIds.front(); }
   int LotteryGameDiskID() const;
   void SetGameTutiroal(bool on) { _gameTutorial = on; }
   void RegisterManualQuit(engine::Action quit) { _manualQuit = std::move(quit); }
@@ -73,6 +74,7 @@ class FlyingDiskManager final : public engine::Component {
   void SetOpeningDirection(bool on) { _openingDirection = on; }
   bool IsReadyStart() const { return _isReadyStart; }
   bool IsGame() const { return _isGame; }
+  bool IsResetLocation() const { return _isResetLocation; }
   bool IsTimeLimit() const { return _timeLimit; }
   engine::Ref<CatchToyHUD> ToyHUD() const { return _toyHUD; }
   /// End of the competition: the dog sits where it began and the camera looks at it from `cameraPosition` (scaled).
@@ -82,6 +84,7 @@ class FlyingDiskManager final : public engine::Component {
   // Focus.
 
   void ChangeFocusAnimal(int amount);
+  void ChangePrevFocusAnimal() { ChangeFocusAnimal(-1); }
   void ChangeNextFocusAnimal() { ChangeFocusAnimal(1); }
   engine::Vec3 GetCurrentAnimalBasePosition(engine::Vec3 position, engine::Quat rotation, float scale) const;
   /// From the main camera.

@@ -18,7 +18,7 @@ class CatchToyHUD_FlyingDiskGame final : public CatchToyHUD_FlyingDisk {
   void CreateUITemplateInstance() override;
   void GetUIControllerComponent(engine::Node& menu) override;
   void SetUIControllerPetStatusFillIn(int, std::shared_ptr<AnimalDataAccessor>) override {}
-  void SetCurrentPetInfoState(int) override {}  ///< The competition has no choice of pet.
+  void SetCurrentPetInfoState(int index) override { _currentIndex = index; }
   Event GetOutMenuType() const override { return Event::UI_OnOutDiscConventionUI; }
 
   /// The menu is made in the next frame; the names must be given before then.

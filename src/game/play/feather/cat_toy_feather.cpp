@@ -116,22 +116,25 @@ engine::Routine CatToyFeather::OnWaitApproach() {
     co_await closed;
     if (OnTutorialFinish) OnTutorialFinish();
   }
-  co_await OnFeatherSelect(/*opening=*/true);
+  co_await OnInitializeFeatherSelect();
 }
 
-engine::Routine CatToyFeather::OnFeatherSelect(bool opening) {
-  if (opening) {
-    while (!_initialized) co_await engine::NextFrame();
-    co_await engine::NextFrame();
-  }
+engine::Routine CatToyFeather::OnInitializeFeatherSelect() {
+  while (!_initialized) co_await engine::NextFrame();
+  co_await engine::NextFrame();
   if (_featherHUD) {
     const Report finished;
-    const CatToyFeatherHUD::SelectCallback change = Bind(&CatToyFeather::RestartFeatherCreation);
-    if (opening) {
-      _featherHUD->InitializeToySelect(change, finished.Sender());
-    } else {
-      _featherHUD->SelectFeatherToy(change, finished.Sender());
-    }
+    _featherHUD->InitializeToySelect(Bind(&CatToyFeather::RestartFeatherCreation), finished.Sender());
+    co_await finished;
+  }
+  while (_createFeatherRoutine) co_await engine::NextFrame();
+  StartRoutine(OnTemptAnimal());
+}
+
+engine::Routine CatToyFeather::OnFeatherSelect() {
+  if (_featherHUD) {
+    const Report finished;
+    _featherHUD->SelectFeatherToy(Bind(&CatToyFeather::RestartFeatherCreation), finished.Sender());
     co_await finished;
   }
   while (_createFeatherRoutine) co_await engine::NextFrame();

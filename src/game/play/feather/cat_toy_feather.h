@@ -73,9 +73,8 @@ class CatToyFeather final : public engine::Component {
 
   engine::Routine OnStartFeatherToy();
   engine::Routine OnWaitApproach();
-  /// The choice of a wand, then the temptation with it. At the opening the menu's selection is taken as it stands;
-  /// later the player chooses in the item window.
-  engine::Routine OnFeatherSelect(bool opening);
+  engine::Routine OnInitializeFeatherSelect();
+  engine::Routine OnFeatherSelect();
   void RestartFeatherCreation(int toyId);
   engine::Routine CreateNewCatToyFeather(int toyId);
   engine::Routine LoadAssetBundle(int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded);

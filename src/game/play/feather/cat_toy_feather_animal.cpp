@@ -45,9 +45,14 @@ void CatToyFeatherAnimal::SetFeatherAnimal(engine::Ref<CatToyFeather> mode,
     _featherHUD = mode->GetNode().GetInChildren<CatToyFeatherHUD>();
   }
   _animalAccessor = std::move(accessor);
+  _noseTransform = GetNode().Search(NosePositionName);
   StartRoutine(OnAttentionFeather());
   StartRoutine(OnExciteFeather());
   StartRoutine(OnHandLeftRight());
+}
+
+engine::Vec3 CatToyFeatherAnimal::GetNosePosition() const {
+  return _noseTransform ? _noseTransform->Position() : GetNode().Position();
 }
 
 void CatToyFeatherAnimal::SetFeatherToy(engine::Ref<CatToyFeatherObject> feather) {

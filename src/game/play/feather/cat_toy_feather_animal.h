@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "game/pet/moves/animal_move_common.h"
 #include "game/play/feather/cat_toy_feather_attack_settings.h"
@@ -21,6 +22,7 @@ class CatToyFeatherAnimal final : public AnimalMoveCommon {
  public:
   using Pattern = CatToyFeatherAttackSettings::AttackPattern;
 
+  std::string NosePositionName = "Nose";
   float AvoidnceContinueValue = 5;  ///< Tempt points that each earlier sequence without a hit adds to the next.
   std::shared_ptr<CatToyFeatherAttackSettings> AttackSettings;
   float KeepTemptTime = 5;  ///< Seconds of rest after which the tempt value is lost.
@@ -31,6 +33,7 @@ class CatToyFeatherAnimal final : public AnimalMoveCommon {
   bool IsFeatherAttack() const { return _isFeatherAttack; }
 
   void SetFeatherAnimal(engine::Ref<CatToyFeather> mode, std::shared_ptr<AnimalDataAccessor> accessor);
+  engine::Vec3 GetNosePosition() const;
   void SetFeatherToy(engine::Ref<CatToyFeatherObject> feather);
   void StartFeatherPlay(engine::Action attacked, engine::Action idled);
   void FinishFeatherPlay();
@@ -55,6 +58,7 @@ class CatToyFeatherAnimal final : public AnimalMoveCommon {
   engine::Ref<CatToyFeatherEffects> _featherEffects;
   engine::Ref<CatToyFeatherHUD> _featherHUD;
   std::shared_ptr<AnimalDataAccessor> _animalAccessor;
+  engine::Ref<engine::Node> _noseTransform;
   engine::Action _featherAttacked;
   engine::Action _featherIdled;
   engine::Ref<CatToyFeatherObject> _currentToy;

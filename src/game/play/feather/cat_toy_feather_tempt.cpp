@@ -24,7 +24,7 @@ void CatToyFeather::RunPlayCallbacks() {
 
 engine::Routine CatToyFeather::OnTemptAnimal() {
   if (!_currentFeather) {
-    StartRoutine(OnFeatherSelect(/*opening=*/false));
+    StartRoutine(OnFeatherSelect());
     co_return;
   }
   if (_featherAnimal) _featherAnimal->SetFeatherToy(_currentFeather);
@@ -91,7 +91,7 @@ engine::Routine CatToyFeather::OnTemptAnimal() {
   }
 
   if (selectToy) {
-    StartRoutine(OnFeatherSelect(/*opening=*/false));
+    StartRoutine(OnFeatherSelect());
     co_return;
   }
   co_await FinishFeatherToy();

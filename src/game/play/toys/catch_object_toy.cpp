@@ -157,6 +157,11 @@ void CatchObjectToy::ThrowObject(float, RESULTTYPE type, float) {
   _resultType = type;
 }
 
+float CatchObjectToy::GetNowFlyingRange() const {
+  if (_holdTransform) return _isHoldRelative ? _catchedRange : 0;
+  return glm::length(engine::Flat(GetNode().Position() - _beginThrowPosition));
+}
+
 engine::Vec3 CatchObjectToy::ObjectPosition() const { return GetNode().Position(); }
 
 engine::Vec3 CatchObjectToy::EstimatePosition() const {

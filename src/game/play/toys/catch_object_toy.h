@@ -69,6 +69,7 @@ class CatchObjectToy : public engine::Component {
   bool IsCatchedMine(const engine::Node* catched) const { return _holdTransform && _holdTransform.Get() == catched; }
   float GetCatchedRange() const { return _catchedRange; }
   /// Horizontal metres from the throw, as far as it has come; the caught range while held relative, else 0.
+  float GetNowFlyingRange() const;
 
   // What derived toys may replace.
 

@@ -72,7 +72,16 @@ void CatchToyHUD::SetStartPetInfoState(int index) {
   SetUIControllerPetStatusFillIn(index, _animalData[index]._accessor);
 }
 
+void CatchToyHUD::ChangeCurrentPetInfoState(int amount) {
+  const int count = static_cast<int>(_animalData.size());
+  int index = _currentIndex + amount;
+  if (index < 0) index += count;
+  if (index >= count) index -= count;
+  SetCurrentPetInfoState(index);
+}
+
 void CatchToyHUD::SetCurrentPetInfoState(int index) {
+  _currentIndex = index;
   if (_throwController) _throwController->SelectPetInfo(index);
 }
 

@@ -57,6 +57,7 @@ class CatchToyHUD : public engine::Component {
   virtual void SetUIControllerFinishThrow();
   virtual void SetUIControllerDefaultToy();
   virtual void SetStartPetInfoState(int index);
+  virtual void ChangeCurrentPetInfoState(int amount);
   virtual void SetCurrentPetInfoState(int index);
   virtual void InitializeToySelect(SelectCallback select, engine::Action finish);
   virtual Event GetFadeMenuType() const { return Event::UI_OnFadeThrowMenu; }
@@ -88,6 +89,7 @@ class CatchToyHUD : public engine::Component {
   std::vector<CatchToyHUDAnimalData> _animalData;
   bool _cancelToySelect = false;
   engine::Routine _stateRoutine;
+  int _currentIndex = 0;
   bool _menuFaded = false;
   bool _menuOut = false;
   bool _dialogOut = false;

@@ -103,6 +103,7 @@ class CatchToyPlayer : public engine::Component {
   /// Charges the range while the throw is held: `ThrowRange.x` at a tap, up to `.y` once held `ThrowHoldMaxTime`.
   /// Play's time limit cuts it short.
   engine::Routine ChargeThrow();
+  virtual engine::Routine SwingController(ThrowCallback) { co_return; }
   virtual void PostToyThrow(bool) {}
   virtual engine::Routine OnWaitToyAnimal();
   virtual engine::Routine DecreaseToyDurable(ThrowCallback broke);

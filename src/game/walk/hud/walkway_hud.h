@@ -34,6 +34,7 @@ class WalkwayHUD final : public engine::Component {
   /// No information or treasure shows from here on.
   void AllHide();
 
+  WalkController* WalkHUDController() const { return _walkHUDController.Get(); }
   WalkButton* Buttons() const { return _walkHUDController ? _walkHUDController->GetWalkButton() : nullptr; }
 
   std::shared_ptr<engine::Template> WalkwayHUDObject;

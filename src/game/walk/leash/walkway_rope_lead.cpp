@@ -88,7 +88,7 @@ void WalkwayRopeLead::PauseConduct() {
   if (engine::Node* camera = MainCameraTransform()) _pauseCameraRotation = camera->Rotation();
 }
 
-void WalkwayRopeLead::ControlRopeLead(float side, float height) {
+void WalkwayRopeLead::ControlRopeLead(float side, float slide, float height) {
   if (!_ropeLeadInstance) return;
   const float frame = engine::Time::Delta();
   if (_tensionLerp < 1) {
@@ -112,6 +112,8 @@ void WalkwayRopeLead::ControlRopeLead(float side, float height) {
   const Vec3 v = camera * Vec3(x, 0, -GetRopeTensionRange());
   Vec3 carry{neck.x + v.x, RopeLeadHeight / _currentTenstion + height, neck.z + v.z};
   _ropeLeadInstance->SetEdgePositions(neck, carry);
+  _slideSide = slide;
+  _carryPosition = carry;
 }
 
 }  // namespace game

@@ -18,12 +18,14 @@ class WalkwayRopeLead final : public engine::Component {
 
   /// Null releases the leash.
   void SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal);
-  /// `side` is the steering, -1..1; `height` the route's there.
-  void ControlRopeLead(float side, float height);
+  /// `side` is the steering, -1..1; `slide` the pet's offset from the route line; `height` the route's there.
+  void ControlRopeLead(float side, float slide, float height);
   void ChangeLeadTension(bool longTension);
   void SetDashLead(bool dash);
   /// Metres from the neck to the hand, as the leash is held now; 0 without a leash.
   float GetRopeTensionRange() const;
+  engine::Vec3 GetCarryPosition() const { return _carryPosition; }
+  float GetSlideSide() const { return _slideSide; }
   void PauseConduct();
   void ResumeConduct() { _pauseConduct = false; }
   engine::Node* MainCameraTransform() const;
@@ -48,6 +50,8 @@ class WalkwayRopeLead final : public engine::Component {
   bool _initialized = false;
   engine::Ref<RopeLead> _ropeLeadInstance;
   engine::Ref<WalkwayAnimal> _warkwayAnimal;
+  engine::Vec3 _carryPosition{0};
+  float _slideSide = 0;
   bool _longTension = false;
   float _tensionLerp = 1;
   float _currentTenstion = 0.65f;

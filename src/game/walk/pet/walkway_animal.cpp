@@ -90,7 +90,7 @@ void WalkwayAnimal::SetWalkwayAnimal(engine::Ref<WalkwayManager> manager, PetDat
 
 Routine WalkwayAnimal::OnSetWalkwayAnimal() {
   co_await UntilStarted();
-  _totalTime = _totalWalkRange = 0;
+  _totalTime = _totalWalkRange = _irruptionTime = 0;
   _gratificationPoint = 0;
   _isIrruption = false;
   _nextGratificationWalk = Tuning.GratificationUnit_Walk;
@@ -163,6 +163,7 @@ void WalkwayAnimal::Update() {
   }
   if (_isActionDash) _dashRange += moved;
   const bool resting = _restState == RestState::REST;
+  if (resting) _restTime += frame;
 
   (_isActionDash ? _nextGratificationDash : _nextGratificationWalk) -= moved;
   if (resting) _nextGratificationRest -= frame;
@@ -188,6 +189,7 @@ void WalkwayAnimal::Update() {
   }
 
   _totalTime += frame;
+  if (_isIrruption) _irruptionTime += frame;
   _joyfulTime -= frame;
   _addressInterval -= frame;
 
@@ -204,6 +206,10 @@ bool WalkwayAnimal::IsRestAction() const {
 bool WalkwayAnimal::IsDashAction() const {
   return !_isAddressCamera && _restState == RestState::NONE && !_isIrruption && _staminaPoint > 0 && !_isStateTired &&
          !_quitWalkway;
+}
+
+bool WalkwayAnimal::IsAddressAction() const {
+  return !_isIrruption && _walkTension == WalkTension::NORMAL && _restState == RestState::NONE;
 }
 
 std::optional<float> WalkwayAnimal::GroundHeight(Vec3 point) const {

@@ -105,15 +105,28 @@ class WalkwayAnimal final : public AnimalMoveCommon {
 
   // Read only.
 
+  const WalkwayPurposeParam& WalkwayPurpose() const { return _walkwayPurpose; }
   bool IsMale() const;
   float InputDelayTime() const;
+  bool IsStateTired() const { return _isStateTired; }
   bool IsActionDash() const { return _isActionDash; }
   RestState GetRestState() const { return _restState; }
+  bool IsActionRest() const { return _restState != RestState::NONE; }
   float TotalTime() const { return _totalTime; }
   float TotalWalkRange() const { return _totalWalkRange; }
   float DashRange() const { return _dashRange; }
+  float RestTime() const { return _restTime; }
+  float IrruptionTime() const { return _irruptionTime; }
   int GratificationPoint() const { return _gratificationPoint; }
+  float StaminaPoint() const { return _staminaPoint; }
   void SetStaminaPoint(float stamina);
+  float JoyfulTime() const { return _joyfulTime; }
+  float AdressInterval() const { return _addressInterval; }
+  float AddressIntervalMax() const { return _addressIntervalMax; }
+  float GetAddressIntervalPercent() const {
+    return _addressIntervalMax > 0 ? _addressInterval / _addressIntervalMax : 0;
+  }
+  bool IsAddressAction() const;
   bool IsQuitWaltway() const { return _quitWalkway; }
   engine::Node* MainCameraTransform() const;
 
@@ -182,11 +195,11 @@ class WalkwayAnimal final : public AnimalMoveCommon {
   bool _isStateTired = false;
   bool _isActionDash = false;
   RestState _restState = RestState::NONE;
-  float _totalTime = 0, _totalWalkRange = 0, _dashRange = 0;
+  float _totalTime = 0, _totalWalkRange = 0, _dashRange = 0, _restTime = 0, _irruptionTime = 0;
   int _gratificationPoint = 0;
   float _staminaPoint = 1;
   float _joyfulTime = 0;
-  float _addressInterval = 0;
+  float _addressInterval = 0, _addressIntervalMax = 0;
   bool _quitWalkway = false;
   bool _quitSit = false;
   bool _startDelay = false;

@@ -215,7 +215,7 @@ void WalkwayAnimal::CallActionControl() {
     SetBehaviour(OnTakeAddressCamera());
     return;
   }
-  _addressInterval = Tuning.DrawAddressInterval();
+  _addressInterval = _addressIntervalMax = Tuning.DrawAddressInterval();
 }
 
 Routine WalkwayAnimal::OnTakeAddressCamera() {
@@ -272,7 +272,7 @@ Routine WalkwayAnimal::OnWaitAddressCallCamera() {
   _isAddressCamera = false;
   _isAddressAction = false;
   _joyfulTime = Tuning.DrawJoyfulTime();
-  _addressInterval = Tuning.DrawAddressInterval();
+  _addressInterval = _addressIntervalMax = Tuning.DrawAddressInterval();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ class RopeCustomGravity final : public engine::Component {
     _customGravity = gravity;
     _isCutomGravity = true;
   }
+  void ResetCustomGravity() { _isCutomGravity = false; }
   bool IsCustom() const { return _isCutomGravity; }
   engine::Vec3 Gravity() const { return _customGravity; }
   /// Metres moved in the last frame, not divided by its time.

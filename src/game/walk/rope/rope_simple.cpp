@@ -163,6 +163,11 @@ void RopeSimple::SetRopeRange(float range) {
   SetKinematic(_endEdgeIndex, true);
 }
 
+void RopeSimple::SetRopeFixedType(FixedType type) {
+  _fixedType = type;
+  SetRopeRange(RopeRange);
+}
+
 void RopeSimple::SetEdgePositions(Vec3& start, Vec3& end) {
   if (!_startEdge || !_endEdge) return;
   if (glm::length(end - start) <= RopeRange) {
@@ -208,6 +213,12 @@ void RopeSimple::GetEdgePositions(Vec3& start, Vec3& end) const {
   if (!_startEdge || !_endEdge) return;
   start = _startEdge->Position();
   end = _endEdge->Position();
+}
+
+void RopeSimple::GetEdgeRotations(Quat& start, Quat& end) const {
+  if (!_startEdge || !_endEdge) return;
+  start = _startEdge->Rotation();
+  end = _endEdge->Rotation();
 }
 
 void RopeSimple::SetKinameticSpring(bool kinematic) {

@@ -40,6 +40,7 @@ class RopeSimple : public engine::Component {
   /// The active length, never more than the length of the build.
   virtual void SetRopeRange(float range);
   float GetRopeRange() const { return RopeRange; }
+  void SetRopeFixedType(FixedType type);
 
   /// Places both ends; a rope pulled longer than it is gives way at the end that `FixedType` leaves free, and the
   /// arguments then hold where the ends went. Nothing happens without both ends.
@@ -47,6 +48,7 @@ class RopeSimple : public engine::Component {
   /// Moves both ends by these steps, and answers the steps they made.
   virtual void MoveEdgePositions(engine::Vec3& start, engine::Vec3& end);
   void GetEdgePositions(engine::Vec3& start, engine::Vec3& end) const;
+  void GetEdgeRotations(engine::Quat& start, engine::Quat& end) const;
 
   /// The joints in chain order, and the indices of the two that are the ends now.
   const std::vector<engine::Ref<engine::Node>>& Joints() const { return _jointInstance; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "game/walk/route/walkway_route_manager.h"
 
 namespace game {
 
@@ -48,6 +49,21 @@ int WalkwayRouteImpl::EvenlySpaced(float interval, float range, float side, Rout
   const int index = interval > 0 ? static_cast<int>(std::floor(range / interval)) : 0;
   place = Offset(GetRouteTransform(index), side, range - interval * static_cast<float>(index));
   return index;
+}
+
+void WalkwayRouteImpl::AdjustGround() {
+  const engine::Ref<WalkwayRouteManager> route =
+      GetNode().Parent() ? GetNode().Parent()->Get<WalkwayRouteManager>() : engine::Ref<WalkwayRouteManager>();
+  if (!route) return;
+  for (Node* point : GetNode().Children()) AdjustGroundTransform(*point, route->GetGroundColliders());
+}
+
+void WalkwayRouteImpl::AdjustRotate() {
+  const int count = GetRouteNum();
+  for (int i = 0; i < count; ++i) {
+    Node& point = GetRouteTransform(i);
+    point.LookAt(GetRouteTransform(i + 1).Position());
+  }
 }
 
 void WalkwayRouteImpl_Straight::Declare(engine::Fields& fields) {

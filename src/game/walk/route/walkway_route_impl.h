@@ -30,6 +30,11 @@ class WalkwayRouteImpl : public engine::Component {
   /// the place.
   int GetRoutePoint(float range, float side, RoutePlace& place);
 
+  /// Authoring: sets each route point onto the highest of the route's ground colliders beneath it.
+  void AdjustGround();
+  /// Authoring: turns each route point to look at the next one, the last at the first.
+  void AdjustRotate();
+
  protected:
   virtual int GetRoutePointInternal(float range, float side, RoutePlace& place) = 0;
 

@@ -277,7 +277,7 @@ Routine WalkwayAnimalController::ConductControl() {
     if (_walkwayLead) {
       const float low = GetCurrentPoint().Position().y;
       const float high = GetNextPoint().Position().y;
-      _walkwayLead->ControlRopeLead(steer, low + _checkPositionPercentage * (high - low));
+      _walkwayLead->ControlRopeLead(steer, x, low + _checkPositionPercentage * (high - low));
     }
     if (_quitAction) {
       _lastMoveRange = 0;

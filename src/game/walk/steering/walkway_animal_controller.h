@@ -40,6 +40,8 @@ class WalkwayAnimalController final : public engine::Component {
   engine::Ref<WalkwayAnimal> GetWalkwayAnimal() const { return _walkwayAnimal; }
   engine::Node& GetCurrentPoint() const;
   engine::Node& GetNextPoint() const;
+  engine::Vec3 GetTargetPosition() const { return GetCurrentPoint().Position(); }
+  bool IsGamePause() const { return _isGamePause; }
 
   /// The steering shown, -1..1, every frame.
   engine::Signal<float> DisplayConduct;

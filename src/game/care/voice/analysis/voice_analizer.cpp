@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/wall_clock.h"
+#include "game/care/voice/analysis/voice_util.h"
 #include "game/save/voice/voice_data.h"
 
 namespace game {
@@ -12,6 +12,7 @@ namespace game {
 ENGINE_COMPONENT(CVoiceAnalizer);
 
 void CVoiceAnalizer::Declare(engine::Fields& fields) {
+  fields("m_BlockThreshold_Value", m_BlockThreshold_Value);
   fields("m_CurrentRange", m_CurrentRange);
   fields("_noise", _noise);
   fields("_noiseVertCount", _noiseVertCount);
@@ -51,11 +52,11 @@ bool CVoiceAnalizer::RecognizeVoice(std::shared_ptr<const std::vector<float>> vo
 }
 
 void CVoiceAnalizer::RegistVoice(EActions action, std::span<const float> voiceSample) {
-  if (!Instance()) return;
-  VoiceData::RemoveVoiceData(action);
-  VoiceSaveData data;
-  data.SetData(engine::WallClock::UtcNow().ticks, voiceSample);
-  VoiceData::AddVoiceData(action, std::move(data));
+  if (Instance()) Instance()->RegistVoiceInternal(action, voiceSample);
+}
+
+void CVoiceAnalizer::RegistVoiceInternal(EActions action, std::span<const float> voiceSample) const {
+  CVoiceUtil::InputVoice(action, voiceSample);
 }
 
 engine::Routine CVoiceAnalizer::RecognizeVoiceInternal(std::shared_ptr<const std::vector<float>> voiceSample,

@@ -26,6 +26,10 @@ class CVoiceAnalizer final : public engine::Component {
   static bool RecognizeVoice(std::shared_ptr<const std::vector<float>> voiceSample, ResultNotify resultNotify);
   /// Keeps `voiceSample` as the trick's stored sample, in memory; the caller saves the voice files.
   static void RegistVoice(EActions action, std::span<const float> voiceSample);
+  void RegistVoiceInternal(EActions action, std::span<const float> voiceSample) const;
+
+  /// The features of a recording with the thresholds of now.
+  CVoice AnalizeVoice(std::span<const float> voiceSample) const { return CVoice::Analize(voiceSample, Thresholds()); }
 
   float Noise() const { return _noise; }
   /// Clamped to 0..1.
@@ -37,8 +41,10 @@ class CVoiceAnalizer final : public engine::Component {
   EActions Decide(const std::vector<AnalyzeResult>& results, const std::function<float()>& draw) const;
 
   // Development aids, without effect on matching.
+  float GetBlockThreshold() const { return m_BlockThreshold_Value; }
   static void SetRange(int range);
   static int GetRange();
+  void SwitchAddFlag() { m_AddToSample = !m_AddToSample; }
 
  private:
   void OnCreate() override;
@@ -48,6 +54,8 @@ class CVoiceAnalizer final : public engine::Component {
 
   static inline engine::Ref<CVoiceAnalizer> _instance;
 
+  bool m_AddToSample = false;
+  float m_BlockThreshold_Value = 0.1f;
   int m_CurrentRange = 20;
   float _noise = 0.25f;  ///< Also the peak that a recording must pass to be normalised.
   int _noiseVertCount = 100;
