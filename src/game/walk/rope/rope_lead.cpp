@@ -1,7 +1,7 @@
 #include "game/walk/rope/rope_lead.h"
 
 #include "engine/physics/collider.h"
-#include "game/walk/rope/rope_custom_gravity.h"
+#include "game/walk/rope/rope_ornament.h"
 
 namespace game {
 
