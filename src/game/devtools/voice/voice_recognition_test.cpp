@@ -3,10 +3,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
-#include "engine/scene/template.h"
 #include "game/ar/ui/ar_asset_ui.h"
 #include "game/care/voice/input/voice_input_manager.h"
-#include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/bundles/open_screen.h"
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
@@ -76,9 +74,10 @@ class VoiceRecognitionTest final : public DevScene {
     co_await engine::Until([this] { return _loaded; });
     co_await LoadAdditionScene(_additionScenes);
     // The training screen changes its steps behind the room's short wipe.
-    if (const auto wipe = AssetBundleLoader::LoadAsset<engine::Template>("ui_short_loading", "UIShortLoading")) {
-      engine::Instantiate(*wipe, &GetNode()).Get<ShortLoading>()->Init();
-    }
+    OpenScreen<ShortLoading>("ui_short_loading", "UIShortLoading", Bind([](ShortLoading* wipe) {
+                               if (wipe) wipe->Init();
+                             }),
+                             &GetNode());
     WithRoomPets(Bind([this](Pets pets) {
       if (pets.empty() || !pets.front()) return _heard->SetText("No pet lives in the room.");
       _animal = pets.front();
@@ -136,16 +135,20 @@ class VoiceRecognitionTest final : public DevScene {
         }));
   }
 
+  /// The first press opens the camera mode's screen; a press while it loads waits for it.
+  void StartMatching() {
+    if (!_isInitialized) return;
+    if (_matchingCanvas) return ShowMatching();
+    if (std::exchange(_isOpeningMatching, true)) return;
+    OpenScreen<ARAssetUI>("ui_arscene", "ARAsset", Bind(&VoiceRecognitionTest::OnMatchingScreenOpened), &GetNode());
+  }
+
   /// The camera mode's screen with only its microphone, the gauge under it, the wave and the count-down left on.
-  bool MakeMatchingScreen() {
-    const auto screen = AssetBundleLoader::LoadAsset<engine::Template>("ui_arscene", "ARAsset");
-    if (!screen) return false;
-    engine::Node& copy = engine::Instantiate(*screen, &GetNode());
-    const auto ui = copy.Get<ARAssetUI>();
-    if (!ui || !ui->voice.micButton || !ui->voice.micGage) {
-      engine::Destroy(copy);
-      return false;
-    }
+  void OnMatchingScreenOpened(ARAssetUI* ui) {
+    _isOpeningMatching = false;
+    if (!ui) return;
+    engine::Node& copy = ui->GetNode();
+    if (!ui->voice.micButton || !ui->voice.micGage) return engine::Destroy(copy);
     _matchingUI = ui->voice;
     const engine::Ref<engine::Animator> dock = ui->select.selectAnim;
     // The screen's own controls would come back as its component starts.
@@ -160,11 +163,10 @@ class VoiceRecognitionTest final : public DevScene {
     if (dock) dock->SetBool("In", true);
     _matchingUI.micButton->onClick.Add(Bind(&VoiceRecognitionTest::StartMatchingButton));
     _matchingCanvas = copy;
-    return true;
+    ShowMatching();
   }
 
-  void StartMatching() {
-    if (!_isInitialized || (!_matchingCanvas && !MakeMatchingScreen())) return;
+  void ShowMatching() {
     if (_matchingUI.CountDown) _matchingUI.CountDown->GetNode().SetActive(false);
     if (_matchingUI.WaveAnim) _matchingUI.WaveAnim->GetNode().SetActive(false);
     _matchingUI.micGage->GetNode().SetActive(true);
@@ -239,6 +241,7 @@ class VoiceRecognitionTest final : public DevScene {
   bool _loaded = false;
   bool _isInitialized = false;
   bool _isOpeningTraining = false;  ///< From a press of the training button until its screen has loaded.
+  bool _isOpeningMatching = false;  ///< From the first press of the listening button until its screen has loaded.
   bool _isMatchingVoice = false;    ///< From the end of the count-down until the recording stops.
   bool _isHearing = false;          ///< Until the recording has been heard.
   bool _awaitingAnswer = false;
