@@ -154,6 +154,16 @@ class RoomFSM final : public FSM<RoomStates> {
   void OnFinishedLoginBonus();
   /// How an activity or a screen usually ends.
   void ReturnToMenu();
+  /// Opens the screen that a state is made of (`game::OpenScreen`). When it is missing, `onMissing` runs instead,
+  /// which by default returns to the menu.
+  template <class Screen>
+  void OpenScreen(const std::string& bundle, const std::string& asset, engine::Callback<void(Screen&)> open,
+                  engine::Action onMissing = {}) {
+    game::OpenScreen<Screen>(bundle, asset, Bind([this, open, onMissing](Screen* screen) {
+                               if (screen) return open(*screen);
+                               onMissing ? onMissing() : ReturnToMenu();
+                             }));
+  }
 
   // Popups and hints over the free state: room_fsm_notices.cpp. A check shows at most one, and says whether it did.
   void DispInfoAtFreeMessage(const std::string& message);
@@ -207,21 +217,12 @@ class RoomFSM final : public FSM<RoomStates> {
   void StartTouchCommunication(const engine::Template& activity, TemplatePtr collision);
   void OnFinishedTouch();
 
-  // Meals and play: room_fsm_activities.cpp.
-  /// Opens the screen that a state is made of (`game::OpenScreen`). When it is missing, `onMissing` runs instead,
-  /// which by default returns to the menu.
-  template <class Screen>
-  void OpenScreen(const std::string& bundle, const std::string& asset, engine::Callback<void(Screen&)> open,
-                  engine::Action onMissing = {}) {
-    game::OpenScreen<Screen>(bundle, asset, Bind([this, open, onMissing](Screen* screen) {
-                               if (screen) return open(*screen);
-                               onMissing ? onMissing() : ReturnToMenu();
-                             }));
-  }
+  // Meals: room_fsm_meals.cpp.
   void InitMeal();
   void InitWater();
   /// Food or water.
   void StartFeeding(EatFoodContainer& container);
+  // Toy play and feather play: room_fsm_play.cpp.
   void InitThrowToy();
   void InitFeather();
   /// Toy play or feather play has ended: its screen goes, the game saves and the menu comes back.

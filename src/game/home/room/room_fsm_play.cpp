@@ -1,4 +1,3 @@
-#include "game/care/water/water_refill_container.h"
 #include "game/home/room/room_fsm.h"
 #include "game/play/feather/cat_toy_feather.h"
 #include "game/play/toys/enjoy_toy_manager.h"
@@ -6,32 +5,6 @@
 #include "game/save/user/user_data.h"
 
 namespace game {
-
-void RoomFSM::InitMeal() {
-  OpenScreen<EatFoodContainer>(EatFoodContainer::kBundle, EatFoodContainer::kAsset,
-                               Bind([this](EatFoodContainer& meal) {
-                                 StartFeeding(meal);
-                                 AnalyticsUtility::EventScreenVisitFood();
-                               }));
-}
-
-void RoomFSM::InitWater() {
-  OpenScreen<EatFoodContainer>(WaterRefillContainer::kBundle, WaterRefillContainer::kAsset,
-                               Bind([this](EatFoodContainer& water) {
-                                 StartFeeding(water);
-                                 AnalyticsUtility::EventScreenVisitWater();
-                               }));
-}
-
-void RoomFSM::StartFeeding(EatFoodContainer& activity) {
-  StopAnimalCamera();
-  const engine::Ref<EatFoodContainer> container = activity;
-  for (int i = 0; i < std::ssize(_animals); ++i) container->AddContainerAnimal(_animals[i], PetDataAt(i));
-  container->StartContainer(Bind([this, container] {
-    container->IsGoShop ? GoShopping(ShoppingType::Food) : ReturnToMenu();
-    engine::Destroy(container->GetNode());
-  }));
-}
 
 void RoomFSM::InitThrowToy() {
   OpenScreen<EnjoyToyManager>(EnjoyToyManager::kBundle, EnjoyToyManager::kAsset, Bind([this](EnjoyToyManager& toys) {
