@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/routine.h"
 #include "game/foundation/flow/event_notifier.h"
 
 namespace game {
@@ -11,6 +12,9 @@ inline void ShowMessage(const std::string& text, EventNotifier::Listener onClose
   if (onClosed) EventNotifier::AddOneListener(Event::UI_OnOutDialog, std::move(onClosed));
   EventNotifier::Notify(Event::UI_DispPopUpDialog, text);
 }
+
+/// Shows a message, and ends once it has closed.
+engine::Routine ShowMessageUntilClosed(std::string text);
 
 /// `onAnswer` takes a `bool`, true for yes.
 inline void AskYesNo(const std::string& text, EventNotifier::Listener onAnswer) {

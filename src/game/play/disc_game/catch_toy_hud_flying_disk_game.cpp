@@ -1,6 +1,7 @@
 #include "game/play/disc_game/catch_toy_hud_flying_disk_game.h"
 
 #include "engine/scene/node.h"
+#include "game/foundation/dialogs/ask.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/disc/disc_menu_controller.h"
@@ -79,11 +80,7 @@ engine::Routine CatchToyHUD_FlyingDiskGame::OnShowCountdown(engine::Action finis
 }
 
 engine::Routine CatchToyHUD_FlyingDiskGame::OnShowManualQuit(engine::Action finish) {
-  _dialogOut = false;
-  EventNotifier::AddListener(Event::UI_OnOutDialog, Bind(&CatchToyHUD_FlyingDiskGame::OnDialogOut));
-  EventNotifier::Notify(Event::UI_DispPopUpDialog, TextData::GetText("FlyingDiskGame_QuitMessage"));
-  co_await engine::Until([this] { return _dialogOut; });
-  EventNotifier::RemoveListener(Event::UI_OnOutDialog, Bind(&CatchToyHUD_FlyingDiskGame::OnDialogOut));
+  co_await ShowMessageUntilClosed(TextData::GetText("FlyingDiskGame_QuitMessage"));
   finish();
 }
 

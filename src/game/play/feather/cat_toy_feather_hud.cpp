@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/foundation/dialogs/ask.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/feather/cat_toy_feather.h"
 #include "game/play/feather/toy_feather_controller.h"
@@ -145,11 +146,7 @@ void CatToyFeatherHUD::StartBreakToyDialog(bool usedUp, engine::Action finish) {
 
 engine::Routine CatToyFeatherHUD::OnStartBreakToyDialog(bool usedUp, engine::Action finish) {
   co_await engine::NextFrame();
-  _dialogOut = false;
-  EventNotifier::AddListener(Event::UI_OnOutDialog, Bind(&CatToyFeatherHUD::OnDialogOut));
-  EventNotifier::Notify(Event::UI_DispPopUpDialog, TextData::GetText("ThrowToys_DialogBreak"));
-  while (!_dialogOut) co_await engine::NextFrame();
-  EventNotifier::RemoveListener(Event::UI_OnOutDialog, Bind(&CatToyFeatherHUD::OnDialogOut));
+  co_await ShowMessageUntilClosed(TextData::GetText("ThrowToys_DialogBreak"));
   if (usedUp && _featherController) _featherController->SetDefaultToy();
   if (finish) finish();
 }

@@ -67,7 +67,6 @@ class CatToyFeatherHUD final : public engine::Component {
   engine::Routine OnStartBreakToyDialog(bool usedUp, engine::Action finish);
   void OnMenuFaded(const EventArg&) { _menuFaded = true; }
   void OnMenuOut(const EventArg&) { _menuOut = true; }
-  void OnDialogOut(const EventArg&) { _dialogOut = true; }
   void PlaceScratch(engine::Node& mark, bool left);
 
   engine::Ref<ToyFeatherController> _featherController;
@@ -77,7 +76,6 @@ class CatToyFeatherHUD final : public engine::Component {
   engine::Routine _stateRoutine;
   bool _menuFaded = false;
   bool _menuOut = false;
-  bool _dialogOut = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "game/foundation/dialogs/ask.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/toys/throw_controller.h"
 
@@ -167,11 +168,7 @@ void CatchToyHUD::StartBreakToyDialog(bool emptyStock, engine::Action finish) {
 
 engine::Routine CatchToyHUD::OnStartBreakToyDialog(bool emptyStock, engine::Action finish) {
   co_await engine::NextFrame();
-  _dialogOut = false;
-  EventNotifier::AddListener(Event::UI_OnOutDialog, Bind(&CatchToyHUD::OnDialogOut));
-  EventNotifier::Notify(Event::UI_DispPopUpDialog, TextData::GetText("ThrowToys_DialogBreak"));
-  while (!_dialogOut) co_await engine::NextFrame();
-  EventNotifier::RemoveListener(Event::UI_OnOutDialog, Bind(&CatchToyHUD::OnDialogOut));
+  co_await ShowMessageUntilClosed(TextData::GetText("ThrowToys_DialogBreak"));
   if (emptyStock) SetUIControllerDefaultToy();
   _stateRoutine = {};
   if (finish) finish();

@@ -83,7 +83,6 @@ class CatchToyHUD : public engine::Component {
   void FillEveryCard();
   void OnMenuFaded(const EventArg&) { _menuFaded = true; }
   void OnMenuOut(const EventArg&) { _menuOut = true; }
-  void OnDialogOut(const EventArg&) { _dialogOut = true; }
 
   engine::Ref<ThrowController> _throwController;
   std::vector<CatchToyHUDAnimalData> _animalData;
@@ -92,7 +91,6 @@ class CatchToyHUD : public engine::Component {
   int _currentIndex = 0;
   bool _menuFaded = false;
   bool _menuOut = false;
-  bool _dialogOut = false;
 };
 
 }  // namespace game

@@ -73,9 +73,7 @@ Routine EatFoodHUD::CloseWindow(engine::Action close, Event closed) {
 }
 
 Routine EatFoodHUD::OpenCommonDialog(std::string text) {
-  const Heard closed(Event::UI_OnOutDialog);
-  ShowMessage(text);
-  while (!closed) co_await engine::NextFrame();
+  co_await ShowMessageUntilClosed(std::move(text));
   co_await engine::NextFrame();
 }
 
