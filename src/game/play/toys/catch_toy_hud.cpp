@@ -92,7 +92,9 @@ void CatchToyHUD::AddAnimal(std::shared_ptr<AnimalDataAccessor> accessor) {
   SetStartPetInfoState(static_cast<int>(_animalData.size()) - 1);
 }
 
-void CatchToyHUD::FillEveryCard() {
+engine::Routine CatchToyHUD::FillCardsOnceReady() {
+  co_await engine::NextFrame();
+  while (!IsUIController()) co_await engine::NextFrame();
   for (int i = 0; i < std::ssize(_animalData); ++i) SetStartPetInfoState(i);
 }
 
@@ -101,9 +103,7 @@ void CatchToyHUD::InitializeToySelect(SelectCallback select, engine::Action fini
 }
 
 engine::Routine CatchToyHUD::OnInitializeToySelect(SelectCallback select, engine::Action finish) {
-  co_await engine::NextFrame();
-  while (!IsUIController()) co_await engine::NextFrame();
-  FillEveryCard();
+  co_await FillCardsOnceReady();
   if (select) select(GetUIControllerSelectID());
   co_await engine::NextFrame();
   _stateRoutine = {};
@@ -115,9 +115,7 @@ void CatchToyHUD::StartToySelect(SelectCallback select, engine::Action finish) {
 }
 
 engine::Routine CatchToyHUD::OnToySelect(SelectCallback select, engine::Action finish) {
-  co_await engine::NextFrame();
-  while (!IsUIController()) co_await engine::NextFrame();
-  FillEveryCard();
+  co_await FillCardsOnceReady();
   _cancelToySelect = false;
   SetUIControllerSwitchFade(false);
   int remembered = GetUIControllerSelectID();

@@ -80,7 +80,8 @@ class CatchToyHUD : public engine::Component {
   virtual engine::Routine OnStartBreakToyDialog(bool emptyStock, engine::Action finish);
 
   void StartStateRoutine(engine::Routine routine);
-  void FillEveryCard();
+  /// From the next frame on, once the menu is there: every pet's card.
+  engine::Routine FillCardsOnceReady();
   void OnMenuFaded(const EventArg&) { _menuFaded = true; }
   void OnMenuOut(const EventArg&) { _menuOut = true; }
 
