@@ -1,5 +1,7 @@
 #include "game/content/master/asset_bundle_utils.h"
 
+#include <optional>
+
 #include "engine/core/strings.h"
 #include "game/content/master/master.h"
 
@@ -39,6 +41,14 @@ void AssetBundleUtils::LoadCatToyFeather(int32_t id, ModelCallback callback) {
 
 void AssetBundleUtils::LoadCatToyFeatherCacheLoader(ModelCache& cache, int32_t id, ModelCallback callback) {
   LoadModel<Master::Feather>(&cache, id, callback);
+}
+
+engine::Routine AssetBundleUtils::WaitForModel(CacheLoad load, std::shared_ptr<ModelCache> cache, int32_t id,
+                                               ModelCallback loaded) {
+  const auto answer = std::make_shared<std::optional<std::shared_ptr<engine::Template>>>();
+  load(*cache, id, engine::Unowned([answer](std::shared_ptr<engine::Template> model) { *answer = std::move(model); }));
+  while (!*answer) co_await engine::NextFrame();
+  loaded(**answer);
 }
 
 void AssetBundleUtils::LoadWalkwayData(const std::string& id, AssetCallback<engine::DataAsset> callback) {

@@ -69,12 +69,8 @@ void CatchToyPlayer_FlyingDisk::SetRewardState() {
 
 engine::Routine CatchToyPlayer_FlyingDisk::LoadAssetBundle(
     int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded) {
-  const auto answer = std::make_shared<std::optional<std::shared_ptr<engine::Template>>>();
-  AssetBundleUtils::LoadThrowFlyingDiscCacheLoader(
-      *_toyCache, toyId,
-      engine::Unowned([answer](std::shared_ptr<engine::Template> model) { *answer = std::move(model); }));
-  while (!*answer) co_await engine::NextFrame();
-  loaded(**answer);
+  return AssetBundleUtils::WaitForModel(&AssetBundleUtils::LoadThrowFlyingDiscCacheLoader, _toyCache, toyId,
+                                        std::move(loaded));
 }
 
 void CatchToyPlayer_FlyingDisk::SetAnimalAttentionTransform(bool) {

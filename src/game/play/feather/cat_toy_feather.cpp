@@ -186,12 +186,8 @@ engine::Routine CatToyFeather::CreateNewCatToyFeather(int toyId) {
 
 engine::Routine CatToyFeather::LoadAssetBundle(int toyId,
                                                engine::Callback<void(std::shared_ptr<engine::Template>)> loaded) {
-  const auto answer = std::make_shared<std::optional<std::shared_ptr<engine::Template>>>();
-  AssetBundleUtils::LoadCatToyFeatherCacheLoader(
-      *_toyCache, toyId,
-      engine::Unowned([answer](std::shared_ptr<engine::Template> model) { *answer = std::move(model); }));
-  while (!*answer) co_await engine::NextFrame();
-  loaded(**answer);
+  return AssetBundleUtils::WaitForModel(&AssetBundleUtils::LoadCatToyFeatherCacheLoader, _toyCache, toyId,
+                                        std::move(loaded));
 }
 
 engine::Routine CatToyFeather::FinishFeatherToy() {

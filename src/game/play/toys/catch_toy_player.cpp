@@ -159,12 +159,8 @@ engine::Routine CatchToyPlayer::CreateNewCurrentToy(int toyId) {
 
 engine::Routine CatchToyPlayer::LoadAssetBundle(int toyId,
                                                 engine::Callback<void(std::shared_ptr<engine::Template>)> loaded) {
-  const auto answer = std::make_shared<std::optional<std::shared_ptr<engine::Template>>>();
-  AssetBundleUtils::LoadThrowToyCacheLoader(
-      *_toyCache, toyId,
-      engine::Unowned([answer](std::shared_ptr<engine::Template> model) { *answer = std::move(model); }));
-  while (!*answer) co_await engine::NextFrame();
-  loaded(**answer);
+  return AssetBundleUtils::WaitForModel(&AssetBundleUtils::LoadThrowToyCacheLoader, _toyCache, toyId,
+                                        std::move(loaded));
 }
 
 void CatchToyPlayer::SetAnimalAttentionTransform(bool toToy) {
