@@ -17,9 +17,7 @@ ENGINE_COMPONENT(FlyingDiskController);
 
 void FlyingDiskController::Start() {
   _batch = std::make_unique<MultiLoader>();
-  ReadyFieldCamera(*_batch, *this);
-  _batch->OnLoaded(Bind(&FlyingDiskController::ReadyDisk));
-  _batch->Start();
+  ReadyFieldCamera(*_batch, *this, Bind(&FlyingDiskController::ReadyDisk));
 }
 
 void FlyingDiskController::ReadyDisk() {

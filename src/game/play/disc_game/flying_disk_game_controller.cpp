@@ -19,9 +19,7 @@ ENGINE_COMPONENT(FlyingDiskGameController);
 
 void FlyingDiskGameController::Start() {
   _batch = std::make_unique<MultiLoader>();
-  ReadyFieldCamera(*_batch, *this);
-  _batch->OnLoaded(Bind(&FlyingDiskGameController::ReadyDiskGame));
-  _batch->Start();
+  ReadyFieldCamera(*_batch, *this, Bind(&FlyingDiskGameController::ReadyDiskGame));
 }
 
 void FlyingDiskGameController::ReadyDiskGame() {

@@ -9,7 +9,6 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class Camera;
 class Collider;
 }  // namespace engine
 

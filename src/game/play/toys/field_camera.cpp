@@ -23,4 +23,10 @@ void ReadyFieldCamera(MultiLoader& batch, const engine::Object& owner) {
                                }));
 }
 
+void ReadyFieldCamera(MultiLoader& batch, const engine::Object& owner, engine::Action ready) {
+  ReadyFieldCamera(batch, owner);
+  batch.OnLoaded(std::move(ready));
+  batch.Start();
+}
+
 }  // namespace game
