@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "game/foundation/flow/event_notifier.h"
 
 namespace game {
@@ -22,5 +23,9 @@ class Heard final : public engine::Object {
   Event _event;
   bool _hasCome = false;
 };
+
+/// Runs `close`, then waits until `closed` is heard or `seconds` of game time have passed: for a screen that reports
+/// its own end, which may never come.
+engine::Routine CloseAndHear(engine::Action close, Event closed, float seconds);
 
 }  // namespace game

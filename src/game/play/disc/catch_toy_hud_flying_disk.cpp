@@ -1,6 +1,5 @@
 #include "game/play/disc/catch_toy_hud_flying_disk.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/disc/disc_menu_controller.h"
@@ -8,12 +7,6 @@
 namespace game {
 
 ENGINE_COMPONENT(CatchToyHUD_FlyingDisk);
-
-namespace {
-
-constexpr double kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
-
-}  // namespace
 
 void CatchToyHUD_FlyingDisk::GetUIControllerComponent(engine::Node& menu) {
   _discController = menu.Get<DiscMenuController>();
@@ -83,16 +76,7 @@ engine::Routine CatchToyHUD_FlyingDisk::OnFinishCatchToyHUD(FinishCallback finis
     if (finish) finish(false);
     co_return;
   }
-  if (IsUIController()) {
-    const double closing = engine::Time::Now() + kMenuOutPatience;
-    _menuOut = false;
-    EventNotifier::AddListener(GetOutMenuType(), Bind(&CatchToyHUD_FlyingDisk::OnMenuOut));
-    SetUIControllerFinishThrow();
-    while (!_menuOut && engine::Time::Now() < closing) co_await engine::NextFrame();
-    EventNotifier::RemoveListener(GetOutMenuType(), Bind(&CatchToyHUD_FlyingDisk::OnMenuOut));
-  }
-  _stateRoutine = {};
-  if (finish) finish(true);
+  co_await CatchToyHUD::OnFinishCatchToyHUD(std::move(finish));
 }
 
 }  // namespace game

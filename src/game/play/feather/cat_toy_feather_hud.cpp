@@ -3,13 +3,13 @@
 #include "engine/animation/animation_assets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/dialogs/ask.h"
+#include "game/foundation/flow/heard.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/feather/cat_toy_feather.h"
 #include "game/play/feather/toy_feather_controller.h"
@@ -20,7 +20,7 @@ ENGINE_COMPONENT(CatToyFeatherHUD);
 
 namespace {
 
-constexpr double kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
+constexpr float kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
 
 bool IsReusable(const engine::Ref<engine::Node>& mark) {
   if (!mark) return false;
@@ -127,16 +127,10 @@ engine::Routine CatToyFeatherHUD::OnSelectFeatherToy(SelectCallback change, engi
 void CatToyFeatherHUD::FinishFeatherHUD(FinishCallback done) { StartStateRoutine(OnFinishFeatherHUD(std::move(done))); }
 
 engine::Routine CatToyFeatherHUD::OnFinishFeatherHUD(FinishCallback done) {
-  if (!_featherController) {
-    if (done) done(true);
-    co_return;
+  if (_featherController) {
+    co_await CloseAndHear(Bind([this] { _featherController->FinishMode(); }), Event::UI_OnOutToyFeatherUI,
+                          kMenuOutPatience);
   }
-  _menuOut = false;
-  EventNotifier::AddListener(Event::UI_OnOutToyFeatherUI, Bind(&CatToyFeatherHUD::OnMenuOut));
-  const double closing = engine::Time::Now() + kMenuOutPatience;
-  _featherController->FinishMode();
-  while (!_menuOut && engine::Time::Now() < closing) co_await engine::NextFrame();
-  EventNotifier::RemoveListener(Event::UI_OnOutToyFeatherUI, Bind(&CatToyFeatherHUD::OnMenuOut));
   if (done) done(true);
 }
 

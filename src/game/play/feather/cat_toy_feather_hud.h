@@ -66,7 +66,6 @@ class CatToyFeatherHUD final : public engine::Component {
   engine::Routine OnFinishFeatherHUD(FinishCallback done);
   engine::Routine OnStartBreakToyDialog(bool usedUp, engine::Action finish);
   void OnMenuFaded(const EventArg&) { _menuFaded = true; }
-  void OnMenuOut(const EventArg&) { _menuOut = true; }
   void PlaceScratch(engine::Node& mark, bool left);
 
   engine::Ref<ToyFeatherController> _featherController;
@@ -75,7 +74,6 @@ class CatToyFeatherHUD final : public engine::Component {
   std::shared_ptr<AnimalDataAccessor> _animalAccessor;
   engine::Routine _stateRoutine;
   bool _menuFaded = false;
-  bool _menuOut = false;
 };
 
 }  // namespace game

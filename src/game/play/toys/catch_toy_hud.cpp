@@ -1,9 +1,9 @@
 #include "game/play/toys/catch_toy_hud.h"
 
-#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "game/foundation/dialogs/ask.h"
+#include "game/foundation/flow/heard.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/toys/throw_controller.h"
 
@@ -13,7 +13,7 @@ ENGINE_COMPONENT(CatchToyHUD);
 
 namespace {
 
-constexpr double kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
+constexpr float kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
 
 }  // namespace
 
@@ -145,17 +145,9 @@ void CatchToyHUD::FinishCatchToyHUD(FinishCallback finish) {
 }
 
 engine::Routine CatchToyHUD::OnFinishCatchToyHUD(FinishCallback finish) {
-  if (!IsUIController()) {
-    _stateRoutine = {};
-    if (finish) finish(true);
-    co_return;
+  if (IsUIController()) {
+    co_await CloseAndHear(Bind(&CatchToyHUD::SetUIControllerFinishThrow), GetOutMenuType(), kMenuOutPatience);
   }
-  const double closing = engine::Time::Now() + kMenuOutPatience;
-  _menuOut = false;
-  EventNotifier::AddListener(GetOutMenuType(), Bind(&CatchToyHUD::OnMenuOut));
-  SetUIControllerFinishThrow();
-  while (!_menuOut && engine::Time::Now() < closing) co_await engine::NextFrame();
-  EventNotifier::RemoveListener(GetOutMenuType(), Bind(&CatchToyHUD::OnMenuOut));
   _stateRoutine = {};
   if (finish) finish(true);
 }

@@ -83,7 +83,6 @@ class CatchToyHUD : public engine::Component {
   /// From the next frame on, once the menu is there: every pet's card.
   engine::Routine FillCardsOnceReady();
   void OnMenuFaded(const EventArg&) { _menuFaded = true; }
-  void OnMenuOut(const EventArg&) { _menuOut = true; }
 
   engine::Ref<ThrowController> _throwController;
   std::vector<CatchToyHUDAnimalData> _animalData;
@@ -91,7 +90,6 @@ class CatchToyHUD : public engine::Component {
   engine::Routine _stateRoutine;
   int _currentIndex = 0;
   bool _menuFaded = false;
-  bool _menuOut = false;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "game/care/meal/screen/meal_controller.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/flow/heard.h"
-#include "game/foundation/flow/until_or_seconds.h"
 
 namespace game {
 
@@ -67,9 +66,7 @@ Routine EatFoodHUD::OnCloseUI() {
 
 Routine EatFoodHUD::CloseWindow(engine::Action close, Event closed) {
   constexpr float kPatienceSeconds = 1;
-  const Heard answer(closed);
-  close();
-  co_await UntilOrSeconds(kPatienceSeconds, [&] { return static_cast<bool>(answer); });
+  return CloseAndHear(std::move(close), closed, kPatienceSeconds);
 }
 
 Routine EatFoodHUD::OpenCommonDialog(std::string text) {
