@@ -122,19 +122,20 @@ engine::Routine CatToyFeather::OnWaitApproach() {
 engine::Routine CatToyFeather::OnInitializeFeatherSelect() {
   while (!_initialized) co_await engine::NextFrame();
   co_await engine::NextFrame();
-  if (_featherHUD) {
-    const Report finished;
-    _featherHUD->InitializeToySelect(Bind(&CatToyFeather::RestartFeatherCreation), finished.Sender());
-    co_await finished;
-  }
-  while (_createFeatherRoutine) co_await engine::NextFrame();
-  StartRoutine(OnTemptAnimal());
+  co_await ChooseThenTempt(/*opening=*/true);
 }
 
-engine::Routine CatToyFeather::OnFeatherSelect() {
+engine::Routine CatToyFeather::OnFeatherSelect() { return ChooseThenTempt(/*opening=*/false); }
+
+engine::Routine CatToyFeather::ChooseThenTempt(bool opening) {
   if (_featherHUD) {
     const Report finished;
-    _featherHUD->SelectFeatherToy(Bind(&CatToyFeather::RestartFeatherCreation), finished.Sender());
+    const CatToyFeatherHUD::SelectCallback change = Bind(&CatToyFeather::RestartFeatherCreation);
+    if (opening) {
+      _featherHUD->InitializeToySelect(change, finished.Sender());
+    } else {
+      _featherHUD->SelectFeatherToy(change, finished.Sender());
+    }
     co_await finished;
   }
   while (_createFeatherRoutine) co_await engine::NextFrame();

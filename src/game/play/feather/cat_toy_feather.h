@@ -75,6 +75,9 @@ class CatToyFeather final : public engine::Component {
   engine::Routine OnWaitApproach();
   engine::Routine OnInitializeFeatherSelect();
   engine::Routine OnFeatherSelect();
+  /// The choice of a wand in the menu, then the temptation with the wand chosen. At the opening the menu's selection
+  /// is taken as it stands; later the player chooses in the item window.
+  engine::Routine ChooseThenTempt(bool opening);
   void RestartFeatherCreation(int toyId);
   engine::Routine CreateNewCatToyFeather(int toyId);
   engine::Routine LoadAssetBundle(int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded);
