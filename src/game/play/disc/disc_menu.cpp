@@ -69,11 +69,7 @@ void DiscMenu::SwitchFade(bool fade) {
 
 void DiscMenu::FadeWindow() { EventNotifier::Notify(Event::UI_OnFadeDiscMenu); }
 
-void DiscMenu::FinishThrowMode() {
-  ChangeState(State::Finish);
-  Audio::PlaySE(Audio::SystemSE().cancel);
-  StartRoutine(FinishModeRoutine());
-}
+void DiscMenu::FinishThrowMode() { LeaveMode(); }
 
 engine::Routine DiscMenu::FinishModeRoutine() {
   return FadeOutAndTell({AnimatorOf(_gameButton), _buttonParent}, Event::UI_OnOutDiscUI, "DiscMenu");

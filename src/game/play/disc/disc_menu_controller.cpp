@@ -188,12 +188,7 @@ void DiscMenuController::SwitchFade(bool fade) {
   }
 }
 
-void DiscMenuController::FinishThrowMode() {
-  SetBackKey({});
-  ChangeState(State::Finish);
-  Audio::PlaySE(Audio::SystemSE().cancel);
-  StartRoutine(FinishModeRoutine());
-}
+void DiscMenuController::FinishThrowMode() { LeaveMode(); }
 
 engine::Routine DiscMenuController::FinishModeRoutine() {
   std::vector<AnimationUtil::AnimatorRef> groups = {AnimatorOf(_gameButton), _buttonParent};

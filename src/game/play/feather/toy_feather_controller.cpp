@@ -82,12 +82,7 @@ void ToyFeatherController::ShowTop() {
   SetBackKey(Bind(&ToyFeatherController::OnTopBackButton));
 }
 
-void ToyFeatherController::FinishMode() {
-  ChangeState(State::Finish);
-  SetBackKey({});
-  Audio::PlaySE(Audio::SystemSE().cancel);
-  StartRoutine(FinishModeRoutine());
-}
+void ToyFeatherController::FinishMode() { LeaveMode(); }
 
 engine::Routine ToyFeatherController::FinishModeRoutine() {
   return FadeOutAndTell({_gameButton}, Event::UI_OnOutToyFeatherUI, "ToyFeatherController");

@@ -98,12 +98,7 @@ void ThrowController::SwitchFade(bool fade) {
   }
 }
 
-void ThrowController::FinishThrowMode() {
-  ChangeState(State::Finish);
-  SetBackKey({});
-  Audio::PlaySE(Audio::SystemSE().cancel);
-  StartRoutine(FinishModeRoutine());
-}
+void ThrowController::FinishThrowMode() { LeaveMode(); }
 
 engine::Routine ThrowController::FinishModeRoutine() {
   return FadeOutAndTell({_buttonParent, AnimatorOf(_camRotateGrp)}, Event::UI_OnOutThrowUI, "ThrowController");

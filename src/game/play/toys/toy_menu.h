@@ -59,6 +59,14 @@ class ToyMenu : public MenuCommon<Param> {
   int SelectId() const { return _selectId; }
 
  protected:
+  /// Ends the mode: the menu gives the back key up, and fades out and tells its owner (`FinishModeRoutine`).
+  void LeaveMode() {
+    this->ChangeState(MenuCommonBase::State::Finish);
+    this->SetBackKey({});
+    Audio::PlaySE(Audio::SystemSE().cancel);
+    this->StartRoutine(this->FinishModeRoutine());
+  }
+
   /// The save's list of the toys that this menu offers.
   virtual const std::vector<ToySaveData>& OwnedToys() const = 0;
   virtual void InitIconList() = 0;
