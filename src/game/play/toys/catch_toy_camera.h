@@ -76,7 +76,6 @@ class CatchToyCamera : public engine::Component {
   void SetTurnLeft(bool held) { _camRotCtrl.first = held; }
   void SetTurnRight(bool held) { _camRotCtrl.second = held; }
   void ClearFocusAnimalCamera() { _isFocusAnimalCamera = false; }
-  engine::Vec3 ThrowViewPosition() const { return _reverseCameraPosition; }
   float ThrowDirection() const { return _throwDirection.y; }
 
  protected:

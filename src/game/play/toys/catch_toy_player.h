@@ -140,7 +140,6 @@ class CatchToyPlayer : public engine::Component {
   bool _timeLimit = false;
   bool _toyCamera = false;
   std::shared_ptr<CacheLoader<engine::Template>> _toyCache = std::make_shared<CacheLoader<engine::Template>>();
-  bool _selectDone = false;
   bool _choiceClosedEmpty = false;  ///< The last choice closed with no toy in the hand: it is not reopened at once.
 };
 

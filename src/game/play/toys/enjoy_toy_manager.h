@@ -56,7 +56,6 @@ class EnjoyToyManager final : public engine::Component {
 
   /// The pets that play, in joining order.
   std::vector<engine::Ref<CatchToyAnimal>> PlayingAnimals() const;
-  const std::vector<engine::Vec3>& BackPositions() const { return _backPositions; }
 
  private:
   void Start() override;
