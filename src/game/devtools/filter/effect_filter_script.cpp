@@ -1,7 +1,6 @@
 #include "game/devtools/filter/effect_filter_script.h"
 
-#include "engine/scene/template.h"
-#include "game/content/bundles/asset_bundle_loader.h"
+#include "game/content/bundles/open_screen.h"
 
 namespace game::devtools {
 namespace {
@@ -14,9 +13,8 @@ constexpr float kApertureAtOneMetre = 22.5f;
 ENGINE_COMPONENT(EffectFilterScript);
 
 void EffectFilterScript::OnCreate() {
-  if (const auto fade = AssetBundleLoader::LoadAsset<engine::Template>("debug_kit", "FilterFade")) {
-    _fade = engine::Instantiate(*fade, &GetNode()).Get<engine::Animator>();
-  }
+  OpenScreen<engine::Animator>("debug_kit", "FilterFade", Bind([this](engine::Animator* fade) { _fade = fade; }),
+                               &GetNode());
 }
 
 void EffectFilterScript::changeFilter(FilterType type) { StartRoutine(ChangeRoutine(type)); }
