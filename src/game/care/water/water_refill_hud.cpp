@@ -1,5 +1,7 @@
 #include "game/care/water/water_refill_hud.h"
 
+#include "game/foundation/flow/heard.h"
+
 namespace game {
 
 using engine::Routine;
@@ -22,7 +24,7 @@ void WaterRefillHUD::GetInstanceController(engine::Node& window) {
 }
 
 Routine WaterRefillHUD::OnCloseUI() {
-  if (_waterController) co_await CloseWindow(Bind([this] { _waterController->FinishMode(); }), Event::UI_OnOutWaterUI);
+  if (_waterController) co_await CloseAndHear(Bind([this] { _waterController->FinishMode(); }), Event::UI_OnOutWaterUI);
 }
 
 }  // namespace game

@@ -4,10 +4,11 @@
 
 namespace game {
 
-engine::Routine CloseAndHear(engine::Action close, Event closed, float seconds) {
+engine::Routine CloseAndHear(engine::Action close, Event closed) {
+  constexpr float kPatienceSeconds = 1;
   const Heard heard(closed);
   close();
-  co_await UntilOrSeconds(seconds, [&] { return static_cast<bool>(heard); });
+  co_await UntilOrSeconds(kPatienceSeconds, [&] { return static_cast<bool>(heard); });
 }
 
 }  // namespace game

@@ -24,8 +24,8 @@ class Heard final : public engine::Object {
   bool _hasCome = false;
 };
 
-/// Runs `close`, then waits until `closed` is heard or `seconds` of game time have passed: for a screen that reports
-/// its own end, which may never come.
-engine::Routine CloseAndHear(engine::Action close, Event closed, float seconds);
+/// Runs `close`, then waits until `closed` is heard, for a second of game time at most: for a screen that reports its
+/// own end, which may never come.
+engine::Routine CloseAndHear(engine::Action close, Event closed);
 
 }  // namespace game

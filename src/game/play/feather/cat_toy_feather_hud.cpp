@@ -20,8 +20,6 @@ ENGINE_COMPONENT(CatToyFeatherHUD);
 
 namespace {
 
-constexpr float kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
-
 bool IsReusable(const engine::Ref<engine::Node>& mark) {
   if (!mark) return false;
   if (!mark->IsActive()) return true;
@@ -128,8 +126,7 @@ void CatToyFeatherHUD::FinishFeatherHUD(FinishCallback done) { StartStateRoutine
 
 engine::Routine CatToyFeatherHUD::OnFinishFeatherHUD(FinishCallback done) {
   if (_featherController) {
-    co_await CloseAndHear(Bind([this] { _featherController->FinishMode(); }), Event::UI_OnOutToyFeatherUI,
-                          kMenuOutPatience);
+    co_await CloseAndHear(Bind([this] { _featherController->FinishMode(); }), Event::UI_OnOutToyFeatherUI);
   }
   if (done) done(true);
 }

@@ -11,12 +11,6 @@ namespace game {
 
 ENGINE_COMPONENT(CatchToyHUD);
 
-namespace {
-
-constexpr float kMenuOutPatience = 1;  ///< Seconds that closing waits for the menu to report that it has gone.
-
-}  // namespace
-
 void CatchToyHUD::Declare(engine::Fields& fields) {
   Component::Declare(fields);
   fields.Required("catchToyUIObject", CatchToyUIObject);
@@ -146,7 +140,7 @@ void CatchToyHUD::FinishCatchToyHUD(FinishCallback finish) {
 
 engine::Routine CatchToyHUD::OnFinishCatchToyHUD(FinishCallback finish) {
   if (IsUIController()) {
-    co_await CloseAndHear(Bind(&CatchToyHUD::SetUIControllerFinishThrow), GetOutMenuType(), kMenuOutPatience);
+    co_await CloseAndHear(Bind(&CatchToyHUD::SetUIControllerFinishThrow), GetOutMenuType());
   }
   _stateRoutine = {};
   if (finish) finish(true);

@@ -59,14 +59,9 @@ void EatFoodHUD::PassOnChoices(const Listeners& listeners) {
 Routine EatFoodHUD::OnCloseUI() {
   ClearRoutine(_updateUI);
   if (_mealController) {
-    co_await CloseWindow(Bind([this] { _mealController->HideAllWindow(); }), Event::UI_OnOutMealUI);
+    co_await CloseAndHear(Bind([this] { _mealController->HideAllWindow(); }), Event::UI_OnOutMealUI);
   }
   _animalData.clear();
-}
-
-Routine EatFoodHUD::CloseWindow(engine::Action close, Event closed) {
-  constexpr float kPatienceSeconds = 1;
-  return CloseAndHear(std::move(close), closed, kPatienceSeconds);
 }
 
 Routine EatFoodHUD::OpenCommonDialog(std::string text) {

@@ -37,8 +37,6 @@ class EatFoodHUD : public engine::Component {
   /// Takes the new copy of `UITemplate`, before that has started.
   virtual void GetInstanceController(engine::Node& window);
   virtual engine::Routine UpdateSelectFood(Listeners listeners);
-  /// Calls `close`, and waits for the event that answers it, but not for long.
-  engine::Routine CloseWindow(engine::Action close, Event closed);
 
   engine::Routine _updateUI;  ///< The window is made once this is held.
 
