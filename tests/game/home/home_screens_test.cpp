@@ -7,6 +7,8 @@
 #include "game/content/master/master.h"
 #include "game/content/params/coat_params.h"
 #include "game/home/home_stage.h"
+#include "game/home/hotel/pet_places_screen.h"
+#include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
 #include "support/played_profile.h"
 
@@ -74,6 +76,13 @@ class HomeScreens : public HomeStage {
   }
 
   static RoomDataAccessor& Room() { return *UserData::GetUserData().GetActiveRoom(); }
+
+  /// The name of the picture that the node of that name under `under` shows; empty for none.
+  static std::string PictureOf(engine::Node& under, std::string_view name) {
+    const engine::Ref<engine::Node> node = under.Search(name);
+    const auto image = node ? node->Get<engine::SpriteImage>() : nullptr;
+    return image && image->sprite ? image->sprite->Name() : std::string();
+  }
 };
 
 TEST_F(HomeScreens, TheHotelTakesAPetButNeverTheLastAndSwapsAGuestIn) {
@@ -106,6 +115,33 @@ TEST_F(HomeScreens, TheHotelTakesAPetButNeverTheLastAndSwapsAGuestIn) {
   Answer("@Reward_Yes");
   Leave();
   EXPECT_EQ(Residents(), "-Mochi+Kuri");
+}
+
+// Mochi's owner has taken in a cat: its status card shows its food as a fish, and the hotel marks its place with a
+// cat's face beside the puppy's of Mochi's.
+TEST_F(HomeScreens, ACatsCardAndPlaceShowACatWhereADogsShowAPuppy) {
+  User().roomExpandCount = 1;
+  const int tama = support::AdoptCat("Tama", CatType::Mike, UserData::AddRoomData(-1)->id)->data.id;
+  User().activeRoomId = 1;
+  User().eventFlags &= ~EventFlags::AchievementNotify;
+  SceneManagement::LoadRoomScene({});
+  _player.Wait(1);
+  ReadTheNotices();
+  _player.Until("\"Tama\"");
+  const auto cards = PetInfo::All();
+  const auto card = std::ranges::find(cards, tama, &PetInfo::PetId);
+  ASSERT_NE(card, cards.end());
+  EXPECT_EQ(PictureOf(*(*card)->GetNode().Search("Need1"), "Icon"), "full-cat");
+  EXPECT_EQ(PictureOf(*(*card)->GetNode().Search("Need2"), "Icon"), "thirst");
+
+  Choose("@MainMenu_Top0", "@MainMenu_Hotel");
+  Dismiss("@FriendHotel_Dialog_open");
+  Pick("/HomeColumn");
+  Dismiss("@FriendHotel_Dialog_toHotel");
+  engine::Node& places = *engine::Scenes::FindComponent<PetPlacesScreen>()->GetNode().Search("HomePicker");
+  EXPECT_EQ(PictureOf(*places.Search("Place0"), "PetMark"), "care") << "Mochi";
+  EXPECT_EQ(PictureOf(*places.Search("Place1"), "PetMark"), "care-cat") << "Tama";
+  EXPECT_FALSE(places.Search("Place2")->Search("PetMark")->IsActive()) << "an empty room";
 }
 
 TEST_F(HomeScreens, AGuestThatComesHomeToAnOccupiedRoomTakesItsPetsPlaceAtTheHotel) {

@@ -17,7 +17,7 @@ void Dialog::Start() {
 }
 
 void Dialog::PopStart() {
-  for (const engine::Ref<CatPicture>& picture : GetNode().GetAllInChildren<CatPicture>()) picture->Refresh();
+  CatPicture::RefreshAll(GetNode());
   AnimationUtil::ChangeFadeAnim(_anim, FadeAnimStates::FadeIn);
   _state = State::FadeIn;
   WaitForDesignatedAnim(_anim, 0, AnimationUtil::kFadedIn, Bind(&Dialog::OnOpened));

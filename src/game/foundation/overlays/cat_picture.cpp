@@ -16,7 +16,22 @@ void CatPicture::Refresh() {
     if (!_image) return;
     _puppy = _image->sprite;
   }
-  _image->sprite = shownAnimal && shownAnimal() == Animal::Cat ? _cat : _puppy;
+  const Animal animal = _animal ? *_animal : shownAnimal ? shownAnimal() : Animal::Dog;
+  _image->sprite = animal == Animal::Cat ? _cat : _puppy;
+}
+
+void CatPicture::ShowFor(Animal animal) {
+  _animal = animal;
+  Refresh();
+}
+
+void CatPicture::RefreshAll(engine::Node& node) {
+  for (const engine::Ref<CatPicture>& picture : node.GetAllInChildren<CatPicture>()) picture->Refresh();
+}
+
+void CatPicture::ShowAllFor(engine::Node& node, Animal animal) {
+  for (const engine::Ref<CatPicture>& picture : node.GetAllInChildren<CatPicture>(engine::Inactive::Include))
+    picture->ShowFor(animal);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/foundation/overlays/loading.h"
 
 #include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/overlays/cat_picture.h"
 #include "game/foundation/screen/animation_util.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void Loading::Init() {
 }
 
 void Loading::StartLoading() {
+  CatPicture::RefreshAll(GetNode());
   AnimationUtil::ChangeFadeAnim(_anim, FadeAnimStates::FadeIn);
   WaitForAnim(_anim, 0, [] { EventNotifier::Notify(Event::UI_OnFadeInLoading); });
 }

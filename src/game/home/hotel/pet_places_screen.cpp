@@ -357,7 +357,7 @@ void PetPlacesScreen::SetUpIcons(Column column, int cursor, const Select& select
     const bool hasPicture = room && room->roomDataId >= 0 && room->roomDataId < std::ssize(_spriteMyHomeIcon);
     icon.setIcon(PlaceName(column, place),
                  column == kHome ? _spriteMyHomeIcon[hasPicture ? room->roomDataId : 0] : nullptr);
-    icon.setAnimal(PetAt(column, place) != nullptr);
+    icon.setAnimal(PetAt(column, place).get());
     icon.setLock(locked);
     icon.IconButton().onClick.RemoveOwner(Life());
     if (!locked) icon.IconButton().onClick.Add(Bind([select, place] { select(place); }));

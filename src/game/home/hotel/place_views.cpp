@@ -1,5 +1,6 @@
 #include "game/home/hotel/place_views.h"
 
+#include "game/foundation/overlays/cat_picture.h"
 #include "game/foundation/text/text_data.h"
 #include "game/save/pet/animal_data_accessor.h"
 
@@ -50,6 +51,11 @@ void HotelSelectIcon::setIcon(const std::string& name, std::shared_ptr<engine::S
   _nameText->SetText(name);
   if (sprite) _iconImage->sprite = std::move(sprite);
   setSelect(false);
+}
+
+void HotelSelectIcon::setAnimal(const AnimalDataAccessor* pet) {
+  _animalObject->SetActive(pet != nullptr);
+  if (pet) CatPicture::ShowAllFor(*_animalObject, pet->data.animal);
 }
 
 }  // namespace game

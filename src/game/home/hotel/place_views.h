@@ -39,7 +39,8 @@ class HotelSelectIcon final : public engine::Component {
   /// Without a sprite it keeps its own.
   void setIcon(const std::string& name, std::shared_ptr<engine::Sprite> sprite);
   void setSelect(bool selected) { _selectObject->SetActive(selected); }
-  void setAnimal(bool present) { _animalObject->SetActive(present); }
+  /// Marks the place as taken by that pet, or as free without one.
+  void setAnimal(const AnimalDataAccessor* pet);
   void setLock(bool locked) { _lockObject->SetActive(locked); }
   engine::Button& IconButton() const { return *_IconButton; }
 

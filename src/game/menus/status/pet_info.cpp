@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/overlays/cat_picture.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/save/save_listener.h"
 #include "game/save/user/user_data.h"
@@ -55,6 +56,7 @@ void PetInfo::SetAnimalStatus(const AnimalDataAccessor* pet) {
   if (!pet) return;
   _lvText->GetNode().SetActive(true);
   _textName->SetText(pet->data.name);
+  CatPicture::ShowAllFor(GetNode(), pet->data.animal);
   ShowNeeds(*pet);
 }
 
