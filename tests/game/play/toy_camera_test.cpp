@@ -86,5 +86,24 @@ TEST_F(ToyCamera, TheFollowViewRisesOverAWallInsteadOfPassingIt) {
   }
 }
 
+// After a catch in disc play the thrower walks up behind the catcher, which runs on a few steps with the disc before it
+// turns for home: the view stays where it arrived and keeps the catcher in sight as it goes.
+TEST_F(ToyCamera, TheViewFromBehindTheCatcherFollowsItAsItRunsOn) {
+  engine::Node& pet = engine::Node::Create("Pet");
+  pet.SetPosition({0, 0, 2});
+  _camera->ReverseCamera();
+  _camera->ResetThrowLocation(pet, {0, 0, -1.1f}, {}, false);
+  support::RunSeconds(1);
+  const Vec3 stand = _eye->Position();
+  EXPECT_NEAR(Across(stand, pet.Position()), 1.1f * std::cos(glm::radians(24.0f)), 0.01f) << "behind the catcher";
+  for (const Vec3& ran : {Vec3{0.6f, 0, 3.2f}, Vec3{1.4f, 0, 3.8f}, Vec3{0.8f, 0, 2.6f}}) {
+    pet.SetPosition(ran);
+    support::RunFrames(2);
+    EXPECT_NEAR(glm::length(_eye->Position() - stand), 0, 0.001f) << "the thrower stays where he stepped up";
+    const Vec3 toward = glm::normalize(ran + Vec3{0, _camera->FocusAnimalHeight, 0} - stand);
+    EXPECT_GT(glm::dot(_eye->Rotation() * engine::kForward, toward), 0.999f) << "looking at the catcher " << ran.x;
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -368,19 +368,23 @@ void CatchToyCamera::ResetThrowLocation(engine::Ref<engine::Node> target, engine
   }
   _resetTransform = {true, position, r};
   _throwDirection.y = AngleLimitter::Limit180(engine::EulerAngles(r).y);
-  StartView(ResetLocationRoutine(target->Position(), position, r));
+  StartView(ResetLocationRoutine(target, position));
 }
 
-engine::Routine CatchToyCamera::ResetLocationRoutine(engine::Vec3 target, engine::Vec3 position, engine::Quat) {
+engine::Routine CatchToyCamera::ResetLocationRoutine(engine::Ref<engine::Node> target, engine::Vec3 position) {
   constexpr float kDuration = 10;
   engine::Node* camera = MainCamera();
   if (!camera) co_return;
   const engine::Vec3 startPosition = camera->Position();
   const engine::Quat startRotation = camera->Rotation();
-  const engine::Vec3 look = target + engine::Vec3{0, FocusAnimalHeight, 0};
+  // A catcher runs on for a few steps after the catch before it turns for home: the view follows it, or it would be
+  // left looking at the grass where the catch was.
+  engine::Vec3 caught = target->Position();
   float blend = 0;
   for (float elapsed = 0; elapsed < kDuration; elapsed += engine::Time::Delta()) {
     blend = std::min(blend + engine::Time::Delta() * 2, 1.0f);
+    if (target) caught = target->Position();
+    const engine::Vec3 look = caught + engine::Vec3{0, FocusAnimalHeight, 0};
     if ((camera = MainCamera())) {
       const engine::Vec3 place = engine::Lerp(startPosition, position, blend);
       camera->SetPosition(place);

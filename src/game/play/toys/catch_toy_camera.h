@@ -100,7 +100,8 @@ class CatchToyCamera : public engine::Component {
   engine::Routine FollowRoutine(engine::Ref<engine::Node> toy);
   engine::Routine ReceiveRoutine(engine::Ref<engine::Node> pet, engine::Action finished);
   engine::Routine FocusAnimalRoutine(engine::Ref<engine::Node> pet);
-  engine::Routine ResetLocationRoutine(engine::Vec3 target, engine::Vec3 position, engine::Quat rotation);
+  /// Glides to the new throw location and keeps looking at the catcher there, wherever it runs, for 10 s.
+  engine::Routine ResetLocationRoutine(engine::Ref<engine::Node> target, engine::Vec3 position);
 
   bool _initialized = false;
   engine::Vec3 _initPosition;
