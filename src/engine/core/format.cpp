@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -23,12 +24,15 @@ std::optional<std::string> Render(std::string_view text, std::string_view) { ret
 
 /// A style of zeros, with a point among them, gives at least as many digits before the point and exactly as many
 /// after it, rounded half away from zero: "00" writes 5 as 05, "0.00" writes 0.2 as 0.20 and "0" writes 2.5 as 3.
+/// Hashes that lead the whole part are digits written only when needed: "##.0" writes 0.05 as .1 and 12.34 as 12.3.
 std::optional<std::string> RenderZeros(double number, std::string_view style) {
   const size_t point = style.find('.');
-  const std::string_view whole = style.substr(0, point);
+  const std::string_view hashed = style.substr(0, point);
+  const std::string_view whole = hashed.substr(std::min(hashed.find_first_not_of('#'), hashed.size()));
   const std::string_view fraction = point == style.npos ? "" : style.substr(point + 1);
   const auto zeros = [](std::string_view part) { return part.find_first_not_of('0') == part.npos; };
-  if (whole.empty() || !zeros(whole) || !zeros(fraction) || (point != style.npos && fraction.empty())) {
+  if (hashed.empty() || !zeros(whole) || !zeros(fraction) || (point != style.npos && fraction.empty()) ||
+      (whole.empty() && fraction.empty())) {
     return std::nullopt;
   }
   if (whole.size() > kMaxDigits || fraction.size() > kMaxDigits) return std::nullopt;
@@ -39,6 +43,7 @@ std::optional<std::string> RenderZeros(double number, std::string_view style) {
       scaled < 9e18 ? std::to_string(static_cast<std::int64_t>(scaled)) : fmt::format("{:.0f}", scaled);
   if (std::ssize(digits) <= places) digits.insert(0, places + 1 - digits.size(), '0');
   std::string text = digits.substr(0, digits.size() - places);
+  if (text == "0" && whole.empty()) text.clear();
   if (text.size() < whole.size()) text.insert(0, whole.size() - text.size(), '0');
   if (places > 0) text += "." + digits.substr(digits.size() - places);
   // A number that rounds to zero shows no sign.
@@ -50,7 +55,7 @@ template <class Number>
 std::optional<std::string> Render(Number number, std::string_view style) {
   if (style.empty()) return fmt::format("{}", number);
   if (style == "#,0") return GroupThousands(fmt::format("{:.0f}", static_cast<double>(number)));
-  if (style[0] == '0') return RenderZeros(static_cast<double>(number), style);
+  if (style[0] == '0' || style[0] == '#') return RenderZeros(static_cast<double>(number), style);
 
   const int letter = std::tolower(static_cast<unsigned char>(style[0]));
   const std::optional<int> digits = style.size() == 1 ? (letter == 'f' ? 2 : 1) : ParseInt(style.substr(1));

@@ -27,8 +27,9 @@ struct FormatArgument {
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
 
-/// Fills {0}, {0:d2}, {0:x8}, {0:f1}, {0:#,0} and zeros such as {0:000.00}; {{ and }} are braces. Patterns come from
-/// translators, so a placeholder that makes no sense stays as it is. Arguments are never read as patterns.
+/// Fills {0}, {0:d2}, {0:x8}, {0:f1}, {0:#,0} and zeros such as {0:000.00}, led by optional digits as in {0:##.0}; {{
+/// and }} are braces. Patterns come from translators, so a placeholder that makes no sense stays as it is. Arguments
+/// are never read as patterns.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
   const std::array<FormatArgument, sizeof...(Args)> list{FormatArgument(arguments)...};

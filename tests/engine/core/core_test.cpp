@@ -20,6 +20,10 @@ TEST(Format, FillsPlaceholdersAndSurvivesBadOnes) {
   EXPECT_EQ(Format("{0:000}/{1:000} [{2:000.00}%] {3:0.00} {4:0} {5:00}", 7, 1234, 75.0, 0.2f, 2.4, -3),
             "007/1234 [075.00%] 0.20 2 -03");
   EXPECT_EQ(Format("{0:0.00} {1:0.} {2:0x0} {3:00.0}", -0.001, 1, 1, 99.96), "0.00 {1:0.} {2:0x0} 100.0");
+  // Leading hashes write digits only where the number has them.
+  EXPECT_EQ(
+      Format("{0:##.0}|{1:##.0}|{2:##.0}|{3:##.0}|{4:#0.0}|{5:##.0}|{6:##}", 0.05f, 0.0, 59.96, 1234.5, 0.25, -0.5, 3),
+      ".1|.0|60.0|1234.5|0.3|-.5|{6:##}");
 }
 
 TEST(Math, RotationsFollowTheLeftHandedRules) {

@@ -14,7 +14,7 @@ constexpr int kSortingOrder = 30000;
 constexpr float kButtonSize = 60;
 constexpr float kLineHeight = 40;
 constexpr float kTextSize = 30;
-constexpr engine::Color kBackGroundColor{0, 0, 0, 0.3f};
+constexpr engine::Color BackGroundColor{0, 0, 0, 0.3f};
 
 /// A box whose upper left corner lies `corner` from the screen's, and the text in it.
 engine::Text& AddBox(engine::Node& panel, Vec2 corner, Vec2 size) {
@@ -22,7 +22,7 @@ engine::Text& AddBox(engine::Node& panel, Vec2 corner, Vec2 size) {
   const Vec2 upperLeft(0, 1);
   const Vec2 min(corner.x, -corner.y - size.y);
   box.Add<engine::RectTransform>().Author({upperLeft, upperLeft}, {min, min + size}, upperLeft);
-  box.Add<engine::SpriteImage>().color = kBackGroundColor;
+  box.Add<engine::SpriteImage>().color = BackGroundColor;
   auto& text = engine::Node::Create("Label", &box).Add<engine::Text>();
   text.size = kTextSize;
   text.color = engine::kWhite;

@@ -23,8 +23,8 @@ class DebugPanel final : public engine::Component {
 
   /// A label that stays, such as a title.
   void AddLabel(engine::Vec2 corner, float width, const std::string& text);
-  bool IsShown() const { return GetNode().IsActive(); }
-  void Toggle() { GetNode().SetActive(!IsShown()); }
+  bool isShow() const { return GetNode().IsActive(); }
+  void Toggle() { GetNode().SetActive(!isShow()); }
   /// One below the other, from the first line's corner.
   void Show(std::span<const Line> lines);
 

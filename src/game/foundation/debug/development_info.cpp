@@ -37,7 +37,7 @@ void DevelopmentInfo::Disp(bool sw, bool detail) {
 
 void DevelopmentInfo::DispText(std::string_view text, std::string_view category) {
   if (!_self) return;
-  auto& all = _self->_linesByCategory;
+  auto& all = _self->_categoryTextListMap;
   auto entry = std::ranges::find_if(all, [&](const auto& known) { return known.first == category; });
   if (entry == all.end()) entry = all.emplace(all.end(), category, "");
   entry->second.append(text).append("\n");
@@ -54,6 +54,7 @@ void DevelopmentInfo::Start() {
     canvas.Add<engine::RectTransform>();
     _debugCanvas = canvas.Add<engine::Canvas>();
     _debugCanvas->SetSortingOrder(kSortingOrder);
+    _debugCanvas->SetReferenceSize({REFERENCE_WIDTH, REFERENCE_HEIGHT});
   }
   GetNode().SetParent(&_debugCanvas->GetNode(), engine::Keep::Local);
   for (engine::Node* node : {&GetNode(), &engine::Node::Create("Text", &GetNode())}) {
@@ -72,7 +73,7 @@ void DevelopmentInfo::Update() {
   const float seconds = engine::Time::UnscaledDelta();
   std::string text = engine::Format("FPS:{0:f2} ({1:f2}ms){2}\n{3}\n", 1 / seconds, seconds * 1000, Revision::Text,
                                     _detail ? MemoryLine() : "");
-  for (auto& [category, lines] : _linesByCategory) {
+  for (auto& [category, lines] : _categoryTextListMap) {
     if (!lines.empty()) text += category.empty() ? lines : ">> " + category + "\n" + lines + "<<\n";
     lines.clear();
   }

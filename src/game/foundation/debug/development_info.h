@@ -27,10 +27,13 @@ class DevelopmentInfo final : public engine::Component {
   static inline engine::Ref<DevelopmentInfo> _self;
   /// Outlives the overlay, for the next one.
   static inline engine::Ref<engine::Canvas> _debugCanvas;
+  /// The size that the canvas of the overlay fits to the screen.
+  static constexpr float REFERENCE_WIDTH = 1280;
+  static constexpr float REFERENCE_HEIGHT = 720;
 
   bool _detail = false;
   engine::Ref<engine::Text> _debugText;
-  std::vector<std::pair<std::string, std::string>> _linesByCategory;  ///< In the order of first use.
+  std::vector<std::pair<std::string, std::string>> _categoryTextListMap;  ///< In the order of first use.
 };
 
 /// The build's revision, for the overlay.

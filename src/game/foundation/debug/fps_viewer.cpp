@@ -3,15 +3,16 @@
 #include "engine/runtime/frame_loop.h"
 #include "game/foundation/debug/debug_manager.h"
 #include "game/foundation/debug/debug_panel.h"
+#include "game/foundation/screen/screen_util.h"
 
 namespace game {
 namespace {
 
-/// One decimal, and no zero before the point.
-std::string Figure(float rate) {
-  const std::string digits = engine::Format("{0:f1}", rate);
-  return digits.starts_with('0') ? digits.substr(1) : digits;
-}
+/// The rate of the last window and of the one before it, each with one decimal and no zero before the point.
+constexpr std::string_view FPSViewTempStr = "{0:##.0}fps  avg {1:##.0}fps";
+constexpr engine::Color fpsStyle = engine::kWhite;
+constexpr engine::Color hitchStyle{1, 0, 0, 1};
+constexpr float top = ScreenUtil::safeTop_native + 10;
 
 }  // namespace
 
@@ -24,7 +25,9 @@ fpsViewer& fpsViewer::Instance() {
   return *instance;
 }
 
-void fpsViewer::OnCreate() { _panel = DebugPanel::Create(GetNode(), /*cross=*/{10, 10}, /*firstLine=*/{80, 10}, 300); }
+void fpsViewer::OnCreate() {
+  _panel = DebugPanel::Create(GetNode(), /*cross=*/{10, top}, /*firstLine=*/{80, top}, 300);
+}
 
 void fpsViewer::Start() {
   if (const auto developerMode = DebugManager::Instance()) {
@@ -35,14 +38,14 @@ void fpsViewer::Start() {
 void fpsViewer::changeShow() { _panel->Toggle(); }
 
 void fpsViewer::Draw() {
-  std::vector<DebugPanel::Line> lines{{engine::Format("{0}fps  avg {1}fps", Figure(fps), Figure(prewfps))}};
-  if (isHitch) lines.push_back({"to Hitch", {1, 0, 0, 1}});
+  std::vector<DebugPanel::Line> lines{{engine::Format(FPSViewTempStr, fps, prewfps), fpsStyle}};
+  if (isHitch) lines.push_back({"to Hitch", hitchStyle});
   _panel->Show(lines);
 }
 
 void fpsViewer::Update() {
   constexpr float kWindowSeconds = 0.5f;
-  if (_panel->IsShown()) Draw();
+  if (_panel->isShow()) Draw();
   ++_frames;
   _elapsed += engine::RealFrameSeconds();  // Unclamped: a slow machine must read as slow.
   if (_elapsed < kWindowSeconds) return;

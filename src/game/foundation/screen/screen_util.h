@@ -11,7 +11,9 @@ class ScreenUtil {
  public:
   static constexpr float fitWidth = engine::Screen::kWidth;
   static constexpr float fitHeight = engine::Screen::kHeight;
-  static constexpr float safeTop = 0;
+  /// Pixels of the band above the safe area.
+  static constexpr float safeTop_native = 0;
+  static constexpr float safeTop = safeTop_native;
   static constexpr float safeBottom = 0;
   static constexpr float popupHeaderHeight = 132;
 
