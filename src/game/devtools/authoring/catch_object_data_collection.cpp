@@ -58,7 +58,7 @@ engine::Routine CatchObjectDataCollection::StartDataCollections() {
   _pounceDatas.clear();
   _jumpDatas.clear();
   engine::LogInfo("Start Collection Animator Data");
-  if (WalkCollection) co_await WalkDataRoutine();
+  if (WalkCollection) co_await WalkDataRoutine(_moveDatas, {kDisabledFrom, kDisabledTo});
   co_await engine::Seconds(kStageGapSeconds);
   if (PounceCollection) co_await JumpDataRoutine(_pounceDatas, "JumpLow", 0, 0.37f);
   co_await engine::Seconds(kStageGapSeconds);
@@ -71,7 +71,7 @@ engine::Routine CatchObjectDataCollection::StartDataCollections() {
   _finished = true;
 }
 
-engine::Routine CatchObjectDataCollection::WalkDataRoutine() {
+engine::Routine CatchObjectDataCollection::WalkDataRoutine(WalkRows& dict, std::pair<float, float> disables) {
   for (float value = 0.1f;;) {
     _animator->SetFloat("Speed", value);
     co_await engine::Seconds(kSettleSeconds);
@@ -81,8 +81,9 @@ engine::Routine CatchObjectDataCollection::WalkDataRoutine() {
     const float speed = glm::length(TargetAnimal->Position() - from) / static_cast<float>(engine::Time::Now() - start);
     // The band's ends are hundredths, as the sums of hundredths are not.
     const float hundredths = std::round(value * 100);
-    const bool enabled = hundredths < std::round(kDisabledFrom * 100) || hundredths > std::round(kDisabledTo * 100);
-    _moveDatas.push_back({value, {speed, enabled}});
+    const bool enabled =
+        hundredths < std::round(disables.first * 100) || hundredths > std::round(disables.second * 100);
+    dict.push_back({value, {speed, enabled}});
     value += 0.01f;
     if (value > 1.0f) break;
     co_await engine::NextFrame();
@@ -90,7 +91,7 @@ engine::Routine CatchObjectDataCollection::WalkDataRoutine() {
   _animator->SetFloat("Speed", 0);
 }
 
-engine::Routine CatchObjectDataCollection::JumpDataRoutine(JumpRows& rows, std::string trigger, float max,
+engine::Routine CatchObjectDataCollection::JumpDataRoutine(JumpRows& dict, std::string trigger, float max,
                                                            float peakTime) {
   for (float value = 0; value < max + 0.1f;) {
     const double start = engine::Time::Now();
@@ -116,7 +117,7 @@ engine::Routine CatchObjectDataCollection::JumpDataRoutine(JumpRows& rows, std::
         break;
       }
     }
-    rows.push_back({trigger + F3(value), row});
+    dict.push_back({trigger + F3(value), row});
     value += 0.1f;
     co_await engine::Seconds(kJumpGapSeconds);
   }

@@ -40,8 +40,9 @@ class CatchObjectDataCollection final : public engine::Component {
   void Start() override;
 
   engine::Routine StartDataCollections();
-  engine::Routine WalkDataRoutine();
-  engine::Routine JumpDataRoutine(JumpRows& rows, std::string trigger, float max, float peakTime);
+  /// `disables` is the band of values, lowest and highest, whose rows are not holdable.
+  engine::Routine WalkDataRoutine(WalkRows& dict, std::pair<float, float> disables);
+  engine::Routine JumpDataRoutine(JumpRows& dict, std::string trigger, float max, float peakTime);
   engine::Routine TurnDataRoutine();
 
   engine::Ref<engine::Node> _catchPositionTransform;

@@ -72,15 +72,17 @@ class FlyingDiskGameTest final : public DevScene {
   void Competition() { OpenManager<FlyingDiskGameManager>(_state, Bind(&FlyingDiskGameTest::OnManagerMade)); }
 
   void OnManagerMade(FlyingDiskGameManager& manager) {
-    _manager = manager;
+    _flyingDiskGameManager = manager;
     std::vector<CatchToyAnimalData> rivals;
     for (const auto& rival : _enemyAnimals) rivals.emplace_back(rival, nullptr);
-    _manager->SetFlyingDiskAnimal(CatchToyAnimalData(MyAnimal, _record), rivals);
-    for (int i = 0; i < kRivals; ++i) _manager->SetEnemyParameter(i, _enemyParams[i], _enemyDiskLevels[i]);
-    _manager->StartFlyingDiskGame(GameClass, Bind([this] {
-                                    if (_manager) engine::Destroy(_manager->GetNode());
-                                    Competition();
-                                  }));
+    _flyingDiskGameManager->SetFlyingDiskAnimal(CatchToyAnimalData(MyAnimal, _record), rivals);
+    for (int i = 0; i < kRivals; ++i)
+      _flyingDiskGameManager->SetEnemyParameter(i, _enemyParams[i], _enemyDiskLevels[i]);
+    _flyingDiskGameManager->StartFlyingDiskGame(GameClass, Bind([this] {
+                                                  if (_flyingDiskGameManager)
+                                                    engine::Destroy(_flyingDiskGameManager->GetNode());
+                                                  Competition();
+                                                }));
     _state->SetText(engine::Format("Competition {0} of class {1}: rivals at levels {2} and {3}", ++_rounds, GameClass,
                                    _enemyDiskLevels[0], _enemyDiskLevels[1]));
   }
@@ -93,7 +95,7 @@ class FlyingDiskGameTest final : public DevScene {
   std::array<std::shared_ptr<const DiscGameDogsParam>, kRivals> _enemyParams;
   std::array<int, kRivals> _enemyDiskLevels{};
   std::shared_ptr<AnimalDataAccessor> _record;
-  engine::Ref<FlyingDiskGameManager> _manager;
+  engine::Ref<FlyingDiskGameManager> _flyingDiskGameManager;
   int _rounds = 0;
   MultiLoader _batch;
   engine::Ref<engine::Text> _state;

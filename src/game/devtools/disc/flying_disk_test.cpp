@@ -68,12 +68,12 @@ class FlyingDiskTest final : public DevScene {
   void FreePlay() { OpenManager<FlyingDiskManager>(_state, Bind(&FlyingDiskTest::OnManagerMade)); }
 
   void OnManagerMade(FlyingDiskManager& manager) {
-    _manager = manager;
-    _manager->SetResetLocationMode(IsResetLocationMode);
-    _manager->StartFlyingDisk(false, Bind([this](FlyingDiskManager& ended) {
-                                engine::Destroy(ended.GetNode());
-                                FreePlay();
-                              }));
+    _flyingDiskManager = manager;
+    _flyingDiskManager->SetResetLocationMode(IsResetLocationMode);
+    _flyingDiskManager->StartFlyingDisk(false, Bind([this](FlyingDiskManager& ended) {
+                                          engine::Destroy(ended.GetNode());
+                                          FreePlay();
+                                        }));
     const std::vector<int> ids = UserData::GetInRoomAnimalIds();
     std::vector<CatchToyAnimalData> catchers;
     for (int i = 0; i < std::ssize(TargetAnimals); ++i) {
@@ -81,7 +81,7 @@ class FlyingDiskTest final : public DevScene {
       const int id = ids[std::min<int>(i, std::ssize(ids) - 1)];
       catchers.emplace_back(TargetAnimals[i], UserData::GetAnimalData(id));
     }
-    _manager->AddFlyingDiskAnimal(catchers);
+    _flyingDiskManager->AddFlyingDiskAnimal(catchers);
     _state->SetText(engine::Format("Free play {0} with {1} dogs", ++_plays, catchers.size()));
   }
 
@@ -91,7 +91,7 @@ class FlyingDiskTest final : public DevScene {
   bool IsResetLocationMode = false;
   std::vector<engine::Ref<engine::Node>> TargetAnimals;
   std::shared_ptr<AnimalUtils::Loader> _loader = std::make_shared<AnimalUtils::Loader>();
-  engine::Ref<FlyingDiskManager> _manager;
+  engine::Ref<FlyingDiskManager> _flyingDiskManager;
   int _plays = 0;
   MultiLoader _batch;
   engine::Ref<engine::Text> _state;

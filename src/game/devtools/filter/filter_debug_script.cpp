@@ -178,7 +178,7 @@ void FilterDebugScript::BuildPanel() {
   _shotText = &panel.Label("");
   panel.NextRow();
 
-  _roomText = &panel.Label("", 360);
+  _roomChangeUI.roomText = &panel.Label("", 360);
   panel.Button("Room-", Bind([this] {
                  roomCursor = WrapCursor(roomCursor, -1, kRooms);
                  ShowTexts();
@@ -190,14 +190,14 @@ void FilterDebugScript::BuildPanel() {
                }),
                130);
   panel.Button("Load", Bind([this] { StartRoutine(LoadRoomRoutine()); }), 120);
-  _backdropButton = &panel.Button("Floor", Bind([this] {
-                                    _backdrop->changeBackGround();
-                                    ShowTexts();
-                                  }),
-                                  160);
+  _roomChangeUI.backGroundButton = &panel.Button("Floor", Bind([this] {
+                                                   _backdrop->changeBackGround();
+                                                   ShowTexts();
+                                                 }),
+                                                 160);
   panel.NextRow();
 
-  _cameraText = &panel.Label("", 560);
+  _cameraUI.modeText = &panel.Label("", 560);
   panel.Button("Camera mode", Bind([this] {
                  nowCameraMode = nowCameraMode == cameraMode::free ? cameraMode::animal : cameraMode::free;
                  ShowTexts();
@@ -206,7 +206,7 @@ void FilterDebugScript::BuildPanel() {
   panel.Button("Keys", Bind(&FilterDebugScript::changeCameraButtonDisable), 172);
   panel.NextRow();
   // The pet camera's two rows of buttons and the free camera's lie in the same place; only those of the mode show.
-  _animalCameraGroup = &panel.BeginGroup("Pet camera");
+  _cameraUI.animalGroup = &panel.BeginGroup("Pet camera");
   constexpr const char* kValues[] = {"Height", "Pitch", "Yaw", "Distance"};
   for (int which = 0; which < 4; ++which) {
     const float step = which == 1 || which == 2 ? addValueAnimal * 5 : addValueAnimal;
@@ -223,7 +223,7 @@ void FilterDebugScript::BuildPanel() {
   }
   panel.EndGroup();
   panel.Gap(-2 * (DevPanel::kRowHeight + DevPanel::kGap));
-  _freeCameraGroup = &panel.BeginGroup("Free camera");
+  _cameraUI.freeGroup = &panel.BeginGroup("Free camera");
   constexpr const char* kAxes[] = {"X", "Y", "Z"};
   for (const bool rotate : {false, true}) {
     panel.Label(rotate ? "Free turn" : "Free move", 200);
@@ -235,7 +235,7 @@ void FilterDebugScript::BuildPanel() {
   }
   panel.EndGroup();
 
-  _animalText = &panel.Label("", 440);
+  _animalChangeUI.animalText = &panel.Label("", 440);
   panel.Button("Breed-", Bind([this] {
                  animalTypeCursor = WrapCursor(animalTypeCursor, -1, animalTypeMax);
                  animalColorCursor = std::min(animalColorCursor, ColorCount(animalTypeCursor) - 1);
@@ -329,15 +329,16 @@ void FilterDebugScript::ShowTexts() {
       floor < std::ssize(floors) ? "floor " + floors[floor]->Name().substr(std::size("ARBack_") - 1) : "floor";
   const std::string loaded = nowRoom < 0 ? "-" : nowRoom == 0 ? picture : roomList[nowRoom];
   const std::string chosen = roomCursor == 0 ? "floor" : roomList[roomCursor];
-  _backdropButton->GetNode().SetActive(nowRoom == 0);
-  _roomText->SetText(engine::Format("Room {0}  next {1}", loaded, chosen));
-  _cameraText->SetText(engine::Format("{0}  h {1} p {2} y {3} d {4}",
-                                      nowCameraMode == cameraMode::free ? "free" : "animal", CameraHigh, CameraAngle,
-                                      CameraRaw, CameraRange));
-  _animalText->SetText(engine::Format("{0}  coat {1}/{2}", engine::EnumName(static_cast<DogType>(animalTypeCursor)),
-                                      animalColorCursor, ColorCount(animalTypeCursor)));
-  _animalCameraGroup->SetActive(isCameraUIAble && nowCameraMode == cameraMode::animal);
-  _freeCameraGroup->SetActive(isCameraUIAble && nowCameraMode == cameraMode::free);
+  _roomChangeUI.backGroundButton->GetNode().SetActive(nowRoom == 0);
+  _roomChangeUI.roomText->SetText(engine::Format("Room {0}  next {1}", loaded, chosen));
+  _cameraUI.modeText->SetText(engine::Format("{0}  h {1} p {2} y {3} d {4}",
+                                             nowCameraMode == cameraMode::free ? "free" : "animal", CameraHigh,
+                                             CameraAngle, CameraRaw, CameraRange));
+  _animalChangeUI.animalText->SetText(engine::Format("{0}  coat {1}/{2}",
+                                                     engine::EnumName(static_cast<DogType>(animalTypeCursor)),
+                                                     animalColorCursor, ColorCount(animalTypeCursor)));
+  _cameraUI.animalGroup->SetActive(isCameraUIAble && nowCameraMode == cameraMode::animal);
+  _cameraUI.freeGroup->SetActive(isCameraUIAble && nowCameraMode == cameraMode::free);
   _stepText->SetText(engine::Format("Clothes step {0}", addValue));
   for (int slot = 0; slot < 6; ++slot) {
     const std::string name = lockDress ? "..." : SlotItemName(slot, dressID[slot]);
@@ -398,8 +399,14 @@ engine::Routine FilterDebugScript::LoadRoomRoutine() {
   }
   if (!_roomBundle.empty()) AssetBundleLoader::UnloadSceneBundle(std::exchange(_roomBundle, {}));
   co_await engine::NextFrame();
+  co_await toLoadNewRoom(roomCursor);
+  lockButton = false;
+  isUpdateCamera = true;
+  ShowTexts();
+}
 
-  nowRoom = roomCursor;
+engine::Routine FilterDebugScript::toLoadNewRoom(int index) {
+  nowRoom = index;
   if (nowRoom > 0) {
     // A room of a theme that the player has never chosen comes with that theme's download.
     const std::string name = roomList[nowRoom];
@@ -425,9 +432,6 @@ engine::Routine FilterDebugScript::LoadRoomRoutine() {
   }
   _lighting->SetActive(nowRoom == 0);
   _backdrop->SetShown(nowRoom == 0);
-  lockButton = false;
-  isUpdateCamera = true;
-  ShowTexts();
 }
 
 void FilterDebugScript::addAnimalCamera(float step, int which) {

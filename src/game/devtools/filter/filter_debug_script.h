@@ -69,6 +69,8 @@ class FilterDebugScript final : public DevScene {
   void PlaceAtSpawn(engine::Node& pet) const;
   void SetUpPets();
   engine::Routine LoadRoomRoutine();
+  /// Loads that entry of `roomList` over what is loaded.
+  engine::Routine toLoadNewRoom(int index);
   engine::Routine CameraRoutine();
   void ChangeAnimal();
   void OnDressReady(std::shared_ptr<engine::Shader> shader);
@@ -110,11 +112,22 @@ class FilterDebugScript final : public DevScene {
   std::optional<DressChanger::Loader> _dressLoader;
   std::shared_ptr<engine::Shader> _blendShader;
 
-  engine::Ref<engine::Button> _backdropButton;  ///< Shown with the floors alone.
-  engine::Ref<engine::Text> _roomText;
-  engine::Ref<engine::Text> _cameraText;
-  engine::Ref<engine::Node> _animalCameraGroup, _freeCameraGroup;
-  engine::Ref<engine::Text> _animalText;
+  /// The controls of the camera, by the mode that shows them.
+  struct CameraUI {
+    engine::Ref<engine::Text> modeText;
+    engine::Ref<engine::Node> animalGroup, freeGroup;
+  };
+  struct RoomChangeUI {
+    engine::Ref<engine::Button> backGroundButton;  ///< Shown with the floors alone.
+    engine::Ref<engine::Text> roomText;
+  };
+  struct AnimalChangeUI {
+    engine::Ref<engine::Text> animalText;
+  };
+
+  CameraUI _cameraUI;
+  RoomChangeUI _roomChangeUI;
+  AnimalChangeUI _animalChangeUI;
   engine::Ref<engine::Text> _stepText;
   engine::Ref<engine::Text> _filterText;
   engine::Ref<engine::Text> _effectsText;

@@ -109,7 +109,8 @@ class FirstDebugScript final : public DevScene {
       Edit(_override_asset_build_name, text, _builtin_asset_build_name);
     }));
     panel.NextRow();
-    panel.Button("Clear the content", Bind([] { DownloadAssetBundleUtils::DeleteAllCache(); }), 420);
+    assetBundleCaheClearButton =
+        &panel.Button("Clear the content", Bind([] { DownloadAssetBundleUtils::DeleteAllCache(); }), 420);
     assetBundleSplitDisableToggle = &panel.Switch("Split download off", 520);
     assetBundleSplitDisableToggle->SetOnSilently(Files::IsAssetBundleSplitDLDisable());
     assetBundleSplitDisableToggle->onValueChanged.Add(Bind([this](bool off) {
@@ -205,7 +206,7 @@ class FirstDebugScript final : public DevScene {
 
   engine::Ref<engine::Text> buildTimeText, versionText, changeTimeText, storageText, forceDataCorruptedSequenceText;
   engine::Ref<engine::Button> saveDeleteButton, saveMakeButton, saveDummyButton, changeTimeButton, storageButton,
-      forceDataCorruptedSequenceButton, fpsButton;
+      assetBundleCaheClearButton, forceDataCorruptedSequenceButton, fpsButton;
   engine::Ref<engine::Dropdown> languageSelect;
   engine::Ref<engine::Toggle> assetBundleSplitDisableToggle, appForceUpdateEnableToggle;
   engine::Ref<engine::TextField> assetBundleBuildNameInput, assetBundleTargetRomVersionInput, fpsInput;

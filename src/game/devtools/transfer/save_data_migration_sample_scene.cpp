@@ -24,19 +24,20 @@ void SaveDataMigrationSampleScene::OnCreate() {
   _password = engine::NewUuid().substr(0, 8);
   DevPanel& panel = Panel("Transfer test");
   panel.NextRow();
-  panel.Button("Generate", Bind(&SaveDataMigrationSampleScene::Generate), 340);
+  m_GenerateButton = &panel.Button("Generate", Bind(&SaveDataMigrationSampleScene::Generate), 340);
   using Scene = SaveDataMigrationSampleScene;
   const struct {
     std::string_view caption;
+    std::string_view startLine;
     engine::Routine (Scene::*run)();
     engine::Ref<engine::Button> Scene::*button;
-  } steps[] = {{"Upload", &Scene::UploadRoutine, &Scene::m_UploadButton},
-               {"Inquire", &Scene::InquireRoutine, &Scene::m_InquireButton},
-               {"Download", &Scene::DownloadRoutine, &Scene::m_DownloadButton},
-               {"Complete", &Scene::CompleteRoutine, &Scene::m_CompleteButton}};
+  } steps[] = {{"Upload", "upload start", &Scene::UploadRoutine, &Scene::m_UploadButton},
+               {"Inquire", "inquire start", &Scene::InquireRoutine, &Scene::m_InquireButton},
+               {"Download", "download start", &Scene::DownloadRoutine, &Scene::m_DownloadButton},
+               {"Complete", "complete start", &Scene::CompleteRoutine, &Scene::m_CompleteButton}};
   for (const auto& step : steps) {
     this->*step.button = &panel.Button(step.caption, Bind([this, step] {
-                                         engine::LogInfo("{0} start", engine::ToLower(step.caption));
+                                         engine::LogInfo("{0}", step.startLine);
                                          StartRoutine((this->*step.run)());
                                        }),
                                        340);
@@ -161,7 +162,7 @@ std::string SaveDataMigrationSampleScene::StatusText() const {
   text += "BackupCode:" + (m_BackupCode.empty() ? std::string("[EMPTY]") : m_BackupCode) + "\n";
   text += "DownloadedData:" + SizeOf(m_DownloadedData) + "\n";
   if (m_LocalData && m_DownloadedData) {
-    text += std::string("Status:") + (UploadApi::CompareBinary(*m_LocalData, *m_DownloadedData) ? "OK" : "NG");
+    text += std::string("Status:") + (CompareBinary(*m_LocalData, *m_DownloadedData) ? "OK" : "NG");
   }
   return text;
 }

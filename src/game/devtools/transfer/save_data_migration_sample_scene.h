@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ class SaveDataMigrationSampleScene final : public DevScene {
  public:
   static constexpr std::size_t kDataSize = 10240;
 
+  /// Same length and same bytes.
+  static bool CompareBinary(engine::ByteView data0, engine::ByteView data1) { return std::ranges::equal(data0, data1); }
   /// The status label's lines.
   std::string StatusText() const;
 
@@ -41,7 +44,7 @@ class SaveDataMigrationSampleScene final : public DevScene {
   /// The server refuses an upload without a password, so each run makes one of its own and tells nobody.
   std::string _password;
 
-  engine::Ref<engine::Button> m_UploadButton, m_InquireButton, m_DownloadButton, m_CompleteButton;
+  engine::Ref<engine::Button> m_GenerateButton, m_UploadButton, m_InquireButton, m_DownloadButton, m_CompleteButton;
   engine::Ref<engine::Text> m_StatusText;
 };
 

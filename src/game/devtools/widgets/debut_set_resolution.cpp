@@ -32,8 +32,10 @@ DebutSetResolution::Size DebutSetResolution::Current() {
 
 void DebutSetResolution::OnCreate() {
   _newResolution = Current();
-  if (_device.width == 0 || _device.height == 0)
-    _device = {engine::Screen::PixelWidth(), engine::Screen::PixelHeight()};
+  if (_deviceResWidth == 0 || _deviceResHeight == 0) {
+    _deviceResWidth = engine::Screen::PixelWidth();
+    _deviceResHeight = engine::Screen::PixelHeight();
+  }
 }
 
 DebutSetResolution::Size DebutSetResolution::Preset(Size device, int index) {
@@ -65,31 +67,31 @@ void DebutSetResolution::Build(DevPanel& panel) {
   panel.Label("Resolution");
   panel.NextRow();
   for (int i = 0; i < kPresets; ++i) {
-    panel.Button(engine::Format("{0}%", (10 - i) * 10), Bind([this, i] { _newResolution = Preset(_device, i); }), 200);
+    panel.Button(engine::Format("{0}%", (10 - i) * 10), Bind([this, i] { _newResolution = Preset(Device(), i); }), 200);
   }
   panel.NextRow();
   panel.Label("Width", 140);
-  _width = &panel.Field(220);
+  Width = &panel.Field(220);
   panel.Label("Height", 140);
-  _height = &panel.Field(220);
+  Height = &panel.Field(220);
   panel.Button("Set", Bind(&DebutSetResolution::Apply), 280);
-  _width->onValueChanged.Add(Bind([this](const std::string& text) {
-    _newResolution.width = ReadTyped(text, _newResolution.width, _device.width);
+  Width->onValueChanged.Add(Bind([this](const std::string& text) {
+    _newResolution.width = ReadTyped(text, _newResolution.width, _deviceResWidth);
   }));
-  _height->onValueChanged.Add(Bind([this](const std::string& text) {
-    _newResolution.height = ReadTyped(text, _newResolution.height, _device.height);
+  Height->onValueChanged.Add(Bind([this](const std::string& text) {
+    _newResolution.height = ReadTyped(text, _newResolution.height, _deviceResHeight);
   }));
   panel.NextRow();
-  _description = &panel.Block(6);
+  Discription = &panel.Block(6);
 }
 
 void DebutSetResolution::Apply() {
-  if (_device.width <= 0) return;
-  engine::QualitySettings::SetResolutionScale(static_cast<float>(_newResolution.width) / _device.width);
+  if (_deviceResWidth <= 0) return;
+  engine::QualitySettings::SetResolutionScale(static_cast<float>(_newResolution.width) / _deviceResWidth);
 }
 
 void DebutSetResolution::Update() {
-  if (_description) _description->SetText(Description(_device, Current(), _newResolution));
+  if (Discription) Discription->SetText(Description(Device(), Current(), _newResolution));
 }
 
 }  // namespace game::devtools

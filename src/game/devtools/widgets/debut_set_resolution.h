@@ -42,11 +42,14 @@ class DebutSetResolution final : public engine::Component {
   void Apply();
   static Size Current();
 
-  static inline Size _device{0, 0};
+  /// The first size seen in the run.
+  static inline int _deviceResWidth = 0;
+  static inline int _deviceResHeight = 0;
+  static Size Device() { return {_deviceResWidth, _deviceResHeight}; }
   Size _newResolution{0, 0};
-  engine::Ref<engine::TextField> _width;
-  engine::Ref<engine::TextField> _height;
-  engine::Ref<engine::Text> _description;
+  engine::Ref<engine::TextField> Width;
+  engine::Ref<engine::TextField> Height;
+  engine::Ref<engine::Text> Discription;
 };
 
 }  // namespace game::devtools

@@ -1,6 +1,5 @@
 #include "game/devtools/widgets/image_viewer.h"
 
-#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -24,9 +23,10 @@ engine::Node* ImageViewer::DispImage(std::shared_ptr<engine::Texture> texture) {
     node.Add<engine::RectTransform>();
     canvas = &node.Add<engine::Canvas>();
     canvas->SetSortingOrder(kSortingOrder);
+    canvas->SetReferenceSize({REFERENCE_WIDTH, REFERENCE_HEIGHT});
   }
   const engine::Vec2 size(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-  const engine::Vec2 shown = size * std::min(engine::Screen::kWidth / size.x, 1.f);
+  const engine::Vec2 shown = size * std::min(REFERENCE_WIDTH / size.x, 1.f);
   engine::Node& image = engine::Node::Create("DebugImage", &canvas->GetNode());
   image.Add<engine::RectTransform>().Author({{0, 0}, {0, 0}}, {{0, 0}, shown}, {0, 0});
   image.Add<engine::RawImage>().texture = std::move(texture);

@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kTint = "_Albedocolor";
 constexpr const char* kChannels[] = {"R", "G", "B", "RGB"};
 
-engine::Ref<engine::Node> shownPanel;
+/// The panel while it is shown.
+engine::Ref<engine::Node> _debugMaterialColor;
 bool requested = false;
 
 }  // namespace
@@ -22,8 +23,8 @@ ENGINE_COMPONENT(AnimalMaterialColorUI);
 
 void AnimalMaterialColorUI::OnCreate() {
   DevPanel& panel = DevPanel::Create(GetNode(), "Coat tint", {16, 1180}, 1048);
-  _swatch = panel.Label("", 120).GetNode().Parent()->Get<engine::SpriteImage>();
-  _text = &panel.Label("");
+  MaterialColorImage = panel.Label("", 120).GetNode().Parent()->Get<engine::SpriteImage>();
+  MaterialColorText = &panel.Label("");
   panel.NextRow();
   for (int channel = 0; channel < 4; ++channel) {
     panel.Label(kChannels[channel], 160);
@@ -69,19 +70,19 @@ std::string AnimalMaterialColorUI::Caption() const {
 
 void AnimalMaterialColorUI::Refresh() {
   const auto [r, g, b] = materialColorList;
-  _swatch->color = {r, g, b, 1};
-  _text->SetText(Caption());
+  MaterialColorImage->color = {r, g, b, 1};
+  MaterialColorText->SetText(Caption());
 }
 
 void ToggleMaterialColorPanel() {
-  if (shownPanel) {
-    engine::Destroy(*std::exchange(shownPanel, {}));
+  if (_debugMaterialColor) {
+    engine::Destroy(*std::exchange(_debugMaterialColor, {}));
     return;
   }
   if (std::exchange(requested, true)) return;
   OpenScreen<engine::Node>("debug_materialcolor_ui", "DebugMaterialColorUI", [](engine::Node* panel) {
     requested = false;
-    shownPanel = panel;
+    _debugMaterialColor = panel;
   });
 }
 

@@ -29,8 +29,8 @@ class AnimalMaterialColorUI final : public engine::Component {
 
   std::array<float, 3> materialColorList{1, 1, 1};
   int frameCounter = 0;
-  engine::Ref<engine::SpriteImage> _swatch;
-  engine::Ref<engine::Text> _text;
+  engine::Ref<engine::SpriteImage> MaterialColorImage;
+  engine::Ref<engine::Text> MaterialColorText;
 };
 
 /// Shows the panel from its bundle, or takes it away. A panel that went with its scene counts as gone.

@@ -64,7 +64,7 @@ void CVoiceInputManager::OnStartRecordingRequested(bool isSample) {
 }
 
 void CVoiceInputManager::SetGauge(float amount) {
-  if (_recordingGauge) _recordingGauge->fillAmount = amount;
+  if (RecordingGauge) RecordingGauge->fillAmount = amount;
 }
 
 Routine CVoiceInputManager::RecordingRoutine() {

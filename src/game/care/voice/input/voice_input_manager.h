@@ -31,7 +31,7 @@ class CVoiceInputManager final : public engine::Component {
   /// analyser or kept by a screen never changes.
   static std::shared_ptr<const std::vector<float>> s_VoiceSample() { return _voiceSample; }
   /// The gauge of recording progress, set by whichever screen shows one. One that has gone counts as none.
-  static void SetRecordingGauge(engine::Ref<engine::SpriteImage> gauge) { _recordingGauge = std::move(gauge); }
+  static void SetRecordingGauge(engine::Ref<engine::SpriteImage> gauge) { RecordingGauge = std::move(gauge); }
 
   void Declare(engine::Fields& fields) override;
 
@@ -58,7 +58,7 @@ class CVoiceInputManager final : public engine::Component {
   static void SetGauge(float amount);
 
   static inline std::shared_ptr<const std::vector<float>> _voiceSample;
-  static inline engine::Ref<engine::SpriteImage> _recordingGauge;
+  static inline engine::Ref<engine::SpriteImage> RecordingGauge;
 
   float m_BGMVolume = 0.1f;  ///< Handed to the mixer while recording or playing back, in decibels.
   int m_RecordingTime = 5;   ///< Seconds.
