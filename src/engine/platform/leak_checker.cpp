@@ -14,4 +14,11 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
   return "intercept_tls_get_addr=0";
 }
 
+/// Memory that the software graphics driver keeps until the process ends, which the checker cannot tell from a leak.
+/// Built in, so that every program of the build passes without LSAN_OPTIONS: the baker draws the icons with the driver
+/// while the build runs, where no test preset sets the variable.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\n";
+}
+
 #endif
