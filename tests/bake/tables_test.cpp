@@ -20,6 +20,7 @@ TEST(TableBaker, RefusesByFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"id,name_en,name_jp\n1,a,b\n1,c,d", "FoodParam.csv:3: the id 1 is already used"},
       {"id,name_en,name_jp\n1,\"a\nb\",c\n2,a, ", "FoodParam.csv:4: name_jp is empty"},
+      {"# optional: note\nid,name_en,name_jp,note_en,note_jp\n1,a,b,,\n2,a,b,c,", "FoodParam.csv:4: note_jp is empty"},
       {"id,name_en\n1,a", "the column name_jp is missing"},
       {"id,price\n1,2,3", "FoodParam.csv:2: 3 cells for 2 columns"},
       {"id,price\n1,\"2", "FoodParam.csv:2: a quote is never closed"},

@@ -1,5 +1,6 @@
 #include "bake/tables/table_baker.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -30,15 +31,24 @@ void CheckIds(const CsvTable& table, SeenIds& seen) {
   }
 }
 
+/// Every text is given in both languages. A text that the setting "optional" names, as in "# optional: note", may be
+/// left out of a row in both.
 void CheckLanguages(const CsvTable& table) {
   std::set<std::string> stems;
   for (const std::string& column : table.Columns()) {
     if (IsLanguageColumn(column)) stems.insert(column.substr(0, column.rfind('_') + 1));
   }
+  const std::string optionalSetting = table.Setting("optional");
+  const std::vector<std::string_view> optional = engine::Split(optionalSetting, ' ');
+  const auto isEmpty = [&](const CsvTable::Row& row, const std::string& column) {
+    return engine::Trim(table.Cell(row, column)).empty();
+  };
   for (const CsvTable::Row& row : table.Rows()) {
     for (const std::string& stem : stems) {
+      const bool mayBeLeftOut = std::ranges::count(optional, std::string_view(stem).substr(0, stem.size() - 1)) > 0;
+      if (mayBeLeftOut && isEmpty(row, stem + "en") && isEmpty(row, stem + "jp")) continue;
       for (const std::string& column : {stem + "en", stem + "jp"}) {
-        if (engine::Trim(table.Cell(row, column)).empty()) Refuse("{0}: {1} is empty", table.Where(row), column);
+        if (isEmpty(row, column)) Refuse("{0}: {1} is empty", table.Where(row), column);
       }
     }
   }

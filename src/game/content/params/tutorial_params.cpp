@@ -26,10 +26,15 @@ void TutorialParam::Declare(engine::Fields& f) {
   f("image", image);
   static const auto descriptionColumns = LocalizedText::ColumnsOf("description");
   descriptions.DeclareColumns(f, descriptionColumns);
+  static const auto catColumns = LocalizedText::ColumnsOf("description_cat");
+  catDescriptions.DeclareColumns(f, catColumns);
 }
 
 void TutorialParamSO::SwitchLanguage(TextData::Language language) {
-  for (TutorialParam& page : _param) page.description = page.descriptions.In(language);
+  for (TutorialParam& page : _param) {
+    page.description = page.descriptions.In(language);
+    page.catDescription = page.catDescriptions.In(language);
+  }
 }
 
 void TutorialMessageParam::Declare(engine::Fields& f) {

@@ -42,6 +42,9 @@ struct TutorialParam {
   std::string image;
   std::string description;     ///< In the language of play.
   LocalizedText descriptions;  ///< The columns `description_jp` and so on.
+  /// The words for a cat's owner, where they differ: empty where the page names no pet.
+  std::string catDescription;
+  LocalizedText catDescriptions;  ///< The columns `description_cat_jp` and so on.
 
   void Declare(engine::Fields& f);
 };

@@ -11,12 +11,10 @@ void CatPicture::Declare(engine::Fields& fields) { fields("cat", _cat); }
 
 void CatPicture::Refresh() {
   if (!_cat) return;
-  if (!_image) {
-    _image = GetNode().Get<engine::SpriteImage>();
-    if (!_image) return;
-    _puppy = _image->sprite;
-  }
-  const Animal animal = _animal ? *_animal : shownAnimal ? shownAnimal() : Animal::Dog;
+  if (!_image) _image = GetNode().Get<engine::SpriteImage>();
+  if (!_image) return;
+  if (_image->sprite != _cat) _puppy = _image->sprite;
+  const Animal animal = _animal ? *_animal : ShownAnimal();
   _image->sprite = animal == Animal::Cat ? _cat : _puppy;
 }
 

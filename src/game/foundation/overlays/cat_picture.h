@@ -11,7 +11,8 @@ namespace game {
 
 /// Turns the picture of a puppy on its node into `cat` while the first pet in the room is a cat, or, once it has been
 /// given a pet of its own, while that pet is one. It looks when it starts and whenever it is told to, as a shared popup
-/// does each time that it opens; without `cat` it does nothing.
+/// does each time that it opens; without `cat` it does nothing. A picture that code puts on the node in the meantime
+/// is the puppy's from then on.
 class CatPicture final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
@@ -26,6 +27,8 @@ class CatPicture final : public engine::Component {
 
   /// The kind of the first pet in the room; the pets' floor answers. A puppy without it.
   static inline std::function<Animal()> shownAnimal;
+  /// What `shownAnimal` answers, or a dog.
+  static Animal ShownAnimal() { return shownAnimal ? shownAnimal() : Animal::Dog; }
 
  private:
   void Start() override { Refresh(); }

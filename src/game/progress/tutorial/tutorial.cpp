@@ -10,6 +10,7 @@
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/fsm.h"
+#include "game/foundation/overlays/cat_picture.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/util/object_manage.h"
@@ -52,6 +53,7 @@ class TutorialFSM final : public FSM<TutorialStates> {
   void End();
 
   Tutorial& _parent;
+  Animal _pet = Animal::Dog;  ///< Whose pictures and words the pages show.
   ObjectManage _objMng;
   std::shared_ptr<Template> _window;
   engine::Ref<UITutorial> _controlParam;
@@ -60,6 +62,7 @@ class TutorialFSM final : public FSM<TutorialStates> {
 };
 
 void TutorialFSM::InitLoading() {
+  _pet = CatPicture::ShownAnimal();
   MultiLoader batch;
   batch.Load<Template>("ui_tutorial", "UITutorial",
                        Bind([this](std::shared_ptr<Template> window) { _window = window; }));
@@ -72,7 +75,8 @@ void TutorialFSM::InitLoading() {
 
 void TutorialFSM::LoadPage(MultiLoader& batch, const TutorialParam& record) {
   const size_t index = _pageList.size();
-  _pageList.push_back({record.description, {}, {}});
+  const bool catsWords = _pet == Animal::Cat && !record.catDescription.empty();
+  _pageList.push_back({catsWords ? record.catDescription : record.description, {}, {}});
   batch.Load<Template>(record.image, record.image, Bind([this, index](std::shared_ptr<Template> layout) {
                          if (layout) _pageList[index].layout = _objMng.Instantiate(*layout).Get<UITutorialLayout>();
                        }));
@@ -110,6 +114,7 @@ void TutorialFSM::PlacePage(const TutorialPage& page) const {
     image->sprite = page.sprite;
     if (!page.sprite) image->color = kMissingPicture;
   }
+  CatPicture::ShowAllFor(page.layout->GetNode(), _pet);
 }
 
 void TutorialFSM::AddActionButton(const TutorialButton& action) {
