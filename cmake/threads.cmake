@@ -1,10 +1,14 @@
 # The thread sanitizer does not mix with the address sanitizer of the "sanitize" preset, so the code that runs on a
 # worker of its own is tested under it in a build of its own: preset "threads", build dir build/threads. The game is
 # built under it, all but the baker, which does its work on one thread and bakes the content at full speed; the small
-# parts come with programs of their own, and the saves, the content's readers and what hears the microphone are
-# tested within the whole game.
+# parts come with programs of their own, and the saves, the content's readers, what hears the microphone and the
+# server are tested within the whole game.
 
-set(THREAD_SANITIZER_OPTIONS halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/cmake/thread_suppressions.txt)
+# The system's libraries are built without it. It sees the locks that they take through the C library, but not the
+# orders that they keep by other means: the flag that says a static of theirs is made, or the C library's own lock over
+# the time zone. So it would take the copies, comparisons and allocations that they make for races, and it checks the
+# game's own code alone.
+set(THREAD_SANITIZER_OPTIONS halt_on_error=1:ignore_noninstrumented_modules=1)
 
 # One program, and its test "threads.NAME", of the given test files and the sources that they need.
 function(add_thread_tests name)
@@ -53,26 +57,35 @@ if(TRELLOWIN_SANITIZE_THREAD)
     ${CMAKE_SOURCE_DIR}/src/engine/platform/files.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/platform/background_task.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/core/random.cpp)
-  # The save's worker, the content's readers and downloads, the camera's feed, the voice commands and the sound
-  # device's feed, each test in a process of its own, as in the tests of every build.
+  # The save's worker, the content's readers and downloads, the camera's feed, the voice commands and the
+  # microphone's device, the sound device's feed, the notifications' waiters and the server's workers, each test in
+  # a process of its own, as in the tests of every build.
   file(GLOB game_thread_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/save/*.cpp
-       ${CMAKE_SOURCE_DIR}/tests/game/content/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+       ${CMAKE_SOURCE_DIR}/tests/game/content/*.cpp ${CMAKE_SOURCE_DIR}/tests/server/*.cpp
+       ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(game_threads_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${game_thread_tests}
                  ${CMAKE_SOURCE_DIR}/tests/engine/platform/camera_feed_test.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/engine/platform/local_notification_test.cpp
                  ${CMAKE_SOURCE_DIR}/tests/game/care/voice/voice_commands_test.cpp
                  ${CMAKE_SOURCE_DIR}/tests/engine/audio/mixer_test.cpp)
   target_include_directories(game_threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   target_compile_options(game_threads_tests PRIVATE -O1)
   target_link_libraries(game_threads_tests PRIVATE baker player built ${GAME} ${BAKER_LIBRARIES} ${TEST_LIBRARIES})
   add_dependencies(thread_tests game_threads_tests)
-  set(filter_saves "SaveFiles.*:*DiskFaults.*:SaveSweep.*:PlayerRules.*:PetStatus.*:DataStream.*:Transfer*")
+  # The saves in three, as their sweeps take minutes under it and the tests of one run one after the other.
+  set(filter_saves "SaveSweep.*:PlayerRules.*:PetStatus.*:DataStream.*")
+  string(APPEND filter_saves ":TransferApi.*:TransferPackage.*:TransferScreens.*")
+  set(filter_save_files "SaveFiles.*")
+  set(filter_save_faults "*DiskFaults.*")
   # Less the download that a forked game is killed in: the sanitizer cannot follow a process that forks with threads.
   set(filter_content "Loaders.*:Download*:Catalog.*:RemoteParameters.*:FreshInstall.*:Tables.*:SceneManagement.*")
   string(APPEND filter_content ":-Download.AProcessKilledMidwayResumesWithoutFetchingFinishedFilesAgain")
   set(filter_camera "CameraFeed.*")
   set(filter_voice "VoiceCommands.*")
   set(filter_sound "Mixer.*")
-  foreach(part saves content camera voice sound)
+  set(filter_notifications "DesktopNotifications.*")
+  set(filter_server "AbuseSweep.*:ClientAddress.*:ContentServer.*:KeyPool.*:TransferHttpTest.*:*TransferService*")
+  foreach(part saves save_files save_faults content camera voice sound notifications server)
     add_test(NAME threads.${part} COMMAND game_threads_tests --gtest_filter=${filter_${part}})
     set_tests_properties(threads.${part} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=${THREAD_SANITIZER_OPTIONS};LP_NUM_THREADS=2")
   endforeach()

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "engine/platform/files.h"
 #include "engine/platform/microphone.h"
 #include "engine/scene/node.h"
 #include "game/care/voice/analysis/voice_analizer.h"
@@ -100,6 +102,43 @@ TEST_F(VoiceCommands, ARecordingIsNormalisedByItsPeakAndAnEarlyStopLeavesSilence
   // Stopped after about two seconds: what follows is silent.
   const auto after = std::find_if(sample->begin() + 44'100 * 3, sample->end(), [](float v) { return v != 0; });
   EXPECT_EQ(after, sample->end());
+}
+
+// The machine's own device fills the recording on a thread of its own while the frames poll it. The system's device
+// that plays a file of samples into the recording stands in for a microphone: a second of a saw that peaks at a
+// half, then silence.
+TEST_F(VoiceCommands, TheMachinesDeviceRecordsOnItsOwnThreadWhileTheFramesPollIt) {
+  std::vector<float> said(44'100);
+  for (std::size_t i = 0; i < said.size(); ++i) said[i] = 0.5f * (static_cast<float>(i % 100) / 50 - 1);
+  const std::string heard = _content.Folder() + "/heard.raw";
+  ASSERT_TRUE(engine::files::Write(
+      heard, engine::ByteView(reinterpret_cast<const std::uint8_t*>(said.data()), said.size() * sizeof(float))));
+  setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/1);
+  setenv("SDL_DISKAUDIOFILEIN", heard.c_str(), /*overwrite=*/1);
+  setenv("SDL_DISKAUDIODELAY", "2", /*overwrite=*/1);  // Milliseconds a block, a tenth of a real device's.
+  engine::Microphone::HearFile({});
+  ASSERT_FALSE(engine::Microphone::Devices().empty());
+
+  EventNotifier::Notify(Event::UI_OnStartRecordingRequested, true);
+  EventNotifier::Notify(Event::UI_OnOutCountDown);
+  std::vector<int> positions;
+  for (int frame = 0; frame < 2000 && _recorded.empty(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    support::RunFrames(1);
+    positions.push_back(engine::Microphone::Position());
+  }
+  ASSERT_EQ(_recorded, std::vector<int>{1});
+  EXPECT_TRUE(std::ranges::is_sorted(positions));
+  EXPECT_TRUE(std::ranges::any_of(positions, [](int at) { return at > 0 && at < 220'500; }))
+      << "the frames never saw the recording under way";
+
+  // Normalised by its peak, what the device heard comes first, and silence after it.
+  const auto sample = CVoiceInputManager::s_VoiceSample();
+  ASSERT_TRUE(sample);
+  ASSERT_EQ(sample->size(), 220'500u);
+  std::vector<float> expected(sample->size(), 0.0f);
+  std::ranges::transform(said, expected.begin(), [](float value) { return value / 0.5f; });
+  EXPECT_EQ(*sample, expected);
 }
 
 TEST_F(VoiceCommands, WithoutAMicrophoneARecordingIsRefused) {
