@@ -57,15 +57,16 @@ if(TRELLOWIN_SANITIZE_THREAD)
     ${CMAKE_SOURCE_DIR}/src/engine/platform/files.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/platform/background_task.cpp
     ${CMAKE_SOURCE_DIR}/src/engine/core/random.cpp)
-  # The save's worker, the content's readers and downloads, the camera's feed, the voice commands and the
-  # microphone's device, the sound device's feed, the notifications' waiters and the server's workers, each test in
-  # a process of its own, as in the tests of every build.
+  # The save's worker, the content's readers and downloads, the camera's feed, the camera mode's photos and videos,
+  # the voice commands and the microphone's device, the sound device's feed, the notifications' waiters and the
+  # server's workers, each test in a process of its own, as in the tests of every build.
   file(GLOB game_thread_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/save/*.cpp
        ${CMAKE_SOURCE_DIR}/tests/game/content/*.cpp ${CMAKE_SOURCE_DIR}/tests/server/*.cpp
        ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   add_executable(game_threads_tests ${CMAKE_SOURCE_DIR}/tests/main.cpp ${game_thread_tests}
                  ${CMAKE_SOURCE_DIR}/tests/engine/platform/camera_feed_test.cpp
                  ${CMAKE_SOURCE_DIR}/tests/engine/platform/local_notification_test.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/game/ar/ar_mode_test.cpp
                  ${CMAKE_SOURCE_DIR}/tests/game/care/voice/voice_commands_test.cpp
                  ${CMAKE_SOURCE_DIR}/tests/engine/audio/mixer_test.cpp)
   target_include_directories(game_threads_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
@@ -81,11 +82,12 @@ if(TRELLOWIN_SANITIZE_THREAD)
   set(filter_content "Loaders.*:Download*:Catalog.*:RemoteParameters.*:FreshInstall.*:Tables.*:SceneManagement.*")
   string(APPEND filter_content ":-Download.AProcessKilledMidwayResumesWithoutFetchingFinishedFilesAgain")
   set(filter_camera "CameraFeed.*")
+  set(filter_camera_mode "AR*")
   set(filter_voice "VoiceCommands.*")
   set(filter_sound "Mixer.*")
   set(filter_notifications "DesktopNotifications.*")
   set(filter_server "AbuseSweep.*:ClientAddress.*:ContentServer.*:KeyPool.*:TransferHttpTest.*:*TransferService*")
-  foreach(part saves save_files save_faults content camera voice sound notifications server)
+  foreach(part saves save_files save_faults content camera camera_mode voice sound notifications server)
     add_test(NAME threads.${part} COMMAND game_threads_tests --gtest_filter=${filter_${part}})
     set_tests_properties(threads.${part} PROPERTIES ENVIRONMENT "TSAN_OPTIONS=${THREAD_SANITIZER_OPTIONS};LP_NUM_THREADS=2")
   endforeach()
