@@ -194,8 +194,8 @@ void MeasureRecording(double withoutRecording) {
          Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3));
 }
 
-/// Ten seconds of the scene stepped without drawing, against real time; the room's heap allocations besides.
-void MeasureWithoutDrawing(const char* what, bool countsAllocations) {
+/// Ten seconds of the scene stepped without drawing, against real time, and the heap allocations of its median frame.
+void MeasureWithoutDrawing(const char* what, const char* allocationsLine) {
   std::vector<double> allocations;
   const auto start = Clock::now();
   for (int frame = 0; frame < kStepOnlyFrames; ++frame) {
@@ -206,13 +206,10 @@ void MeasureWithoutDrawing(const char* what, bool countsAllocations) {
   const double speed = kStepOnlyFrames * engine::Time::kFrameSeconds / SecondsSince(start);
   const auto allocating = std::ranges::count_if(allocations, [](double count) { return count > 0; });
   const double median = Median(allocations);
-  const std::string allocated =
-      Figure("%.0f of ", static_cast<double>(allocating)) + Figure("%.0f frames allocate", kStepOnlyFrames);
   Report(what, Figure("%.0f x", speed), ">= 50 x", speed >= 50,
-         Figure("%.2f ms a frame", 1e3 * engine::Time::kFrameSeconds / speed) +
-             (countsAllocations ? "" : Figure(", a median of %.0f heap allocations; ", median) + allocated));
-  if (countsAllocations)
-    Report("room's median frame, heap allocations", Figure("%.0f", median), "0", median == 0, allocated);
+         Figure("%.2f ms a frame", 1e3 * engine::Time::kFrameSeconds / speed) + Figure(", load %.1f", Load()));
+  Report(allocationsLine, Figure("%.0f", median), "0", median == 0,
+         Figure("%.0f of ", static_cast<double>(allocating)) + Figure("%.0f frames allocate", kStepOnlyFrames));
 }
 
 /// The leash's own work in a frame of the walk, stepped where it hangs: its median over many frames.
@@ -472,20 +469,22 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     bool isNewPlayer = false;  ///< Played from an empty data folder on the first morning, instead of in the home.
     bool isCatsHome = false;  ///< Played in a cat's home, which the kennel never makes: the journeys' set-up writes it.
     const char* withoutDrawing = nullptr;  ///< The line of a scene that is also stepped without drawing.
+    const char* allocations = nullptr;     ///< The line of the heap allocations of its median frame, then.
   };
   constexpr double kSixtyASecond = 1.0 / 60;
   for (const Scene& scene :
        {Scene{"room", "furnished room, dressed puppy, the menu", 12, kSixtyASecond, false, false,
-              "room without drawing, against real time"},
+              "room without drawing, against real time", "room's median frame, heap allocations"},
         Scene{"touch", "stroking close-up", 12, kSixtyASecond},
         Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 14},
         Scene{"kennel", "kennel", 16, kSixtyASecond}, Scene{"title", "a new player's title", 16, kSixtyASecond, true},
         Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
         Scene{"walk", "walk: pet, leash, points, screen", 14, 0, false, false,
-              "walk without drawing, against real time"},
-        Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10},
+              "walk without drawing, against real time", "walk's median frame, heap allocations"},
+        Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10, 0, false, false,
+              "disc play without drawing, against real time", "disc play's median frame, heap allocations"},
         Scene{"disc_competition", "disc competition: three dressed dogs, one in view, a disc, menu", 20, 0, false,
-              false, "disc competition without drawing"},
+              false, "disc competition without drawing", "disc competition's median frame, heap allocations"},
         Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 14},
         Scene{"feather", "feather play: room, cat close up, wand, menu", 20, 0, false, true}}) {
     if (!wanted(scene.script)) continue;
@@ -495,7 +494,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
       if (mark == "recording") return MeasureRecording(unrecordedFrame);
       MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
       if (std::string_view(scene.script) == "ar") unrecordedFrame = MedianFrame(kDrawnFrames);
-      if (scene.withoutDrawing) MeasureWithoutDrawing(scene.withoutDrawing, std::string_view(scene.script) == "room");
+      if (scene.withoutDrawing) MeasureWithoutDrawing(scene.withoutDrawing, scene.allocations);
       if (std::string_view(scene.script) == "walk") MeasureRopeStep();
     };
     if (scene.isNewPlayer) {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/core/recycling.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ constexpr float kFullVolumeDistance = 2;
 constexpr float kPanDepth = 0.6f;
 
 Ref<Node> theListener;
+
+/// A footstep is a voice of its own: running pets start several a second.
+std::shared_ptr<Voice> NewVoice(const std::shared_ptr<AudioClip>& clip, float startSeconds) {
+  return std::allocate_shared<Voice>(Recycling<Voice>(), clip, startSeconds);
+}
 
 }  // namespace
 
@@ -39,11 +45,11 @@ void AudioSource::Play(float startSeconds) {
   }
   std::erase_if(_playings, [](const Playing& playing) { return !playing.isOneShot; });
   startSeconds = std::max(startSeconds, 0.0f);
-  if (clip) Begin({std::make_shared<Voice>(clip, startSeconds), 1, false, startSeconds});
+  if (clip) Begin({NewVoice(clip, startSeconds), 1, false, startSeconds});
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-  if (oneShot) Begin({std::make_shared<Voice>(oneShot, 0), volumeScale, true, 0});
+  if (oneShot) Begin({NewVoice(oneShot, 0), volumeScale, true, 0});
 }
 
 void AudioSource::Begin(Playing playing) {

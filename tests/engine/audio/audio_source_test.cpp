@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "support/allocations.h"
 #include "support/frames.h"
 
 namespace engine {
@@ -92,6 +93,32 @@ TEST(SpatialSound, FollowsTheCameraThatDrawsAndIsHeardEvenlyOnceThereIsNone) {
   const Vec2 fromNowhere = EarsAfter(0.1f);
   EXPECT_NEAR(fromNowhere.x, 1, 0.01f);
   EXPECT_NEAR(fromNowhere.y, 1, 0.01f);
+}
+
+// The feet of a running pet play several one-shots a second.
+TEST(OneShots, AskNothingOfTheHeapOnceAsManyAsPlayAtOnceHaveComeAndGone) {
+  Mixer::SetCapturing(false);
+  AudioSource& feet = Node::Create("Feet").Add<AudioSource>();
+  const auto step = AudioClip::FromSamples(std::vector(800, kLoudness), 1, 8000);  // A tenth of a second.
+  const auto framesAllocating = [&](int frames) {
+    int allocating = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      const std::size_t before = support::AllocationCount();
+      if (frame % 4 == 0) feet.PlayOneShot(step);
+      StepFrame();
+      allocating += support::AllocationCount() != before;
+    }
+    return allocating;
+  };
+  framesAllocating(60);
+  EXPECT_EQ(framesAllocating(120), 0);
+
+  feet.Stop();
+  support::RunSeconds(0.2f);
+  feet.PlayOneShot(step);
+  const Vec2 ears = EarsAfter(0.05f);
+  EXPECT_NEAR(ears.x, 1, 0.01f) << "a voice made where one was before plays its clip whole";
+  EXPECT_NEAR(ears.y, 1, 0.01f);
 }
 
 }  // namespace

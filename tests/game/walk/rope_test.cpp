@@ -6,14 +6,16 @@
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/pet/pet_fixture.h"
 #include "game/walk/rope/rope_lead.h"
+#include "support/allocations.h"
 
 namespace game {
 namespace {
 
 using engine::Vec3;
-using LeashRope = PetTest;
 
-/// Walks a pet round and round a wandering course, at walking and at dashing speed, turning this way and that.
+/// Walks a pet round and round a wandering course, at walking and at dashing speed, turning this way and that, and
+/// stopping now and then unless it is `Striding`.
+template <bool Striding = false>
 class Rambling final : public AnimalMoveCommon {
  private:
   void OnStart() override { StartMoveRoutine(Run()); }
@@ -26,43 +28,61 @@ class Rambling final : public AnimalMoveCommon {
         SetTargetDirectionDirect(turn, 1);
         co_await engine::NextFrame();
       }
-      if (leg % 7 == 6) co_await OnWaitStopped(true);
+      if (!Striding && leg % 7 == 6) co_await OnWaitStopped(true);
     }
   }
+};
+
+/// A pet on the walk's leash, whose hand the test moves.
+class LeashRope : public PetTest {
+ protected:
+  template <class Move>
+  RopeLead& LeashedPet() {
+    _pet = &MakePet();
+    AnimalMoveManager::GetMoveManager(*_pet).ChangeAnimalMove<Move>();
+    const auto leash = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "Leash");
+    EXPECT_TRUE(leash);
+    engine::Node& copy = engine::Instantiate(*leash);
+    copy.SetParent(_pet);
+    _rope = copy.Get<RopeLead>().Get();
+    _rope->LinkStartTransform(*_pet);
+    _rope->CreateRope(_pet->Position() + Vec3(0, 0.5f, 0), _pet->Rotation() * engine::AngleAxis(180, engine::kUp));
+    return *_rope;
+  }
+
+  /// Half a minute at the walking length, then half at the dashing one; the hand now slack, now pulled, and swung
+  /// from side to side.
+  void StepFrame(int frame) {
+    const bool dashing = frame / 1800 % 2 == 1;
+    if (frame % 1800 == 0) _rope->SetRopeRange(dashing ? 1.2f : 0.8f);
+    const float tension = frame / 600 % 3 == 2 ? 1.0f : 0.65f;
+    Vec3 neck{0};
+    Vec3 hand{0};
+    _rope->GetEdgePositions(neck, hand);
+    const float side = std::sin(static_cast<float>(frame) / 90.0f) * 0.3f + 0.2f;
+    const Vec3 back = _pet->Rotation() * Vec3(side, 0, -_rope->GetRopeRange() * tension);
+    Vec3 carry{neck.x + back.x, 0.7f / tension + _pet->Position().y, neck.z + back.z};
+    _rope->SetEdgePositions(neck, carry);
+    engine::StepFrame();
+  }
+
+  engine::Node* _pet = nullptr;
+  RopeLead* _rope = nullptr;
 };
 
 bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 TEST_F(LeashRope, HoldsTogetherForTenMinutesOfAWalkingAndDashingPet) {
-  engine::Node& pet = MakePet();
-  AnimalMoveManager::GetMoveManager(pet).ChangeAnimalMove<Rambling>();
-  const auto leash = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "Leash");
-  ASSERT_TRUE(leash);
-  engine::Node& copy = engine::Instantiate(*leash);
-  copy.SetParent(&pet);
-  RopeLead& rope = *copy.Get<RopeLead>();
-  rope.LinkStartTransform(pet);
-  rope.CreateRope(pet.Position() + Vec3(0, 0.5f, 0), pet.Rotation() * engine::AngleAxis(180, engine::kUp));
-
+  RopeLead& rope = LeashedPet<Rambling<>>();
+  engine::Node& pet = *_pet;
   const float spacing = rope.JointSpacing();
   float longest = 0;
   float walked = 0;
   bool finite = true;
   constexpr int kFrames = 10 * 60 * 60;
   for (int frame = 0; frame < kFrames && finite; ++frame) {
-    // Half a minute at the walking length, then half at the dashing one; the hand now slack, now pulled.
-    const bool dashing = frame / 1800 % 2 == 1;
-    if (frame % 1800 == 0) rope.SetRopeRange(dashing ? 1.2f : 0.8f);
-    const float tension = frame / 600 % 3 == 2 ? 1.0f : 0.65f;
-    Vec3 neck{0};
-    Vec3 hand{0};
-    rope.GetEdgePositions(neck, hand);
-    const float side = std::sin(static_cast<float>(frame) / 90.0f) * 0.3f + 0.2f;
-    const Vec3 back = pet.Rotation() * Vec3(side, 0, -rope.GetRopeRange() * tension);
-    Vec3 carry{neck.x + back.x, 0.7f / tension + pet.Position().y, neck.z + back.z};
-    rope.SetEdgePositions(neck, carry);
     const Vec3 before = pet.Position();
-    engine::StepFrame();
+    StepFrame(frame);
     walked += glm::distance(engine::Flat(before), engine::Flat(pet.Position()));
 
     const auto& joints = rope.Joints();
@@ -76,6 +96,21 @@ TEST_F(LeashRope, HoldsTogetherForTenMinutesOfAWalkingAndDashingPet) {
   EXPECT_GT(walked, 300) << "the pet must really have walked";
   EXPECT_TRUE(finite);
   EXPECT_LE(longest, spacing * 1.001f) << "a joint is " << longest << " m from its neighbour";
+}
+
+// The rope is made anew each frame from where its bodies are.
+TEST_F(LeashRope, AsksNothingOfTheHeapWhileThePetWalksDashesAndTurnsOnIt) {
+  LeashedPet<Rambling</*Striding=*/true>>();
+  constexpr int kLeg = 4 * 60;
+  int frame = 0;
+  for (; frame < 2 * kLeg; ++frame) StepFrame(frame);  // Under way, and its room grown.
+  int allocating = 0;
+  for (const int end = frame + 3 * kLeg; frame < end; ++frame) {  // A walk, a dash and a walk again.
+    const std::size_t before = support::AllocationCount();
+    StepFrame(frame);
+    allocating += support::AllocationCount() != before;
+  }
+  EXPECT_EQ(allocating, 0) << "frames of " << 3 * kLeg;
 }
 
 }  // namespace

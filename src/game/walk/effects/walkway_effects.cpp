@@ -13,10 +13,11 @@ using engine::Vec3;
 ENGINE_COMPONENT(WalkwayEffects);
 ENGINE_COMPONENT(WalkwayEffectControl);
 
+// Asked again every frame while the pet digs: only a stopped effect gathers its particles to start them.
 void WalkwayEffectControlBase::Play() {
-  const auto systems = GetNode().GetAllInChildren<engine::ParticleSystem>();
-  if (systems.empty() || !systems.front()->IsStopped()) return;
-  for (const auto& system : systems) system->Play();
+  const auto first = GetNode().GetInChildren<engine::ParticleSystem>();
+  if (!first || !first->IsStopped()) return;
+  for (const auto& system : GetNode().GetAllInChildren<engine::ParticleSystem>()) system->Play();
 }
 
 void WalkwayEffectControlBase::Stop() {

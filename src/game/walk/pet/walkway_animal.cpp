@@ -18,6 +18,7 @@
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/points/walkway_point_impl.h"
 #include "game/walk/setup/walkway_manager.h"
+#include "game/walk/steering/delayed_conduct.h"
 #include "game/walk/steering/walkway_animal_animation.h"
 #include "game/walk/steering/walkway_animal_controller.h"
 
@@ -343,7 +344,7 @@ Routine WalkwayAnimal::OnTakeWalkway() {
   StartAroundNeck();
   float whimTimer = Random::Range(2.5f, 5.0f);
   float wanderTimer = Random::Range(5.0f, 7.0f);
-  std::deque<DelayConduct> delays;
+  std::vector<DelayConduct> delays;
   if (std::abs(_walkwayController->CheckPositionSide()) > kOpeningSide) {
     if (const engine::Node* camera = MainCameraTransform()) {
       const Vec3 seen = engine::Flat(camera->Forward());
@@ -393,11 +394,7 @@ Routine WalkwayAnimal::OnTakeWalkway() {
     }
     const double now = engine::Time::Now();
     float direction = 0;
-    while (!delays.empty() && delays.front().time + kSteeringDelay <= now) {
-      direction = delays.front().angle;
-      if (delays.size() == 1 || delays[1].time + kSteeringDelay > now) break;
-      delays.pop_front();
-    }
+    if (const DelayConduct* due = TakeDueConduct(delays, now, kSteeringDelay)) direction = due->angle;
     delays.push_back({now, _walkwayController ? _walkwayController->ConductAngle() : 0});
     SetTargetDirectionDirect(direction, 1);
     SetSpeedAtMps(GetWalkSpeed());

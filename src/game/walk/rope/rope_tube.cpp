@@ -1,7 +1,6 @@
 #include "game/walk/rope/rope_tube.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -27,7 +26,8 @@ void RopeTube::Start() {
 void RopeTube::LateUpdate() {
   const auto root = GetNode().Search(Root);
   if (!root || !_mesh) return;
-  std::vector<Vec3> spine;
+  std::vector<Vec3>& spine = _spine;
+  spine.clear();
   for (engine::Node* bone = root.Get();; bone = &bone->Child(0)) {
     const Vec3 at = bone->Position();
     if (spine.empty() || engine::SquaredLength(at - spine.back()) > 1e-8f) spine.push_back(at);

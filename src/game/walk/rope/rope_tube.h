@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -23,6 +24,7 @@ class RopeTube final : public engine::Component {
   void LateUpdate() override;
 
   std::shared_ptr<engine::Mesh> _mesh;
+  std::vector<engine::Vec3> _spine;  ///< Where the bones are, kept from frame to frame for its room.
 };
 
 }  // namespace game

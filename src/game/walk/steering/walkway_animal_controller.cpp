@@ -9,6 +9,7 @@
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal.h"
 #include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/steering/delayed_conduct.h"
 
 namespace game {
 
@@ -225,11 +226,7 @@ Routine WalkwayAnimalController::ConductControl() {
       const double now = engine::Time::Now();
       _delayConducts.push_back({now, engine::AngleAxis(steer * kInputDegrees, engine::kUp) * engine::kForward});
       wanted = Vec3(0);
-      while (!_delayConducts.empty() && _delayConducts.front().time + inputDelay <= now) {
-        wanted = _delayConducts.front().conduct;
-        if (_delayConducts.size() == 1 || _delayConducts[1].time + inputDelay > now) break;
-        _delayConducts.pop_front();
-      }
+      if (const DelayConduct* due = TakeDueConduct(_delayConducts, now, inputDelay)) wanted = due->conduct;
       if (pet.IsAttractPosition()) {
         const Vec3 attract = pet.GetAttractPosition(_segmentDirection);
         const float toward = SignedYaw(_segmentDirection, attract - petPosition);

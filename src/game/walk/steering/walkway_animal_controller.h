@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
@@ -96,7 +96,7 @@ class WalkwayAnimalController final : public engine::Component {
   float _segmentLength = 0;
   engine::Quat _segmentInverse{1, 0, 0, 0};
   engine::Vec3 _segmentOrigin{0};
-  std::deque<DelayConduct> _delayConducts;
+  std::vector<DelayConduct> _delayConducts;
 };
 
 }  // namespace game
