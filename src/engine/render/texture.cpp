@@ -1,6 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdint>
 
 #include "engine/assets/asset_reader.h"
 #include "engine/core/log.h"
@@ -43,10 +46,41 @@ void UploadPart(const std::vector<Pixel>& pixels, Int2 corner, Int2 size) {
 /// Mixes two channels by a weight in 256ths of the second, rounded as a software driver's linear filter does.
 int Mix(int first, int second, int weight) { return first + (((second - first) * weight + 128) >> 8); }
 
+/// How the colour of a picture's pixels stands to their alpha.
+enum class Alpha {
+  Straight,       ///< As it shows, wherever the pixel is not clear.
+  Premultiplied,  ///< Already scaled by alpha, so that it averages as it stands.
+};
+
+/// Colours summed by how much of each shows, for the colour that they show together.
+class ShownColour {
+ public:
+  void Add(const Pixel& pixel, std::int64_t share) {
+    const std::int64_t weight = share * pixel.a;
+    _shown += weight;
+    _sums[0] += weight * pixel.r;
+    _sums[1] += weight * pixel.g;
+    _sums[2] += weight * pixel.b;
+  }
+  /// Gives `pixel` the colour, leaving its alpha; nothing, if none of them showed.
+  void Paint(Pixel& pixel) const {
+    if (_shown == 0) return;
+    pixel.r = static_cast<std::uint8_t>((_sums[0] + _shown / 2) / _shown);
+    pixel.g = static_cast<std::uint8_t>((_sums[1] + _shown / 2) / _shown);
+    pixel.b = static_cast<std::uint8_t>((_sums[2] + _shown / 2) / _shown);
+  }
+
+ private:
+  std::int64_t _shown = 0;
+  std::array<std::int64_t, 3> _sums{};
+};
+
 /// The next level of a mip chain, half as large, each pixel filtered linearly from where its centre falls on the
 /// level above, across and then down, as the driver's own chain would be. It is made here because a software driver
 /// makes its own by drawing each level, which costs several times as much in the frame that first shows the picture.
-Image HalfSize(const Image& image) {
+/// Straight colour is weighted by alpha, unlike the driver's, so that a picture with clear parts keeps the colour of
+/// what it shows as it grows small, instead of mixing in the colour hidden under its clear pixels.
+Image HalfSize(const Image& image, Alpha alpha) {
   Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
   struct Tap {
     int first, second;
@@ -68,23 +102,54 @@ Image HalfSize(const Image& image) {
     const Tap& row = rows[y];
     for (int x = 0; x < half.width; ++x) {
       const Tap& column = columns[x];
-      const Pixel& topLeft = image.At(column.first, row.first);
-      const Pixel& topRight = image.At(column.second, row.first);
-      const Pixel& bottomLeft = image.At(column.first, row.second);
-      const Pixel& bottomRight = image.At(column.second, row.second);
+      const std::array<const Pixel*, 4> corners{&image.At(column.first, row.first), &image.At(column.second, row.first),
+                                                &image.At(column.first, row.second),
+                                                &image.At(column.second, row.second)};
       Pixel& pixel = half.At(x, y);
+      const auto filtered = [&](std::uint8_t Pixel::*channel) {
+        const int top = Mix(corners[0]->*channel, corners[1]->*channel, column.weight);
+        const int bottom = Mix(corners[2]->*channel, corners[3]->*channel, column.weight);
+        return static_cast<std::uint8_t>(Mix(top, bottom, row.weight));
+      };
       for (std::uint8_t Pixel::*channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-        const int top = Mix(topLeft.*channel, topRight.*channel, column.weight);
-        const int bottom = Mix(bottomLeft.*channel, bottomRight.*channel, column.weight);
-        pixel.*channel = static_cast<std::uint8_t>(Mix(top, bottom, row.weight));
+        pixel.*channel = filtered(channel);
       }
+      if (alpha == Alpha::Premultiplied || std::ranges::all_of(corners, [](const Pixel* p) { return p->a == 255; })) {
+        continue;
+      }
+      // Each corner counts by its share of the filter and by how much of it shows. A pixel that nothing shows
+      // through keeps the plain mix, until its level lends it the colour of its neighbours.
+      const std::array<std::int64_t, 4> shares{(256 - column.weight) * (256 - row.weight),
+                                               column.weight * (256 - row.weight), (256 - column.weight) * row.weight,
+                                               column.weight * row.weight};
+      ShownColour colour;
+      for (std::size_t corner = 0; corner < corners.size(); ++corner) colour.Add(*corners[corner], shares[corner]);
+      colour.Paint(pixel);
     }
   }
   return half;
 }
 
+/// Gives each clear pixel of a level of straight colour the colour of those round it that are not clear, so that
+/// filtering between it and an edge beside it does not darken the edge toward whatever colour it held. Each level of
+/// a chain spreads the colour one pixel further, which is as far as its own filter reaches.
+void SpreadIntoClear(Image& level) {
+  if (std::ranges::none_of(level.pixels, [](const Pixel& pixel) { return pixel.a == 0; })) return;
+  const Image held = level;
+  for (int y = 0; y < level.height; ++y) {
+    for (int x = 0; x < level.width; ++x) {
+      if (held.At(x, y).a != 0) continue;
+      ShownColour colour;
+      for (int v = std::max(y - 1, 0); v <= std::min(y + 1, level.height - 1); ++v) {
+        for (int u = std::max(x - 1, 0); u <= std::min(x + 1, level.width - 1); ++u) colour.Add(held.At(u, v), 1);
+      }
+      colour.Paint(level.At(x, y));
+    }
+  }
+}
+
 /// `image` as level 0, and as many levels below it as there are, up to `mipLevels`.
-void Upload(const Image& image, GLint wrap, int mipLevels) {
+void Upload(const Image& image, Alpha alpha, GLint wrap, int mipLevels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -92,7 +157,8 @@ void Upload(const Image& image, GLint wrap, int mipLevels) {
   Image level;
   for (int depth = 1; depth <= mipLevels && (image.width >> (depth - 1) > 1 || image.height >> (depth - 1) > 1);
        ++depth) {
-    level = HalfSize(depth == 1 ? image : level);
+    level = HalfSize(depth == 1 ? image : level, alpha);
+    if (alpha == Alpha::Straight) SpreadIntoClear(level);
     glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  level.pixels.data());
   }
@@ -164,13 +230,13 @@ unsigned Texture::Prepare(Use use) const {
   // Blending two levels would double the cost of every fetch on a software renderer.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _edited ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   if (use == Use::Surface) {
-    Upload(_image, GL_REPEAT, _edited ? 0 : kEveryMipLevel);
+    Upload(_image, Alpha::Straight, GL_REPEAT, _edited ? 0 : kEveryMipLevel);
   } else {
     Image premultiplied;
     premultiplied.width = Width();
     premultiplied.height = Height();
     premultiplied.pixels = Premultiplied(_image.pixels);
-    Upload(premultiplied, GL_CLAMP_TO_EDGE, _edited ? 0 : kFlatMipLevels);
+    Upload(premultiplied, Alpha::Premultiplied, GL_CLAMP_TO_EDGE, _edited ? 0 : kFlatMipLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kFlatMipLevels);
   }
   // The driver's copy is the one that counts from now on. A picture that stays as it is gives its own up when it can

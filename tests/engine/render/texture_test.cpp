@@ -65,6 +65,42 @@ TEST(Texture, ItsMipLevelsAreThoseThatTheDriverWouldMake) {
   }
 }
 
+TEST(Texture, ItsSmallerLevelsKeepTheColourOfWhatItShows) {
+  RequireGraphics();
+  // White dots on clear black at the left, and clear black at the right, as a picture of leaves or fur comes baked.
+  Image picture(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if ((x + y) % 2 == 0) picture.At(x, y) = {255, 255, 255, 255};
+    }
+  }
+  const Texture texture(picture);
+  for (const Texture::Use use : {Surface, Flat}) {
+    const unsigned name = texture.Prepare(use);
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE(testing::Message() << "level " << level << (use == Flat ? " flat" : ""));
+      const int size = 16 >> level;
+      const Image shrunk = LevelOf(name, level, size, size);
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          SCOPED_TRACE(testing::Message() << x << ", " << y);
+          const Pixel& pixel = shrunk.At(x, y);
+          if (x < size / 2) {
+            EXPECT_NEAR(int{pixel.a}, 128, 1);
+          }
+          if (use == Flat) {
+            EXPECT_NEAR(int{pixel.r}, int{pixel.a}, 1);  // Premultiplied, it was right before and stays so.
+          } else if (x <= size / 2) {
+            // Grey here would grey the dots far off; the clear column beside them lends the filter their white.
+            EXPECT_GE(int{pixel.r}, 250);
+            EXPECT_GE(int{pixel.b}, 250);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Texture, APasteReachesTheDriversCopiesWithoutTheRestChanging) {
   RequireGraphics();
   Image expected(8, 6, {255, 255, 255, 0});
