@@ -5,7 +5,6 @@
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
-#include "game/pet/body/animal_controller.h"
 
 namespace game::devtools {
 namespace {
@@ -39,7 +38,6 @@ class CameraTimelineTest final : public DevScene {
       if (!pets.empty() && pets.front()) {
         pets.front()->SetPosition(engine::Vec3(0));
         pets.front()->SetRotation(engine::Quat(1, 0, 0, 0));
-        if (const auto body = pets.front()->Get<AnimalController>()) body->SetEnabled(true);
       }
       Play();
     }));

@@ -376,9 +376,7 @@ void FilterDebugScript::SetUpPets() {
   WithRoomPets(Bind([this](Pets pets) {
     for (const auto& pet : pets) {
       if (!pet) continue;
-      const auto body = pet->Get<AnimalController>();
-      body->SetEnabled(true);
-      body->RemoveBasicCollar();
+      pet->Get<AnimalController>()->RemoveBasicCollar();
       PlaceAtSpawn(*pet);
     }
     if (const auto record = UserData::GetInRoomAnimalData(roomIndex)) {

@@ -15,11 +15,19 @@ bool AllKept(std::size_t count) {
   return kept.size() == count && std::ranges::all_of(kept, [](const auto& pet) { return static_cast<bool>(pet); });
 }
 
+/// The room puts its pets to rest as it closes; a scene that takes them along wakes them, as an outing does.
+Pets Woken(Pets pets) {
+  for (const engine::Ref<engine::Node>& pet : pets) {
+    if (const auto body = pet ? pet->Get<AnimalController>() : engine::Ref<AnimalController>()) body->SetEnabled(true);
+  }
+  return pets;
+}
+
 }  // namespace
 
 void WithRoomPets(engine::Callback<void(Pets)> onReady) {
   const std::vector<int> ids = UserData::GetInRoomAnimalIds();
-  if (ids.empty() || AllKept(ids.size())) return onReady(ids.empty() ? Pets{} : AnimalUtils::_inRoomAnimals);
+  if (ids.empty() || AllKept(ids.size())) return onReady(ids.empty() ? Pets{} : Woken(AnimalUtils::_inRoomAnimals));
 
   std::vector<AnimalUtils::Loader::Param> requests;
   for (const int id : ids) {

@@ -3,7 +3,6 @@
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
-#include "game/pet/body/animal_controller.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/pet/moves/simple_moves.h"
@@ -56,8 +55,6 @@ class FreeThinkAnimalTest final : public DevScene {
     WithRoomPets(Bind([this](Pets pets) {
       if (pets.empty() || !pets.front()) return _state->SetText("No pet lives in the room.");
       TargetAnimal = pets.front();
-      const auto body = TargetAnimal->Get<AnimalController>();
-      body->SetEnabled(true);
       TargetAnimal->SetPosition({0, 0, 0});
       AnimalThinkBase::AttachThink(TargetAnimal, UserData::GetInRoomAnimalData());
       _state->SetText("Free time");

@@ -13,7 +13,6 @@
 #include "game/devtools/voice/voice_tuning_panels.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/overlays/loading.h"
-#include "game/pet/body/animal_controller.h"
 #include "game/save/voice/voice_data.h"
 
 namespace game::devtools {
@@ -81,7 +80,6 @@ class VoiceRecognitionTest final : public DevScene {
     WithRoomPets(Bind([this](Pets pets) {
       if (pets.empty() || !pets.front()) return _heard->SetText("No pet lives in the room.");
       _animal = pets.front();
-      _animal->Get<AnimalController>()->SetEnabled(true);
       _animal->SetPosition({0, 0, 0});
       // The room's camera stands where the room's own controller would have moved it: it looks at the pet instead,
       // from the room's open side, as the training screen does.
