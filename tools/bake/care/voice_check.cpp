@@ -29,8 +29,10 @@ int RequireTricks(const game::TrainingActionParamSO& table) {
   for (const game::TrainingActionParam& row : rows) {
     const std::string_view trick = engine::EnumName(row.Training);
     if (row.Training == EActions::Stand_Idle || !game::VoiceRecognitionAnimal::IsTrick(row.Training)) {
-      Refuse("{0}: {1} is no trick that the pet performs; use one of Stand_Shake to Stand_Threat", kTable,
-             trick.empty() ? engine::Format("{0}", static_cast<int>(row.Training)) : std::string(trick));
+      Refuse(
+          "{0}: {1} is no trick that the pet performs; use one of the EActions between Stand_Idle and "
+          "Stand_ExciteIdle",
+          kTable, trick.empty() ? engine::Format("{0}", static_cast<int>(row.Training)) : std::string(trick));
     }
     if (row.ItemId == -1) continue;
     ++pictured;
