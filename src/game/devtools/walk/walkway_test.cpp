@@ -89,8 +89,12 @@ class WalkwayTest final : public DevScene {
     _walkManager = engine::Instantiate(*WalkwayManagerObject).Get<WalkwayManager>();
     if (!_walkManager) co_return;
     _state->SetText(engine::Format("Walk {0}", ++_walks));
-    _walkManager->StartWalkway(_walkAnimal, record, PointFileName, SelectRouteNumber, SelectStartPoint,
-                               Bind([this] { StartRoutine(OnStartWalkway()); }));
+    // While a walk runs, the back key is the walk's, which asks whether to head home; the panel's first button leaves.
+    LendBackKey(true);
+    _walkManager->StartWalkway(_walkAnimal, record, PointFileName, SelectRouteNumber, SelectStartPoint, Bind([this] {
+                                 LendBackKey(false);
+                                 StartRoutine(OnStartWalkway());
+                               }));
   }
 
   std::vector<std::string> _additionScenes;
