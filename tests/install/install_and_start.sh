@@ -52,6 +52,7 @@ program=${program%\"}
 mkdir -p "$work/home"
 cd "$work/home"
 log=$work/game.log
+: >"$log"  # The first look for a line may come before the game has opened its log.
 display=$(( (RANDOM % 400) + 200 ))
 while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/display.log" 2>&1 &
