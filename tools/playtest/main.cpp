@@ -34,10 +34,12 @@ int main(int argc, char** argv) {
   settings.game.language = "en";
   std::string seedText = "1";
   std::string clockText = "2027-01-10T13:00";
+  std::string rateText = "60";
   std::string scriptPath;
   const app::Option options[] = {
       {"--seed", "One seed gives one run", &seedText},
       {"--clock", "The local time at the start", &clockText},
+      {"--fps", "Frames a second: each frame plays 1/N s of game time, as a window that draws N would", &rateText},
       {"--shots", "The folder for pictures", &settings.shotsFolder},
       {"--saves", "A folder for a record of the saves that begin and finish, and of what loads", &settings.savesFolder},
       {"script", "The script, or - for standard input; docs/playtest.md lists the commands", &scriptPath},
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
   const std::optional<double> seed = engine::ParseNumber(seedText);
   if (!seed || *seed < 0 || *seed >= 0x1p63 || *seed != std::floor(*seed)) return Refuse("--seed takes a whole number");
   settings.seed = static_cast<std::uint64_t>(*seed);
+  const std::optional<double> rate = engine::ParseNumber(rateText);
+  if (!rate || *rate < 1 || *rate > 1000 || *rate != std::floor(*rate))
+    return Refuse("--fps takes a whole number, 1 to 1000");
+  settings.framesPerSecond = static_cast<int>(*rate);
   const std::optional<engine::DateTime> clock = engine::DateTime::Parse(clockText);
   if (!clock) return Refuse("--clock takes a time such as 2027-01-10T13:00");
   const engine::Result<playtest::Script> script = playtest::ReadScript(scriptPath);

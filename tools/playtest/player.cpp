@@ -24,15 +24,20 @@ constexpr float kRestingDistance = 0.5f;  // Screen units a frame.
 constexpr float kPinchRadius = 150;
 constexpr int kFramesBetweenLooks = 3;
 
-std::int64_t FramesIn(double seconds) { return std::llround(seconds / engine::Time::kFrameSeconds); }
-
 }  // namespace
+
+std::int64_t Player::FramesIn(double seconds) const { return std::llround(seconds * _framesPerSecond); }
+
+void Player::SetFrameRate(int framesPerSecond) {
+  if (framesPerSecond < 1) throw Failure("a frame rate is a whole number of frames a second, 1 or more");
+  _framesPerSecond = framesPerSecond;
+}
 
 void Player::Step() {
   if (_frame) {
     _frame();
   } else {
-    engine::StepFrame();
+    engine::PlayFrame(1.0f / static_cast<float>(_framesPerSecond));
   }
   if (_afterFrame) _afterFrame();
 }

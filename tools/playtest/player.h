@@ -14,8 +14,8 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Plays as a person does, with a finger, the keys and the eyes, while frames pass at a fixed step. Scripts and tests
-/// share it:
+/// Plays as a person does, with a finger, the keys and the eyes, while frames pass at a fixed rate, 60 a second unless
+/// `SetFrameRate` says otherwise. Scripts and tests share it:
 ///
 ///     Player player;
 ///     player.Tap("@Window_Decide");
@@ -28,6 +28,11 @@ class Player {
   /// steps, but it may also draw, or time what it does.
   explicit Player(std::function<void()> afterFrame = {}, std::function<void()> frame = {})
       : _afterFrame(std::move(afterFrame)), _frame(std::move(frame)) {}
+
+  /// Each frame then plays 1/`framesPerSecond` s of game time, as a window that draws that many would: the world
+  /// takes the same steps whatever the rate, and the finger and the eyes act only between frames.
+  void SetFrameRate(int framesPerSecond);
+  int FrameRate() const { return _framesPerSecond; }
 
   void Wait(double seconds);
   bool Sees(const Target& target) const;
@@ -66,6 +71,7 @@ class Player {
   static constexpr double kTapSeconds = 0.05;
 
   void Step();
+  std::int64_t FramesIn(double seconds) const;
   engine::Vec2 Aim(const Target& target);
   engine::Vec2 Locate(const Target& target) const;
   void PressAt(engine::Vec2 point);
@@ -76,6 +82,7 @@ class Player {
   std::function<void()> _frame;
   engine::Vec2 _finger;
   bool _isPressing = false;
+  int _framesPerSecond = 60;
 };
 
 }  // namespace playtest

@@ -147,7 +147,9 @@ void Block(const std::string& name) {
 }  // namespace
 
 Run::Run(const Script& script, const RunSettings& settings, Progress& progress)
-    : _script(script), _settings(settings), _progress(progress), _player([this] { _errors.Check(); }, settings.frame) {}
+    : _script(script), _settings(settings), _progress(progress), _player([this] { _errors.Check(); }, settings.frame) {
+  _player.SetFrameRate(settings.framesPerSecond);
+}
 
 Run::Outcome Run::Play() {
   const int height = _settings.game.windowHeight > 0 ? _settings.game.windowHeight : kPictureHeight;
@@ -165,7 +167,7 @@ Run::Outcome Run::Play() {
     return Outcome::Failed;
   }
   try {
-    _player.Wait(engine::Time::kFrameSeconds);  // The first frame opens the first scene.
+    _player.Wait(1.0 / _player.FrameRate());  // The first frame opens the first scene.
     const Outcome outcome = FollowScript();
     _progress->clock = engine::WallClock::LocalNow();
     game->reset();

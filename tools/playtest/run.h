@@ -19,6 +19,8 @@ namespace playtest {
 struct RunSettings {
   app::Settings game;
   std::uint64_t seed = 1;
+  /// Frames a second: each plays 1/`framesPerSecond` s of game time.
+  int framesPerSecond = 60;
   std::string shotsFolder = ".";
   std::string savesFolder;  ///< For `ReportSaves`; empty for no record.
   /// Work on other threads takes exactly one frame, so that one seed gives one run. Off, it runs beside the frames as

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Game time, in seconds. It stands still within a frame.
+/// Game time, in seconds. It stands still within a step of the world, and every step is `kFrameSeconds` long, however
+/// many frames a second are drawn.
 class Time {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;

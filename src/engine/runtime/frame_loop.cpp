@@ -1,5 +1,7 @@
 #include "engine/runtime/frame_loop.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -19,7 +21,11 @@
 namespace engine {
 namespace {
 
-float realFrameSeconds = Time::kFrameSeconds;
+std::int64_t playedFrames = 0;
+double realSecondsPlayed = 0;
+/// Game time that is due but not yet stepped, in steps. It may run half a step ahead, so that frames that come a
+/// little early or late at 60 frames a second still take one step each.
+double dueSteps = 0;
 
 /// The camera that draws the scene is the ears too, so a sound follows it through a change of scene or of viewpoint.
 void ListenFromTheMainCamera() {
@@ -27,13 +33,13 @@ void ListenFromTheMainCamera() {
   AudioSource::SetListener(eye ? Ref<Node>(eye->GetNode()) : nullptr);
 }
 
-}  // namespace
+void CountPlayedFrame(float elapsed) {
+  ++playedFrames;
+  realSecondsPlayed += elapsed;
+}
 
-float RealFrameSeconds() { return realFrameSeconds; }
-
-void StepFrame(float elapsed) {
+void StepWorld(float elapsed) {
   World& world = World::Get();
-  realFrameSeconds = elapsed;
   Time::BeginFrame(elapsed);
   WallClock::Advance(elapsed);
 
@@ -58,6 +64,22 @@ void StepFrame(float elapsed) {
   Microphone::Step(Time::UnscaledDelta());
   Interface::LayOut();
 }
+
+}  // namespace
+
+void PlayFrame(float elapsed) {
+  CountPlayedFrame(elapsed);
+  dueSteps += std::min(elapsed, Time::kLongestFrame) / Time::kFrameSeconds;
+  for (; dueSteps >= 0.5; dueSteps -= 1) StepWorld(Time::kFrameSeconds);
+}
+
+void StepFrame(float elapsed) {
+  CountPlayedFrame(elapsed);
+  StepWorld(elapsed);
+}
+
+std::int64_t PlayedFrames() { return playedFrames; }
+double RealSecondsPlayed() { return realSecondsPlayed; }
 
 void DrawFrame(RenderTexture& screen) {
   DrawSeenCameras(screen);

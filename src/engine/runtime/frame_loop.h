@@ -1,16 +1,25 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/time.h"
 
 namespace engine {
 
 class RenderTexture;
 
-/// Advances the whole world by one frame, without drawing it. `elapsed` is real time in seconds.
+/// Plays one drawn frame that took `elapsed` seconds of real time. The world moves only in steps of
+/// `Time::kFrameSeconds`: as many as the time that has come due, so a frame drawn slowly takes several and a game drawn
+/// at 20 frames a second plays as one drawn at 60. A long frame counts as `Time::kLongestFrame` at most.
+void PlayFrame(float elapsed = Time::kFrameSeconds);
+
+/// Advances the whole world by one step of `elapsed` seconds, without drawing it. A step of any length counts as a
+/// played frame of its own: for tests that need a step of their own.
 void StepFrame(float elapsed = Time::kFrameSeconds);
 
-/// The `elapsed` of the frame under way, unclamped, unlike `Time::UnscaledDelta`: what a meter of the frame rate needs.
-float RealFrameSeconds();
+/// Frames played so far, and the real seconds that they took, unclamped: what a meter of the frame rate needs.
+std::int64_t PlayedFrames();
+double RealSecondsPlayed();
 
 /// Draws the world as it stands: the cameras, and the interface over them.
 void DrawFrame(RenderTexture& screen);

@@ -35,7 +35,7 @@ void RunInWindow(Window& window) {
     }
 
     const Clock::time_point now = Clock::now();
-    StepFrame(RealSeconds(now - std::exchange(lastFrame, now)).count());
+    PlayFrame(RealSeconds(now - std::exchange(lastFrame, now)).count());
 
     const Int2 pixels(Screen::PixelWidth(), Screen::PixelHeight());
     if (!screen || Int2(screen->Size()) != pixels) screen.emplace(pixels.x, pixels.y);

@@ -10,6 +10,41 @@
 namespace engine {
 namespace {
 
+TEST(PlayFrame, TheWorldStepsSixtyTimesAGameSecondHoweverFewFramesAreDrawn) {
+  for (const int rate : {20, 25, 30, 60}) {
+    SCOPED_TRACE(rate);
+    const std::int64_t before = Time::Frame();
+    const double start = Time::Now();
+    for (int frame = 0; frame < 2 * rate; ++frame) {
+      PlayFrame(1.0f / static_cast<float>(rate));
+      EXPECT_EQ(Time::Delta(), Time::kFrameSeconds);
+    }
+    EXPECT_NEAR(Time::Frame() - before, 120, 1);
+    EXPECT_NEAR(Time::Now() - start, 2.0, Time::kFrameSeconds);
+  }
+}
+
+TEST(PlayFrame, FramesThatComeALittleEarlyOrLateAtSixtyTakeOneStepEach) {
+  for (const float jitter : {0.0f, 0.0004f, -0.0004f, 0.003f}) {
+    for (int frame = 0; frame < 30; ++frame) {
+      const std::int64_t before = Time::Frame();
+      PlayFrame(Time::kFrameSeconds + (frame % 2 == 0 ? jitter : -jitter));
+      EXPECT_EQ(Time::Frame() - before, 1) << jitter;
+    }
+  }
+}
+
+TEST(PlayFrame, AHitchOfSecondsCountsAsAThirdOfASecond) {
+  const double start = Time::Now();
+  PlayFrame(5);
+  EXPECT_NEAR(Time::Now() - start, Time::kLongestFrame, Time::kFrameSeconds);
+  const std::int64_t played = PlayedFrames();
+  const double real = RealSecondsPlayed();
+  PlayFrame(0.04f);
+  EXPECT_EQ(PlayedFrames(), played + 1);
+  EXPECT_NEAR(RealSecondsPlayed() - real, 0.04, 1e-6);
+}
+
 TEST(DrawFrame, AnInterfaceThatHidesTheWholeScreenLeavesTheCamerasBeneathItUndrawn) {
   // Covers of other opacities and extents, and whether each hides the screen.
   const std::pair<const char*, bool> covers[] = {

@@ -46,13 +46,14 @@ void fpsViewer::Draw() {
 void fpsViewer::Update() {
   constexpr float kWindowSeconds = 0.5f;
   if (_panel->isShow()) Draw();
-  ++_frames;
-  _elapsed += engine::RealFrameSeconds();  // Unclamped: a slow machine must read as slow.
-  if (_elapsed < kWindowSeconds) return;
+  // Frames drawn against real time, unclamped: a slow machine must read as slow, however many steps its frames take.
+  const std::int64_t frames = engine::PlayedFrames() - _windowFrames;
+  const auto elapsed = static_cast<float>(engine::RealSecondsPlayed() - _windowSeconds);
+  if (elapsed < kWindowSeconds) return;
 
-  prewfps = std::exchange(fps, static_cast<float>(_frames) / _elapsed);
+  prewfps = std::exchange(fps, static_cast<float>(frames) / elapsed);
   if (_hitchTimer > 0) {
-    _hitchTimer -= _elapsed;
+    _hitchTimer -= elapsed;
   } else {
     isHitch = false;
   }
@@ -60,8 +61,8 @@ void fpsViewer::Update() {
     isHitch = true;
     _hitchTimer = HITCH_TIME;
   }
-  _frames = 0;
-  _elapsed = 0;
+  _windowFrames = engine::PlayedFrames();
+  _windowSeconds = engine::RealSecondsPlayed();
 }
 
 }  // namespace game

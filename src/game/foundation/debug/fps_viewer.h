@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace game {
@@ -30,8 +32,9 @@ class fpsViewer final : public engine::Component {
   void Draw();
 
   engine::Ref<DebugPanel> _panel;
-  int _frames = 0;
-  float _elapsed = 0;
+  /// Where the window of frames being counted began: the frames played and the real seconds they took, then.
+  std::int64_t _windowFrames = 0;
+  double _windowSeconds = 0;
   float _hitchTimer = 0;
 };
 
