@@ -12,6 +12,22 @@ function(add_journey name language script)
                        ENVIRONMENT "LP_NUM_THREADS=2;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/journeys/state")
 endfunction()
 
+# A home that the game's own save code writes for the journey `name`, in a folder of its own; `${name}_options` then
+# name the folder and the clock.
+macro(add_written_home name language kind clock)
+  set(filter JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
+  if(${kind} STREQUAL competitor)
+    set(filter JourneyHomes.ADogsHomeHasTheCompetitionOpen)
+  elseif(${kind} STREQUAL moved)
+    set(filter JourneyHomes.ASecondRoomIsInAThemeFromAnotherDevice)
+  endif()
+  set(folder ${CMAKE_BINARY_DIR}/journeys/${name}_home_${language})
+  add_test(NAME journey.${name}_home.${language}
+           COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${folder} $<TARGET_FILE:tests> --gtest_filter=${filter})
+  set_tests_properties(journey.${name}_home.${language} PROPERTIES FIXTURES_SETUP ${name}_home.${language})
+  set(${name}_options --data-dir ${folder} --clock ${clock})
+endmacro()
+
 file(GLOB journeys CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/journeys/*.play)
 foreach(language en jp)
   # resume.play needs a save to come back to, so it follows first_day.play in the same data folder.
@@ -31,17 +47,7 @@ foreach(language en jp)
     list(GET entry 0 journey)
     list(GET entry 1 kind)
     list(GET entry 2 clock)
-    set(filter JourneyHomes.ACatsHomeHoldsTheCatAndAWornWand)
-    if(kind STREQUAL competitor)
-      set(filter JourneyHomes.ADogsHomeHasTheCompetitionOpen)
-    elseif(kind STREQUAL moved)
-      set(filter JourneyHomes.ASecondRoomIsInAThemeFromAnotherDevice)
-    endif()
-    set(folder ${CMAKE_BINARY_DIR}/journeys/${journey}_home_${language})
-    add_test(NAME journey.${journey}_home.${language}
-             COMMAND ${CMAKE_COMMAND} -E env JOURNEY_HOME=${folder} $<TARGET_FILE:tests> --gtest_filter=${filter})
-    set_tests_properties(journey.${journey}_home.${language} PROPERTIES FIXTURES_SETUP ${journey}_home.${language})
-    set(${journey}_options --data-dir ${folder} --clock ${clock})
+    add_written_home(${journey} ${language} ${kind} ${clock})
   endforeach()
   set(devtools_scene_option_options --scene ToyHoldCheck)
 
@@ -67,4 +73,24 @@ foreach(language en jp)
   # the rest of the suite runs beside them instead of after them.
   set_tests_properties(journey.first_month.${language} journey.disc_competition.${language} PROPERTIES TIMEOUT 3600
                        COST 1000)
+endforeach()
+
+# A laptop without a graphics card draws 20 to 40 frames a second, and must play the same game: one journey of each
+# scene plays at 25 too, in English, each in a data folder of its own.
+foreach(entry first_day meal_and_shops dress_up touch toy_play disc_play walk voice_training ar
+              feather_play,cat,2027-01-14T18:00 monkey_competition,competitor,2027-01-23T09:00)
+  string(REPLACE "," ";" entry ${entry})
+  list(GET entry 0 journey)
+  set(name ${journey}_at_25)
+  set(${name}_options)
+  list(LENGTH entry written)
+  if(written GREATER 1)
+    list(GET entry 1 kind)
+    list(GET entry 2 clock)
+    add_written_home(${name} en ${kind} ${clock})
+  endif()
+  add_journey(${name} en ${CMAKE_SOURCE_DIR}/tests/journeys/${journey}.play --fps 25 ${${name}_options})
+  if(written GREATER 1)
+    set_tests_properties(journey.${name}.en PROPERTIES FIXTURES_REQUIRED ${name}_home.en)
+  endif()
 endforeach()

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
   settings.game.language = "en";
   std::string seedText = "1";
   std::string clockText = "2027-01-10T13:00";
-  std::string rateText = "60";
+  // A whole suite of journeys can be played at a laptop's rate without a change to each of them.
+  const char* rate = std::getenv("PLAYTEST_FPS");
+  std::string rateText = rate ? rate : "60";
   std::string scriptPath;
   const app::Option options[] = {
       {"--seed", "One seed gives one run", &seedText},
@@ -52,10 +54,11 @@ int main(int argc, char** argv) {
   const std::optional<double> seed = engine::ParseNumber(seedText);
   if (!seed || *seed < 0 || *seed >= 0x1p63 || *seed != std::floor(*seed)) return Refuse("--seed takes a whole number");
   settings.seed = static_cast<std::uint64_t>(*seed);
-  const std::optional<double> rate = engine::ParseNumber(rateText);
-  if (!rate || *rate < 1 || *rate > 1000 || *rate != std::floor(*rate))
+  const std::optional<double> framesPerSecond = engine::ParseNumber(rateText);
+  if (!framesPerSecond || *framesPerSecond < 1 || *framesPerSecond > 1000 ||
+      *framesPerSecond != std::floor(*framesPerSecond))
     return Refuse("--fps takes a whole number, 1 to 1000");
-  settings.framesPerSecond = static_cast<int>(*rate);
+  settings.framesPerSecond = static_cast<int>(*framesPerSecond);
   const std::optional<engine::DateTime> clock = engine::DateTime::Parse(clockText);
   if (!clock) return Refuse("--clock takes a time such as 2027-01-10T13:00");
   const engine::Result<playtest::Script> script = playtest::ReadScript(scriptPath);

@@ -209,6 +209,8 @@ std::size_t Run::Follow(std::size_t index) {
     }
     case Command::Note:
       counter = NumberShown(step.targets[0]);
+      std::printf("%s: %s shows %lld\n", SourceAt(_script, index), step.targets[0].Describe().c_str(),
+                  static_cast<long long>(counter));
       return index + 1;
     case Command::Changed:
       ExpectChange(step, _progress.CounterOf(step.partner));

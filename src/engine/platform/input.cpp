@@ -104,6 +104,32 @@ bool Apply(const Event& event) {
   return true;
 }
 
+bool IsMoveOfALaidFinger(const Event& event) {
+  if (event.kind != Event::Kind::Touch || event.phase != TouchPhase::Moved) return false;
+  const Touch* touch = FindTouch(event.id);
+  return touch && touch->IsDown() && touch->phase != TouchPhase::Began;
+}
+
+/// While more steps of the frame follow, the moves at the head of the queue stay there, and each finger covers its
+/// share of the way to where its last of them goes. True when the queue waits so.
+bool SpreadMoves(int stepsLeft) {
+  if (stepsLeft <= 1) return false;
+  const auto end = std::ranges::find_if_not(state.events, IsMoveOfALaidFinger);
+  if (end == state.events.begin()) return false;
+  for (auto move = state.events.begin(); move != end; ++move) {
+    const bool isLastOfItsFinger =
+        std::none_of(std::next(move), end, [&](const Event& later) { return later.id == move->id; });
+    if (!isLastOfItsFinger) continue;
+    Touch& touch = *FindTouch(move->id);
+    const Vec2 share = (move->position - touch.position) / static_cast<float>(stepsLeft);
+    if (share == Vec2(0)) continue;
+    touch.delta += share;
+    touch.position += share;
+    touch.phase = TouchPhase::Moved;
+  }
+  return true;
+}
+
 void AdvanceWheelPinch(float notches) {
   WheelPinch& pinch = state.pinch;
   const bool begins = notches != 0 && pinch.framesLeft == 0 && state.touches.empty();
@@ -173,7 +199,7 @@ void Input::PostText(std::string text) { state.events.push_back({.kind = Event::
 void Input::PostComposition(std::string text) { state.composition = std::move(text); }
 void Input::PostCancel() { state.events.push_back({.kind = Event::Kind::Cancel}); }
 
-void Input::Advance() {
+void Input::Advance(int stepsLeft) {
   std::erase_if(state.touches, [](const Touch& touch) { return !touch.IsDown(); });
   for (Touch& touch : state.touches) {
     touch.phase = TouchPhase::Stationary;
@@ -185,7 +211,9 @@ void Input::Advance() {
   AdvanceWheelPinch(state.wheel);
   state.wheel = std::exchange(state.postedWheel, 0.0f);
 
-  while (!state.events.empty() && Apply(state.events.front())) state.events.pop_front();
+  if (!SpreadMoves(stepsLeft)) {
+    while (!state.events.empty() && Apply(state.events.front())) state.events.pop_front();
+  }
   if (const Touch* finger = FirstFinger()) state.pointer = finger->position;
 }
 

@@ -103,8 +103,10 @@ class Input {
   /// Cancels every finger, as when the window loses focus.
   static void PostCancel();
 
-  /// Begins a frame. The engine calls it.
-  static void Advance();
+  /// Begins a step of the world. The engine calls it. `stepsLeft` counts this step and those that follow it before the
+  /// next frame is drawn: a finger that moved since the last frame covers its share of the way in each of them, as it
+  /// would at 60 frames a second, and is where the last move put it by the frame's last step.
+  static void Advance(int stepsLeft = 1);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/runtime/frame_loop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -38,7 +39,8 @@ void CountPlayedFrame(float elapsed) {
   realSecondsPlayed += elapsed;
 }
 
-void StepWorld(float elapsed) {
+/// `stepsLeft` counts this step and those after it that the frame takes.
+void StepWorld(float elapsed, int stepsLeft = 1) {
   World& world = World::Get();
   Time::BeginFrame(elapsed);
   WallClock::Advance(elapsed);
@@ -46,7 +48,7 @@ void StepWorld(float elapsed) {
   Scenes::RunLoads();
   ListenFromTheMainCamera();
   Physics::Step(Time::Delta());
-  Input::Advance();
+  Input::Advance(stepsLeft);
   Interface::RouteInput();
 
   world.RunStarts();
@@ -70,7 +72,9 @@ void StepWorld(float elapsed) {
 void PlayFrame(float elapsed) {
   CountPlayedFrame(elapsed);
   dueSteps += std::min(elapsed, Time::kLongestFrame) / Time::kFrameSeconds;
-  for (; dueSteps >= 0.5; dueSteps -= 1) StepWorld(Time::kFrameSeconds);
+  const int steps = static_cast<int>(std::floor(dueSteps + 0.5));
+  for (int step = 0; step < steps; ++step) StepWorld(Time::kFrameSeconds, steps - step);
+  dueSteps -= steps;
 }
 
 void StepFrame(float elapsed) {

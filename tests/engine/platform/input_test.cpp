@@ -15,6 +15,31 @@ TEST(Input, TwoTapsWithinOneFrameShowEveryPhaseOnAFrameOfItsOwn) {
   EXPECT_TRUE(Input::Touches().empty());
 }
 
+// A frame drawn at 20 frames a second takes three steps: two fingers that moved once in it, as the window or a script
+// posts their moves, move a third of the way in each step, and a lift comes with the last of them.
+TEST(Input, MovesWithinAFrameOfSeveralStepsAreSharedOutAmongThem) {
+  Input::PostTouch(0, TouchPhase::Began, {0, 0});
+  Input::PostTouch(1, TouchPhase::Began, {100, 0});
+  Input::Advance();
+  Input::Advance();
+  Input::PostTouch(0, TouchPhase::Moved, {30, 0});
+  Input::PostTouch(1, TouchPhase::Moved, {100, 60});
+  Input::PostTouch(0, TouchPhase::Ended, {30, 0});
+  for (int stepsLeft = 3; stepsLeft >= 1; --stepsLeft) {
+    Input::Advance(stepsLeft);
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    const float done = static_cast<float>(4 - stepsLeft) / 3;
+    EXPECT_EQ(Input::Touches()[0].phase, stepsLeft > 1 ? TouchPhase::Moved : TouchPhase::Ended);
+    EXPECT_NEAR(Input::Touches()[0].delta.x, 10, 1e-4);
+    EXPECT_NEAR(Input::Touches()[0].position.x, 30 * done, 1e-4);
+    EXPECT_NEAR(Input::Touches()[1].position.y, 60 * done, 1e-4);
+  }
+  Input::PostTouch(1, TouchPhase::Ended, {100, 60});
+  Input::Advance();
+  Input::Advance();
+  EXPECT_TRUE(Input::Touches().empty());
+}
+
 TEST(Input, TheWheelSpreadsTwoFingersThatPressNothingAndLiftAgain) {
   const auto spread = [] { return glm::distance(Input::Touches()[0].position, Input::Touches()[1].position); };
   Input::PostWheel(2, {540, 960});

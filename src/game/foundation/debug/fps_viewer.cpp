@@ -46,12 +46,14 @@ void fpsViewer::Draw() {
 void fpsViewer::Update() {
   constexpr float kWindowSeconds = 0.5f;
   if (_panel->isShow()) Draw();
-  // Frames drawn against real time, unclamped: a slow machine must read as slow, however many steps its frames take.
-  const std::int64_t frames = engine::PlayedFrames() - _windowFrames;
+  // The world's frames, its steps, against real time, unclamped: a machine too slow to step the world 60 times a
+  // second reads as slow, and the pet's braking, which reads the rate, simulates the steps that the world takes
+  // however few frames are drawn.
+  ++_frames;
   const auto elapsed = static_cast<float>(engine::RealSecondsPlayed() - _windowSeconds);
   if (elapsed < kWindowSeconds) return;
 
-  prewfps = std::exchange(fps, static_cast<float>(frames) / elapsed);
+  prewfps = std::exchange(fps, static_cast<float>(_frames) / elapsed);
   if (_hitchTimer > 0) {
     _hitchTimer -= elapsed;
   } else {
@@ -61,7 +63,7 @@ void fpsViewer::Update() {
     isHitch = true;
     _hitchTimer = HITCH_TIME;
   }
-  _windowFrames = engine::PlayedFrames();
+  _frames = 0;
   _windowSeconds = engine::RealSecondsPlayed();
 }
 

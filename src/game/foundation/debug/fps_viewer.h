@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/scene/component.h"
 
 namespace game {
@@ -32,8 +30,8 @@ class fpsViewer final : public engine::Component {
   void Draw();
 
   engine::Ref<DebugPanel> _panel;
-  /// Where the window of frames being counted began: the frames played and the real seconds they took, then.
-  std::int64_t _windowFrames = 0;
+  int _frames = 0;
+  /// The real seconds played when the open window began.
   double _windowSeconds = 0;
   float _hitchTimer = 0;
 };

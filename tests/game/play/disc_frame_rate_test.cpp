@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/files.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/play/competition_stage.h"
+#include "playtest/screen_reader.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRateVariable = "TRELLOWIN_COMPETITION_FPS";
+/// Every rate of the test has a frame at each tenth of a second of game time, and the player acts only then: the
+/// world takes the same touches at the same steps, whatever the rate.
+constexpr double kBeat = 0.1;
+
+/// Mochi after a month of care, her owner throwing as in every other round: each throw held 2.1 s, each disc taken
+/// back at once.
+class DiscFrameRates : public CompetitionStage {
+ protected:
+  int Score(int card) const {
+    const auto node = engine::Scenes::Find(engine::Format("Card{0}/Score", card));
+    const auto text = node ? node->Get<engine::Text>() : nullptr;
+    return text ? std::atoi(text->GetText().c_str()) : -1;
+  }
+
+  /// A finger down on what the player sees, for that long, and up; then a beat's rest.
+  bool Touch(const playtest::Target& target, double seconds) {
+    const std::vector<playtest::Sighting> seen = playtest::Find(target);
+    if (seen.empty() || !seen.front().isReachable) return false;
+    engine::Input::PostTouch(0, engine::TouchPhase::Began, seen.front().point);
+    _player.Wait(seconds);
+    engine::Input::PostTouch(0, engine::TouchPhase::Ended, seen.front().point);
+    _player.Wait(kBeat);
+    return true;
+  }
+
+  void TouchWhenThere(const playtest::Target& target, double patience = 60) {
+    for (double waited = 0; !Touch(target, kBeat); waited += kBeat) {
+      ASSERT_LT(waited, patience) << target.Describe() << " never came";
+      _player.Wait(kBeat);
+    }
+  }
+
+  /// The points on Mochi's card as each disc came back, and every dog's points at the end, as one line.
+  std::string Compete() {
+    for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top1"); ++second) {
+      for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
+        Touch(answer, kBeat);
+      }
+      _player.Wait(1);
+    }
+    TouchWhenThere("@MainMenu_Top1");
+    _player.Wait(0.6);
+    TouchWhenThere("/Class0");
+    _player.Wait(0.6);
+    Touch("@Window_Decide", kBeat);
+    TouchWhenThere("@Reward_Yes");
+    TouchWhenThere("/Skip");
+    std::string seen;
+    const double start = engine::Time::Now();
+    while (!_player.Sees("@DiscGame_TimeUp") && engine::Time::Now() - start < 400) {
+      Touch("/ThrowArea", 2.1);
+      if (Touch("/Receiving/TakeDisc", kBeat)) seen += engine::Format("{0} ", Score(0));
+      _player.Wait(0.5);
+    }
+    for (double waited = 0; waited < 60 && !_player.Sees("/GoHome"); waited += kBeat) _player.Wait(kBeat);
+    return seen + engine::Format("| {0}-{1}-{2}", Score(0), Score(1), Score(2));
+  }
+};
+
+// Played in a game of its own at the rate that the test below asks for, so that each rate starts from the same world.
+TEST_P(DiscFrameRates, OneCompetitionAtTheRateThatItIsGiven) {
+  const char* rate = std::getenv(kRateVariable);
+  if (!rate) GTEST_SKIP() << "played by the test of the same throws at every rate";
+  _player.SetFrameRate(std::atoi(rate));
+  engine::Random::Seed(17);
+  SceneManagement::LoadRoomScene({});
+  const std::string seen = Compete();
+  std::printf("competition: %s\n", seen.c_str());
+}
+
+/// What the competition at that rate showed, from a game of its own.
+std::string CompetitionAt(int rate) {
+  const std::string command = engine::Format(
+      "{0}={1} LP_NUM_THREADS=2 '{2}/tests' --gtest_filter='Beginner/DiscFrameRates.OneCompetition*' 2>&1",
+      kRateVariable, rate, engine::files::ProgramFolder());
+  std::FILE* game = popen(command.c_str(), "r");
+  std::string output;
+  for (int letter; (letter = std::fgetc(game)) != EOF;) output += static_cast<char>(letter);
+  EXPECT_EQ(pclose(game), 0) << output;
+  std::smatch line;
+  return std::regex_search(output, line, std::regex("competition: (.*)")) ? line[1].str() : output;
+}
+
+// The same seed and the same throws at 60, 30 and 20 frames a second: the same catches, the same points on every card.
+TEST_P(DiscFrameRates, TheSameThrowsCatchTheSameAtAnyFrameRate) {
+  if (std::getenv(kRateVariable)) GTEST_SKIP() << "only the competition itself plays in a game of a given rate";
+  const std::string atSixty = CompetitionAt(60);
+  std::printf("at 60: %s\n", atSixty.c_str());
+  EXPECT_TRUE(std::regex_search(atSixty, std::regex(R"(^(\d+ ){5,}\| [1-9]\d*-\d+-\d+$)")))
+      << "Mochi brings the disc back throw after throw, and catches: " << atSixty;
+  EXPECT_EQ(CompetitionAt(30), atSixty);
+  EXPECT_EQ(CompetitionAt(20), atSixty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beginner, DiscFrameRates, testing::Values(0));
+
+}  // namespace
+}  // namespace game
