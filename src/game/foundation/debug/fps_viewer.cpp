@@ -27,6 +27,7 @@ fpsViewer& fpsViewer::Instance() {
 
 void fpsViewer::OnCreate() {
   _panel = DebugPanel::Create(GetNode(), /*cross=*/{10, top}, /*firstLine=*/{80, top}, 300);
+  _windowSeconds = engine::RealSecondsPlayed();
 }
 
 void fpsViewer::Start() {
