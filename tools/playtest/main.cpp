@@ -37,11 +37,13 @@ int main(int argc, char** argv) {
   // A whole suite of journeys can be played at a laptop's rate without a change to each of them.
   const char* rate = std::getenv("PLAYTEST_FPS");
   std::string rateText = rate ? rate : "60";
+  std::string beatText = "0";
   std::string scriptPath;
   const app::Option options[] = {
       {"--seed", "One seed gives one run", &seedText},
       {"--clock", "The local time at the start", &clockText},
       {"--fps", "Frames a second: each frame plays 1/N s of game time, as a window that draws N would", &rateText},
+      {"--beat", "Seconds of game time, a whole number of frames, on which alone the script acts", &beatText},
       {"--shots", "The folder for pictures", &settings.shotsFolder},
       {"--saves", "A folder for a record of the saves that begin and finish, and of what loads", &settings.savesFolder},
       {"script", "The script, or - for standard input; docs/playtest.md lists the commands", &scriptPath},
@@ -59,6 +61,12 @@ int main(int argc, char** argv) {
       *framesPerSecond != std::floor(*framesPerSecond))
     return Refuse("--fps takes a whole number, 1 to 1000");
   settings.framesPerSecond = static_cast<int>(*framesPerSecond);
+  const std::optional<double> beat = engine::ParseNumber(beatText);
+  const double frames = beat ? *beat * settings.framesPerSecond : 0;
+  if (!beat || *beat < 0 || (*beat > 0 && (frames < 1 || std::abs(frames - std::round(frames)) > 1e-6))) {
+    return Refuse("--beat takes seconds that make a whole number of frames at the rate, such as 0.2 at 25 or 60");
+  }
+  settings.beatSeconds = *beat;
   const std::optional<engine::DateTime> clock = engine::DateTime::Parse(clockText);
   if (!clock) return Refuse("--clock takes a time such as 2027-01-10T13:00");
   const engine::Result<playtest::Script> script = playtest::ReadScript(scriptPath);

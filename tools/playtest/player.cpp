@@ -1,5 +1,7 @@
 #include "playtest/player.h"
 
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/media_volume.h"
@@ -26,18 +28,32 @@ constexpr int kFramesBetweenLooks = 3;
 
 }  // namespace
 
-std::int64_t Player::FramesIn(double seconds) const { return std::llround(seconds * _framesPerSecond); }
+std::int64_t Player::FramesIn(double seconds) const { return std::llround(seconds / StepSeconds()); }
+
+double Player::StepSeconds() const { return static_cast<double>(_framesAStep) / static_cast<double>(_framesPerSecond); }
 
 void Player::SetFrameRate(int framesPerSecond) {
   if (framesPerSecond < 1) throw Failure("a frame rate is a whole number of frames a second, 1 or more");
   _framesPerSecond = framesPerSecond;
+  _framesAStep = 1;
 }
 
-void Player::Step() {
-  if (_frame) {
-    _frame();
-  } else {
-    engine::PlayFrame(1.0f / static_cast<float>(_framesPerSecond));
+void Player::SetBeat(double seconds) {
+  const double frames = seconds * _framesPerSecond;
+  if (!(frames >= 1) || std::abs(frames - std::round(frames)) > 1e-6) {
+    throw Failure(Format("a beat of {0} s is no whole number of frames at {1} a second", seconds, _framesPerSecond));
+  }
+  _framesAStep = static_cast<int>(std::llround(frames));
+}
+
+void Player::Step(const std::function<void(float)>& beforeFrame) {
+  for (int frame = 1; frame <= _framesAStep; ++frame) {
+    if (beforeFrame) beforeFrame(static_cast<float>(frame) / static_cast<float>(_framesAStep));
+    if (_frame) {
+      _frame();
+    } else {
+      engine::PlayFrame(1.0f / static_cast<float>(_framesPerSecond));
+    }
   }
   if (_afterFrame) _afterFrame();
 }
@@ -97,9 +113,10 @@ void Player::Trace(double seconds, const std::function<Vec2(float)>& path) {
   if (!_isPressing) throw Failure("no finger is down");
   const std::int64_t frames = std::max<std::int64_t>(FramesIn(seconds), 1);
   for (std::int64_t frame = 1; frame <= frames; ++frame) {
-    _finger = path(static_cast<float>(frame) / static_cast<float>(frames));
-    Input::PostTouch(kFirstFinger, TouchPhase::Moved, _finger);
-    Step();
+    Step([&](float share) {
+      _finger = path((static_cast<float>(frame - 1) + share) / static_cast<float>(frames));
+      Input::PostTouch(kFirstFinger, TouchPhase::Moved, _finger);
+    });
   }
 }
 

@@ -33,6 +33,13 @@ class Player {
   /// takes the same steps whatever the rate, and the finger and the eyes act only between frames.
   void SetFrameRate(int framesPerSecond);
   int FrameRate() const { return _framesPerSecond; }
+  /// From then on the player acts only on beats of that many seconds of game time, a whole number of frames at the
+  /// rate set: each of its steps, a tap's, a look's or a move's, lasts a beat. Played on a beat that every rate has a
+  /// frame at, a script gives the world the same touches at the same moments at any rate. A finger that moves does so
+  /// in every frame of its beat. Set the rate first.
+  void SetBeat(double seconds);
+  /// The game time of one of its steps: a frame, or a beat.
+  double StepSeconds() const;
 
   void Wait(double seconds);
   bool Sees(const Target& target) const;
@@ -70,7 +77,8 @@ class Player {
  private:
   static constexpr double kTapSeconds = 0.05;
 
-  void Step();
+  /// A frame, or every frame of a beat; `beforeFrame` is told what share of the step is done once the frame is.
+  void Step(const std::function<void(float)>& beforeFrame = {});
   std::int64_t FramesIn(double seconds) const;
   engine::Vec2 Aim(const Target& target);
   engine::Vec2 Locate(const Target& target) const;
@@ -83,6 +91,7 @@ class Player {
   engine::Vec2 _finger;
   bool _isPressing = false;
   int _framesPerSecond = 60;
+  int _framesAStep = 1;
 };
 
 }  // namespace playtest

@@ -149,6 +149,7 @@ void Block(const std::string& name) {
 Run::Run(const Script& script, const RunSettings& settings, Progress& progress)
     : _script(script), _settings(settings), _progress(progress), _player([this] { _errors.Check(); }, settings.frame) {
   _player.SetFrameRate(settings.framesPerSecond);
+  if (settings.beatSeconds > 0) _player.SetBeat(settings.beatSeconds);
 }
 
 Run::Outcome Run::Play() {
@@ -167,7 +168,7 @@ Run::Outcome Run::Play() {
     return Outcome::Failed;
   }
   try {
-    _player.Wait(1.0 / _player.FrameRate());  // The first frame opens the first scene.
+    _player.Wait(_player.StepSeconds());  // The first frame opens the first scene.
     const Outcome outcome = FollowScript();
     _progress->clock = engine::WallClock::LocalNow();
     game->reset();

@@ -21,6 +21,8 @@ struct RunSettings {
   std::uint64_t seed = 1;
   /// Frames a second: each plays 1/`framesPerSecond` s of game time.
   int framesPerSecond = 60;
+  /// When above 0, the player acts only on beats of so many seconds (`Player::SetBeat`).
+  double beatSeconds = 0;
   std::string shotsFolder = ".";
   std::string savesFolder;  ///< For `ReportSaves`; empty for no record.
   /// Work on other threads takes exactly one frame, so that one seed gives one run. Off, it runs beside the frames as
