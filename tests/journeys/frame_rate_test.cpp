@@ -18,12 +18,19 @@ namespace files = engine::files;
 /// A script played by the real game at a frame rate, in a data folder of its own; what it noted, by line.
 class FrameRates : public testing::Test {
  protected:
-  std::FILE* Start(int rate, int seed) const {
+  /// `options` go to playtest.
+  std::FILE* Start(int rate, int seed, double beat, const std::string& options = "") const {
     const std::string command = engine::Format(
-        "XDG_STATE_HOME='{0}/state' '{1}/playtest' --seed {3} --height 640 --fps {2} --data-dir '{0}/{2}_{3}' "
-        "--shots '{0}/shots_{2}_{3}' '{0}/journey.play' 2>&1",
-        _data.Folder(), files::ProgramFolder(), rate, seed);
+        "XDG_STATE_HOME='{0}/state' '{1}/playtest' --seed {3} --height 640 --fps {2} --beat {4} --data-dir "
+        "'{0}/{2}_{3}' "
+        "--shots '{0}/shots_{2}_{3}' {5} '{0}/journey.play' 2>&1",
+        _data.Folder(), files::ProgramFolder(), rate, seed, beat, options);
     return popen(command.c_str(), "r");
+  }
+
+  engine::Bytes Save(int rate, int seed) const {
+    auto bytes = files::Read(engine::Format("{0}/{1}_{2}/SaveData/0.save", _data.Folder(), rate, seed));
+    return bytes ? std::move(*bytes) : engine::Bytes{};
   }
 
   /// The numbers that the script's `note`s read, by the line of the note.
@@ -47,11 +54,9 @@ class FrameRates : public testing::Test {
   const std::string _journeys = files::ProgramFolder() + "/../../../tests/journeys";
 };
 
-// A week of the same care, played at 60 frames a second and at a laptop's 25 from six seeds. The fingers of the two
-// come at other moments, a frame's length apart, and so the pet's chances go other ways than at 60, as they do from
-// one seed to the next; but the same friendship levels and points come of it, within what those chances allow.
+// A week of the same care, played at 60 frames a second and at a laptop's 25, the player acting on the fifths of a
+// second that both rates draw: the same friendship level, the same points, and the same save to the byte.
 TEST_F(FrameRates, AWeekOfCareEarnsTheSameAtALaptopsRate) {
-  constexpr int kSeeds = 6;
   Write(
       engine::Format("include {0}/first_day.play\n"
                      "repeat 6\n  include {0}/steps/care_day.play\nend\n"
@@ -59,24 +64,50 @@ TEST_F(FrameRates, AWeekOfCareEarnsTheSameAtALaptopsRate) {
                      "tap @MainMenu_Top2\ninclude {0}/steps/enter_shop.play\n"
                      "note /Wallet/Points/Amount\n",
                      _journeys));
-  long long levels[2] = {}, points[2] = {};
-  for (int seed = 1; seed <= kSeeds; seed += 3) {
-    std::vector<std::FILE*> games;
-    for (int run = 0; run < 6; ++run) games.push_back(Start(run % 2 == 0 ? 60 : 25, seed + run / 2));
-    for (int run = 0; run < 6; ++run) {
-      const std::map<std::string, long long> noted = Finish(games[run]);
-      ASSERT_EQ(noted.size(), 2u);
-      std::printf("seed %d at %d: level %lld, %lld points\n", seed + run / 2, run % 2 == 0 ? 60 : 25, noted.at("5"),
-                  noted.at("8"));
-      levels[run % 2] += noted.at("5");
-      points[run % 2] += noted.at("8");
-    }
+  std::FILE* atSixty = Start(60, 3, 0.2);
+  std::FILE* atTwentyFive = Start(25, 3, 0.2);
+  const std::map<std::string, long long> sixty = Finish(atSixty);
+  const std::map<std::string, long long> twentyFive = Finish(atTwentyFive);
+  ASSERT_EQ(sixty.size(), 2u);
+  std::printf("A week of care: level %lld and %lld points at 60, level %lld and %lld points at 25\n", sixty.at("5"),
+              sixty.at("8"), twentyFive.at("5"), twentyFive.at("8"));
+  EXPECT_GE(sixty.at("5"), 5) << "a week of care raises the friendship level";
+  EXPECT_EQ(twentyFive, sixty);
+  const engine::Bytes save = Save(60, 3);
+  EXPECT_FALSE(save.empty());
+  EXPECT_TRUE(Save(25, 3) == save) << "the saves differ";
+}
+
+// From the home of a dog whose competition is open: a meal, throws in disc free play with each disc taken back, a
+// round of the competition and a walk steered by the keys, all with taps and holds, played on the tenths of a second
+// at 60, 30 and 20 frames a second. The discs fly, the dog runs, catches and walks the same way, step for step, at
+// every rate: the three saves are the same to the byte.
+TEST_F(FrameRates, ThrowsFetchesAndAWalkGoTheSameWayAtEveryRate) {
+  const std::string home = _data.Folder() + "/home";
+  const std::string write = engine::Format(
+      "JOURNEY_HOME='{0}' '{1}/tests' --gtest_filter=JourneyHomes.ADogsHomeHasTheCompetitionOpen > /dev/null 2>&1",
+      home, files::ProgramFolder());
+  ASSERT_EQ(std::system(write.c_str()), 0);
+  Write(engine::Format(
+      "include {0}/steps/title.play\ninclude {0}/steps/water_and_meal.play\n"
+      "include {0}/steps/disc_session.play\n"
+      "include {0}/steps/enter_competition.play\ntap /Skip\nwait 1\n"
+      "while @Button_Minus_HowToPlay 10\n  tap /UITutorial/Window/Dialog/Body/Buttons/Next\n  wait 1\nend\n"
+      "include {0}/steps/competition_round.play\n"
+      "until /GoHome 60\ntap /GoHome\ninclude {0}/steps/notices.play\n"
+      "include {0}/steps/walk_session.play\n",
+      _journeys));
+  std::vector<std::FILE*> games;
+  for (const int rate : {60, 30, 20}) {
+    const std::string folder = engine::Format("{0}/{1}_1", _data.Folder(), rate);
+    ASSERT_EQ(std::system(engine::Format("cp -r '{0}' '{1}'", home, folder).c_str()), 0);
+    games.push_back(Start(rate, 1, 0.1, "--clock 2027-01-23T09:00"));
   }
-  std::printf("A week of care: levels %lld and %lld points at 60, levels %lld and %lld points at 25, in all\n",
-              levels[0], points[0], levels[1], points[1]);
-  EXPECT_GE(levels[0], 5 * kSeeds) << "a week of care raises the friendship level";
-  EXPECT_LE(std::abs(levels[1] - levels[0]), 2) << "a level apart at most, in two of the six weeks";
-  EXPECT_NEAR(static_cast<double>(points[1]), static_cast<double>(points[0]), 0.05 * static_cast<double>(points[0]));
+  for (std::FILE* game : games) Finish(game);
+  const engine::Bytes atSixty = Save(60, 1);
+  ASSERT_FALSE(atSixty.empty());
+  EXPECT_TRUE(Save(30, 1) == atSixty) << "the save at 30 frames a second differs from the one at 60";
+  EXPECT_TRUE(Save(20, 1) == atSixty) << "the save at 20 frames a second differs from the one at 60";
 }
 
 }  // namespace

@@ -47,12 +47,18 @@ void Player::SetBeat(double seconds) {
 }
 
 void Player::Step(const std::function<void(float)>& beforeFrame) {
+  // A frame's share of its step is that of the world's steps that it takes: at 25 frames a second they take two or
+  // three steps by turns, and a finger must move as far in each step as at 60.
+  const float frameSeconds = 1.0f / static_cast<float>(_framesPerSecond);
+  const std::int64_t start = engine::Time::Frame();
+  const auto steps = static_cast<float>(std::llround(StepSeconds() / engine::Time::kFrameSeconds));
   for (int frame = 1; frame <= _framesAStep; ++frame) {
-    if (beforeFrame) beforeFrame(static_cast<float>(frame) / static_cast<float>(_framesAStep));
+    const std::int64_t done = engine::Time::Frame() - start + (_frame ? 1 : engine::StepsDue(frameSeconds));
+    if (beforeFrame) beforeFrame(frame == _framesAStep ? 1.0f : std::min(static_cast<float>(done) / steps, 1.0f));
     if (_frame) {
       _frame();
     } else {
-      engine::PlayFrame(1.0f / static_cast<float>(_framesPerSecond));
+      engine::PlayFrame(frameSeconds);
     }
   }
   if (_afterFrame) _afterFrame();
@@ -109,13 +115,22 @@ void Player::PressAt(Vec2 point) {
   Step();
 }
 
-void Player::Trace(double seconds, const std::function<Vec2(float)>& path) {
+void Player::Trace(double seconds, const std::function<Vec2(float)>& path,
+                   const std::function<Vec2(float)>& otherPath) {
   if (!_isPressing) throw Failure("no finger is down");
+  // On beats, the fingers go straight from where each beat finds them to where the path has them at its end, as the
+  // frames of any rate then share out their moves alike.
   const std::int64_t frames = std::max<std::int64_t>(FramesIn(seconds), 1);
   for (std::int64_t frame = 1; frame <= frames; ++frame) {
+    const float t = static_cast<float>(frame) / static_cast<float>(frames);
+    const Vec2 from = _finger, to = path(t);
+    const Vec2 otherFrom = _otherFinger, otherTo = otherPath ? otherPath(t) : _otherFinger;
     Step([&](float share) {
-      _finger = path((static_cast<float>(frame - 1) + share) / static_cast<float>(frames));
+      _finger = share < 1 ? engine::Lerp(from, to, share) : to;
       Input::PostTouch(kFirstFinger, TouchPhase::Moved, _finger);
+      if (!otherPath) return;
+      _otherFinger = share < 1 ? engine::Lerp(otherFrom, otherTo, share) : otherTo;
+      Input::PostTouch(kSecondFinger, TouchPhase::Moved, _otherFinger);
     });
   }
 }
@@ -165,12 +180,11 @@ void Player::Pinch(float scale, double seconds) {
   const Vec2 middle = engine::Screen::Size() / 2.0f;
   const auto reach = [&](float t) { return Vec2(kPinchRadius * engine::Lerp(1.0f, scale, t), 0); };
   PressAt(middle - reach(0));
-  Input::PostTouch(kSecondFinger, TouchPhase::Began, middle + reach(0));
+  _otherFinger = middle + reach(0);
+  Input::PostTouch(kSecondFinger, TouchPhase::Began, _otherFinger);
   Step();
-  Trace(seconds, [&](float t) {
-    Input::PostTouch(kSecondFinger, TouchPhase::Moved, middle + reach(t));
-    return middle - reach(t);
-  });
+  Trace(
+      seconds, [&](float t) { return middle - reach(t); }, [&](float t) { return middle + reach(t); });
   Input::PostTouch(kSecondFinger, TouchPhase::Canceled, middle + reach(1));
   Input::PostTouch(kFirstFinger, TouchPhase::Canceled, _finger);
   Release();

@@ -84,11 +84,14 @@ class Player {
   engine::Vec2 Locate(const Target& target) const;
   void PressAt(engine::Vec2 point);
   /// `path` is given 0 to 1.
-  void Trace(double seconds, const std::function<engine::Vec2(float)>& path);
+  /// `otherPath`, when given, moves the second finger beside the first.
+  void Trace(double seconds, const std::function<engine::Vec2(float)>& path,
+             const std::function<engine::Vec2(float)>& otherPath = {});
 
   std::function<void()> _afterFrame;
   std::function<void()> _frame;
   engine::Vec2 _finger;
+  engine::Vec2 _otherFinger;
   bool _isPressing = false;
   int _framesPerSecond = 60;
   int _framesAStep = 1;

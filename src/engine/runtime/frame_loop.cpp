@@ -23,7 +23,7 @@ namespace engine {
 namespace {
 
 std::int64_t playedFrames = 0;
-double realSecondsPlayed = 0;
+double secondsLost = 0;
 /// Game time that is due but not yet stepped, in steps. It may run half a step ahead, so that frames that come a
 /// little early or late at 60 frames a second still take one step each.
 double dueSteps = 0;
@@ -36,7 +36,7 @@ void ListenFromTheMainCamera() {
 
 void CountPlayedFrame(float elapsed) {
   ++playedFrames;
-  realSecondsPlayed += elapsed;
+  secondsLost += std::max(elapsed - Time::kLongestFrame, 0.0f);
 }
 
 /// `stepsLeft` counts this step and those after it that the frame takes.
@@ -69,10 +69,14 @@ void StepWorld(float elapsed, int stepsLeft = 1) {
 
 }  // namespace
 
+int StepsDue(float elapsed) {
+  return static_cast<int>(std::floor(dueSteps + std::min(elapsed, Time::kLongestFrame) / Time::kFrameSeconds + 0.5));
+}
+
 void PlayFrame(float elapsed) {
   CountPlayedFrame(elapsed);
+  const int steps = StepsDue(elapsed);
   dueSteps += std::min(elapsed, Time::kLongestFrame) / Time::kFrameSeconds;
-  const int steps = static_cast<int>(std::floor(dueSteps + 0.5));
   for (int step = 0; step < steps; ++step) StepWorld(Time::kFrameSeconds, steps - step);
   dueSteps -= steps;
 }
@@ -83,7 +87,7 @@ void StepFrame(float elapsed) {
 }
 
 std::int64_t PlayedFrames() { return playedFrames; }
-double RealSecondsPlayed() { return realSecondsPlayed; }
+double SecondsLost() { return secondsLost; }
 
 void DrawFrame(RenderTexture& screen) {
   DrawSeenCameras(screen);

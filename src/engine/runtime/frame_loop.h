@@ -12,14 +12,17 @@ class RenderTexture;
 /// `Time::kFrameSeconds`: as many as the time that has come due, so a frame drawn slowly takes several and a game drawn
 /// at 20 frames a second plays as one drawn at 60. A long frame counts as `Time::kLongestFrame` at most.
 void PlayFrame(float elapsed = Time::kFrameSeconds);
+/// The steps that `PlayFrame(elapsed)` would take now.
+int StepsDue(float elapsed);
 
 /// Advances the whole world by one step of `elapsed` seconds, without drawing it. A step of any length counts as a
 /// played frame of its own: for tests that need a step of their own.
 void StepFrame(float elapsed = Time::kFrameSeconds);
 
-/// Frames played so far, and the real seconds that they took, unclamped: what a meter of the frame rate needs.
+/// Frames played so far, and the real seconds that the world never stepped because a frame took longer than
+/// `Time::kLongestFrame`: with the steps taken, what a meter of the world's pace needs.
 std::int64_t PlayedFrames();
-double RealSecondsPlayed();
+double SecondsLost();
 
 /// Draws the world as it stands: the cameras, and the interface over them.
 void DrawFrame(RenderTexture& screen);

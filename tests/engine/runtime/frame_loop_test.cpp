@@ -34,15 +34,17 @@ TEST(PlayFrame, FramesThatComeALittleEarlyOrLateAtSixtyTakeOneStepEach) {
   }
 }
 
-TEST(PlayFrame, AHitchOfSecondsCountsAsAThirdOfASecond) {
+TEST(PlayFrame, AHitchOfSecondsCountsAsAThirdOfASecondAndTheRestIsLost) {
   const double start = Time::Now();
+  const double lost = SecondsLost();
   PlayFrame(5);
   EXPECT_NEAR(Time::Now() - start, Time::kLongestFrame, Time::kFrameSeconds);
+  EXPECT_NEAR(SecondsLost() - lost, 5 - Time::kLongestFrame, 1e-6);
   const std::int64_t played = PlayedFrames();
-  const double real = RealSecondsPlayed();
-  PlayFrame(0.04f);
+  PlayFrame(0.3f);
   EXPECT_EQ(PlayedFrames(), played + 1);
-  EXPECT_NEAR(RealSecondsPlayed() - real, 0.04, 1e-6);
+  EXPECT_NEAR(SecondsLost() - lost, 5 - Time::kLongestFrame, 1e-6)
+      << "a slow frame that the world catches up loses nothing";
 }
 
 TEST(DrawFrame, AnInterfaceThatHidesTheWholeScreenLeavesTheCamerasBeneathItUndrawn) {

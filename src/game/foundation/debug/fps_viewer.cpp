@@ -27,7 +27,7 @@ fpsViewer& fpsViewer::Instance() {
 
 void fpsViewer::OnCreate() {
   _panel = DebugPanel::Create(GetNode(), /*cross=*/{10, top}, /*firstLine=*/{80, top}, 300);
-  _windowSeconds = engine::RealSecondsPlayed();
+  _windowLost = engine::SecondsLost();
 }
 
 void fpsViewer::Start() {
@@ -47,11 +47,12 @@ void fpsViewer::Draw() {
 void fpsViewer::Update() {
   constexpr float kWindowSeconds = 0.5f;
   if (_panel->isShow()) Draw();
-  // The world's frames, its steps, against real time, unclamped: a machine too slow to step the world 60 times a
-  // second reads as slow, and the pet's braking, which reads the rate, simulates the steps that the world takes
-  // however few frames are drawn.
+  // The world's frames, its steps, against the real time that they stood for: their own, and whatever time a machine
+  // too slow to keep pace let go of. So the pet's braking, which reads the rate, simulates the steps that the world
+  // takes, 60 a second however few frames are drawn, and only a machine that falls behind reads as slow.
   ++_frames;
-  const auto elapsed = static_cast<float>(engine::RealSecondsPlayed() - _windowSeconds);
+  _stepSeconds += engine::Time::UnscaledDelta();
+  const auto elapsed = static_cast<float>(_stepSeconds + engine::SecondsLost() - _windowLost);
   if (elapsed < kWindowSeconds) return;
 
   prewfps = std::exchange(fps, static_cast<float>(_frames) / elapsed);
@@ -65,7 +66,8 @@ void fpsViewer::Update() {
     _hitchTimer = HITCH_TIME;
   }
   _frames = 0;
-  _windowSeconds = engine::RealSecondsPlayed();
+  _stepSeconds = 0;
+  _windowLost = engine::SecondsLost();
 }
 
 }  // namespace game

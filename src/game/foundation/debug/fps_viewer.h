@@ -31,8 +31,9 @@ class fpsViewer final : public engine::Component {
 
   engine::Ref<DebugPanel> _panel;
   int _frames = 0;
-  /// The real seconds played when the open window began.
-  double _windowSeconds = 0;
+  double _stepSeconds = 0;  ///< The game time that the open window's steps took, unscaled.
+  /// The seconds lost when the open window began.
+  double _windowLost = 0;
   float _hitchTimer = 0;
 };
 
