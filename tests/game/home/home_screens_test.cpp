@@ -8,6 +8,7 @@
 #include "game/content/params/coat_params.h"
 #include "game/home/home_stage.h"
 #include "game/home/hotel/pet_places_screen.h"
+#include "game/home/placement/interior_menu_controller.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
 #include "support/played_profile.h"
@@ -297,6 +298,43 @@ TEST_F(HomeScreens, TheViewsFormARingInBothDirections) {
   Leave();
   const engine::Vec3 pet = AnimalUtils::_inRoomAnimals.front()->Position();
   EXPECT_LT(glm::distance(engine::Camera::Main()->GetNode().Position(), pet), 2);
+}
+
+// The layout's cursor, and so the piece in the place's ring, starts on the piece that stands in the place, or on an
+// empty place on the first piece with a copy left; a piece with none left cannot be confirmed there.
+TEST_F(HomeScreens, ThePlacesRingShowsItsOwnPieceAndOffersOnlyWhatCanGoThere) {
+  OpenEveryShop();
+  std::vector<std::shared_ptr<const InteriorParam>> pieces;
+  for (const auto& [id, piece] : Master::Interior::Map()) {
+    if (piece->targetAnimal != Animal::Cat) pieces.push_back(piece);
+  }
+  std::ranges::stable_sort(pieces, {}, [](const auto& piece) { return piece->sortPrio; });
+  ASSERT_GE(pieces.size(), 3u);
+  for (int i = 0; i < 3; ++i) UserData::SetInteriorData({pieces[i]->id, 1});
+  Room().interiorIds = {-1, pieces[0]->id, pieces[2]->id, -1};
+  SceneManagement::LoadRoomScene({});
+  ReadTheNotices();
+  Choose("@MainMenu_Top3", "@MainMenu_Layout");
+  _player.Until("/Places/Place1");
+  _player.Wait(1);
+  const auto window = engine::Scenes::FindComponent<InteriorMenuController>();
+  ASSERT_TRUE(window);
+  const auto underTheCursor = [&] { return window->GetNode().Search("Heading")->Get<engine::Text>()->GetText(); };
+  const auto confirmable = [&] { return window->GetNode().Search("Decide")->Get<engine::Button>()->IsInteractable(); };
+
+  EXPECT_EQ(underTheCursor(), pieces[1]->name) << "the first has no copy left";
+  EXPECT_TRUE(confirmable());
+  _player.Tap("/Items/Item0");
+  _player.Wait(0.5);
+  EXPECT_EQ(underTheCursor(), pieces[0]->name);
+  EXPECT_FALSE(confirmable()) << "it stands on the second place";
+
+  for (const auto& [place, piece] : {std::pair{"/Places/Place2", 0}, {"/Places/Place3", 2}}) {
+    _player.Tap(place);
+    _player.Wait(1);
+    EXPECT_EQ(underTheCursor(), pieces[piece]->name) << place;
+    EXPECT_TRUE(confirmable()) << "it can be taken away";
+  }
 }
 
 class DecorScreens : public HomeScreens {
