@@ -357,6 +357,8 @@ TEST_F(DecorScreens, APatternStaysOnlyOnceItIsPaidFor) {
   Choose("@MainMenu_Top3", "@MainMenu_Patterns");
   _player.Tap("/Pattern1");
   _player.Tap("@Window_Decide");
+  _player.Wait(0.5);
+  EXPECT_TRUE(_player.Sees("@Decor_ShortOfPoints")) << "says why Buy does nothing";
   Answer("@Buy_Button");
   EXPECT_EQ(Room().roomPatternIds, before);
 
@@ -367,6 +369,13 @@ TEST_F(DecorScreens, APatternStaysOnlyOnceItIsPaidFor) {
   EXPECT_EQ(wall->color, 2);
   EXPECT_EQ(User().point, 10000 - wall->price);
   EXPECT_EQ(UserData::AnalyticsUserData().data.point_consume, counted + wall->price);
+
+  _player.Tap("/Pattern0");
+  _player.Tap("@Window_Decide");
+  _player.Wait(0.5);
+  EXPECT_TRUE(_player.Sees("@MakeOver_PaidEachTime")) << "the wall's earlier pattern costs its price again";
+  _player.Back();
+  _player.Wait(0.5);
 
   _player.Tap("@MakeOver_StaticText01");
   _player.Tap("/Pattern2");
