@@ -337,6 +337,29 @@ TEST_F(HomeScreens, ThePlacesRingShowsItsOwnPieceAndOffersOnlyWhatCanGoThere) {
   }
 }
 
+// Slid as far as the player likes towards the fireplace, and raised to the painting above it, the free camera stays in
+// the room, far enough short of the hearth, which reaches 0.62 m out from the wall, that the fire and the painting
+// above it show whole.
+TEST_F(HomeScreens, TheFreeCameraStaysShortOfTheFireplace) {
+  constexpr float kFrontWall = 5.5f, kHearth = 0.62f;
+  EnterRoom();
+  Answer("@MainMenu_Camera");
+  Answer("/UITutorial/Window/Dialog/Body/Buttons/Next");
+  while (!_player.Sees("@Camera_Free")) {
+    _player.Tap("/Next");
+    _player.Wait(0.3);
+  }
+  const engine::Node& eye = engine::Camera::Main()->GetNode();
+  const float start = eye.Position().z;
+  for (const char* mode : {"/Modes/Track", "/Modes/Vertical", "/Modes/Track"}) {
+    _player.Tap(mode);
+    for (int drag = 0; drag < 12; ++drag) _player.Drag(engine::Vec2(540, 600), engine::Vec2(540, 1300), 0.3);
+  }
+  EXPECT_GT(eye.Position().z, start + 2.5f) << "it came a long way";
+  EXPECT_LT(eye.Position().z, kFrontWall - kHearth - 1);
+  EXPECT_GT(eye.Position().y, 1.2f) << "raised to the painting";
+}
+
 class DecorScreens : public HomeScreens {
  protected:
   DecorScreens() {
