@@ -8,6 +8,7 @@
 #include "game/content/params/coat_params.h"
 #include "game/home/home_stage.h"
 #include "game/home/hotel/pet_places_screen.h"
+#include "game/home/placement/interior_menu_controller.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
 #include "support/played_profile.h"
@@ -299,6 +300,66 @@ TEST_F(HomeScreens, TheViewsFormARingInBothDirections) {
   EXPECT_LT(glm::distance(engine::Camera::Main()->GetNode().Position(), pet), 2);
 }
 
+// The layout's cursor, and so the piece in the place's ring, starts on the piece that stands in the place, or on an
+// empty place on the first piece with a copy left; a piece with none left cannot be confirmed there.
+TEST_F(HomeScreens, ThePlacesRingShowsItsOwnPieceAndOffersOnlyWhatCanGoThere) {
+  OpenEveryShop();
+  std::vector<std::shared_ptr<const InteriorParam>> pieces;
+  for (const auto& [id, piece] : Master::Interior::Map()) {
+    if (piece->targetAnimal != Animal::Cat) pieces.push_back(piece);
+  }
+  std::ranges::stable_sort(pieces, {}, [](const auto& piece) { return piece->sortPrio; });
+  ASSERT_GE(pieces.size(), 3u);
+  for (int i = 0; i < 3; ++i) UserData::SetInteriorData({pieces[i]->id, 1});
+  Room().interiorIds = {-1, pieces[0]->id, pieces[2]->id, -1};
+  SceneManagement::LoadRoomScene({});
+  ReadTheNotices();
+  Choose("@MainMenu_Top3", "@MainMenu_Layout");
+  _player.Until("/Places/Place1");
+  _player.Wait(1);
+  const auto window = engine::Scenes::FindComponent<InteriorMenuController>();
+  ASSERT_TRUE(window);
+  const auto underTheCursor = [&] { return window->GetNode().Search("Heading")->Get<engine::Text>()->GetText(); };
+  const auto confirmable = [&] { return window->GetNode().Search("Decide")->Get<engine::Button>()->IsInteractable(); };
+
+  EXPECT_EQ(underTheCursor(), pieces[1]->name) << "the first has no copy left";
+  EXPECT_TRUE(confirmable());
+  _player.Tap("/Items/Item0");
+  _player.Wait(0.5);
+  EXPECT_EQ(underTheCursor(), pieces[0]->name);
+  EXPECT_FALSE(confirmable()) << "it stands on the second place";
+
+  for (const auto& [place, piece] : {std::pair{"/Places/Place2", 0}, {"/Places/Place3", 2}}) {
+    _player.Tap(place);
+    _player.Wait(1);
+    EXPECT_EQ(underTheCursor(), pieces[piece]->name) << place;
+    EXPECT_TRUE(confirmable()) << "it can be taken away";
+  }
+}
+
+// Slid as far as the player likes towards the fireplace, and raised to the painting above it, the free camera stays in
+// the room, far enough short of the hearth, which reaches 0.62 m out from the wall, that the fire and the painting
+// above it show whole.
+TEST_F(HomeScreens, TheFreeCameraStaysShortOfTheFireplace) {
+  constexpr float kFrontWall = 5.5f, kHearth = 0.62f;
+  EnterRoom();
+  Answer("@MainMenu_Camera");
+  Answer("/UITutorial/Window/Dialog/Body/Buttons/Next");
+  while (!_player.Sees("@Camera_Free")) {
+    _player.Tap("/Next");
+    _player.Wait(0.3);
+  }
+  const engine::Node& eye = engine::Camera::Main()->GetNode();
+  const float start = eye.Position().z;
+  for (const char* mode : {"/Modes/Track", "/Modes/Vertical", "/Modes/Track"}) {
+    _player.Tap(mode);
+    for (int drag = 0; drag < 12; ++drag) _player.Drag(engine::Vec2(540, 600), engine::Vec2(540, 1300), 0.3);
+  }
+  EXPECT_GT(eye.Position().z, start + 2.5f) << "it came a long way";
+  EXPECT_LT(eye.Position().z, kFrontWall - kHearth - 1);
+  EXPECT_GT(eye.Position().y, 1.2f) << "raised to the painting";
+}
+
 class DecorScreens : public HomeScreens {
  protected:
   DecorScreens() {
@@ -319,6 +380,8 @@ TEST_F(DecorScreens, APatternStaysOnlyOnceItIsPaidFor) {
   Choose("@MainMenu_Top3", "@MainMenu_Patterns");
   _player.Tap("/Pattern1");
   _player.Tap("@Window_Decide");
+  _player.Wait(0.5);
+  EXPECT_TRUE(_player.Sees("@Decor_ShortOfPoints")) << "says why Buy does nothing";
   Answer("@Buy_Button");
   EXPECT_EQ(Room().roomPatternIds, before);
 
@@ -329,6 +392,13 @@ TEST_F(DecorScreens, APatternStaysOnlyOnceItIsPaidFor) {
   EXPECT_EQ(wall->color, 2);
   EXPECT_EQ(User().point, 10000 - wall->price);
   EXPECT_EQ(UserData::AnalyticsUserData().data.point_consume, counted + wall->price);
+
+  _player.Tap("/Pattern0");
+  _player.Tap("@Window_Decide");
+  _player.Wait(0.5);
+  EXPECT_TRUE(_player.Sees("@MakeOver_PaidEachTime")) << "the wall's earlier pattern costs its price again";
+  _player.Back();
+  _player.Wait(0.5);
 
   _player.Tap("@MakeOver_StaticText01");
   _player.Tap("/Pattern2");

@@ -88,7 +88,9 @@ TEST_P(HoldPoses, EveryToySitsInTheMouthWithoutFloatingOrSinkingIn) {
     EXPECT_LT(fit.gap, kMostGap) << "floats beside the mouth";
     EXPECT_LE(fit.buried, mostBuried(shape)) << "sinks into the head";
 
-    if (const char* folder = std::getenv("TOY_SHOTS")) {
+    const auto picture = [&](std::string_view way) {
+      const char* folder = std::getenv("TOY_SHOTS");
+      if (!folder) return;
       _manager->GetNode().Get<CatchToyCamera>()->StopCurrentCameraRoutine();
       engine::Node& camera = engine::Camera::Main()->GetNode();
       const Vec3 face = nose->Position() + Vec3{0, -0.02f, 0};
@@ -98,9 +100,30 @@ TEST_P(HoldPoses, EveryToySitsInTheMouthWithoutFloatingOrSinkingIn) {
       _player.Wait(0.02);
       playtest::SavePicture(
           playtest::TakePicture(480),
-          engine::Format("{0}/{1}_{2}.png", folder, AnimalUtils::CLOTH_NAMES[breed], param->GetModelName()));
-    }
+          engine::Format("{0}/{1}_{2}{3}.png", folder, AnimalUtils::CLOTH_NAMES[breed], param->GetModelName(), way));
+    };
+    picture("");
     move->DoReleaseObject();
+
+    // A bone that lies the other way round when it is picked up is held by its other end, as level as the first.
+    if (dynamic_cast<const engine::CapsuleCollider*>(&shape)) {
+      const auto tilt = [&](const engine::Node& bone) {  // Of the shaft, as the shape that it bounces with lies.
+        const engine::Node& shaft = bone.GetInChildren<engine::Collider>(engine::Inactive::Include)->GetNode();
+        return glm::degrees(std::asin(std::abs(glm::dot(shaft.Rotation() * engine::kRight, _pet->Up()))));
+      };
+      const float held = tilt(toyNode);
+      engine::Node& other = engine::Instantiate(*model);
+      other.SetPosition(nose->Position());
+      other.SetRotation(engine::Euler(180, 0, 0));
+      _player.Wait(0.1);
+      move->DecideCatchToy(other.Get<CatchObjectToy>(), {}, {});
+      move->DoCatchedObject();
+      _player.Wait(1.5);
+      EXPECT_NEAR(tilt(other), held, 4) << "the other way round";
+      picture("_other_way");
+      move->DoReleaseObject();
+      engine::DestroyImmediate(other);
+    }
     if (breed == 0) {  // And once in the player's hand, low on the right of the view, where the thrower holds it.
       const engine::Ref<engine::Node> own = Thrower().CurrentToy()->GetNode();
       own->SetActive(false);

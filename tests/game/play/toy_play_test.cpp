@@ -268,6 +268,33 @@ TEST_F(ToyStage, ARequestMadeBetweenRoundsIsTakenByTheNext) {
   ASSERT_TRUE(support::RunUntil([&] { return _finished == 1; }, 10));
 }
 
+// In the throw phase the arrows only turn the view, a tap or a hold, and a throw comes only from the throw area, whose
+// gauge shows the power while it is held.
+TEST_F(ToyStage, TheTurnButtonsTurnTheViewAndNeverThrow) {
+  Adopt(Animal::Dog, 0);
+  Begin();
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1.5);
+  const engine::Node& eye = engine::Camera::Main()->GetNode();
+  const float facing = eye.EulerAngles().y;
+  _player.Tap("/TurnLeft");
+  _player.Hold("/TurnRight", 1);
+  _player.Wait(0.5);
+  EXPECT_GT(std::abs(engine::DeltaAngle(facing, eye.EulerAngles().y)), 10) << "held, the arrow turns the view";
+  _player.Hold("/TurnLeft", 1);
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("/ThrowArea")) << "still in the throw phase";
+  EXPECT_TRUE(Thrower().CurrentToy()->IsThrow()) << "the toy is still in the hand";
+
+  EXPECT_FALSE(_player.Sees("/Power"));
+  _player.Press("/ThrowArea");
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("/Power")) << "the power shows while the throw winds up";
+  _player.Release();
+  _player.Until("/ThrowArea", 2, /*visible=*/false);
+}
+
 // Either arrow of the fetch switches between the player's view and the one that follows the toy from close by; the
 // follow view, once chosen, comes back at the next throw as soon as the toy lands.
 TEST_F(ToyStage, TheViewThatFollowsTheToyIsKeptFromThrowToThrow) {

@@ -1,5 +1,7 @@
 #include "game/foundation/cameras/view_cameras.h"
 
+#include "engine/physics/physics.h"
+
 namespace game {
 namespace {
 
@@ -14,9 +16,27 @@ constexpr float kPinchGain = 10;
 
 constexpr float kFreeRotSpeed = 100;
 constexpr float kFreeMoveSpeed = 2;
-constexpr Vec3 kFreeMoveMin{-2.5f, 0.05f, -3.8f};
-constexpr Vec3 kFreeMoveMax{4, 1.5f, 5};
+// The room's box, kept far enough from the furniture along the walls, the fireplace, the sofas and the pictures, that
+// none of them fills the view.
+constexpr Vec3 kFreeMoveMin{-2.1f, 0.05f, -4};
+constexpr Vec3 kFreeMoveMax{2.8f, 1.5f, 3.5f};
 constexpr float kFreePitchLimit = 70;
+/// How close the free camera comes to a piece of furniture, or a pet.
+constexpr float kFreeClearance = 0.12f;
+/// Hits this low are the floor and the rug, which the box keeps the camera above.
+constexpr float kFloorHeight = 0.02f;
+
+/// Where a move from `from` towards `to` stops, short of whatever solid lies on the way.
+Vec3 KeptClear(Vec3 from, Vec3 to) {
+  const Vec3 way = to - from;
+  const float length = glm::length(way);
+  if (length < 1e-6f) return to;
+  const Vec3 direction = way / length;
+  const auto hit = engine::Physics::Raycast({from, direction}, length + kFreeClearance, engine::LayerMask::All(),
+                                            engine::Triggers::Ignore);
+  if (!hit || hit->point.y <= kFloorHeight) return to;
+  return from + direction * std::max(hit->distance - kFreeClearance, 0.0f);
+}
 
 }  // namespace
 
@@ -31,7 +51,8 @@ void FreeCamera::Exec(const SwipeInput& swipe, CtrlMode mode) {
   if (mode == CtrlMode::TrackMove) move = Vec3(drag.x, 0, drag.y) * kTrackGain * kFreeMoveSpeed;
   if (mode == CtrlMode::VerticalMove) move.y = drag.y * kRiseGain * kFreeMoveSpeed;
   const engine::Quat ground = engine::LookRotation(engine::Flat(node.Forward()));
-  node.SetPosition(glm::clamp(node.Position() + ground * move, kFreeMoveMin, kFreeMoveMax));
+  const Vec3 from = node.Position();
+  node.SetPosition(KeptClear(from, glm::clamp(from + ground * move, kFreeMoveMin, kFreeMoveMax)));
 
   const Vec2 turn = mode == CtrlMode::Rotate ? drag * kTurnGain * kFreeRotSpeed : Vec2(0);
   const Vec3 angles = node.EulerAngles();

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// A camera that the player turns, slides over the floor and raises, within the room.
+/// A camera that the player turns, slides over the floor and raises, within the room and short of its furniture.
 class FreeCamera final : public engine::Component {
  public:
   enum class CtrlMode { Rotate, TrackMove, VerticalMove };

@@ -1,6 +1,8 @@
 #include "game/home/decor/decor_payment.h"
 
+#include "engine/core/format.h"
 #include "game/foundation/screen/animation_util.h"
+#include "game/foundation/text/text_data.h"
 #include "game/menus/shops/spending.h"
 
 namespace game {
@@ -34,14 +36,19 @@ void DecorPayment::Declare(engine::Fields& fields) {
   fields.Required("back", backButton);
   fields.Required("name", _name);
   fields.Required("description", _description);
+  fields.Required("note", _note);
   fields.Required("tag", _tag);
 }
 
-void DecorPayment::Open(const RoomItemParam& item) {
+void DecorPayment::Open(const RoomItemParam& item, std::string_view terms) {
   _name->SetText(item.name);
   _description->SetText(item.description);
   _tag.Show(item);
-  _tag.price->color = BalanceOf(item.payment, USE_TICKET) < item.price ? kWarningPrice : _colorPrice;
+  const int missing = item.price - BalanceOf(item.payment, USE_TICKET);
+  _tag.price->color = missing > 0 ? kWarningPrice : _colorPrice;
+  _note->color = missing > 0 ? kWarningPrice : _colorPrice;
+  const char* shortOf = item.payment == PaymantType::Ticket ? "Decor_ShortOfTickets" : "Decor_ShortOfPoints";
+  _note->SetText(missing > 0 ? engine::Format(TextData::GetText(shortOf), missing) : std::string(terms));
   AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeIn);
 }
 

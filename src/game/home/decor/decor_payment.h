@@ -31,8 +31,9 @@ class DecorPayment final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  /// The price is red while the player is short of it.
-  void Open(const RoomItemParam& item);
+  /// The price is red while the player is short of it, and the note says how much is missing; otherwise it shows
+  /// `terms`.
+  void Open(const RoomItemParam& item, std::string_view terms = {});
   void Close();
 
   engine::Ref<engine::Animator> fade;
@@ -41,7 +42,7 @@ class DecorPayment final : public engine::Component {
  private:
   void OnCreate() override { _colorPrice = _tag.price->color; }
 
-  engine::Ref<engine::Text> _name, _description;
+  engine::Ref<engine::Text> _name, _description, _note;
   PriceTag _tag;
   engine::Color _colorPrice;
 };

@@ -6,6 +6,7 @@
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
+#include "game/foundation/text/text_data.h"
 #include "game/save/user/user_data.h"
 
 namespace game {
@@ -129,7 +130,7 @@ void MakeOverController::Decide() {
   if (_state != State::Window || !icon || !icon->buyable || icon->pattern->id == UsedItem[_surface]) return;
   Audio::PlaySE(Audio::SystemSE().next);
   SetState(State::Payment);
-  _payment->Open(*icon->pattern);
+  _payment->Open(*icon->pattern, TextData::GetText("MakeOver_PaidEachTime"));
 }
 
 void MakeOverController::Pay() {

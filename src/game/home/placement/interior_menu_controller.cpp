@@ -90,10 +90,13 @@ void InteriorMenuController::ResetSelect() {
   for (InteriorIconParam& icon : Icons()) icon.selected = icon.id == standing;
 }
 
+// The cursor starts on the piece that stands in the place, so that the ring shows it; on an empty place, on the first
+// piece that has a copy left.
 void InteriorMenuController::ShowPlace() {
   ResetSelect();
   _menuWindow->ResetTabPosition();
-  _menuWindow->ChangeCursorTargetIcon(0);
+  const int standing = _menuWindow->IndexOf(_usedItem[_mainMenuIndex]);
+  _menuWindow->ChangeCursorTargetIcon(std::max(standing >= 0 ? standing : _menuWindow->IndexOfFirstChoosable(), 0));
 }
 
 void InteriorMenuController::OnChangeSelect(int id, bool selected) {

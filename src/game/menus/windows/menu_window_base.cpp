@@ -90,7 +90,8 @@ void MenuWindowBase::ChangeParamList(IconParams iconParamList, bool isHaveRemove
   const bool hasIcons = IconsCount() > 0;
   if (_emptyText) {
     _emptyText->SetEnabled(!hasIcons);
-    _decideButton->SetInteractable(hasIcons);
+    const auto target = ParamAt(_selectIndex);
+    _decideButton->SetInteractable(hasIcons && (!target || IsChoosable(*target)));
   }
   if (_cursorObj) _cursorObj->SetActive(hasIcons);
 }
@@ -134,6 +135,15 @@ std::shared_ptr<IconParam> MenuWindowBase::ParamAt(int index) const {
 int MenuWindowBase::IndexOf(int id) const {
   const auto found = std::ranges::find(_iconParamList, id, &IconParam::id);
   return found == _iconParamList.end() ? -1 : static_cast<int>(found - _iconParamList.begin());
+}
+
+int MenuWindowBase::IndexOfFirstChoosable() const {
+  const auto found = std::ranges::find_if(_iconParamList, [this](const auto& param) { return IsChoosable(*param); });
+  return found == _iconParamList.end() ? -1 : static_cast<int>(found - _iconParamList.begin());
+}
+
+bool MenuWindowBase::IsChoosable(const IconParam& param) const {
+  return !IsLastLayer() || UsedPayment || param.count > 0 || param.id == _selectId;
 }
 
 int MenuWindowBase::IndexOfSelected() const {

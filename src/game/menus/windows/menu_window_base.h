@@ -67,6 +67,10 @@ class MenuWindowBase : public engine::Component {
   int SelectIndex() const { return _selectIndex; }
   int GetSelectId() const { return _selectId; }
   void SetSelectId(int id) { _selectId = id; }
+  /// -1 when there is none.
+  int IndexOf(int id) const;
+  /// The first record that a decide can choose, or -1.
+  int IndexOfFirstChoosable() const;
 
   /// An index without a record keeps the cursor where it is. `isSelectFirst` prefers the remove button, if it is shown.
   void ChangeCursorTargetIcon(int selectIndex, bool isSelectFirst = false);
@@ -106,9 +110,9 @@ class MenuWindowBase : public engine::Component {
  private:
   /// Null for an index outside the records. The copy outlives a callback that replaces them.
   std::shared_ptr<IconParam> ParamAt(int index) const;
-  /// -1 when there is none.
-  int IndexOf(int id) const;
   int IndexOfSelected() const;
+  /// Whether a decide on the record comes to something: it is owned, on sale, or the chosen one to let go of.
+  bool IsChoosable(const IconParam& param) const;
 
   void AddIcon();
   void WireIcon(int index);

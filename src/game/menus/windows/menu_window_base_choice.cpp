@@ -25,6 +25,7 @@ void MenuWindowBase::ChangeCursorTargetIcon(int selectIndex, bool isSelectFirst)
 
   const auto target = ParamAt(_selectIndex);
   Describe(target->name, target->description);
+  _decideButton->SetInteractable(IsChoosable(*target));
   OnChangedTargetId(ParamAt(prevIndex)->id, target->id, target->isNew);
   OnChangeAmount(target->id);
   _menuScrollRect->IsSelectRemove = false;
@@ -66,7 +67,7 @@ bool MenuWindowBase::ExecDecide() {
   }
 
   const bool isChosen = target->id == _selectId;
-  if (target->count == 0 && !UsedPayment && !isChosen) return false;
+  if (!IsChoosable(*target)) return false;
   if (_selectId != NON_SELECTED_ID) ReleaseChoice();
   if (isChosen) {
     _selectId = NON_SELECTED_ID;
@@ -130,6 +131,7 @@ void MenuWindowBase::DoSelectRemoveButton() {
   const auto chosen = selected ? selected : left;
 
   _menuScrollRect->IsSelectRemove = true;
+  _decideButton->SetInteractable(true);
   MoveCursorTo(_menuScrollRect->RemoveButton()->GetNode());
   Unhighlight(_selectIndex);
   Describe("", TextData::GetText(RemoveTextID));

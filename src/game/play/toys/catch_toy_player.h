@@ -82,6 +82,8 @@ class CatchToyPlayer : public engine::Component {
   engine::Ref<CatchObjectToy> CurrentToy() const { return _currentToy; }
   engine::Ref<engine::Node> HandLocation() const { return _throwIdleLocation; }
   float ThrowRangeNow() const { return _throwRange; }
+  /// A throw is being held.
+  bool IsDrawing() const { return _throwStandby; }
 
  protected:
   void Start() override;

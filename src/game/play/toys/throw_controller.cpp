@@ -1,5 +1,7 @@
 #include "game/play/toys/throw_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/ui/sprite_image.h"
@@ -38,6 +40,8 @@ void ThrowController::Declare(engine::Fields& fields) {
   fields.Required("pickCameraChangeLeft", _pickCameraChangeLeft);
   fields.Required("pickCameraChangeRight", _pickCameraChangeRight);
   fields.Required("pickCameraText", _pickCameraText);
+  fields.Required("throwPower", _throwPower);
+  fields.Required("throwPowerFill", _throwPowerFill);
 }
 
 void ThrowController::Start() {
@@ -73,6 +77,15 @@ void ThrowController::Start() {
   for (const auto& group : {_topButtonGroup, _throwButtonGroup, _pickButtonGroup, _receiveButtonGroup, _camRotateGrp}) {
     Fade(group, FadeAnimStates::Init);
   }
+}
+
+void ThrowController::Update() {
+  const bool drawing = _catchToyPlayer && _catchToyPlayer->IsDrawing();
+  _throwPower->SetActive(drawing);
+  if (!drawing) return;
+  const engine::Vec2 range = _catchToyPlayer->ThrowRange;
+  _throwPowerFill->fillAmount =
+      std::clamp((_catchToyPlayer->ThrowRangeNow() - range.x) / (range.y - range.x), 0.f, 1.f);
 }
 
 const std::vector<ToySaveData>& ThrowController::OwnedToys() const { return UserData::GetThrowToyDataList(); }

@@ -32,6 +32,7 @@ class ThrowController final : public ThrowMenu<ThrowIconParam, CatchToyPlayer> {
 
  private:
   void Start() override;
+  void Update() override;
   bool TabFilterFunc(const ThrowIconParam& icon, int tab) const override { return FeatureTab(icon.type, tab); }
   engine::Routine FinishModeRoutine() override;
   const std::vector<ToySaveData>& OwnedToys() const override;
@@ -60,6 +61,8 @@ class ThrowController final : public ThrowMenu<ThrowIconParam, CatchToyPlayer> {
   engine::Ref<engine::Button> _pickCameraChangeLeft;
   engine::Ref<engine::Button> _pickCameraChangeRight;
   engine::Ref<engine::Text> _pickCameraText;
+  engine::Ref<engine::Node> _throwPower;  ///< Shows how far the throw that is being held will go.
+  engine::Ref<engine::SpriteImage> _throwPowerFill;
 };
 
 }  // namespace game
