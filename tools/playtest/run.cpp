@@ -144,6 +144,13 @@ void Block(const std::string& name) {
   if (!blocked) throw Failure(blocked.Message());
 }
 
+/// Takes away the folder that `block` put in the file's place, so that the file can be written again.
+void Unblock(const std::string& name) {
+  const std::string path = InDataFolder(name);
+  if (!engine::files::IsFolder(path)) throw Failure(Format("{0} is not blocked", name));
+  if (const auto removed = engine::files::Remove(path); !removed) throw Failure(removed.Message());
+}
+
 }  // namespace
 
 Run::Run(const Script& script, const RunSettings& settings, Progress& progress)
@@ -313,6 +320,8 @@ void Run::Perform(const Step& step) {
       return Spoil(step.text);
     case Command::Block:
       return Block(step.text);
+    case Command::Unblock:
+      return Unblock(step.text);
     case Command::Written:
       return ExpectWritten(step.text);
     case Command::Opens:

@@ -63,6 +63,7 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Restart, "restart"},
     {Command::Spoil, "spoil NAME"},
     {Command::Block, "block NAME"},
+    {Command::Unblock, "unblock NAME"},
     {Command::Written, "written NAME"},
     {Command::Opens, "opens TEXT"},
     {Command::Moved, "moved TARGET DISTANCE SECONDS=3"},

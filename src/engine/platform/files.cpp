@@ -141,6 +141,23 @@ Result<> Replace(const std::string& source, const std::string& target) {
   return FlushFolder(folder.empty() ? "." : folder);
 }
 
+Result<> WriteNew(const std::string& path, const std::string& staging, ByteView bytes) {
+  Result<> result = WriteAndFlush(staging, bytes);
+  if (result && (!MayTake(Step::Rename, path) ||
+                 renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0)) {
+    result = Failure("create", path);
+  }
+  if (!result) {
+    std::remove(staging.c_str());
+    return result;
+  }
+  // A name that might not last is taken back, so that a failure always leaves no file.
+  const std::string folder(FolderOf(path));
+  result = FlushFolder(folder.empty() ? "." : folder);
+  if (!result) std::remove(path.c_str());
+  return result;
+}
+
 Result<> CreateFolder(const std::string& path) {
   if (!MayTake(Step::CreateFolder, path)) return Failure("create", path);
   std::error_code code;

@@ -33,6 +33,10 @@ Result<> Write(const std::string& path, ByteView bytes);
 Result<> WriteDurably(const std::string& path, ByteView bytes);
 /// Puts a file in the place of another in the same folder, in one step, and waits for the disk.
 Result<> Replace(const std::string& source, const std::string& target);
+/// As `WriteDurably`, for a file that must not take the place of another: it is written as `staging`, in the same
+/// folder, and fails, leaving the other as it was, if `path` exists once the bytes are on the disk. Whatever happens
+/// midway, `path` is absent or whole, and absent after a failure; a sudden end may leave `staging` behind.
+Result<> WriteNew(const std::string& path, const std::string& staging, ByteView bytes);
 
 Result<> CreateFolder(const std::string& path);
 /// Removes a file or a whole folder. What is absent is no error.

@@ -19,6 +19,7 @@
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "engine/render/shader_variant_collection.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
@@ -335,6 +336,43 @@ TEST_F(Download, ABadBundleIsNeverStoredAndIsAskedForAgain) {
     });
     EXPECT_TRUE(Finishes());
     EXPECT_EQ(Cached("ball"), "ball");
+  }
+}
+
+TEST_F(Download, ABundleThatDoesNotOpenIsFetchedOnceMoreAndThenShowsItsCode) {
+  // "ball" is a sound bundle; "toys/bone" is none, though it has the size and the digest that the catalog lists.
+  engine::BundleContents ball{"ball"};
+  ball.files["sv_ball.data.json"] =
+      std::make_shared<engine::Bytes>(engine::ToBytes(R"({"type": "ShaderVariantCollection"})"));
+  bundles["ball"].archive = *engine::PackBundle(ball);
+  Publish();
+  Install();
+  server.TakeFetched();
+  std::map<std::string, std::shared_ptr<engine::ShaderVariantCollection>> arrived;
+  const auto load = [&](const std::string& bundle, const char* asset) {
+    AssetBundleLoader::LoadAssetAsync<engine::ShaderVariantCollection>(
+        bundle, asset, engine::Unowned([&arrived, bundle](std::shared_ptr<engine::ShaderVariantCollection> loaded) {
+          arrived[bundle] = std::move(loaded);
+        }));
+  };
+
+  // Damaged on the device since its digest was checked: fetched again, without a word, and delivered.
+  ASSERT_TRUE(files::Write(Paths::GetAssetBundlePath("ball"), engine::AsBytes("bell")));
+  load("ball", "sv_ball");
+  ASSERT_TRUE(support::RunUntil([&] { return arrived.contains("ball"); }));
+  EXPECT_TRUE(arrived["ball"]);
+  EXPECT_THAT(server.TakeFetched(), UnorderedElementsAre("ball"));
+  EXPECT_FALSE(player.Sees("Error code"));
+
+  // Broken on the server: after the second try the player sees the code, and each close of it tries again.
+  load("toys/bone", "sv_bone");
+  for (int round = 0; round < 2; ++round) {
+    player.Until("13-0005");
+    EXPECT_TRUE(player.Sees("The server is missing some game data"));
+    EXPECT_THAT(server.TakeFetched(), UnorderedElementsAre("bone")) << round;
+    EXPECT_FALSE(arrived.contains("toys/bone"));
+    player.Tap("@OK");
+    player.Wait(0.5);
   }
 }
 

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/quality_settings.h"
+#include "game/content/bundles/resident_objects.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/sound/audio.h"
 #include "game/save/save_fixture.h"
 #include "game/save/voice/voice_data.h"
+#include "playtest/player.h"
+#include "support/interface.h"
 
 namespace game {
 namespace {
@@ -307,13 +310,11 @@ TEST_F(SaveFiles, VoicesComeBackAndOneWithAWildLengthIsRefused) {
 namespace game {
 namespace {
 
-TEST_F(SaveFiles, FailingSavesAreToldOnceAndTriedAgainAtEverySavePoint) {
-  std::vector<std::string> messages;
-  const engine::Object popups;
-  EventNotifier::AddListener(Event::UI_DispInformation,
-                             popups.Bind([&messages](const std::string& text) { messages.push_back(text); }));
-  int hidden = 0;
-  EventNotifier::AddListener(Event::UI_HideInformation, popups.Bind([&hidden](const EventArg&) { ++hidden; }));
+TEST_F(SaveFiles, FailingSavesAreToldUntilOneSucceedsAndTriedAgainAtEverySavePoint) {
+  const support::InterfaceStage stage;
+  LoadFixedBundle({}, /*async=*/false)();
+  playtest::Player player;
+  constexpr char kDiskFull[] = "The disk is full";
   const auto autoSave = [] {
     UserData::DoReserveAutoSave();
     FinishFileWork();
@@ -327,29 +328,33 @@ TEST_F(SaveFiles, FailingSavesAreToldOnceAndTriedAgainAtEverySavePoint) {
     const auto full = failing(ENOSPC);
     UserData::ReserveAutoSave();
     autoSave();
+    player.Until(kDiskFull);
+    // Closed by the player, it comes back at the next save that fails.
+    player.Tap("/SaveTrouble/Balloon/Close");
+    player.Until(kDiskFull, 2, /*visible=*/false);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees(kDiskFull));
     autoSave();
+    player.Until(kDiskFull);
     EXPECT_FALSE(Await(SystemData::SaveAsync));
   }
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_THAT(messages[0], testing::StartsWith("The disk is full"));
   EXPECT_FALSE(UserData::ExistsFile());
 
   autoSave();
   EXPECT_TRUE(UserData::ExistsFile()) << "the next save point saved, with nothing new to save";
-  EXPECT_EQ(hidden, 0) << "the settings have not been written yet";
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kDiskFull)) << "the settings have not been written yet";
   EXPECT_TRUE(Await(SystemData::SaveAsync));
-  EXPECT_EQ(messages.size(), 1u) << "and said nothing";
-  EXPECT_EQ(hidden, 1) << "but took the notice away";
+  player.Until(kDiskFull, 2, /*visible=*/false);
   {
     const auto readOnly = failing(EROFS);
     EXPECT_FALSE(Await(UserData::SaveAsync));
   }
-  ASSERT_EQ(messages.size(), 2u) << "a new failure is told anew";
-  EXPECT_EQ(messages[1], engine::Format("The save folder cannot be written ({0}), so the game cannot be saved.\n"
-                                        "You can play on, unsaved; the game tries again at every save.",
-                                        SaveData::GetDataDirectoryPath()));
-  EventNotifier::RemoveListener(Event::UI_DispInformation, &popups);
-  EventNotifier::RemoveListener(Event::UI_HideInformation, &popups);
+  const std::string notWritable = engine::Format(
+      "The save folder cannot be written ({0}), so the game cannot be saved.\n"
+      "You can play on, unsaved; the game tries again at every save.",
+      SaveData::GetDataDirectoryPath());
+  player.Until({playtest::Target::Kind::Text, notWritable});
 }
 
 }  // namespace

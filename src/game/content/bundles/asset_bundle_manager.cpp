@@ -21,6 +21,7 @@ struct LoadedAssetBundle {
 struct State {
   std::string packagedFolder;
   std::vector<AssetBundleManager::LocationOverride> overrides;
+  AssetBundleManager::Repair repair;
   std::vector<std::string> activeVariants;
   std::shared_ptr<engine::AssetBundleManifest> manifest;
 
@@ -69,14 +70,25 @@ const std::vector<std::string>& Hold(const std::string& name) {
   return state.holds.emplace(name, std::move(held))->second;
 }
 
+/// A bundle that is held and neither open nor opening is read again.
+void Reopen(const std::string& name) {
+  const auto entry = state.bundles.find(name);
+  if (entry == state.bundles.end() || entry->second.bundle || entry->second.opening) return;
+  entry->second.opening = std::make_unique<AssetBundleOpenFromFileOperation>(PathOf(name));
+}
+
 void FinishOpening(const std::string& name, LoadedAssetBundle& entry) {
   const auto opening = std::move(entry.opening);
-  if (auto contents = opening->Finish()) {
+  auto contents = opening->Finish();
+  if (contents) {
     entry.bundle = std::make_unique<engine::AssetBundle>(*std::move(contents));
-  } else {
-    state.errors.emplace(
-        name, Format("Failed downloading bundle {0} from {1}: {2}", name, "file://" + name, contents.Message()));
+    return;
   }
+  engine::LogWarning("[AssetBundleManager] {0}", contents.Message());
+  // Until it is mended, what waits for it waits on.
+  if (state.repair && state.repair(name, contents.Message(), engine::Unowned([name] { Reopen(name); }))) return;
+  state.errors.emplace(
+      name, Format("Failed downloading bundle {0} from {1}: {2}", name, "file://" + name, contents.Message()));
 }
 
 template <class Operation, class... Args>
@@ -107,6 +119,8 @@ void AssetBundleManager::SetSourceAssetBundleDirectory(const std::string& folder
 }
 
 void AssetBundleManager::AddLocationOverride(LocationOverride locate) { state.overrides.push_back(std::move(locate)); }
+
+void AssetBundleManager::SetRepair(Repair repair) { state.repair = std::move(repair); }
 
 void AssetBundleManager::SetActiveVariants(std::vector<std::string> variants) {
   state.activeVariants = std::move(variants);

@@ -13,7 +13,8 @@ namespace game {
 /// Knows where bundles lie, which are open and who holds them. The game loads through `AssetBundleLoader` instead.
 ///
 /// Every load holds its bundle and all that bundle's dependencies until the matching `UnloadAssetBundle`; a bundle
-/// closes when nothing holds it. One that failed to open stays failed for the rest of the run.
+/// closes when nothing holds it. One that failed to open stays failed for the rest of the run, unless its repair takes
+/// it on: the loads that wait for it then go on waiting until it is opened again.
 class AssetBundleManager {
  public:
   /// Also the name of the manifest's bundle.
@@ -22,11 +23,16 @@ class AssetBundleManager {
 
   /// Gives the folder of a bundle that does not lie with the packaged ones.
   using LocationOverride = std::function<std::optional<std::string>(const std::string& bundle)>;
+  /// Asked when a bundle cannot be opened, with the reason. It answers whether it mends the file; if it does, it calls
+  /// `reopen` once the file has been replaced.
+  using Repair = std::function<bool(const std::string& bundle, const std::string& error, engine::Action reopen)>;
 
   /// Relative to the packaged folder.
   static void SetSourceAssetBundleDirectory(const std::string& folder);
   /// The first that answers decides.
   static void AddLocationOverride(LocationOverride locate);
+  /// One at a time; an empty one leaves every failure as it is.
+  static void SetRepair(Repair repair);
   /// Of "words.en" and "words.jp", a load of "words" takes the one whose variant comes first here.
   static void SetActiveVariants(std::vector<std::string> variants);
 

@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/shader_variant_collection.h"
 #include "engine/ui/canvas.h"
+#include "game/content/bundles/asset_bundle_manager.h"
 #include "game/content/bundles/multi_loader.h"
 #include "game/content/download/content_paths.h"
 #include "game/content/download/download_screen.h"
@@ -21,6 +22,11 @@ using Timing = AssetBundleDownloadTiming;
 /// Above the title and its loading overlay.
 constexpr int kDamageSortOrder = 3000;
 
+std::string ErrorMessageOf(const std::string& code) {
+  // A missing or damaged file on the server is no fault of the player's connection or storage, so it says so.
+  return TextData::Format(IsServerContentFault(code) ? "AssetBundle_ServerFault" : "AssetBundle_Error", code);
+}
+
 Answer AnswerFor(const DownloadTargetData& target, bool ignoreStorage) {
   if (!target.HasTargetFile()) return Answer::Unnecessary;
   const bool needsStorage = !ignoreStorage && target.HasDownloadFile();
@@ -37,7 +43,12 @@ AssetBundleDLFSM::AssetBundleDLFSM(engine::Component& controller) : _controller(
   const engine::Result<AssetVersionConfig> config = LoadAssetVersionConfig();
   DownloadAssetBundleUtils::Setup(config ? config->buildName : DownloadAssetBundleUtils::ASSET_BUILD_NAME_DEFAULT);
   if (config) _assetTargetRomVersion = config->targetVersion;
+  AssetBundleManager::SetRepair([this](const std::string& bundle, const std::string&, engine::Action reopen) {
+    return Repair(bundle, std::move(reopen));
+  });
 }
+
+AssetBundleDLFSM::~AssetBundleDLFSM() { AssetBundleManager::SetRepair({}); }
 
 void AssetBundleDLFSM::StartBootDownload(int sortOrder, engine::Action onFinished) {
   _overrideSortOrder = sortOrder;
@@ -152,9 +163,16 @@ engine::Routine AssetBundleDLFSM::MessageRoutine(std::string message, engine::Ac
 }
 
 engine::Routine AssetBundleDLFSM::OpenErrorDialogRoutine(std::string code) {
-  // A missing or damaged file on the server is no fault of the player's connection or storage, so it says so.
-  return MessageRoutine(
-      TextData::Format(IsServerContentFault(code) ? "AssetBundle_ServerFault" : "AssetBundle_Error", code));
+  return MessageRoutine(ErrorMessageOf(code));
+}
+
+engine::Routine AssetBundleDLFSM::AsideErrorDialogRoutine(std::string code) {
+  co_await engine::Until([this] { return _uiTemplate != nullptr; });
+  AssetBundleDLUIController& screen = CopyScreen(kDamageSortOrder);
+  const Report closed;
+  screen.OpenMessageDialog(ErrorMessageOf(code), TextData::GetText("OK"), closed.Sender());
+  co_await closed;
+  engine::Destroy(screen.GetNode());
 }
 
 }  // namespace game

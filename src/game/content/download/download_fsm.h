@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,13 +33,14 @@ enum class AssetBundleDLState {
 
 /// Brings the cache up to date, one download at a time, and never gives up: every failure is shown with its code and
 /// tried again. A boot download passes through all the states; a later one has no catalog to fetch and nothing to set
-/// up.
+/// up. Beside them it mends the cache: a bundle of it that does not open is fetched again.
 class AssetBundleDLFSM final : public FSM<AssetBundleDLState> {
  public:
   using Parameters = std::span<const AssetBundleDownloadTermParameter>;
 
   /// `controller` owns and steps the machine, runs its routines and parents its screen.
   explicit AssetBundleDLFSM(engine::Component& controller);
+  ~AssetBundleDLFSM() override;
 
   /// `sortOrder` is for this download's screen alone; -1 leaves it as authored.
   void StartBootDownload(int sortOrder, engine::Action onFinished);
@@ -75,6 +78,14 @@ class AssetBundleDLFSM final : public FSM<AssetBundleDLState> {
   void DestroyUI();
   engine::Routine MessageRoutine(std::string message, engine::Action onPressed = {});
   engine::Routine OpenErrorDialogRoutine(std::string code);
+  /// On a screen of its own, above everything, for what goes on beside the downloads.
+  engine::Routine AsideErrorDialogRoutine(std::string code);
+
+  // download_fsm_fetching.cpp
+  /// Takes on a bundle of the cache that did not open: the first time it is fetched again without a word; after that
+  /// the player is told its code, and closing the message fetches it again. Answers false for any other bundle.
+  bool Repair(const std::string& bundle, engine::Action reopen);
+  engine::Routine RepairRoutine(CatalogRecord record, engine::Action reopen);
 
   // download_fsm_catalog.cpp
   engine::Routine CatalogDownloadStateRoutine();
@@ -84,7 +95,6 @@ class AssetBundleDLFSM final : public FSM<AssetBundleDLState> {
   engine::Routine WaitForStorageRoutine();
   void DispBootDLStorageOverDialog(const std::string& message);
 
-  // download_fsm_fetching.cpp
   engine::Routine AssetDownloadRoutine();
   engine::Routine FetchFilesRoutine();
   engine::Routine WriteRecordRoutine(std::string path, std::string text);
@@ -107,6 +117,9 @@ class AssetBundleDLFSM final : public FSM<AssetBundleDLState> {
   std::string _latestCatalogJson;
 
   std::vector<std::shared_ptr<engine::ShaderVariantCollection>> _preloadShaderVariantCollectionList;
+
+  std::set<std::string> _repairing;
+  std::map<std::string, int> _refetches;  ///< Of each bundle that did not open, in this run.
 };
 
 }  // namespace game

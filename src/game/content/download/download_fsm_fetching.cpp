@@ -85,6 +85,33 @@ Routine AssetBundleDLFSM::WriteRecordRoutine(std::string path, std::string text)
   }
 }
 
+bool AssetBundleDLFSM::Repair(const std::string& bundle, engine::Action reopen) {
+  const CatalogRecord* record = _local.catalog.GetRecord(bundle);
+  if (!record || !_local.downloaded.ContainsAsset(bundle)) return false;
+  // The loads that find it failing while it is fetched wait for the same file.
+  if (!_repairing.insert(bundle).second) return true;
+  _controller.StartRoutine(RepairRoutine(*record, std::move(reopen)));
+  return true;
+}
+
+Routine AssetBundleDLFSM::RepairRoutine(CatalogRecord record, engine::Action reopen) {
+  // Its size and digest were right, so the fault is the server's: no message would help before a second try.
+  if (_refetches[record._path]++ > 0) co_await AsideErrorDialogRoutine(ErrorCodeOf(DownloadFault::Unopenable));
+  Utils::DeleteAssetBundleCache(record._path);
+  DownloadRestartData restart;
+  FetchQueue queue({{DownloadAssetBundleCatalog::DiffOperation::Update, record}}, restart);
+  _controller.StartRoutine(queue.AssetDownloadSubRoutine());
+  while (!queue.IsFinished()) {
+    co_await engine::NextFrame();
+    for (const std::string& code : std::vector(queue.ReportedErrors())) {
+      co_await AsideErrorDialogRoutine(code);
+      queue.Dismiss(code);
+    }
+  }
+  _repairing.erase(record._path);
+  reopen();
+}
+
 void AssetBundleDLFSM::ShowProgress(float ratio, float doneMegabytes) {
   const std::string amounts =
       TextData::Format("AssetBundle_Progress", doneMegabytes, _operationTarget.CalcTotalDownloadSizeMB());

@@ -31,7 +31,7 @@ std::string ErrorCodeOf(DownloadFault fault) {
 bool IsServerContentFault(std::string_view code) {
   constexpr int kNotFound = 404;
   return code == ErrorCodeOf(DownloadFault::WrongSize) || code == ErrorCodeOf(DownloadFault::WrongDigest) ||
-         code == ErrorCodeOf(DownloadFault::Unreadable) ||
+         code == ErrorCodeOf(DownloadFault::Unreadable) || code == ErrorCodeOf(DownloadFault::Unopenable) ||
          code == ErrorCode::CreateErrorCode(ErrorCode::ErrorCodeCategory::AssetBundle_Http, kNotFound);
 }
 

@@ -12,7 +12,8 @@
 namespace game {
 
 /// The values of the error codes of category 13.
-enum class DownloadFault { WrongSize = 1, WrongDigest, CannotWrite, Unreadable };
+/// `Unopenable`: a bundle of the right size and digest that does not open.
+enum class DownloadFault { WrongSize = 1, WrongDigest, CannotWrite, Unreadable, Unopenable };
 
 std::string ErrorCodeOf(DownloadFault fault);
 /// Whether the error code tells of a file that the server lacks or sent damaged.

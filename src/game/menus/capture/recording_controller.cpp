@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-constexpr char kAlbum[] = "Trellowin";
-
 std::string GalleryName(std::string_view extension) {
   const engine::CivilTime now = engine::WallClock::LocalNow().Civil();
   return fmt::format("trellowin_{:02}_{:02}_{:02}_{:02}_{:02}{}", now.month, now.day, now.hour, now.minute, now.second,

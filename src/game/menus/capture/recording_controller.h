@@ -16,6 +16,9 @@ class RecordingController final : public engine::Component {
   /// Without success there is nothing to decide on, and the player has been told of any fault.
   using Finish = engine::Callback<void(bool success, SaveDecision)>;
 
+  /// The folder of the user's pictures that the kept captures go to.
+  static constexpr char kAlbum[] = "Trellowin";
+
   void Declare(engine::Fields& fields) override;
 
   /// Both answer false, and never call back, while a capture is under way or awaits its decision.

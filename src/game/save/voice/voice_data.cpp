@@ -11,7 +11,9 @@ void VoiceData::LoadAsync(SaveData::OnDone onLoaded) {
     const auto action = static_cast<EActions>(number);
     const auto take = [action, onLoaded](bool loaded) {
       if (loaded) _voiceDictionary[action] = SaveData::_voiceData.at(action);
-      onLoaded(loaded || !engine::files::Exists(SaveData::GetVoiceDataFilePath(action)));
+      const bool absent = !loaded && !engine::files::Exists(SaveData::GetVoiceDataFilePath(action));
+      if (!loaded && !absent) _lost.push_back(action);
+      onLoaded(loaded || absent);
     };
     SaveData::LoadVoiceDataAsync(action, engine::Unowned(take));
   }

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/save/files/save_data.h"
 
@@ -18,8 +20,11 @@ class VoiceData {
 
   static void Init() { _voiceDictionary.clear(); }
 
-  /// Calls back once for each action, in order. An action without a file is no failure.
+  /// Calls back once for each action, in order. An action without a file is no failure; one whose file is damaged or
+  /// cannot be read has no recording, and counts as lost.
   static void LoadAsync(SaveData::OnDone onLoaded = {});
+  /// The actions whose recordings were lost as they were read, once: the next call answers none.
+  static std::vector<EActions> TakeLost() { return std::exchange(_lost, {}); }
   /// Writes every recording, and calls back once for each: never, when there is none.
   static void SaveAsync(SaveData::OnDone onSaved = {});
 
@@ -32,6 +37,7 @@ class VoiceData {
 
  private:
   static inline std::map<EActions, VoiceSaveData> _voiceDictionary;
+  static inline std::vector<EActions> _lost;
 };
 
 }  // namespace game

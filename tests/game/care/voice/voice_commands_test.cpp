@@ -38,8 +38,9 @@ class VoiceCommands : public testing::Test {
   }
   ~VoiceCommands() override { engine::Microphone::HearFile({}); }
 
-  /// Records with the microphone as the training screen does or as a command, saying `word` a moment after it starts.
-  void Record(bool isSample, const char* word) {
+  /// Records with the microphone as the training screen does or as a command, saying `word` a moment after it starts,
+  /// and expects the input manager to tell the screens `result`.
+  void Record(bool isSample, const char* word, int result = 1) {
     const std::size_t before = _recorded.size();
     EventNotifier::Notify(Event::UI_OnStartRecordingRequested, isSample);
     if (isSample) EventNotifier::Notify(Event::UI_OnOutCountDown);
@@ -50,7 +51,7 @@ class VoiceCommands : public testing::Test {
     support::RunSeconds(2);
     EventNotifier::Notify(Event::UI_OnStopRecorgingRequested);
     ASSERT_TRUE(support::RunUntil([&] { return _recorded.size() > before; }));
-    EXPECT_EQ(_recorded.back(), 1);
+    EXPECT_EQ(_recorded.back(), result) << (word ? word : "silence");
   }
 
   /// The worker runs beside the frames: give it time as well.
@@ -102,6 +103,19 @@ TEST_F(VoiceCommands, ARecordingIsNormalisedByItsPeakAndAnEarlyStopLeavesSilence
   // Stopped after about two seconds: what follows is silent.
   const auto after = std::find_if(sample->begin() + 44'100 * 3, sample->end(), [](float v) { return v != 0; });
   EXPECT_EQ(after, sample->end());
+}
+
+TEST_F(VoiceCommands, ASampleThatHoldsNothingAboveTheNoiseIsNoWord) {
+  Record(/*isSample=*/true, nullptr, /*result=*/0);
+  // A sound file of the room that cannot be read is heard as silence.
+  ASSERT_TRUE(engine::files::Write(_air, engine::AsBytes("RIFF, and then nothing that a sound file holds")));
+  Record(/*isSample=*/true, nullptr, /*result=*/0);
+  CVoiceAnalizer& analizer = *CVoiceAnalizer::Instance();
+  const float noise = analizer.Noise();
+  analizer.NoiseAdjust(1);
+  Record(/*isSample=*/true, "sit", /*result=*/0);
+  analizer.NoiseAdjust(noise);
+  Record(/*isSample=*/true, "sit");
 }
 
 // The machine's own device fills the recording on a thread of its own while the frames poll it. The system's device

@@ -111,9 +111,11 @@ Routine CVoiceInputManager::RecordingRoutine() {
     Audio::UnmuteMixer();
     // Always a new array: the one before may still be read by a recognition or kept by a screen.
     std::vector<float> recording = engine::Microphone::Samples();
-    if (const CVoiceAnalizer* analizer = CVoiceAnalizer::Instance()) Normalise(recording, analizer->Noise());
+    const CVoiceAnalizer* analizer = CVoiceAnalizer::Instance();
+    const bool heard = Normalise(recording, analizer ? analizer->Noise() : 0);
     _voiceSample = std::make_shared<const std::vector<float>>(std::move(recording));
-    EventNotifier::Notify(Event::UI_OnVoiceRecorded, 1);
+    // A sample that holds nothing above the noise is no word to keep; a command of silence is left to the matcher.
+    EventNotifier::Notify(Event::UI_OnVoiceRecorded, heard || !m_IsSampleVoice ? 1 : 0);
     if (!m_IsSampleVoice) RecognizeCurrentVoice();
   }
 }
@@ -126,11 +128,12 @@ Routine CVoiceInputManager::Refuse() {
   co_await engine::NextFrame();
 }
 
-void CVoiceInputManager::Normalise(std::vector<float>& samples, float noise) {
+bool CVoiceInputManager::Normalise(std::vector<float>& samples, float noise) {
   float peak = 0;
   for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-  if (peak <= noise) return;
+  if (peak <= noise) return false;
   for (float& sample : samples) sample /= peak;
+  return true;
 }
 
 void CVoiceInputManager::RecognizeCurrentVoice() {

@@ -35,8 +35,9 @@ class CVoiceInputManager final : public engine::Component {
 
   void Declare(engine::Fields& fields) override;
 
-  /// Scales a recording so that its peak is 1, unless the peak is within the noise threshold.
-  static void Normalise(std::vector<float>& samples, float noise);
+  /// Scales a recording so that its peak is 1, unless the peak is within the noise threshold, and answers whether it
+  /// was above it.
+  static bool Normalise(std::vector<float>& samples, float noise);
 
   void RecognizeCurrentVoice();
   engine::Routine PlayVoice(EActions action);

@@ -10,9 +10,11 @@
 #include "game/care/voice/training/ui_voice_preview.h"
 #include "game/care/voice/training/ui_voice_record.h"
 #include "game/content/params/game_param.h"
+#include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/flow/report.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/foundation/screen/animation_util.h"
+#include "game/foundation/text/text_data.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/animal_move_manager.h"
@@ -20,6 +22,7 @@
 #include "game/progress/tutorial/tutorial.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
+#include "game/save/voice/voice_data.h"
 
 namespace game {
 
@@ -130,6 +133,8 @@ Routine CVoiceRecognition::OnStartRecognization() {
     co_await closed;
     if (isSelecting) m_SelectAction->TutorialLock(false);
   }
+  // Where the tricks that have lost their words show as untaught, once.
+  if (!VoiceData::TakeLost().empty()) EventNotifier::Notify(Event::UI_DispPopUpDialog, TextData::GetText("Voice_Lost"));
   // So that the pet stands idle in the trick move before the first command.
   co_await engine::Until([this] { return static_cast<bool>(_reportedMove); });
   if (auto* tricks = dynamic_cast<VoiceRecognitionAnimal*>(_reportedMove.Get())) tricks->SetVoiceRecognitionAnimal();
