@@ -35,9 +35,12 @@ class HomeStage : public ProgressStage {
   static AnimalSaveData& Mochi() { return UserData::GetUserData().AnimalDatas().front()->data; }
 
   /// Raises Mochi through a month of daily experience, so that every shelf of every shop is open and announced.
-  void OpenEveryShop() {
+  void OpenEveryShop() { RaiseMochi(30); }
+
+  /// Raises Mochi through so many days of daily experience, and announces what they opened.
+  void RaiseMochi(int days) {
     const auto pet = UserData::GetUserData().AnimalDatas().front();
-    for (int day = 0; day < 30; ++day) {
+    for (int day = 0; day < days; ++day) {
       pet->ResetExpLimit();
       pet->AddExp(700);
     }

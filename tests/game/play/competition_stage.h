@@ -8,13 +8,13 @@
 
 namespace game {
 
-/// Mochi after a month of care, fed and in a good mood, with the competition's classes open up to the one of the
-/// test's parameter and the how-to-play pages of disc play and of the competition read.
+/// Mochi after a month of care (or `days` of it), fed and in a good mood, with the competition's classes open up to
+/// the one of the test's parameter and the how-to-play pages of disc play and of the competition read.
 class CompetitionStage : public HomeStage, public testing::WithParamInterface<int> {
  protected:
-  CompetitionStage() {
-    OpenEveryShop();
-    User().discGameLv = GetParam() + 1;
+  explicit CompetitionStage(int days = 30, int gameClass = GetParam()) {
+    RaiseMochi(days);
+    User().discGameLv = gameClass + 1;
     User().contentReleaseNotifyFlag = User().contentReleaseFlag;
     UserData::PlayTutorial(TutorialType::Disc);
     UserData::PlayTutorial(TutorialType::DiscGame);

@@ -110,6 +110,21 @@ void WalkwayCamera::StartRestCamera() {
   StartControl(OnRestCameraRoutine());
 }
 
+void WalkwayCamera::PlaceClear(Node& camera, Vec3 look, Vec3 wanted, Quat rotation) {
+  constexpr float kLetGo = 3;        ///< Of the distance still stood off, a second.
+  constexpr float kFullTurn = 0.3f;  ///< Metres off the way at which the camera wholly faces the look point.
+  const Vec3 needed = _scenery.Clear(look, wanted) - wanted;
+  if (glm::length(needed) >= glm::length(_clearing)) {
+    _clearing = needed;
+  } else {
+    _clearing = engine::Lerp(_clearing, needed, 1 - std::exp(-kLetGo * engine::Time::Delta()));
+  }
+  const Vec3 at = _scenery.Clear(look, wanted + _clearing);
+  camera.SetPosition(at);
+  const float off = engine::Clamp01(glm::length(at - wanted) / kFullTurn);
+  camera.SetRotation(off > 0 ? engine::Slerp(rotation, engine::LookRotation(look - at), off) : rotation);
+}
+
 void WalkwayCamera::SetDashCamera(bool dash) {
   _isDashCamera = dash;
   if (_walkwayRopeLead) _walkwayRopeLead->SetDashLead(dash);
@@ -128,6 +143,7 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
   co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
   if (_walkButton && _walkButton->_inputCameraGroup)
     AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeIn);
+  _scenery.Collect();
   Pose start = PoseOf(*_cameraGroup);
   float blend = first ? 1 : 0;
   bool dash = _isDashCamera;
@@ -197,9 +213,8 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
     }
     if (_mainCamera) {
       const Quat turn = engine::AngleAxis(orbit, engine::kUp);
-      Node& camera = _mainCamera->GetNode();
-      camera.SetPosition(pet + turn * (_cameraGroup->Position() - pet));
-      camera.SetRotation(engine::LookRotation(turn * _cameraGroup->Forward(), engine::kUp));
+      PlaceClear(_mainCamera->GetNode(), pet + Vec3(0, kLookAbove, 0), pet + turn * (_cameraGroup->Position() - pet),
+                 engine::LookRotation(turn * _cameraGroup->Forward(), engine::kUp));
     }
     co_await engine::NextFrame();
   }
@@ -211,6 +226,7 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
   if (_walkButton && _walkButton->_inputCameraGroup)
     AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeOut);
   if (!_walkwayAnimal) co_return;
+  _scenery.Collect();
   // The pet may be gone by a later frame, so it is held by a handle.
   const engine::Ref<Node> pet = _walkwayAnimal->GetNode();
   engine::Ref<Node> focus = pet->Search(FreeCameraFocusName);
@@ -224,11 +240,18 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
     const Quat rotation = engine::Euler(pitch, yaw, 0);
     return Pose{at + rotation * Vec3(0, 0, -1) * range * scale, rotation};
   };
+  // The group takes the way of the camera; the camera itself stands clear of the scenery on it.
+  const auto keepClear = [&](Vec3 look) {
+    if (_mainCamera) {
+      PlaceClear(_mainCamera->GetNode(), look, _cameraGroup->Position(), _cameraGroup->Rotation());
+    }
+  };
   for (float t = 0; t < 1 && focus;) {
     t += engine::Time::Delta();
     const Pose goal = placed(focus->Position());
     _cameraGroup->SetPosition(engine::Lerp(start.position, goal.position, engine::Clamp01(t)));
     _cameraGroup->SetRotation(engine::Slerp(start.rotation, goal.rotation, engine::Clamp01(t)));
+    keepClear(focus->Position());
     co_await engine::NextFrame();
   }
   if (!pet) co_return;
@@ -244,6 +267,7 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
     const Pose pose = placed(centre);
     _cameraGroup->SetPosition(pose.position);
     _cameraGroup->SetRotation(pose.rotation);
+    keepClear(centre);
     co_await engine::NextFrame();
   }
 }

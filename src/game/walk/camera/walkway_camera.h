@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/walk/camera/scenery_clearance.h"
 
 namespace game {
 
@@ -17,7 +18,8 @@ class WalkwayRopeLead;
 
 /// The walk's camera. While the pet walks it follows behind and above along the route, keeps the leash's distance,
 /// turns through bends and can be turned about the pet with two held buttons; while the pet rests it glides close and
-/// lets a swipe orbit and a pinch zoom.
+/// lets a swipe orbit and a pinch zoom. Both keep out of the park's solid scenery, as the room's camera keeps inside
+/// its walls: over what is low, and drawn in before what is tall.
 class WalkwayCamera final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
@@ -49,6 +51,9 @@ class WalkwayCamera final : public engine::Component {
   engine::Routine OnSetWalkwayAnimal();
   engine::Routine OnRelativeCameraRoutine(bool first);
   engine::Routine OnRestCameraRoutine();
+  /// Puts the camera at `wanted`, or where it sees `look` clear of the scenery, turned from `rotation` to face `look`
+  /// as far as it had to move.
+  void PlaceClear(engine::Node& camera, engine::Vec3 look, engine::Vec3 wanted, engine::Quat rotation);
 
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<engine::Node> _cameraGroup;
@@ -61,6 +66,8 @@ class WalkwayCamera final : public engine::Component {
   engine::Ref<SwipeInput> _swipeInput;
   engine::Ref<PinchInOut> _pinchInput;
   engine::Ref<WalkButton> _walkButton;
+  SceneryClearance _scenery;
+  engine::Vec3 _clearing{0};  ///< How far the camera stands off its way to be clear: let go of slowly.
 };
 
 }  // namespace game
