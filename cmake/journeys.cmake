@@ -41,6 +41,7 @@ foreach(language en jp)
   # theme.
   set(written_homes feather_play,cat,2027-01-14T18:00 cat_meal,cat,2027-01-14T18:00 renovation,cat,2027-01-15T09:00
                     cat_pattern,cat,2027-01-14T18:00 monkey_feather_play,cat,2027-01-14T18:00
+                    notices_once,cat,2027-01-14T18:00
                     monkey_competition,competitor,2027-01-23T09:00 next_room,moved,2027-01-15T18:00)
   foreach(entry ${written_homes})
     string(REPLACE "," ";" entry ${entry})

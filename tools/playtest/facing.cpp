@@ -37,17 +37,26 @@ std::vector<Vec3> PlacesOf(std::string_view what) {
 }  // namespace
 
 std::optional<Sighting> SightFacing(const Target& target) {
-  const std::vector<Vec3> places = PlacesOf(target.What());
+  const auto camera = engine::Camera::Main();
+  // Of several bodies that carry the node, the one nearest the eye is the one that the player looks at.
+  Node* nearest = nullptr;
+  float nearestDistance = 0;
   for (Node* node : SceneNodesInView({Target::Kind::Path, target.Who()})) {
-    const Node& body = BodyOf(*node);
-    for (const Vec3& place : places) {
-      const Vec3 toward = engine::Flat(place - body.Position());
-      const Vec3 heading = engine::Flat(node->Position() - body.Position());
-      const Vec3 facing = glm::length(heading) > 1e-4f ? heading : engine::Flat(body.Forward());
-      if (glm::length(toward) <= kNearMetres && engine::Angle(facing, toward) <= kFacingDegrees) {
-        const auto camera = engine::Camera::Main();
-        return Sighting{.path = node->Path(), .point = camera ? camera->WorldToScreenPoint(node->Position()) : Vec3(0)};
-      }
+    const float distance = camera ? glm::length(BodyOf(*node).Position() - camera->GetNode().Position()) : 0;
+    if (!nearest || distance < nearestDistance) {
+      nearest = node;
+      nearestDistance = distance;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  const Node& body = BodyOf(*nearest);
+  for (const Vec3& place : PlacesOf(target.What())) {
+    const Vec3 toward = engine::Flat(place - body.Position());
+    const Vec3 heading = engine::Flat(nearest->Position() - body.Position());
+    const Vec3 facing = glm::length(heading) > 1e-4f ? heading : engine::Flat(body.Forward());
+    if (glm::length(toward) <= kNearMetres && engine::Angle(facing, toward) <= kFacingDegrees) {
+      return Sighting{.path = nearest->Path(),
+                      .point = camera ? camera->WorldToScreenPoint(nearest->Position()) : Vec3(0)};
     }
   }
   return std::nullopt;

@@ -82,19 +82,45 @@ TEST_F(Kennel, ThePuppyThatWasAskedForMovesIntoARoomThatIsMadeForIt) {
   EXPECT_TRUE(UserData::ExistsFile());
 }
 
+/// How deep the bodies of two puppies sink into each other, in metres; below 0 when they do not touch. A body is three
+/// balls, on the hips, the chest and the head, a little inside a puppy's outline at size 1.
+float Overlap(engine::Node& a, engine::Node& b) {
+  struct Ball {
+    const char* joint;
+    float radius;
+  };
+  static constexpr Ball kBody[] = {{"Hips", 0.1f}, {"Spine3", 0.1f}, {"Head", 0.09f}};
+  float deepest = -10;
+  for (const Ball& mine : kBody) {
+    for (const Ball& theirs : kBody) {
+      const auto here = a.Search(mine.joint);
+      const auto there = b.Search(theirs.joint);
+      if (!here || !there) continue;
+      const float reach = mine.radius * a.WorldScale().x + theirs.radius * b.WorldScale().x;
+      deepest = std::max(deepest, reach - glm::distance(here->Position(), there->Position()));
+    }
+  }
+  return deepest;
+}
+
 // The puppy on offer comes in at the first spot.
 TEST_F(Kennel, NoPuppyPassesThroughAnotherOrComesBetweenTheCameraAndTheOneOnOffer) {
-  constexpr float kBodyRadius = 0.15f;  // Of a puppy of size 1: no snout comes nearer another's middle.
   User().roomExpandCount = 1;
+  _player.SetFrameRate(25);  // As a laptop draws.
   Enter();
   std::vector<engine::Ref<engine::Node>> pets;
-  for (const auto& pet : engine::Scenes::FindComponents<AnimalController>()) pets.emplace_back(pet->GetNode());
-  ASSERT_GE(pets.size(), 3u);
-  const engine::Vec3 firstSpot = engine::Scenes::FindAllWithTag("SpawnPoint").front()->Position();
-  const auto offered = *std::ranges::min_element(
-      pets, {}, [&](const engine::Ref<engine::Node>& pet) { return glm::distance(pet->Position(), firstSpot); });
+  engine::Ref<engine::Node> offered;
+  const auto findPets = [&] {
+    pets.clear();
+    for (const auto& pet : engine::Scenes::FindComponents<AnimalController>()) pets.emplace_back(pet->GetNode());
+    ASSERT_GE(pets.size(), 3u);
+    const engine::Vec3 firstSpot = engine::Scenes::FindAllWithTag("SpawnPoint").front()->Position();
+    offered = *std::ranges::min_element(
+        pets, {}, [&](const engine::Ref<engine::Node>& pet) { return glm::distance(pet->Position(), firstSpot); });
+  };
+  findPets();
 
-  float closest = std::numeric_limits<float>::max();
+  float deepest = -10;
   int crowded = 0;
   const auto watch = [&](float seconds) {
     (void)support::RunUntil(
@@ -103,9 +129,7 @@ TEST_F(Kennel, NoPuppyPassesThroughAnotherOrComesBetweenTheCameraAndTheOneOnOffe
           const float offeredDistance = glm::distance(eye.Position(), offered->Position());
           for (const auto& pet : pets) {
             for (const auto& other : pets) {
-              if (pet == other) continue;
-              const float scale = std::min(pet->WorldScale().x, other->WorldScale().x);
-              closest = std::min(closest, glm::length(engine::Flat(pet->Position() - other->Position())) / scale);
+              if (pet != other) deepest = std::max(deepest, Overlap(*pet, *other));
             }
             const engine::Vec3 toPet = pet->Position() - eye.Position();
             const bool inView = engine::Angle(eye.Forward(), toPet) < engine::Camera::Main()->fieldOfView / 2;
@@ -116,13 +140,23 @@ TEST_F(Kennel, NoPuppyPassesThroughAnotherOrComesBetweenTheCameraAndTheOneOnOffe
         seconds);
   };
 
-  watch(40);
+  watch(30);
+  _player.Hold("/TurnLeft", 2);
+  watch(10);
+  // Others of one breed, alike in size, stand closest.
+  TapEach({"@Kennel_Others"});
+  Choose("/Tiles/Labrador");
+  Choose("/Tiles/Boy");
+  TapEach({"@Window_Decide"});
+  _player.Until("@Kennel_Adopt");
+  findPets();
+  watch(90);
   TapEach({"@Kennel_Adopt", "@Reward_Yes", "@Dialog_OK", "/Field"});
   watch(10);
   _player.Type("Mochi");
   TapEach({"@OK"});
   watch(10);
-  EXPECT_GT(closest, 2 * kBodyRadius);
+  EXPECT_LE(deepest, 0) << "metres";
   EXPECT_EQ(crowded, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "game/menus/main_menu/menu_controller.h"
 #include "game/pet/body/animal_controller.h"
 #include "playtest/pictures.h"
+#include "support/played_profile.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,15 @@ TEST_F(Room, AnnouncesOneThingAtATimeHintsFirstAndTheAwardOnlyOnce) {
   _player.Until("@MainMenu_Top0", 2);
   EXPECT_FALSE(_player.Sees("@Dialog_OK"));
   EXPECT_TRUE(UserData::GetUserData().IsReleaseContentNotifyYet(ContentReleaseFlag::FoodShopDog));
+
+  // What was read is on disk, so that the next launch does not show it again; the award waits for its book.
+  ASSERT_NE(support::LoadProfile(), SaveData::UserDataLoadSource::None);
+  const UserDataAccessor& loaded = UserData::GetUserData();
+  EXPECT_FALSE(loaded.IsReleaseContentNotifyYet(ContentReleaseFlag::Toy | ContentReleaseFlag::Walk));
+  EXPECT_TRUE(loaded.IsOnEventFlag(EventFlags::TutorialFirstFood));
+  EXPECT_FALSE(
+      UserData::GetUserData().AnimalDatas().front()->IsReleasePerformanceNotifyYet(AnimalPerformanceFlag::Fuse));
+  EXPECT_TRUE(loaded.IsOnEventFlag(EventFlags::AchievementNotify));
 }
 
 TEST_F(Room, ACatsGrowingOpensTheToyShopAsADogsDoes) {

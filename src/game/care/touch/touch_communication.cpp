@@ -259,8 +259,11 @@ Routine TouchCommunication::TouchingLoop() {
 Routine TouchCommunication::ShowFirstReward() {
   const Report closed;
   _pauseTouch = true;
+  // The balloons wait for a tap; the guide would go on asking for strokes that count for nothing meanwhile.
+  if (const auto screen = Screen()) screen->ShowGuide(false);
   TouchGameTutorial::PlayFirstReward(closed.Sender());
   co_await closed;
+  if (const auto screen = Screen()) screen->ShowGuide(true);
   _pauseTouch = false;
   _firstReward = FirstReward::Shown;
 }

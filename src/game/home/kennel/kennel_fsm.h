@@ -150,6 +150,9 @@ class KennelFSM final : public FSM<KennelStates> {
     KeepPuppiesApart();
     KeepFaceInView();
   }
+  /// Every frame of a question about the puppy on offer: it stops what it does and turns to the player until the
+  /// detail view gives it its free time back.
+  void KeepTheQuestionFaced();
 
   // Stroking it: kennel_fsm_touch.cpp.
   void InitTouch();
@@ -210,11 +213,11 @@ class KennelFSM final : public FSM<KennelStates> {
   void ExecSelectColor() { KeepPuppiesApart(); }
   void ExecSpawn() {}
   void ExecDetail() { KeepTheViewClear(); }
-  void ExecConfirm() { KeepTheViewClear(); }
+  void ExecConfirm() { KeepTheQuestionFaced(); }
   void ExecTouch() { KeepPuppiesApart(); }
-  void ExecNameEntry() { KeepTheViewClear(); }
-  void ExecRoomSelect() { KeepTheViewClear(); }
-  void ExecResult() {}
+  void ExecNameEntry() { KeepTheQuestionFaced(); }
+  void ExecRoomSelect() { KeepTheQuestionFaced(); }
+  void ExecResult() { KeepTheQuestionFaced(); }
   void ExecWaitAnimFinished() {}
 
   KennelController& _parent;
@@ -250,6 +253,7 @@ class KennelFSM final : public FSM<KennelStates> {
   int _selectSexIndex = 0;
   int _selectColorIndex = 0;
   float _sincePlayerTurned = 1e9f;  ///< Seconds since a turn button was last held; at first, never.
+  bool _facesTheQuestion = false;   ///< The puppy on offer has been told to watch the player.
   bool _firstSelect = true;         ///< The player has not yet been through all three selectors.
 
   // What the selectors show.

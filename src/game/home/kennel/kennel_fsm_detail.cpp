@@ -26,6 +26,7 @@ void KennelFSM::WireDetailButtons() {
 }
 
 void KennelFSM::InitDetail() {
+  _facesTheQuestion = false;
   for (int spot = 0; spot < std::ssize(_animals); ++spot) {
     const auto record = std::make_shared<AnimalDataAccessor>(0);
     SetAnimalDataParam(record->data, spot);

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/foundation/cameras/animal_camera_controller.h"
 #include "game/home/kennel/kennel_fsm.h"
+#include "game/pet/mind/animal_think_base.h"
 
 namespace game {
 
@@ -43,6 +45,13 @@ void KennelFSM::KeepFaceInView() {
   // The rig's yaw falls by input x its speed, so a positive error asks for a negative input.
   _animalCamera->CameraRotateDelta.x =
       std::clamp(-error / (kRigDegreesPerInput * kSettleSeconds), -kMostInput, kMostInput);
+}
+
+void KennelFSM::KeepTheQuestionFaced() {
+  KeepTheViewClear();
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  if (_animals.empty() || !camera || std::exchange(_facesTheQuestion, true)) return;
+  AnimalThinkBase::HoldWatching(_animals[_detailTarget], &camera->GetNode());
 }
 
 }  // namespace game

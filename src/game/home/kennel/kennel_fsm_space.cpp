@@ -11,10 +11,37 @@ namespace {
 /// Round a puppy of size 1 standing at its root, snout and tail included, in metres.
 constexpr float kBodyRadius = 0.22f;
 
+/// A puppy's body as three balls, on the hips, the chest and the head, as wide as a puppy of size 1 is there.
+struct Ball {
+  const char* joint;
+  float radius;
+};
+constexpr Ball kBody[] = {{"Hips", 0.11f}, {"Spine3", 0.11f}, {"Head", 0.1f}};
+
 float RadiusOf(const engine::Node& pet) { return kBodyRadius * pet.WorldScale().x; }
 
 /// Moves `pet` over the floor by `way`, keeping its height.
 void Shift(engine::Node& pet, engine::Vec3 way) { pet.SetPosition(pet.Position() + engine::Flat(way)); }
+
+/// The way that `b` must go, over the floor, for no ball of its body to sink into one of `a`'s; zero when none does.
+engine::Vec3 WayOut(engine::Node& a, engine::Node& b) {
+  engine::Vec3 deepest(0);
+  for (const Ball& mine : kBody) {
+    const engine::Ref<engine::Node> here = a.Search(mine.joint);
+    if (!here) continue;
+    for (const Ball& theirs : kBody) {
+      const engine::Ref<engine::Node> there = b.Search(theirs.joint);
+      if (!there) continue;
+      engine::Vec3 apart = engine::Flat(there->Position() - here->Position());
+      const float distance = glm::length(apart);
+      const float overlap = mine.radius * a.WorldScale().x + theirs.radius * b.WorldScale().x - distance;
+      if (overlap <= 0) continue;
+      apart = distance > 1e-4f ? apart / distance : engine::Normalized(engine::Flat(b.Position() - a.Position()));
+      if (overlap > glm::length(deepest)) deepest = apart * overlap;
+    }
+  }
+  return deepest;
+}
 
 }  // namespace
 
@@ -27,19 +54,14 @@ void KennelFSM::KeepPuppiesApart() {
       const NodeRef a = _animals[i];
       const NodeRef b = _animals[j];
       if (!a || !b) continue;
-      engine::Vec3 apart = engine::Flat(b->Position() - a->Position());
-      const float distance = glm::length(apart);
-      const float least = RadiusOf(*a) + RadiusOf(*b);
-      if (distance >= least) continue;
-      apart = distance > 1e-4f ? apart / distance : engine::Vec3(1, 0, 0);
-      const float overlap = least - distance;
+      const engine::Vec3 way = WayOut(*a, *b);
       if (a == offered) {
-        Shift(*b, apart * overlap);
+        Shift(*b, way);
       } else if (b == offered) {
-        Shift(*a, -apart * overlap);
+        Shift(*a, -way);
       } else {
-        Shift(*a, -apart * (overlap / 2));
-        Shift(*b, apart * (overlap / 2));
+        Shift(*a, -way / 2.0f);
+        Shift(*b, way / 2.0f);
       }
     }
   }

@@ -50,8 +50,10 @@ void RoomFSM::DispInfoStorageOverDialog() {
   EventNotifier::AddOneListener(Event::UI_OnOutDialog, Bind(&RoomFSM::OnNoticeClosed));
 }
 
-/// Another notice may follow, so the menu does not come back yet.
+/// Another notice may follow, so the menu does not come back yet. That this one was read is saved at once, or it would
+/// come back at the next launch.
 void RoomFSM::OnNoticeClosed() {
+  UserData::DoReserveAutoSave();
   SetNextState(States::Free);
   _initMenuWindow = true;
 }
@@ -64,6 +66,7 @@ bool RoomFSM::CheckNeedHints() {
       if (!pet || (*pet.*hint.level)() > kLowLevel || user.IsOnEventFlag(hint.shown)) continue;
       SimpleTutorial::Play(hint.balloons, Bind(&RoomFSM::OnNoticeClosed), {pet->data.name});
       user.AddEventFlag(hint.shown);
+      UserData::ReserveAutoSave();
       return true;
     }
   }
@@ -72,6 +75,7 @@ bool RoomFSM::CheckNeedHints() {
 
 bool RoomFSM::CheckContentsRelease() {
   if (const std::optional<ReleaseNotice> notice = TakeReleaseNotice(UserData::GetUserData())) {
+    UserData::ReserveAutoSave();
     const auto* feature = std::get_if<FeatureTutorial>(&*notice);
     feature ? PlayFeatureTutorial(*feature) : DispInfoAtFree(std::get<std::string>(*notice));
     return true;
@@ -102,6 +106,7 @@ bool RoomFSM::CheckAnimalContentsRelease(const PetData& pet) {
   for (const AnimalPerformanceFlag trick : kTricks) {
     if (!pet || !pet->IsReleasePerformanceNotifyYet(trick)) continue;
     pet->AddReleasePerformanceNotify(trick);
+    UserData::ReserveAutoSave();
     DispInfoAtFreeMessage(
         TextData::Format(engine::Format("ReleaseNotify_Performance_{0}", engine::EnumName(trick)), pet->data.name));
     return true;

@@ -6,6 +6,7 @@
 #include "game/content/bundles/required_assets.h"
 #include "game/pet/mind/animal_think_ar.h"
 #include "game/pet/mind/free_action_tables.h"
+#include "game/pet/moves/animal_attention_location.h"
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/pet/moves/simple_moves.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -96,6 +97,16 @@ void AnimalThinkBase::AnimalAway(Ref<Node> pet) {
 bool AnimalThinkBase::IsInteriorAction(Ref<Node> pet) {
   const Ref<AnimalThinkBase> mind = MindOf(pet);
   return mind && mind->_currentStance == StanceType::Interior;
+}
+
+void AnimalThinkBase::HoldWatching(Ref<Node> pet, Ref<Node> whom) {
+  if (!pet || !whom) return;
+  StopThink(pet);
+  AnimalMoveManager& moves = AnimalMoveManager::GetMoveManager(*pet);
+  const AnimalAttentionLocation* watching = moves.GetCurrentMove<AnimalAttentionLocation>();
+  if (watching && watching->AttentionLocation() == whom) return;
+  moves.ChangeAnimalMove<AnimalAttentionLocation>(
+      engine::Unowned([whom](AnimalAttentionLocation& move) { move.SetAttentionLocation(whom); }));
 }
 
 bool AnimalThinkBase::IsSameCharacter(const PetData& data) const {

@@ -43,6 +43,9 @@ class AnimalThinkBase : public engine::Component {
   static void AnimalCall(engine::Ref<engine::Node> pet);
   static void AnimalAway(engine::Ref<engine::Node> pet);
   static bool IsInteriorAction(engine::Ref<engine::Node> pet);
+  /// Stops free time and has the pet stand and watch `whom`, turning as it must, until its mind starts again
+  /// (`AttachThink` or `RestartThink`). Asking again while it already watches `whom` changes nothing.
+  static void HoldWatching(engine::Ref<engine::Node> pet, engine::Ref<engine::Node> whom);
 
   /// Begins with attention or with free play, by the toss of a coin.
   virtual void StartThink(bool restart);

@@ -8,6 +8,7 @@ namespace game {
 class AnimalAttentionLocation final : public AnimalAnimationNeck {
  public:
   void SetAttentionLocation(engine::Ref<engine::Node> attention);
+  engine::Ref<engine::Node> AttentionLocation() const { return _attentionLocation; }
 
  private:
   engine::Routine OnAttentionLocation();

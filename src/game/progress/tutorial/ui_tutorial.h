@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/widgets/buttons.h"
 
 namespace game {
 
@@ -45,7 +46,9 @@ class UITutorialLayout final : public engine::Component {
 struct TutorialMessageControlParam {
   engine::Ref<engine::Animator> messageWindow;
   engine::Ref<engine::Text> messageText;
-  engine::Ref<engine::Button> messageButton;
+  /// Goes on when a finger lifts, wherever it went, so that a stroke under a balloon reads it rather than going for
+  /// nothing.
+  engine::Ref<LongTapButton> messageButton;
   engine::Ref<engine::Animator> arrow;
 };
 

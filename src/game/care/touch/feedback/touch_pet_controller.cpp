@@ -74,6 +74,10 @@ void TouchPetController::SetupButton() {
 
 void TouchPetController::SetGuide(const std::string& text) { _operationGuideObj->SetDescription(text); }
 
+void TouchPetController::ShowGuide(bool shown) {
+  AnimationUtil::ChangeFadeAnim(_operationGuide, shown ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut);
+}
+
 void TouchPetController::OnBackButton() {
   AndroidBackKey::Remove(Bind(&TouchPetController::OnBackButton));
   _approachBackButton->SetInteractable(false);

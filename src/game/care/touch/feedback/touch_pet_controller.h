@@ -29,6 +29,8 @@ class TouchPetController final : public engine::Component {
   /// Connects the screen to the communication above it.
   void SetupButton();
   void SetGuide(const std::string& text);
+  /// Fades the guide out while the screen does not take strokes, and in again.
+  void ShowGuide(bool shown);
   void HideControls();
   /// Posts `UI_OnOutTouchPetHUD` once the footer has gone.
   void HideAllWindow();
