@@ -194,8 +194,9 @@ TEST_F(SaveSweep, HugeFilesAreDamageNotACrash) {
   EXPECT_EQ(LoadAsTheTitleDoes(), Source::MirrorFile);
   EXPECT_EQ(_loaded, _body);
   makeHuge(SaveDigest::PathOf(Mirror()));
-  EXPECT_EQ(LoadAsTheTitleDoes(), Source::BackupFile);
+  EXPECT_EQ(LoadAsTheTitleDoes(), Source::MirrorFile) << "the backup vouches for the mirror, not its digest";
   EXPECT_EQ(_loaded, _body);
+  EXPECT_TRUE(SaveDigest::Verifies(Mirror(), SaveData::USER_FILE_LIMIT));
 
   makeHuge(SaveData::GetSystemDataFilePath());
   EXPECT_FALSE(Await(SystemData::LoadAsync));

@@ -46,6 +46,8 @@ class DesignAudit : public TableAudit {
     Require(count(levels->exp, 0) == 1 && levels->exp.back() == 0, "LevelTableParam: exp must have one 0, at its end");
     Require(std::ranges::all_of(levels->exp, [](int exp) { return exp >= 0 && exp <= SaveLimits::PET_EXP_MAX; }),
             "LevelTableParam: a save holds no exp above {0}", SaveLimits::PET_EXP_MAX);
+    Require(std::ssize(levels->exp) < SaveLimits::PET_LV_MAX, "LevelTableParam: a save holds no level above {0}",
+            SaveLimits::PET_LV_MAX);
 
     int rooms = 0;
     PlayerPointParam previous{.exp = -1};
@@ -105,6 +107,16 @@ class DesignAudit : public TableAudit {
 
   void CheckShops() {
     const auto release = _content.Load<ContentReleaseSO>("content_release", "ContentRelease");
+    for (const LvContent* steps :
+         {&release->touch, &release->toy, &release->walk, &release->disc, &release->feather, &release->foodShopDog,
+          &release->foodShopCat, &release->toyShopDog, &release->toyShopCat, &release->dressShop,
+          &release->accesoryShop, &release->interiaShop}) {
+      Require(std::ssize(steps->lv) <= SaveLimits::PLAY_STEP_CNT, "ContentRelease: a save holds no more than {0} steps",
+              SaveLimits::PLAY_STEP_CNT);
+    }
+    CheckWear<ThrowToyParam>("ThrowToyParam");
+    CheckWear<DiscParam>("DiscParam");
+    CheckWear<FeatherParam>("FeatherParam");
     CheckOnSale<ThrowToyParam>("ThrowToyParam", release->toyShopDog);
     CheckOnSale<DiscParam>("DiscParam", release->toyShopDog);
     CheckOnSale<FeatherParam>("FeatherParam", release->toyShopCat);
@@ -260,6 +272,15 @@ class DesignAudit : public TableAudit {
         return NeedRow<GlassAccesoryParam>("GlassAccesoryParam", id, user);
       case ItemType::Body:
         return NeedRow<BodyAccesoryParam>("BodyAccesoryParam", id, user);
+    }
+  }
+
+  /// A toy's uses, as a save holds them: -1 for one that never wears.
+  template <class Record>
+  void CheckWear(std::string_view table) {
+    for (const Record& toy : Master<Record>(table)) {
+      Require(toy.durable >= -1 && toy.durable <= SaveLimits::TOY_USES_MAX,
+              "{0}, id {1}: durable is -1, or 0 to {2} uses", table, toy.id, SaveLimits::TOY_USES_MAX);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "game/save/files/save_body.h"
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "game/save/files/save_data.h"
 #include "game/save/records/save_header.h"
 
@@ -27,6 +28,11 @@ bool SaveBody::HasKnownVersion() const {
 void SaveBody::ExpectEnd() const {
   if (_stream.Remaining() != 0)
     throw FormatError(engine::Format("{0} bytes follow the last block", _stream.Remaining()));
+}
+
+void SaveBody::ReportMoved(int moved) const {
+  engine::LogWarning("{0} values of block {1} lay beyond what play can reach, and were brought within it", moved,
+                     _blockIndex);
 }
 
 Block SaveBody::NextBlock() {

@@ -21,8 +21,8 @@ class SaveBody {
   /// The block that is being read, or was read last.
   int BlockIndex() const { return _blockIndex; }
 
-  /// Replaces each record from the next block in turn.
-  void ReadNext(auto&... records) { (records.SetBytes(_version, NextBlock()), ...); }
+  /// Replaces each record from the next block in turn, and brings its fields within their limits.
+  void ReadNext(auto&... records) { (Read(records), ...); }
   /// As `ReadNext`, for the last blocks of the file: bytes after them are damage.
   void ReadLast(auto&... records) {
     ReadNext(records...);
@@ -31,6 +31,11 @@ class SaveBody {
 
  private:
   void ExpectEnd() const;
+  void Read(auto& record) {
+    record.SetBytes(_version, NextBlock());
+    if (const int moved = KeepWithinLimits(record); moved > 0) ReportMoved(moved);
+  }
+  void ReportMoved(int moved) const;
 
   Block NextBlock();
 

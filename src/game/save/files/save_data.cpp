@@ -42,6 +42,9 @@ bool ReadRecords(engine::ByteView bytes, std::string_view recordName, auto&... r
   }
 }
 
+/// The settings and the voices have one copy each.
+std::vector<std::string> NoCopies() { return {}; }
+
 std::string UserFilePath(Source source) {
   if (source == Source::MainFile) return SaveData::GetUserDataFilePath();
   return source == Source::MirrorFile ? SaveData::GetUserDataMirrorFilePath() : SaveData::GetUserDataBackupFilePath();
@@ -143,7 +146,12 @@ void SaveData::LoadUserDataFrom(Source source, ValidateFunc validateFunc, OnUser
     engine::LogWarning("LoadUserDataAsync : load from {0}", engine::EnumName(next));
     LoadUserDataFrom(next, validateFunc, onLoaded);
   };
-  Enqueue<SaveDataReader>(engine::Unowned(acceptOrTryNext), UserFilePath(source), USER_FILE_LIMIT, &ExpandUserData);
+  std::vector<std::string> copies;
+  for (const Source other : {Source::MainFile, Source::MirrorFile, Source::BackupFile}) {
+    if (other != source) copies.push_back(UserFilePath(other));
+  }
+  Enqueue<SaveDataReader>(engine::Unowned(acceptOrTryNext), UserFilePath(source), USER_FILE_LIMIT, &ExpandUserData,
+                          std::move(copies));
 }
 
 bool SaveData::ExpandUserData(engine::ByteView bytes) {
@@ -163,7 +171,7 @@ bool SaveData::ExpandUserData(engine::ByteView bytes) {
 
 void SaveData::LoadSystemDataAsync(OnDone onLoaded) {
   const auto parse = [](engine::ByteView bytes) { return ReadRecords(bytes, "SystemSaveData", _systemSaveData); };
-  Enqueue<SaveDataReader>(std::move(onLoaded), GetSystemDataFilePath(), SYSTEM_FILE_LIMIT, parse);
+  Enqueue<SaveDataReader>(std::move(onLoaded), GetSystemDataFilePath(), SYSTEM_FILE_LIMIT, parse, NoCopies());
 }
 
 void SaveData::LoadVoiceDataAsync(EActions action, OnDone onLoaded) {
@@ -175,7 +183,7 @@ void SaveData::LoadVoiceDataAsync(EActions action, OnDone onLoaded) {
     _voiceData[action] = voice;
     return true;
   };
-  Enqueue<SaveDataReader>(std::move(onLoaded), GetVoiceDataFilePath(action), VOICE_FILE_LIMIT, parse);
+  Enqueue<SaveDataReader>(std::move(onLoaded), GetVoiceDataFilePath(action), VOICE_FILE_LIMIT, parse, NoCopies());
 }
 
 std::optional<SaveData::UnreadableFile> SaveData::UnreadableUserFile() {

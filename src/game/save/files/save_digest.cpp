@@ -10,28 +10,43 @@ using engine::Result;
 
 std::string PathOf(const std::string& file) { return file + ".sum"; }
 
-Result<CheckedFile> Read(const std::string& file, std::uint64_t limit, std::string* unreadable) {
+Result<CheckedFile> ReadDespiteDigest(const std::string& file, std::uint64_t limit, std::string* unreadable) {
   const std::string digestPath = PathOf(file);
   std::optional<engine::Bytes> digest;
   if (files::Exists(digestPath)) {
     // A digest has 32 bytes; the rest of the limit is only there so that a longer one reads as a wrong one.
     constexpr std::uint64_t kDigestLimit = 4096;
     Result<engine::Bytes> stored = files::Read(digestPath, kDigestLimit);
-    if (!stored) {
+    if (!stored && stored.Failure().cause) {
       if (unreadable) *unreadable = digestPath;
       return stored.Failure();
     }
-    digest = std::move(*stored);
+    digest = stored ? std::move(*stored) : engine::Bytes{};
   }
   Result<engine::Bytes> bytes = files::Read(file, limit);
   if (!bytes) {
     if (unreadable) *unreadable = file;
     return bytes.Failure();
   }
-  if (digest && *digest != engine::Sha256(*bytes)) {
-    return engine::Error{engine::Format("{0} does not match its digest {1}: the file is damaged", file, digestPath)};
-  }
-  return CheckedFile{std::move(*bytes), digest.has_value()};
+  const bool mismatched = digest && *digest != engine::Sha256(*bytes);
+  return CheckedFile{std::move(*bytes), digest && !mismatched, mismatched};
+}
+
+Result<CheckedFile> Read(const std::string& file, std::uint64_t limit, std::string* unreadable) {
+  Result<CheckedFile> checked = ReadDespiteDigest(file, limit, unreadable);
+  if (checked && checked->mismatched) return Mismatch(file);
+  return checked;
+}
+
+engine::Error Mismatch(const std::string& file) {
+  return engine::Error{engine::Format("{0} does not match its digest {1}: the file is damaged", file, PathOf(file))};
+}
+
+Result<> Renew(const std::string& file, engine::ByteView bytes) {
+  const Result<engine::Bytes> held = files::Read(file);
+  if (!held) return held.Failure();
+  if (!std::ranges::equal(*held, bytes)) return engine::Error{file + " has changed since it was read"};
+  return files::WriteDurably(PathOf(file), engine::Sha256(bytes));
 }
 
 bool Verifies(const std::string& file, std::uint64_t limit) {

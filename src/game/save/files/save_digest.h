@@ -19,12 +19,25 @@ std::string PathOf(const std::string& file);
 
 struct CheckedFile {
   engine::Bytes bytes;
-  bool verified = false;  ///< False for a file without a digest.
+  bool verified = false;    ///< False for a file without a digest, or one that does not match it.
+  bool mismatched = false;  ///< The digest is not that of the bytes, or no digest at all (longer than one may be).
 };
 
 /// The file's bytes, which fail when the file holds more than `limit` bytes, when either file cannot be read, or when
 /// the digest does not match. Where one of the two could not be read, `unreadable` (if given) names that one.
 engine::Result<CheckedFile> Read(const std::string& file, std::uint64_t limit, std::string* unreadable = nullptr);
+
+/// As `Read`, but a file that does not match its digest is given too, `mismatched`: either may be what is damaged,
+/// and whoever has another copy of the file can tell.
+engine::Result<CheckedFile> ReadDespiteDigest(const std::string& file, std::uint64_t limit,
+                                              std::string* unreadable = nullptr);
+
+/// What `Read` says of a file that does not match its digest.
+engine::Error Mismatch(const std::string& file);
+
+/// Writes the digest of `bytes` beside the file, if the file still holds them: for a file that another copy has
+/// shown to be whole beside a damaged digest.
+engine::Result<> Renew(const std::string& file, engine::ByteView bytes);
 
 /// Whether the file exists, can be read and matches a digest of its own.
 bool Verifies(const std::string& file, std::uint64_t limit);

@@ -43,27 +43,65 @@ bool SaveDataWriter::Orphan() {
   return true;
 }
 
-SaveDataReader::SaveDataReader(std::string path, std::uint64_t limit, Parser parse,
+SaveDataReader::SaveDataReader(std::string path, std::uint64_t limit, Parser parse, std::vector<std::string> copies,
                                engine::Callback<void(bool)> onLoaded)
-    : _filePath(std::move(path)), _limit(limit), _buf2Data(std::move(parse)), _onLoaded(std::move(onLoaded)) {}
+    : _filePath(std::move(path)),
+      _limit(limit),
+      _buf2Data(std::move(parse)),
+      _onLoaded(std::move(onLoaded)),
+      _copies(std::move(copies)) {}
 
 void SaveDataReader::Run() {
   if (!files::Exists(_filePath)) return;
-  engine::Result<SaveDigest::CheckedFile> file = SaveDigest::Read(_filePath, _limit, &_unreadablePath);
+  engine::Result<SaveDigest::CheckedFile> file = SaveDigest::ReadDespiteDigest(_filePath, _limit, &_unreadablePath);
+  if (file && file->mismatched) {
+    std::vector<std::string> unsealed = {_filePath};
+    bool agreed = false;
+    for (const std::string& copy : _copies) {
+      const engine::Result<SaveDigest::CheckedFile> other = SaveDigest::ReadDespiteDigest(copy, _limit);
+      if (!other || other->bytes != file->bytes) continue;
+      agreed = true;
+      if (!other->verified) unsealed.push_back(copy);
+    }
+    if (agreed) {
+      engine::LogWarning("{0} does not match its digest, but a copy holds the same bytes: the digest is damaged",
+                         _filePath);
+      _stored = file->bytes;
+      _unsealed = std::move(unsealed);
+    } else {
+      file = SaveDigest::Mismatch(_filePath);
+    }
+  }
   engine::Result<engine::Bytes> bytes = file ? AESClass().Decrypt(file->bytes) : file.Failure();
   if (bytes) _buf = std::move(*bytes);
   _errorMsg = bytes.Message();
   _errorCause = bytes.Failure().cause;
 }
 
-void SaveDataReader::Invoke(SaveLoadUpdater& /*queue*/) {
+void SaveDataReader::Invoke(SaveLoadUpdater& queue) {
   if (!_errorMsg.empty()) engine::LogWarning("Read SaveData Error : {0}", _errorMsg);
   if (_errorCause) {
     SaveData::_refusedReads[_filePath] = {_unreadablePath.empty() ? _filePath : _unreadablePath, _errorCause};
   } else {
     SaveData::_refusedReads.erase(_filePath);
   }
-  _onLoaded(_buf && _buf2Data(*_buf));
+  const bool parsed = _buf && _buf2Data(*_buf);
+  // Before whatever the caller does next with the file, such as copying it.
+  if (parsed && !_unsealed.empty()) queue.Add(std::make_unique<SaveDigestRenewer>(_unsealed, std::move(_stored)));
+  _onLoaded(parsed);
+}
+
+SaveDigestRenewer::SaveDigestRenewer(std::vector<std::string> files, engine::Bytes stored)
+    : _files(std::move(files)), _stored(std::move(stored)) {}
+
+void SaveDigestRenewer::Run() {
+  for (const std::string& file : _files) {
+    if (const engine::Result<> renewed = SaveDigest::Renew(file, _stored); !renewed) _errorMsg = renewed.Message();
+  }
+}
+
+void SaveDigestRenewer::Invoke(SaveLoadUpdater& /*queue*/) {
+  if (!_errorMsg.empty()) engine::LogWarning("Renew SaveData Digest Error : {0}", _errorMsg);
 }
 
 SaveDataCpier::SaveDataCpier(std::string source, std::string destination, engine::Callback<void(bool)> onCopied)

@@ -76,12 +76,49 @@ void AnimalSaveData::Validate() const {
   constexpr int kLastCat = static_cast<int>(CatType::AmericanShorthair);
   RequireRange(animal, Animal::Dog, Animal::Cat, "A pet's animal");
   RequireRange(typeInAnimal, 0, animal == Animal::Dog ? kLastDog : kLastCat, "A pet's typeInAnimal");
-  RequireRange(sex, Sex::Male, Sex::Female, "A pet's sex");
-  RequireRange(character, AnimalCharacter::Fine, AnimalCharacter::Honest, "A pet's character");
-  RequireRange(mood, AnimalMood::Min, AnimalMood::Max, "A pet's mood");
-  RequireRange(lv, 1, std::numeric_limits<int>::max(), "A pet's lv");
-  RequireRange(exp, 0, SaveLimits::PET_EXP_MAX, "A pet's exp");
-  RequireRange(expLimit, 0, SaveLimits::PET_EXP_MAX, "A pet's expLimit");
+}
+
+void AnimalSaveData::Limits(AnimalSaveData& self, FieldLimiter& limit) {
+  constexpr float kMostFloat = std::numeric_limits<float>::max();
+  constexpr int kLastStep = SaveLimits::PLAY_STEP_CNT - 1;
+  constexpr int kTally = SaveLimits::TALLY_MAX;
+  limit(self.sex, Sex::Male, Sex::Female, Sex::Male);
+  limit(self.character, AnimalCharacter::Fine, AnimalCharacter::Honest, AnimalCharacter::Fine);
+  limit(self.characterDetail, AnimalCharacterDetail::Fine0, AnimalCharacterDetail::Honest2,
+        AnimalCharacterDetail::Fine0);
+
+  limit(self.mood, AnimalMood::Min, AnimalMood::Max, AnimalMood::Normal);
+  limit(self.moodVal, -kMostFloat, kMostFloat, 0.0f);
+  for (float* need : {&self.full, &self.clean, &self.thrirsty}) limit(*need, 0.0f, 1.0f);
+
+  limit(self.lv, 1, SaveLimits::PET_LV_MAX);
+  limit(self.exp, 0, SaveLimits::PET_EXP_MAX);
+  limit(self.expLimit, 0, SaveLimits::PET_EXP_MAX);
+  for (int* step : {&self.touchLv, &self.discLv, &self.walkLv, &self.toyLv, &self.featherLv})
+    limit(*step, 0, kLastStep);
+
+  limit(self.moodTimer, 0, kTally);
+  limit(self.actionRejectCount, 0, kTally);
+  limit(self.favoriteFoodCount, 0, kTally);
+  limit(self.favoriteFoodMaterial, FoodMaterialType::Chicken, FoodMaterialType::Mix, FoodMaterialType::Chicken);
+  limit(self.favoriteFoodDryWet, FoodDryWet::Dry, FoodDryWet::Wet, FoodDryWet::Dry);
+  limit(self.dryFoodCorrectMinutes, 0, kTally);
+  limit(self.wetFoodCorrectMinutes, 0, kTally);
+  limit(self.dryFoodCorrectValue, 0.0f, kMostFloat, 0.0f);
+  limit(self.wetFoodCorrectValue, 0.0f, kMostFloat, 0.0f);
+
+  for (AnimalTouchNode* node :
+       {&self.favoriteTouchNode, &self.hateTouchNode, &self.favoriteBrushingNode, &self.hateBrushingNode}) {
+    limit(*node, AnimalTouchNode::None, AnimalTouchNode::belly, AnimalTouchNode::None);
+  }
+  limit(self.favoriteToyType, ThrowToyType::Ball, ThrowToyType::Bone, ThrowToyType::Ball);
+  limit(self.favoriteToyFeature, ToyFeature::Simple, ToyFeature::Scent, ToyFeature::Simple);
+  limit(self.favoriteToyThrow, ToyThrowType::Normal, ToyThrowType::High, ToyThrowType::Normal);
+  limit(self.favoriteFeatherFeature, ToyFeature::Simple, ToyFeature::Scent, ToyFeature::Simple);
+  limit(self.favoriteFeatherAction, FeatherActionType::Normal, FeatherActionType::Vertical, FeatherActionType::Normal);
+
+  for (int& worn : self.accesories) limit(worn, -1, std::numeric_limits<int>::max(), -1);
+  limit(self.ARactionCount, 0, SaveLimits::AR_ACTION_MAX);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/content/pet_kinds.h"
 #include "game/save/records/save_limits.h"
 #include "game/save/records/stencils_param_save_data.h"
+#include "game/save/stream/field_limits.h"
 #include "game/save/stream/save_data_accessor.h"
 
 namespace game {
@@ -90,8 +91,10 @@ struct AnimalSaveData : FixedImage<AnimalSaveData> {
   void UpdateFavoriteToyParam();
   void UpdateFavoriteFeatherParam();
 
-  /// Throws `FormatError` for a value that is used as an index and that the game cannot have written.
+  /// Throws `FormatError` for a pet of a kind or breed that the game does not have.
   void Validate() const;
+  /// What play can make of each field (save/stream/field_limits.h).
+  static void Limits(AnimalSaveData& self, FieldLimiter& limit);
 
   static constexpr std::size_t kImageSize = 304;
   static constexpr std::size_t kNameSize = 40;

@@ -6,6 +6,7 @@
 
 #include "engine/core/flags.h"
 #include "game/save/records/save_limits.h"
+#include "game/save/stream/field_limits.h"
 
 namespace game {
 
@@ -83,6 +84,7 @@ struct StockedItem : FlaggedItem {
 
   static constexpr std::size_t kImageSize = 12;
   static void Layout(auto& self, auto& io) { io(self.id, self.count, self.flags); }
+  static void Limits(StockedItem& self, FieldLimiter& limit) { limit(self.count, 0, Cap); }
 };
 
 struct FoodSaveData : StockedItem<SaveLimits::ITEM_MAX_CNT> {
@@ -115,6 +117,10 @@ struct ToySaveData : StockedItem<SaveLimits::ITEM_MAX_CNT> {
 
   static constexpr std::size_t kImageSize = 16;
   static void Layout(auto& self, auto& io) { io(self.id, self.count, self.durable, self.flags); }
+  static void Limits(ToySaveData& self, FieldLimiter& limit) {
+    StockedItem::Limits(self, limit);
+    limit(self.durable, -1, SaveLimits::TOY_USES_MAX);
+  }
 };
 
 /// A room theme or a room pattern. It is known or not, and has no count.

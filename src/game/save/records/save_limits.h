@@ -39,6 +39,20 @@ struct SaveLimits {
   static constexpr int PLAYER_POINT_MAX_CNT = 1900;
   /// More than a pet can hold towards its next level, or gain in a day: the baker holds the tables to it.
   static constexpr int PET_EXP_MAX = 1'000'000;
+  /// Beyond the last level of the level table: the baker holds the table to it.
+  static constexpr int PET_LV_MAX = 999;
+  /// The steps of each kind of play that a pet's levels open (its `touchLv` .. `featherLv` count them from 0) and of
+  /// each shop (whose level counts them from 1): the baker holds the release lists to it.
+  static constexpr int PLAY_STEP_CNT = 5;
+  /// The classes of the disc competition. The player's `discGameLv` opens as many, and the first once it is released.
+  static constexpr int DISC_GAME_CLASS_CNT = 5;
+  /// More uses than a new toy has: the baker holds the tables to it. A toy that never wears has -1.
+  static constexpr int TOY_USES_MAX = 9999;
+  /// Tricks a day in the camera mode, at the highest level.
+  static constexpr int AR_ACTION_MAX = 5;
+  /// Counts that play only ever raises by a little: more than a lifetime of play reaches, and far enough from the end
+  /// of an int that adding to one cannot overflow.
+  static constexpr int TALLY_MAX = 1'000'000'000;
 };
 
 /// `value + add`, but no more than `cap`. The sum cannot overflow.

@@ -93,6 +93,43 @@ void UserSaveData::ReadBytes(std::int32_t loadVersion, DataStream& stream) {
   Validate(*this);
 }
 
+void UserSaveData::Limits(UserSaveData& self, FieldLimiter& limit) {
+  constexpr int kTally = SaveLimits::TALLY_MAX;
+  limit(self.activeDays, 0, kTally);
+  limit(self.loginDateCount, 0, kTally);
+  for (int* shop : {&self.foodShopDogLv, &self.foodShopCatLv, &self.toyShopDogLv, &self.toyShopCatLv, &self.dressShopLv,
+                    &self.accessoryShopLv, &self.interiorsShopLv}) {
+    limit(*shop, 0, SaveLimits::PLAY_STEP_CNT);
+  }
+  limit(self.contentReleaseLvDog, 0, SaveLimits::PET_LV_MAX);
+  limit(self.contentReleaseLvCat, 0, SaveLimits::PET_LV_MAX);
+  limit(self.playerTargetExp, 0, SaveLimits::PLAYER_POINT_MAX_CNT);
+  limit(self.playerExp, 0, self.playerTargetExp);
+  limit(self.gachaBone, 0, kTally);
+  limit(self.roomExpandCount, 0, SaveLimits::ROOM_MAX - 1);
+
+  // The first class opens with the competition, and winning one opens the next.
+  const bool competes = engine::HasAny(self.contentReleaseFlag, ContentReleaseFlag::DiscGame);
+  limit(self.discGameLv, competes ? 1 : 0, SaveLimits::DISC_GAME_CLASS_CNT);
+  limit(self.point, 0, SaveLimits::POINT_MAX_CNT);
+  limit(self.tickets, 0, SaveLimits::TICKET_MAX_CNT);
+
+  limit(self.animalDatas);
+  auto& special = self.SpecialItemSaveData;
+  limit(special.specialFoodDataList);
+  for (auto* list : {&special.specialDressDataList, &special.specialSkirtDataList, &special.specialHeadAcceDataList,
+                     &special.specialNeckAcceDataList, &special.specialBodyAcceDataList,
+                     &special.specialGlassAcceDataList, &self.dressDataList, &self.skirtDataList,
+                     &self.headAcceDataList, &self.neckAcceDataList, &self.bodyAcceDataList, &self.glassAcceDataList}) {
+    limit(*list);
+  }
+  limit(special.trainingDataList);
+  limit(special.stencilsShapeDataList);
+  limit(self.foodDataList);
+  for (auto* toys : {&self.throwToyDataList, &self.discDataList, &self.featherDataList}) limit(*toys);
+  limit(self.interiorDataList);
+}
+
 engine::Bytes UserSaveData::GetBytes() const {
   DataStream& stream = UserData::DataStreamTool;
   stream.Clear();

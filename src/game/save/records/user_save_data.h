@@ -109,6 +109,8 @@ struct UserSaveData {
   engine::Bytes GetBytes() const;
   static constexpr std::size_t GetSize() { return 0; }
   void SetBytes(std::int32_t loadVersion, Block block);
+  /// What play can make of each field, the pets' and the items' included (save/stream/field_limits.h).
+  static void Limits(UserSaveData& self, FieldLimiter& limit);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/bytes.h"
 #include "game/save/stream/data_stream.h"
+#include "game/save/stream/field_limits.h"
 
 namespace game {
 
@@ -21,8 +22,9 @@ concept ISaveData = requires(T record, std::int32_t loadVersion, Block block) {
   record.SetBytes(loadVersion, block);
 };
 
-/// Makes a record with a `Layout` and a `kImageSize` an `ISaveData`. A record that can hold values which the game
-/// never writes refuses them in a `Validate` of its own.
+/// Makes a record with a `Layout` and a `kImageSize` an `ISaveData`. A record refuses what the code cannot work with
+/// (a kind of pet that the game does not have) in a `Validate` of its own, and states in `Limits` the values that play
+/// gives its fields.
 template <class Record>
 struct FixedImage {
   engine::Bytes GetBytes() const {
@@ -50,6 +52,7 @@ class SaveDataAccessor {
   engine::Bytes GetBytes() const { return data.GetBytes(); }
   void SetBytes(std::int32_t loadVersion, Block block) { data.SetBytes(loadVersion, block); }
   std::size_t GetSize() const { return data.GetSize(); }
+  static void Limits(SaveDataAccessor& self, FieldLimiter& limit) { limit(self.data); }
 
   T data{};
 };
