@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_image.h"
 #include "game/care/voice/analysis/voice_analizer.h"
 #include "game/care/voice/training/training_action_icon.h"
@@ -82,6 +83,9 @@ TEST_F(Training, EachTileShowsItsOwnTrickWholeAndLarge) {
   for (const auto& icon : _screen->GetNode().GetAllInChildren<UITrainingActionIcon>()) {
     const auto image = icon->GetNode().Search("Icon")->Get<engine::SpriteImage>();
     ASSERT_TRUE(image && image->sprite) << engine::EnumName(icon->Action());
+    const engine::Vec2 shown = image->GetNode().Get<engine::RectTransform>()->ScreenRect().Size();
+    const engine::Vec2 tile = icon->GetNode().Get<engine::RectTransform>()->ScreenRect().Size();
+    EXPECT_GT(std::min(shown.x, shown.y) / std::min(tile.x, tile.y), 0.8f) << "the picture has its tile to itself";
     pictures.emplace_back(icon->Action(), image->sprite->texture->Edit());
   }
   ASSERT_GE(pictures.size(), 12u);
