@@ -8,6 +8,8 @@ extern "C" {
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/raw_image.h"
 #include "game/foundation/permissions/permission_utility.h"
 #include "game/menus/capture/recording_util.h"
 #include "game/menus/menu_fixture.h"
@@ -90,6 +92,16 @@ TEST_F(Capture, KeptPhotosReachTheAlbumAndNeverReplaceEachOther) {
   EXPECT_TRUE(std::ranges::any_of(photo.pixels, [](engine::Pixel pixel) { return pixel.r > 150; })) << "the logo";
 }
 
+/// The picture that the question to keep a capture shows over it.
+engine::Pixel ShownPicture() {
+  const engine::Ref<engine::Node> photo = engine::Scenes::Find("PhotoFrame/Photo");
+  const auto picture = photo ? photo->Get<engine::RawImage>() : nullptr;
+  EXPECT_TRUE(picture && picture->texture);
+  if (!picture || !picture->texture) return {};
+  const engine::Image& image = picture->texture->Edit();
+  return image.At(image.width / 2, image.height / 2);
+}
+
 TEST_F(Capture, APhotoIsTheMomentOfThePressAndTheQuestionShowsIt) {
   _player.Tap("/TakePhoto");
   _player.Until("@Dialog_OK");
@@ -98,19 +110,26 @@ TEST_F(Capture, APhotoIsTheMomentOfThePressAndTheQuestionShowsIt) {
   _player.Tap("@Dialog_OK");
   _player.Until("@ArPet_Save");
   EXPECT_TRUE(_player.Sees("/PhotoFrame/Photo"));
+  EXPECT_GT(ShownPicture().b, 240);
   Answer("@ArPet_Save");
   ASSERT_EQ(Album().size(), 1u);
   const engine::Image photo = *engine::DecodeImage(*files::Read(Folders::Pictures + "/" + Album()[0]));
   EXPECT_GT(photo.At(10, 10).b, 240);
   EXPECT_LT(photo.At(10, 10).r, 60);
 
-  // A video has no still to show.
+  // A video shows its first picture.
+  PaintTheScene({0, 1, 0, 1});
   _player.Tap("@CameraMode_Video");
   _player.Tap("/Record");
-  _player.Wait(1);
+  _player.Wait(0.5);
+  PaintTheScene({1, 0, 0, 1});
+  _player.Wait(0.5);
   _player.Tap("/Record");
   _player.Until("@ArPet_Save");
-  EXPECT_FALSE(_player.Sees("/PhotoFrame"));
+  EXPECT_TRUE(_player.Sees("/PhotoFrame/Photo"));
+  const engine::Pixel first = ShownPicture();
+  EXPECT_GT(first.g, 200);
+  EXPECT_LT(first.r, 60);
 }
 
 TEST_F(Capture, VideoEndsAtItsLimitWithPictureAndSoundOfOneLength) {

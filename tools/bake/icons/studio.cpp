@@ -72,6 +72,20 @@ std::vector<Vec3> PointsToShow(Node& subject, const Shot& shot) {
   return {focus->Position() - shot.focusRadius, focus->Position() + shot.focusRadius};
 }
 
+/// The share of the picture's width or height, whichever is more, that its opaque pixels span.
+float CoveredShare(const Image& picture) {
+  int left = picture.width, top = picture.height, right = -1, bottom = -1;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y).a < 128) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return 0;
+  return std::max(static_cast<float>(right + 1 - left) / static_cast<float>(picture.width),
+                  static_cast<float>(bottom + 1 - top) / static_cast<float>(picture.height));
+}
+
 }  // namespace
 
 void Shot::Declare(Fields& fields) {
@@ -80,6 +94,7 @@ void Shot::Declare(Fields& fields) {
   fields("pitch", pitch);
   fields("fieldOfView", fieldOfView);
   fields("fill", fill);
+  fields("cover", cover);
   fields("focus", focus);
   fields("focusRadius", focusRadius);
   fields("supersampling", supersampling);
@@ -134,7 +149,16 @@ Image Expose(Camera& camera, const Shot& shot) {
 Image RenderIcon(Node& subject, const Shot& shot) {
   OrRefuse(OpenGraphics(), "icons");
   QualitySettings::SetLevel(std::ssize(QualitySettings::Levels()) - 1);
-  Image icon = Expose(SetUpCamera(subject, shot), shot);
+  Camera& camera = SetUpCamera(subject, shot);
+  Image icon = Expose(camera, shot);
+  if (shot.cover > 0) {
+    const float covered = CoveredShare(icon);
+    if (covered > 0) {
+      camera.Frame(PointsToShow(subject, shot), static_cast<float>(shot.size.x) / shot.size.y,
+                   shot.fill * shot.cover / covered);
+      icon = Expose(camera, shot);
+    }
+  }
   ClearStage();
   return icon;
 }

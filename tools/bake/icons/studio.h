@@ -19,7 +19,10 @@ struct Shot {
   float pitch = 20;
   float fieldOfView = 22;
   float fill = 0.88f;  ///< The part of the picture that the subject takes.
-  std::string focus;   ///< A node to close in on, with all that lies within `focusRadius` metres of it.
+  /// When above 0, the subject is framed again so that the longer side of what it covers takes this share of the
+  /// picture: for a pose, whose reach differs from its shape's.
+  float cover = 0;
+  std::string focus;  ///< A node to close in on, with all that lies within `focusRadius` metres of it.
   float focusRadius = 0.13f;
   int supersampling = 2;
   bool shadow = false;  ///< Whether the subject's own shadow spheres darken the ground.

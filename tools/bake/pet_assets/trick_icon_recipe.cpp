@@ -12,8 +12,10 @@ constexpr char kBundle[] = "trick_icons";
 constexpr char kPoses[] = "assets/care/voice_recognition/trick_poses.csv";
 constexpr char kModel[] = "dog/dog_shiba:Dog_Shiba";
 
-/// The puppy partway through the trick, turned a little towards the viewer.
-engine::Image TrickIcon(const std::string& state, float time, const std::string& parameters, const std::string& where) {
+/// The puppy partway through the trick, whole and as large as its tile allows, seen from the side that shows the
+/// trick best.
+engine::Image TrickIcon(const std::string& state, float time, const std::string& parameters, float yaw,
+                        const std::string& where) {
   engine::Node& pet = StageSubject(kModel);
   const engine::Ref<engine::Animator> animator = pet.GetInChildren<engine::Animator>();
   if (!animator) Refuse("{0}: {1} has no animator", where, kModel);
@@ -28,7 +30,7 @@ engine::Image TrickIcon(const std::string& state, float time, const std::string&
   animator->Play(state, 0, time);
   animator->Evaluate(0);
   if (!animator->IsInState(state)) Refuse("{0}: the pet has no state {1}", where, state);
-  return RenderIcon(pet, {.size = {256, 256}, .yaw = 35, .pitch = 10, .fill = 1.3f});
+  return RenderIcon(pet, {.size = {256, 256}, .yaw = yaw, .pitch = 10, .cover = 0.9f});
 }
 
 void WriteTrickIcons(JobContext& job) {
@@ -37,9 +39,11 @@ void WriteTrickIcons(JobContext& job) {
   for (const CsvTable::Row& row : poses.Rows()) {
     const std::optional<double> time = engine::ParseNumber(poses.Cell(row, "Time"));
     if (!time || *time < 0 || *time > 1) Refuse("{0}: Time is a share of the state, from 0 to 1", poses.Where(row));
+    const std::optional<double> yaw = engine::ParseNumber(poses.Cell(row, "Yaw"));
+    if (!yaw || *yaw < -180 || *yaw > 180) Refuse("{0}: Yaw is in degrees, from -180 to 180", poses.Where(row));
     job.WritePicture(kBundle, "trick_" + poses.Cell(row, "Training"),
                      TrickIcon(poses.Cell(row, "State"), static_cast<float>(*time), poses.Cell(row, "Parameters"),
-                               poses.Where(row)));
+                               static_cast<float>(*yaw), poses.Where(row)));
   }
 }
 

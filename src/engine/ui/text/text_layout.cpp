@@ -3,6 +3,8 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/ui/text/utf8.h"
 
@@ -15,6 +17,51 @@ constexpr float kSmallestShare = 0.3f;
 constexpr float kTolerance = 0.002f;  // Ems: a box measured from a text must hold that text.
 
 bool IsControl(char32_t character) { return character < U' ' || character == U'\u200B'; }
+
+bool IsIn(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
+
+/// Long-vowel marks, small kana, repeat marks and closing marks, which no Japanese line begins with.
+bool BeginsNoLine(char32_t character) {
+  return IsIn(character,
+              U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿゝゞヽヾ々"
+              U"、。，．・：；？！）」』】〕〉》〟’”〜～…‥ｰｧｨｩｪｫｯｬｭｮ｡｣､！？），．：；");
+}
+
+/// Marks that close a phrase, which do not count as a line's characters.
+bool IsClosingMark(char32_t character) {
+  return IsIn(character, U"、。，．・：；？！）」』】〕〉》〟’”…‥｡｣､.,!?;:)\"'");
+}
+
+enum class Script { Other, Hiragana, Katakana, Kanji };
+
+Script ScriptOf(char32_t character) {
+  if (character >= U'\u3041' && character <= U'\u309F') return Script::Hiragana;
+  if ((character >= U'\u30A0' && character <= U'\u30FF' && character != U'・') ||
+      (character >= U'\uFF66' && character <= U'\uFF9F') || (character >= U'\u31F0' && character <= U'\u31FF')) {
+    return Script::Katakana;
+  }
+  if ((character >= U'\u4E00' && character <= U'\u9FFF') || (character >= U'\u3400' && character <= U'\u4DBF') ||
+      character == U'々' || character == U'〆') {
+    return Script::Kanji;
+  }
+  return Script::Other;
+}
+
+/// How well a line breaks after `codes[i]`, where the Unicode rules allow it: a Japanese word holds together within
+/// a run of one script, between a kanji and its okurigana or a katakana word and its particle, and after an honorific
+/// お or ご.
+TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
+  if (i + 1 == codes.size()) return TextLayout::kBetweenWords;
+  if (BeginsNoLine(codes[i + 1])) return TextLayout::kNoBreak;
+  const Script before = ScriptOf(codes[i]);
+  const Script after = ScriptOf(codes[i + 1]);
+  if (before == Script::Other || after == Script::Other) return TextLayout::kBetweenWords;
+  // The first two kana after a kanji are taken as its okurigana or its suffix (帰り, 父さん).
+  const bool okurigana = before == Script::Kanji || (i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji);
+  if (after == Script::Hiragana) return okurigana ? TextLayout::kAfterAStem : TextLayout::kAmongItsKana;
+  const bool honorific = after == Script::Kanji && (codes[i] == U'お' || codes[i] == U'ご');
+  return before == after || honorific ? TextLayout::kInsideAStem : TextLayout::kBetweenWords;
+}
 
 }  // namespace
 
@@ -33,7 +80,8 @@ void TextLayout::Shape(Typeface& typeface, std::string_view text) {
     const char32_t code = codes[i];
     Character character{.glyph = typeface.Find(code),
                         .isBlank = IsControl(code) || code == U' ' || code == U'\u3000',
-                        .mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK,
+                        .isMark = IsClosingMark(code),
+                        .breakAfter = breaks[i] == LINEBREAK_ALLOWBREAK ? SeamAfter(codes, i) : kNoBreak,
                         .mustBreakAfter = code == U'\n'};
     if (!IsControl(code)) {
       character.advance = character.glyph.advance + (i + 1 < codes.size() ? typeface.Kerning(code, codes[i + 1]) : 0);
@@ -46,37 +94,89 @@ bool TextLayout::Break(float width) {
   _lines.clear();
   bool wordsAreWhole = true;
   std::size_t lineStart = 0;
-  std::size_t wordStart = 0;
+  // Where the line may break last, with a seam at least as good as each.
+  std::array<std::size_t, kBetweenWords + 1> lastBreak{};
   float pen = 0;
   for (std::size_t i = 0; i < _characters.size();) {
     const Character& character = _characters[i];
     const bool overflows = !character.isBlank && i > lineStart && pen + character.advance > width + kTolerance;
     if (overflows) {
-      if (wordStart > lineStart) {
-        i = wordStart;
+      // The best seam whose piece after it a line can hold; a word that no line holds is cut on this one.
+      std::size_t at = lineStart;
+      for (int seam = kBetweenWords; seam > kNoBreak && at == lineStart; --seam) {
+        const std::size_t start = lastBreak[seam];
+        const bool fits = seam == kInsideAStem || WidthOf(start, PieceEnd(start, Seam(seam))) <= width + kTolerance;
+        if (start > lineStart && fits) at = start;
+      }
+      if (at > lineStart) {
+        i = at;
       } else {
         wordsAreWhole = false;
       }
     } else {
       pen += character.advance;
       ++i;
-      if (character.mayBreakAfter) wordStart = i;
+      for (int seam = kInsideAStem; seam <= character.breakAfter; ++seam) lastBreak[seam] = i;
     }
     if (overflows || character.mustBreakAfter) {
       AddLine(lineStart, i);
+      if (character.mustBreakAfter && !overflows) KeepTheLastLineFromStandingAlone(width);
       lineStart = i;
       pen = 0;
     }
   }
-  if (lineStart < _characters.size()) AddLine(lineStart, _characters.size());
+  if (lineStart < _characters.size()) {
+    AddLine(lineStart, _characters.size());
+    KeepTheLastLineFromStandingAlone(width);
+  }
   return wordsAreWhole;
 }
 
 void TextLayout::AddLine(std::size_t first, std::size_t end) {
-  Line line{first, end - first};
+  _lines.push_back({first, end - first, WidthOf(first, end)});
+}
+
+std::size_t TextLayout::PieceEnd(std::size_t first, Seam seam) const {
+  std::size_t end = first;
+  while (end < _characters.size() && _characters[end].breakAfter < seam && !_characters[end].mustBreakAfter) ++end;
+  return std::min(end + 1, _characters.size());
+}
+
+float TextLayout::WidthOf(std::size_t first, std::size_t end) const {
   while (end > first && _characters[end - 1].isBlank) --end;
-  for (std::size_t i = first; i < end; ++i) line.width += _characters[i].advance;
-  _lines.push_back(line);
+  float width = 0;
+  for (std::size_t i = first; i < end; ++i) width += _characters[i].advance;
+  return width;
+}
+
+// A paragraph's last line of one character and its marks ("う。") takes the end of the line above with it, at the
+// latest break of the best seam that leaves that line two characters.
+void TextLayout::KeepTheLastLineFromStandingAlone(float width) {
+  if (_lines.size() < 2) return;
+  const Line last = _lines.back();
+  const Line above = _lines[_lines.size() - 2];
+  if (above.count > 0 && _characters[above.first + above.count - 1].mustBreakAfter) return;
+  const std::size_t end = last.first + last.count;
+  const auto characters = [&](std::size_t first, std::size_t stop) {
+    return std::ranges::count_if(_characters.begin() + static_cast<std::ptrdiff_t>(first),
+                                 _characters.begin() + static_cast<std::ptrdiff_t>(stop),
+                                 [](const Character& each) { return !each.isBlank && !each.isMark; });
+  };
+  if (characters(last.first, end) > 1) return;
+  // It splits a word's stem only where the line breaks inside one already: a word comes before a lone character.
+  const int worstSeam = std::min<int>(_characters[last.first - 1].breakAfter, kAfterAStem);
+  for (int seam = kBetweenWords; seam >= worstSeam && seam > kNoBreak; --seam) {
+    for (std::size_t start = last.first - 1; start > above.first; --start) {
+      if (_characters[start - 1].breakAfter < seam) continue;
+      if (characters(above.first, start) < 2) break;
+      if (WidthOf(start, end) > width + kTolerance) break;
+      if (characters(start, end) < 2) continue;
+      _lines.resize(_lines.size() - 2);
+      AddLine(above.first, start);
+      AddLine(start, end);
+      return;
+    }
+  }
 }
 
 float TextLayout::Fit(Vec2 box, float size, float lineHeight, bool wrap) {

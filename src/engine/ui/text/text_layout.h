@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -9,17 +10,26 @@
 
 namespace engine {
 
-/// Breaks a text into lines by the Unicode rules, which serve English and Japanese alike. It measures in ems, so one
-/// shaping serves every size.
+/// Breaks a text into lines by the Unicode rules, and Japanese by its own as well: a word stays whole (a run of
+/// katakana, a kanji with the kana that follow it, an honorific お or ご with its noun), no line begins with a
+/// long-vowel mark, a small kana or a closing mark, and the last line holds more than one character. It measures in
+/// ems, so one shaping serves every size.
 class TextLayout {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+  /// How well a line breaks after a character, from worst to best.
+  enum Seam : std::uint8_t { kNoBreak, kInsideAStem, kAfterAStem, kAmongItsKana, kBetweenWords };
 
   struct Character {
     Glyph glyph;
     float advance = 0;  ///< With kerning.
     bool isBlank = false;
-    bool mayBreakAfter = false;
+    bool isMark = false;  ///< Closes a phrase, and does not count as a line's character.
+    /// A Japanese word breaks inside only where it is wider than a line: among the kana that end it where it can, else
+    /// within the first two kana after a kanji (its okurigana or suffix), else inside its stem (a run of katakana or
+    /// kanji, an honorific and its noun).
+    Seam breakAfter = kNoBreak;
     bool mustBreakAfter = false;
   };
 
@@ -31,7 +41,7 @@ class TextLayout {
 
   void Shape(Typeface& typeface, std::string_view text);
 
-  /// Returns false when a word had to be cut because no line could hold it.
+  /// Returns false when a word had to be cut where no rule lets it break, because no line could hold it.
   bool Break(float width);
 
   /// Breaks the text at the largest size, up to `size`, at which it fits `box` with its words whole, and returns that
@@ -48,6 +58,10 @@ class TextLayout {
 
  private:
   void AddLine(std::size_t first, std::size_t end);
+  void KeepTheLastLineFromStandingAlone(float width);
+  float WidthOf(std::size_t first, std::size_t end) const;
+  /// The end of the piece that begins at `first` and runs to the next break of `seam` or better.
+  std::size_t PieceEnd(std::size_t first, Seam seam) const;
 
   std::vector<Character> _characters;
   std::vector<Line> _lines;

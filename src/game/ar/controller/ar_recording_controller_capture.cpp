@@ -81,8 +81,7 @@ void ARRecordingController::openPopup(bool success, engine::Callback<void(bool)>
   popup.isPopup = true;
   finishPopup = std::move(saveDecision);
   if (_saveWindow) {
-    const bool isPhoto = nowMode == mode::photo;
-    _saveWindow->OpenWindow(isPhoto ? recorder->LastPhoto() : nullptr, Bind(&ARRecordingController::closePopup));
+    _saveWindow->OpenWindow(recorder->LastPicture(), Bind(&ARRecordingController::closePopup));
   } else {
     popup.popupAnim->SetBool("In", true);
   }

@@ -68,10 +68,10 @@ void ARSaveWindow::OnCreate() {
   _popup->BgAnimator = _bgAnimator;
 }
 
-void ARSaveWindow::OpenWindow(std::shared_ptr<engine::Texture> photo, engine::Callback<void(bool)> onAnswer) {
+void ARSaveWindow::OpenWindow(std::shared_ptr<engine::Texture> picture, engine::Callback<void(bool)> onAnswer) {
   using ESelection = ARSaveSelectionPopup::ESelection;
-  if (_photoFrame) _photoFrame->SetActive(photo != nullptr);
-  if (_photo) _photo->texture = std::move(photo);
+  if (_photoFrame) _photoFrame->SetActive(picture != nullptr);
+  if (_photo) _photo->texture = std::move(picture);
   _popup->OpenPopup(Bind([onAnswer](ESelection selection) { onAnswer(selection == ESelection::Confilm); }));
 }
 

@@ -40,8 +40,8 @@ class ARSaveWindow final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  /// `onAnswer` gets true to keep the capture. A photo is shown above the question; a video is not.
-  void OpenWindow(std::shared_ptr<engine::Texture> photo, engine::Callback<void(bool)> onAnswer);
+  /// `onAnswer` gets true to keep the capture. The photo, or the video's first picture, is shown above the question.
+  void OpenWindow(std::shared_ptr<engine::Texture> picture, engine::Callback<void(bool)> onAnswer);
 
  private:
   void OnCreate() override;

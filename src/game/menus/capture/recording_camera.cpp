@@ -107,7 +107,7 @@ bool CRecordingCamera::StartPhoto(OnFile onFile) {
 
 engine::Routine CRecordingCamera::PhotoRoutine(OnFile onFile) {
   const engine::Image picture = Shoot();
-  _lastPhoto = std::make_shared<engine::Texture>(picture);
+  _lastPicture = std::make_shared<engine::Texture>(picture);
   const std::string path = PhotoPath();
   engine::Result<> outcome;
   engine::BackgroundTask writing([&] { outcome = engine::files::Write(path, engine::EncodeJpeg(picture)); });
@@ -123,6 +123,7 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
   _seconds = _soundSeconds = 0;
   _nextFrame = 0;
   _videoDetail = 1;
+  _lastPicture.reset();
   const engine::VideoFormat format{.width = m_ReadPixelsRenderTexture->Width(),
                                    .height = m_ReadPixelsRenderTexture->Height(),
                                    .framesPerSecond = MOVIE_FPS,
@@ -151,7 +152,9 @@ void CRecordingCamera::RecordFrame() {
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     if (frame > _nextFrame) TradeDetailForSpeed();
     const auto started = std::chrono::steady_clock::now();
-    videoRecorder->AddPicture(_sharedPicture ? ShootShared() : Shoot(_videoDetail), frame);
+    engine::Image picture = _sharedPicture ? ShootShared() : Shoot(_videoDetail);
+    if (!_lastPicture) _lastPicture = std::make_shared<engine::Texture>(picture);
+    videoRecorder->AddPicture(std::move(picture), frame);
     // A picture that takes longer than the video gives it holds back every frame, even where the game's time runs
     // on regardless, as in a script.
     if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))

@@ -44,8 +44,8 @@ class CRecordingCamera final : public engine::Component {
   void forceStopRecording();
 
   bool IsRecording() const { return isRecording; }
-  /// The last photo as it was taken, to show while the player decides on it.
-  const std::shared_ptr<engine::Texture>& LastPhoto() const { return _lastPhoto; }
+  /// The last photo as it was taken, or the first picture of the last video, to show while the player decides on it.
+  const std::shared_ptr<engine::Texture>& LastPicture() const { return _lastPicture; }
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
 
@@ -75,7 +75,7 @@ class CRecordingCamera final : public engine::Component {
   bool isPhoto = false;
   bool isEncoding = false;
   std::unique_ptr<engine::RenderTexture> m_ReadPixelsRenderTexture;
-  std::shared_ptr<engine::Texture> _lastPhoto;
+  std::shared_ptr<engine::Texture> _lastPicture;
 
   OnFile endRecording;
   std::unique_ptr<engine::VideoEncoder> videoRecorder;

@@ -27,7 +27,7 @@ class RecordingController final : public engine::Component {
   /// Ends the video before its time.
   void endCamera();
   /// The photo that awaits its decision, or the last one.
-  std::shared_ptr<engine::Texture> LastPhoto() const { return recordingCamera->LastPhoto(); }
+  std::shared_ptr<engine::Texture> LastPicture() const { return recordingCamera->LastPicture(); }
 
   engine::Ref<CRecordingCamera> recordingCamera;
   engine::Ref<engine::SpriteImage> RecordingGage;  ///< Fills as the video's time runs out.

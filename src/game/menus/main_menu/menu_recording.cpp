@@ -153,7 +153,7 @@ void MenuRecording::askToKeepPhoto(bool success, engine::Callback<void(bool)> sa
   if (!_recordingCamera) return saveDecision(false);
   const auto keep = [this, saveDecision] {
     if (!_recordingCamera) return saveDecision(false);
-    openPopup(true, saveDecision, _recordingCamera->LastPhoto());
+    openPopup(true, saveDecision, _recordingCamera->LastPicture());
   };
   AskForAlbum(_recordingCamera->Bind(keep), _recordingCamera->Bind([saveDecision] { saveDecision(false); }));
 }
@@ -164,7 +164,7 @@ void MenuRecording::startRecording() {
 
   const RecordingController::Finish onFinished = Bind([this](bool success, engine::Callback<void(bool)> saveDecision) {
     showRecording(false);
-    openPopup(success, std::move(saveDecision));
+    openPopup(success, std::move(saveDecision), _recordingCamera ? _recordingCamera->LastPicture() : nullptr);
   });
   AskForAlbum(_recordingCamera->Bind([this, onFinished] {
     if (!_recordingCamera || !_recordingCamera->StartCamera(onFinished)) return;

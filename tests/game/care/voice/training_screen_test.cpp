@@ -1,4 +1,8 @@
+#include <array>
+
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_image.h"
 #include "game/care/voice/analysis/voice_analizer.h"
 #include "game/care/voice/training/training_action_icon.h"
 #include "game/care/voice/training_stage.h"
@@ -45,6 +49,58 @@ TEST_F(Training, LeavingPutsThePetBackToIdleBeforeTheRoomHearsAndGivesItsMindBac
   support::RunFrames(2);
   EXPECT_FALSE(_screen);
   EXPECT_TRUE(_pet->Get<AnimalThinkBase>());
+}
+
+/// Where a picture is not clear, as a share of its width and height: left, top, right, bottom.
+std::array<float, 4> Extent(const engine::Image& picture) {
+  int left = picture.width, top = picture.height, right = -1, bottom = -1;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y).a < 128) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  const auto w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+  return {left / w, top / h, (right + 1) / w, (bottom + 1) / h};
+}
+
+/// The share of pixels where one picture shows the pet and the other does not, or where its colour differs plainly.
+float Difference(const engine::Image& one, const engine::Image& other) {
+  int differing = 0;
+  for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+    const engine::Pixel a = one.pixels[i], b = other.pixels[i];
+    const bool shown = a.a >= 128, otherShown = b.a >= 128;
+    const int colour = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    differing += shown != otherShown || (shown && colour > 90);
+  }
+  return static_cast<float>(differing) / static_cast<float>(one.pixels.size());
+}
+
+TEST_F(Training, EachTileShowsItsOwnTrickWholeAndLarge) {
+  Adopt();
+  Open();
+  std::vector<std::pair<EActions, engine::Image>> pictures;
+  for (const auto& icon : _screen->GetNode().GetAllInChildren<UITrainingActionIcon>()) {
+    const auto image = icon->GetNode().Search("Icon")->Get<engine::SpriteImage>();
+    ASSERT_TRUE(image && image->sprite) << engine::EnumName(icon->Action());
+    const engine::Vec2 shown = image->GetNode().Get<engine::RectTransform>()->ScreenRect().Size();
+    const engine::Vec2 tile = icon->GetNode().Get<engine::RectTransform>()->ScreenRect().Size();
+    EXPECT_GT(std::min(shown.x, shown.y) / std::min(tile.x, tile.y), 0.8f) << "the picture has its tile to itself";
+    pictures.emplace_back(icon->Action(), image->sprite->texture->Edit());
+  }
+  ASSERT_GE(pictures.size(), 12u);
+  for (const auto& [trick, picture] : pictures) {
+    const auto [left, top, right, bottom] = Extent(picture);
+    EXPECT_TRUE(left > 0 && top > 0 && right < 1 && bottom < 1) << engine::EnumName(trick) << " is cut at an edge";
+    EXPECT_GT(std::max(right - left, bottom - top), 0.85f) << engine::EnumName(trick) << " is small in its tile";
+    EXPECT_LT(std::abs((top + bottom) / 2 - 0.5f), 0.1f) << engine::EnumName(trick) << " is not in its tile's middle";
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+      EXPECT_GT(Difference(pictures[i].second, pictures[j].second), 0.12f)
+          << engine::EnumName(pictures[i].first) << " and " << engine::EnumName(pictures[j].first) << " look alike";
+    }
+  }
 }
 
 TEST_F(Training, TheNoiseSliderSetsTheAnalyserAndTheSettingOutlivesTheScreen) {
