@@ -32,10 +32,10 @@ std::optional<Answer> SendAfterGoAhead(const std::string& source, int port, cons
                                        const std::vector<std::string>& pieces, double intervalSeconds);
 
 /// Begins a request and then sends one more header line every `intervalSeconds`, never ending it, until the server
-/// answers or closes, or `lastsSeconds` are over.
+/// answers or closes, or `lastsSeconds` are over. One that `comesBack` begins again whenever it is cut off, until then.
 class SlowClient {
  public:
-  SlowClient(const std::string& source, int port, double intervalSeconds, double lastsSeconds);
+  SlowClient(const std::string& source, int port, double intervalSeconds, double lastsSeconds, bool comesBack = false);
   ~SlowClient();
   SlowClient(const SlowClient&) = delete;
   SlowClient& operator=(const SlowClient&) = delete;
@@ -43,12 +43,13 @@ class SlowClient {
   /// Waits until it has ended.
   void Join();
   bool Connected() const { return _connected; }
-  /// Whether the server ended it, and after how many seconds.
+  /// Whether the server ended it, and after how many seconds; the first time, for one that comes back.
   bool WasCut() const { return _cut; }
   double Seconds() const { return _seconds; }
 
  private:
-  void Run(std::string source, int port, double intervalSeconds, double lastsSeconds);
+  /// Whether the server cut it off.
+  bool Run(const std::string& source, int port, double intervalSeconds, double lastsSeconds);
 
   std::atomic<bool> _connected = false;
   std::atomic<bool> _cut = false;
