@@ -86,10 +86,12 @@ std::string FormPost(const std::string& path, const std::string& form, const std
       path, form.size(), extraHeaders, form);
 }
 
-std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds) {
+std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds,
+                           double holdSeconds) {
   const int socket = Connect(source, port);
   if (socket < 0) return std::nullopt;
   const std::string received = SendAll(socket, request) ? ReadToEnd(socket, timeoutSeconds) : "";
+  std::this_thread::sleep_for(std::chrono::duration<double>(holdSeconds));
   close(socket);
   return Parse(received);
 }

@@ -22,9 +22,11 @@ struct Answer {
 /// A form post that closes its connection after the answer.
 std::string FormPost(const std::string& path, const std::string& form, const std::string& extraHeaders = "");
 
-/// Sends `request` from `source` to 127.0.0.1 and reads the answer to its end. Nothing when the connection fails or
-/// closes before an answer, or none comes within `timeoutSeconds`.
-std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds = 60);
+/// Sends `request` from `source` to 127.0.0.1 and reads the answer to its end, then keeps the connection open for
+/// `holdSeconds`, as some clients do. Nothing when the connection fails or closes before an answer, or none comes
+/// within `timeoutSeconds`.
+std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds = 60,
+                           double holdSeconds = 0);
 
 /// Sends `head`, a request that waits for the server's go-ahead before its body, then the body in `pieces`, each
 /// `intervalSeconds` after the one before, and reads the answer as `Send` does. Nothing without a go-ahead either.

@@ -253,6 +253,23 @@ TEST_F(TransferHttpTest, BodiesInFlightFromOneAddressAreHeldToItsShareOfMemory) 
   EXPECT_EQ(slow->status, 200);
 }
 
+// A connection whose last answer has gone no longer counts against its address, however long its client keeps it.
+TEST_F(TransferHttpTest, AnsweredConnectionsThatTheirClientsKeepOpenLeaveRoomForMore) {
+  constexpr int kPerAddress = 2;
+  Start({.limits = {.perAddress = kPerAddress}});
+  // Answered at once, as no password is checked.
+  const std::string kQuickRequest =
+      "GET /dog-migration-inquire HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  std::vector<std::optional<loopback::Answer>> answers(2 * kPerAddress);
+  std::vector<std::thread> clients;
+  for (auto& answer : answers) {
+    clients.emplace_back([&] { answer = loopback::Send(loopback::Address(0), _port, kQuickRequest, 10, 2); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  for (std::thread& client : clients) client.join();
+  for (const auto& answer : answers) EXPECT_EQ(answer ? answer->status : 0, 200);
+}
+
 TEST_F(TransferHttpTest, AConnectionIsClosedAfterItsLastRequest) {
   Start({.limits = {.requestsPerConnection = 2}});
   httplib::Client client("127.0.0.1", _port);

@@ -242,6 +242,7 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
     std::string answer;
     size_t sent = 0;
     bool lastAnswer = false;
+    bool counted = true;  ///< Against its address's connections.
     int served = 0;
   };
 
@@ -516,6 +517,8 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
     if (connection.lastAnswer) {
       ::shutdown(connection.socket, SHUT_WR);
       connection.phase = Phase::Closing;
+      // Done with, as far as its address is concerned: the peer may be slow to close.
+      Uncount(connection);
       return true;
     }
     connection.phase = Phase::Between;
@@ -525,12 +528,16 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
     return Advance(id, connection, now);
   }
 
+  void Uncount(Connection& connection) {
+    if (std::exchange(connection.counted, false)) _http.Release(connection.peer);
+  }
+
   std::map<std::uint64_t, Connection>::iterator Close(std::map<std::uint64_t, Connection>::iterator it) {
     Connection& connection = it->second;
     Let(connection, 0);
     ::shutdown(connection.socket, SHUT_RDWR);
     close(connection.socket);
-    _http.Release(connection.peer);
+    Uncount(connection);
     --_open;
     return _connections.erase(it);
   }
