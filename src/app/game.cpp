@@ -99,10 +99,11 @@ Result<> Game::ConnectServers(const Settings& settings) {
   std::string contentUrl = Or(settings.contentUrl, build_settings::kContentUrl);
   std::string transferUrl = Or(settings.transferUrl, build_settings::kTransferUrl);
   if (contentUrl.empty() || transferUrl.empty()) {
-    // It serves this game alone.
-    _ownServer = std::make_unique<server::Server>(server::Options{.contentFolder = server::DefaultContentFolder(),
-                                                                  .transferFolder = server::DefaultTransferFolder(),
-                                                                  .limits = {.workers = 8, .waiting = 32}});
+    // It serves this game alone, whose loaders may open more connections at once than a stranger may.
+    _ownServer = std::make_unique<server::Server>(
+        server::Options{.contentFolder = server::DefaultContentFolder(),
+                        .transferFolder = server::DefaultTransferFolder(),
+                        .limits = {.workers = 8, .waiting = 32, .connections = 256, .perAddress = 256}});
     if (Result<> started = _ownServer->Start(); !started) return started;
     if (contentUrl.empty()) contentUrl = _ownServer->Url();
     if (transferUrl.empty()) transferUrl = _ownServer->Url();

@@ -15,6 +15,7 @@
 #include "engine/core/json.h"
 #include "server/loopback_client.h"
 #include "server/server.h"
+#include "server/transfer_service.h"
 #include "support/baked_content.h"
 
 namespace server {
@@ -35,6 +36,7 @@ struct Scale {
   double uploadSeconds;
   int inquiries;
   int slowClients;
+  int slowAddresses;  ///< Over which the slow clients are spread, when they are.
   double lineSeconds;
   double slowSeconds;
 };
@@ -57,11 +59,17 @@ class AbuseSweep : public testing::Test {
       return {.uploaders = 12,
               .uploadSeconds = 40,
               .inquiries = 20,
-              .slowClients = 40,
+              .slowClients = 200,
+              .slowAddresses = 25,
               .lineSeconds = 3,
-              .slowSeconds = 40};
-    return {
-        .uploaders = 4, .uploadSeconds = 3, .inquiries = 3, .slowClients = 40, .lineSeconds = 0.25, .slowSeconds = 6};
+              .slowSeconds = 60};
+    return {.uploaders = 4,
+            .uploadSeconds = 3,
+            .inquiries = 3,
+            .slowClients = 40,
+            .slowAddresses = 40,
+            .lineSeconds = 0.25,
+            .slowSeconds = 6};
   }
   static void Figure(const std::string& line) {
     if (Long()) std::printf("sweep: %s\n", line.c_str());
@@ -162,20 +170,67 @@ TEST_F(AbuseSweep, GuessesAtACodeKeepItsOwnerOutNoLongerThanTheyAreTold) {
   Figure(engine::Format("owner kept out for {0} s after the guesses", told));
 }
 
+// At full scale only: the store is gigabytes. Callers from networks of their own each upload the largest saves until
+// they are refused, and one more caller comes after them.
+TEST_F(AbuseSweep, AFillFromManyNetworksLeavesRoomForTheNext) {
+  if (!Long()) GTEST_SKIP() << "a fill at full scale";
+  constexpr int kNetworks = 17;
+  constexpr int kChunks = 8;
+  const std::string chunk(TransferService::kMaxChunkLetters, 'A');
+  // The letters stored, and the last reply.
+  const auto fill = [&](int caller, int saves) {
+    std::int64_t stored = 0;
+    engine::Json reply;
+    for (int save = 0; save < saves; ++save) {
+      std::string code;
+      for (int index = 0; index < kChunks; ++index) {
+        reply = Call(caller, "/dog-migration-upload",
+                     engine::Format("data={0}&pass_hash={1}&index={2}&count={3}&backup_code={4}", chunk, kPassHash,
+                                    index, kChunks, code));
+        if (reply["error_code"].AsInt(-1) != 0) return std::pair(stored, reply);
+        code = reply["backup_code"].AsString();
+        stored += std::ssize(chunk);
+      }
+    }
+    return std::pair(stored, reply);
+  };
+  const Clock::time_point start = Clock::now();
+  std::int64_t total = 0;
+  for (int network = 0; network < kNetworks; ++network) {
+    const auto [stored, last] = fill(kFirstStranger + network * 250, 5);
+    total += stored;
+    Figure(engine::Format("network {0} stored {1} MiB, then heard {2}", network + 1, stored >> 20,
+                          last["error_code"].AsInt(-1) == 0 ? std::string("nothing but success") : last.Dump()));
+  }
+  const auto [stored, last] = fill(kFirstStranger + kNetworks * 250, 1);
+  Figure(engine::Format("{0} networks stored {1} MiB in {2} s; the next caller stored {3} MiB: {4}", kNetworks,
+                        total >> 20, SecondsSince(start), stored >> 20, last["error_code"].AsInt(-1)));
+  EXPECT_EQ(stored, kChunks * std::ssize(chunk)) << last.Dump();
+}
+
 TEST_F(AbuseSweep, SlowClientsKeepNobodyElseWaiting) {
   const Scale scale = Sized();
   for (const bool spread : {false, true}) {
     std::vector<std::unique_ptr<loopback::SlowClient>> slow;
     for (int client = 0; client < scale.slowClients; ++client) {
-      const int caller = kFirstStranger + (spread ? client : 0);
+      const int caller = kFirstStranger + (spread ? client % scale.slowAddresses : 0);
       slow.push_back(std::make_unique<loopback::SlowClient>(loopback::Address(caller), _port, scale.lineSeconds,
-                                                            scale.slowSeconds));
+                                                            scale.slowSeconds, Long()));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const Clock::time_point start = Clock::now();
-    const std::optional<loopback::Answer> answer = loopback::Send(
-        loopback::Address(kBystander), _port, loopback::FormPost("/dog-migration-inquire", "backup_code=&pass_hash="));
-    const double waited = SecondsSince(start);
+    // Asked again and again while they last, as they are cut off and come back.
+    std::vector<double> waits;
+    int answered = 0;
+    const Clock::time_point begun = Clock::now();
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      const Clock::time_point start = Clock::now();
+      const std::optional<loopback::Answer> answer =
+          loopback::Send(loopback::Address(kBystander), _port,
+                         loopback::FormPost("/dog-migration-inquire", "backup_code=&pass_hash="));
+      waits.push_back(SecondsSince(start));
+      answered += answer && answer->status == 200 ? 1 : 0;
+      if (!Long()) break;
+    } while (SecondsSince(begun) < scale.slowSeconds - 5);
     int cut = 0;
     double longest = 0;
     for (const auto& client : slow) {
@@ -183,11 +238,14 @@ TEST_F(AbuseSweep, SlowClientsKeepNobodyElseWaiting) {
       cut += client->WasCut() ? 1 : 0;
       if (client->WasCut()) longest = std::max(longest, client->Seconds());
     }
-    Figure(engine::Format("{0} slow clients from {1}: another caller waited {2} s; {3} cut off, the last after {4} s",
-                          scale.slowClients, spread ? "as many addresses" : "one address", waited, cut, longest));
-    ASSERT_TRUE(answer);
+    Figure(
+        engine::Format("{0} slow clients from {1}: another caller answered {2} times of {3}, {4}; {5} cut off, the "
+                       "last after {6} s",
+                       scale.slowClients, spread ? engine::Format("{0} addresses", scale.slowAddresses) : "one address",
+                       answered, waits.size(), Describe(waits), cut, longest));
+    EXPECT_EQ(answered, std::ssize(waits));
     // A starved caller would be answered only as the slow ones end; a busy machine alone slows it by seconds.
-    EXPECT_LT(waited, scale.slowSeconds * 0.75) << "starved";
+    EXPECT_LT(*std::ranges::max_element(waits), scale.slowSeconds * 0.75) << "starved";
   }
 }
 

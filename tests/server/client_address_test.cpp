@@ -33,5 +33,13 @@ TEST(ClientAddress, OnlyATrustedProxySaysWhoCalled) {
   }
 }
 
+TEST(ClientAddress, ABlockIsTheNetworkAroundAnAddress) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"203.0.113.7", "203.0.113.0/24"},         {"203.0.113.250", "203.0.113.0/24"},
+      {"::ffff:203.0.113.7", "203.0.113.0/24"},  {"2001:db8:1:2:3:4:5:6", "2001:db8:1::/48"},
+      {"2001:db8:1:ffff::9", "2001:db8:1::/48"}, {"home", "home"}};
+  for (const auto& [address, block] : cases) EXPECT_EQ(AddressBlock(address), block) << address;
+}
+
 }  // namespace
 }  // namespace server

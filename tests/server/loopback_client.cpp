@@ -86,10 +86,12 @@ std::string FormPost(const std::string& path, const std::string& form, const std
       path, form.size(), extraHeaders, form);
 }
 
-std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds) {
+std::optional<Answer> Send(const std::string& source, int port, const std::string& request, double timeoutSeconds,
+                           double holdSeconds) {
   const int socket = Connect(source, port);
   if (socket < 0) return std::nullopt;
   const std::string received = SendAll(socket, request) ? ReadToEnd(socket, timeoutSeconds) : "";
+  std::this_thread::sleep_for(std::chrono::duration<double>(holdSeconds));
   close(socket);
   return Parse(received);
 }
@@ -112,8 +114,16 @@ std::optional<Answer> SendAfterGoAhead(const std::string& source, int port, cons
   return Parse(received);
 }
 
-SlowClient::SlowClient(const std::string& source, int port, double intervalSeconds, double lastsSeconds)
-    : _thread([=, this] { Run(source, port, intervalSeconds, lastsSeconds); }) {}
+SlowClient::SlowClient(const std::string& source, int port, double intervalSeconds, double lastsSeconds, bool comesBack)
+    : _thread([=, this] {
+        const Clock::time_point start = Clock::now();
+        _cut = Run(source, port, intervalSeconds, lastsSeconds);
+        _seconds = SecondsSince(start);
+        while (comesBack && SecondsSince(start) + intervalSeconds < lastsSeconds) {
+          std::this_thread::sleep_for(std::chrono::duration<double>(intervalSeconds));
+          Run(source, port, intervalSeconds, lastsSeconds - SecondsSince(start));
+        }
+      }) {}
 
 SlowClient::~SlowClient() { Join(); }
 
@@ -121,10 +131,10 @@ void SlowClient::Join() {
   if (_thread.joinable()) _thread.join();
 }
 
-void SlowClient::Run(std::string source, int port, double intervalSeconds, double lastsSeconds) {
+bool SlowClient::Run(const std::string& source, int port, double intervalSeconds, double lastsSeconds) {
   const Clock::time_point start = Clock::now();
   const int socket = Connect(source, port);
-  if (socket < 0) return;
+  if (socket < 0) return false;
   _connected = true;
   bool open = SendAll(socket, "POST /dog-migration-inquire HTTP/1.1\r\nHost: 127.0.0.1\r\n");
   for (int line = 0; open && SecondsSince(start) < lastsSeconds; ++line) {
@@ -134,9 +144,8 @@ void SlowClient::Run(std::string source, int port, double intervalSeconds, doubl
     if (poll(&watched, 1, static_cast<int>(std::max(0.0, wait) * 1000)) != 0) break;
     open = SendAll(socket, engine::Format("X-Line-{0}: slow\r\n", line));
   }
-  _cut = SecondsSince(start) < lastsSeconds;
-  _seconds = SecondsSince(start);
   close(socket);
+  return SecondsSince(start) < lastsSeconds;
 }
 
 }  // namespace loopback

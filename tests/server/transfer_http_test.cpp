@@ -73,6 +73,68 @@ TEST_F(TransferHttpTest, UploadsCountAgainstTheForwardedAddressOnlyBehindATruste
   }
 }
 
+/// The store and its shares as they are, made small enough to fill in a test.
+TransferService::Settings SmallStore(std::int64_t bytes) {
+  TransferService::Settings settings;
+  settings.derive = [](const std::string& passHash, const std::string& salt) { return passHash + salt; };
+  const TransferService::Room real;
+  const auto scaled = [&](TransferService::Share share) {
+    return TransferService::Share{share.transfers, share.bytes * bytes / real.all.bytes};
+  };
+  settings.room = {scaled(real.all), scaled(real.perAddress), scaled(real.perBlock)};
+  return settings;
+}
+
+// Callers from many networks fill the store no further than their shares allow, and the next finds room; whoever finds
+// none is asked to come back later.
+TEST_F(TransferHttpTest, AFewCallersCannotFillTheStore) {
+  constexpr std::int64_t kStore = 1 << 20;
+  constexpr int kLetters = 4096;
+  constexpr int kChunks = 8;
+  constexpr int kCallers = 17;
+  Start({.transfers = SmallStore(kStore)});
+  const std::string chunk(kLetters, 'A');
+  int refusals = 0;
+  // Uploads whole saves until one is refused; answers the letters stored.
+  const auto fill = [&](const std::string& source) {
+    std::int64_t stored = 0;
+    for (int save = 0; save < 5; ++save) {
+      std::string code;
+      for (int index = 0; index < kChunks; ++index) {
+        const std::string form =
+            engine::Format("data={0}&pass_hash=900150983cd24fb0d6963f7d28e17f72&index={1}&count={2}&backup_code={3}",
+                           chunk, index, kChunks, code);
+        const auto answer = loopback::Send(source, _port, loopback::FormPost("/dog-migration-upload", form));
+        if (!answer) return stored;
+        const engine::Json reply = *engine::Json::Parse(answer->body);
+        if (reply["error_code"].AsInt(-1) != 0) {
+          EXPECT_EQ(answer->status, 200);
+          EXPECT_EQ(reply["error_code"].AsInt(), 1003) << answer->body;
+          EXPECT_GE(reply["retry_after"].AsInt(), 1) << "a full store is no broken one";
+          ++refusals;
+          return stored;
+        }
+        code = reply["backup_code"].AsString();
+        stored += kLetters;
+      }
+    }
+    return stored;
+  };
+  const TransferService::Room room = SmallStore(kStore).room;
+  for (int caller = 0; caller < kCallers; ++caller) {
+    const std::int64_t stored = fill(loopback::Address(caller * 250));  // each from a network of its own
+    EXPECT_LE(stored, room.perAddress.bytes);
+  }
+  EXPECT_EQ(refusals, kCallers);
+
+  std::int64_t fromOneNetwork = 0;
+  for (int caller = 0; caller < kCallers; ++caller) fromOneNetwork += fill(loopback::Address(100 * 250 + caller));
+  EXPECT_LE(fromOneNetwork, room.perBlock.bytes);
+
+  refusals = 0;
+  EXPECT_EQ(fill(loopback::Address(200 * 250)), room.perAddress.bytes) << "the next caller finds no room";
+}
+
 TEST_F(TransferHttpTest, ABodyOverTheLimitIsTooLarge) {
   Start();
   const std::string claim =
@@ -107,6 +169,43 @@ TEST_F(TransferHttpTest, SlowClientsAreCutOffAndKeepNobodyElseWaiting) {
   }
 }
 
+// More slow callers than the workers and their queue could hold, each address within its cap: nobody else waits for
+// them, however many addresses they come from.
+TEST_F(TransferHttpTest, SlowClientsFromManyAddressesKeepNobodyElseWaiting) {
+  constexpr int kAddresses = 25;
+  constexpr int kPerAddress = 2;
+  constexpr double kLineSeconds = 0.5;
+  constexpr double kHeaderSeconds = 4;
+  constexpr double kSlowClientsLast = 10;
+  Start(
+      {.limits = {
+           .workers = 4, .waiting = 8, .perAddress = kPerAddress, .headerSeconds = kHeaderSeconds, .idleSeconds = 1}});
+  std::vector<std::unique_ptr<loopback::SlowClient>> slow;
+  for (int address = 0; address < kAddresses; ++address) {
+    for (int client = 0; client < kPerAddress; ++client) {
+      slow.push_back(std::make_unique<loopback::SlowClient>(loopback::Address(10 + address), _port, kLineSeconds,
+                                                            kSlowClientsLast));
+    }
+  }
+  for (int wait = 0; wait < 500 && !std::ranges::all_of(slow, [](const auto& c) { return c->Connected(); }); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int call = 0; call < 3; ++call) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<loopback::Answer> answer = Post("backup_code=&pass_hash=&local_uuid=", 1, kSlowClientsLast);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200) << "call " << call;
+    EXPECT_LT(waited, kHeaderSeconds / 2) << "call " << call;
+  }
+  for (const auto& client : slow) {
+    client->Join();
+    EXPECT_TRUE(client->WasCut()) << "held for " << client->Seconds() << " s";
+    // Counted from before it connected, which a full backlog can put off by a second or two.
+    EXPECT_LT(client->Seconds(), kHeaderSeconds + 3);
+  }
+}
+
 // A client that sends a large body asks for the go-ahead first, as the game's does; the answer's pace starts only
 // with the answer itself, however long the body then takes at a fair pace.
 TEST_F(TransferHttpTest, ABodyThatWaitedForTheGoAheadIsAnsweredThoughItCameSlowly) {
@@ -125,6 +224,50 @@ TEST_F(TransferHttpTest, ABodyThatWaitedForTheGoAheadIsAnsweredThoughItCameSlowl
       loopback::SendAfterGoAhead(loopback::Address(0), _port, head, pieces, kPieceSeconds);
   ASSERT_TRUE(answer) << "the answer was cut off";
   EXPECT_EQ(answer->status, 200);
+}
+
+// Bodies wait in memory until they are whole, each address to a share of it: one more that would not fit is refused
+// before it is read, while another address is served.
+TEST_F(TransferHttpTest, BodiesInFlightFromOneAddressAreHeldToItsShareOfMemory) {
+  constexpr std::size_t kShare = 64 * 1024;
+  Start({.limits = {.heldBytesPerAddress = kShare}});
+  const std::string form = "backup_code=&pass_hash=&local_uuid=&padding=";
+  std::vector<std::string> pieces(2, std::string(kShare / 2 - 100, 'x'));
+  pieces.front().replace(0, form.size(), form);
+  const std::string head = engine::Format(
+      "POST {0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {1}\r\nExpect: 100-continue\r\nConnection: close\r\n\r\n",
+      kInquire, pieces.size() * pieces.front().size());
+  std::optional<loopback::Answer> slow;
+  std::thread slowly([&] { slow = loopback::SendAfterGoAhead(loopback::Address(0), _port, head, pieces, 1.5); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  const std::string more = "backup_code=&pass_hash=&local_uuid=&padding=" + std::string(kShare / 4, 'x');
+  const std::optional<loopback::Answer> refused = Post(more, 0);
+  const std::optional<loopback::Answer> elsewhere = Post(more, 1);
+  slowly.join();
+  ASSERT_TRUE(refused && elsewhere && slow);
+  EXPECT_EQ(refused->status, 503);
+  EXPECT_EQ(refused->headers.count("retry-after"), 1);
+  EXPECT_EQ(elsewhere->status, 200);
+  EXPECT_EQ(slow->status, 200);
+}
+
+// A connection whose last answer has gone no longer counts against its address, however long its client keeps it.
+TEST_F(TransferHttpTest, AnsweredConnectionsThatTheirClientsKeepOpenLeaveRoomForMore) {
+  constexpr int kPerAddress = 2;
+  Start({.limits = {.perAddress = kPerAddress}});
+  // Answered at once, as no password is checked.
+  const std::string kQuickRequest =
+      "GET /dog-migration-inquire HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  std::vector<std::optional<loopback::Answer>> answers(2 * kPerAddress);
+  std::vector<std::thread> clients;
+  for (auto& answer : answers) {
+    clients.emplace_back([&] { answer = loopback::Send(loopback::Address(0), _port, kQuickRequest, 10, 2); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  for (std::thread& client : clients) client.join();
+  for (const auto& answer : answers) EXPECT_EQ(answer ? answer->status : 0, 200);
 }
 
 TEST_F(TransferHttpTest, AConnectionIsClosedAfterItsLastRequest) {

@@ -132,7 +132,7 @@ TEST_F(QuickTransferServiceTest, AnAddressIsHeldBackByItsOwnWrongGuessesOnlyWhen
   EXPECT_EQ(Verdict(_service.Download(Call({}, "shared"))), 0) << "the right password costs nothing";
 
   int wrong = 10;
-  while (wrong <= TransferService::kMaxTransfers && Verdict(guessFrom("shared")) == kNotFound) ++wrong;
+  while (wrong <= TransferService::Room{}.all.transfers && Verdict(guessFrom("shared")) == kNotFound) ++wrong;
   EXPECT_EQ(wrong, TransferService::Settings{}.wrongGuessesPerAddress.Burst());
   const TransferService::Reply held = guessFrom("shared");
   EXPECT_EQ(Verdict(held), kTryLater);
@@ -153,13 +153,13 @@ TEST_F(QuickTransferServiceTest, UploadsFromOneAddressAreSpacedOutAndKeptToItsSh
   const engine::DateTime start = _now;
   int stored = limit.Burst();
   int verdict = 0;
-  while (verdict == 0 && stored <= TransferService::kMaxTransfers) {
+  while (verdict == 0 && stored <= TransferService::Room{}.all.transfers) {
     _now = _now.AddSeconds(limit.RefillSeconds());
     verdict = Verdict(Begin("1", "flood"));
     if (verdict == 0) ++stored;
   }
   EXPECT_EQ(verdict, kStorage);
-  EXPECT_EQ(stored, TransferService::kTransfersPerAddress);
+  EXPECT_EQ(stored, TransferService::Room{}.perAddress.transfers);
   EXPECT_GE(_now.SecondsSince(start) / 3600, 6) << "hours for one address to fill its share";
   EXPECT_EQ(Verdict(Begin("1", "neighbour")), 0) << "the others' room is untouched";
 }
@@ -173,7 +173,7 @@ TEST_F(QuickTransferServiceTest, UploadsFromManyAddressesTogetherAreSpacedOutToo
   EXPECT_EQ(Verdict(held), kTryLater);
   _now = _now.AddSeconds(Wait(held));
   EXPECT_EQ(Verdict(Begin("1", "one more")), 0);
-  EXPECT_GE(TransferService::kMaxTransfers * limit.RefillSeconds() / 60, 40) << "minutes to fill the store";
+  EXPECT_GE(TransferService::Room{}.all.transfers * limit.RefillSeconds() / 60, 40) << "minutes to fill the store";
 }
 
 TEST(TransferService, AnOwnerIsAnsweredWhileAnUploadIsBeingHashed) {

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/strings.h"
 
@@ -37,6 +38,28 @@ std::string ClientAddress(const httplib::Request& request, const std::vector<std
     }
   }
   return client;
+}
+
+std::string AddressBlock(const std::string& address) {
+  constexpr int kFourBlockBytes = 3;  // A /24.
+  constexpr int kSixBlockBytes = 6;   // A /48.
+  in6_addr six{};
+  in_addr four{};
+  char text[INET6_ADDRSTRLEN];
+  if (inet_pton(AF_INET, address.c_str(), &four) == 1 ||
+      (inet_pton(AF_INET6, address.c_str(), &six) == 1 && IN6_IS_ADDR_V4MAPPED(&six) &&
+       (std::memcpy(&four, six.s6_addr + 12, sizeof(four)), true))) {
+    auto* bytes = reinterpret_cast<unsigned char*>(&four);
+    std::fill(bytes + kFourBlockBytes, bytes + sizeof(four), 0);
+    inet_ntop(AF_INET, &four, text, sizeof(text));
+    return std::string(text) + "/24";
+  }
+  if (inet_pton(AF_INET6, address.c_str(), &six) == 1) {
+    std::fill(six.s6_addr + kSixBlockBytes, six.s6_addr + sizeof(six.s6_addr), 0);
+    inet_ntop(AF_INET6, &six, text, sizeof(text));
+    return std::string(text) + "/48";
+  }
+  return address;
 }
 
 }  // namespace server

@@ -14,4 +14,8 @@ namespace server {
 /// counts.
 std::string ClientAddress(const httplib::Request& request, const std::vector<std::string>& trustedProxies);
 
+/// The block of addresses that `address` lies in, which one network usually holds whole: its /24, or for IPv6 its /48.
+/// Anything that is not an address is a block of its own.
+std::string AddressBlock(const std::string& address);
+
 }  // namespace server

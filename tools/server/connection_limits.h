@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
 namespace server {
 
 /// What a connection may take of the server, so that slow or many clients cannot keep the others waiting.
 struct ConnectionLimits {
-  int workers = 64;    ///< Connections served at once.
-  int waiting = 128;   ///< Connections that may wait for a worker; more are answered 503 at once.
-  int perAddress = 8;  ///< Connections served at once from one address, unless it is a trusted proxy.
+  int workers = 64;        ///< Requests served at once. Only whole requests reach a worker.
+  int waiting = 128;       ///< Whole requests that may wait for a worker; more are answered 503 at once.
+  int connections = 4096;  ///< Open at once, however slowly they send; more are answered 503 at once.
+  int perAddress = 8;      ///< Connections open at once from one address, unless it is a trusted proxy.
   int requestsPerConnection = 100;
   double headerSeconds = 10;         ///< To send a request's line and headers, from its first byte or the connection.
-  double idleSeconds = 5;            ///< The longest silence within a request or its answer, and between requests.
+  double idleSeconds = 5;            ///< The longest silence within a request, and between requests.
   double bytesPerSecond = 8 * 1024;  ///< The least pace of a body in either direction, once `idleSeconds` have passed.
+  /// Of the memory that bodies being received, as their lengths say, and answers being sent take, for all connections
+  /// together and for one address; a request that would take more is answered 503 before its body is read.
+  std::int64_t heldBytes = std::int64_t{512} << 20;
+  std::int64_t heldBytesPerAddress = std::int64_t{32} << 20;
 };
 
 }  // namespace server

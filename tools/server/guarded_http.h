@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,14 +12,18 @@
 
 namespace server {
 
-/// The library's server, on a bounded pool of workers, with connections that a slow or greedy peer cannot hold.
+/// The library's server, with connections that a slow or greedy peer cannot hold. One thread receives every request
+/// whole, and sends every answer, without waiting on any peer; only whole requests reach the bounded pool of workers.
 class GuardedHttp final : public httplib::Server {
  public:
   /// The `trustedProxies` may hold any number of connections, since they carry those of many people.
   GuardedHttp(ConnectionLimits limits, std::vector<std::string> trustedProxies);
 
  private:
+  class Gate;
+
   bool process_and_close_socket(socket_t socket) override;
+  bool IsTrusted(const std::string& address) const;
   /// Counts a connection from `address`, unless it has too many already.
   bool Admit(const std::string& address);
   void Release(const std::string& address);
@@ -27,6 +32,7 @@ class GuardedHttp final : public httplib::Server {
   std::vector<std::string> _trustedProxies;
   std::mutex _mutex;
   std::map<std::string, int> _open;
+  std::atomic<Gate*> _gate = nullptr;
 };
 
 }  // namespace server

@@ -13,7 +13,8 @@ namespace server {
 
 Server::Server(Options options)
     : _options(std::move(options)), _http(std::make_unique<GuardedHttp>(_options.limits, _options.trustedProxies)) {
-  if (!_options.transferFolder.empty()) AddTransferRoutes(*_http, _options.transferFolder, _options.trustedProxies);
+  if (!_options.transferFolder.empty())
+    AddTransferRoutes(*_http, _options.transferFolder, _options.trustedProxies, _options.transfers);
   if (!_options.contentFolder.empty()) AddContentRoutes(*_http, _options.contentFolder);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/result.h"
 
 #include "server/connection_limits.h"
+#include "server/transfer_service.h"
 
 namespace server {
 
@@ -21,6 +22,7 @@ struct Options {
   /// Proxies in front of it, whose forwarded address counts in place of their own.
   std::vector<std::string> trustedProxies;
   ConnectionLimits limits;
+  TransferService::Settings transfers;
 };
 
 /// The game's web server. It answers on threads of its own from `Start` until it is destroyed.

@@ -51,12 +51,13 @@ void Serve(TransferService& service, Function function, const std::vector<std::s
 
 }  // namespace
 
-void AddTransferRoutes(httplib::Server& http, std::string folder, std::vector<std::string> trustedProxies) {
+void AddTransferRoutes(httplib::Server& http, std::string folder, std::vector<std::string> trustedProxies,
+                       TransferService::Settings settings) {
   const std::pair<const char*, Function> functions[] = {{"/dog-migration-upload", &TransferService::Upload},
                                                         {"/dog-migration-inquire", &TransferService::Inquire},
                                                         {"/dog-migration-download", &TransferService::Download},
                                                         {"/dog-migration-complete", &TransferService::Complete}};
-  const auto service = std::make_shared<TransferService>(std::move(folder));
+  const auto service = std::make_shared<TransferService>(std::move(folder), std::move(settings));
   const auto proxies = std::make_shared<const std::vector<std::string>>(std::move(trustedProxies));
   http.set_payload_max_length(kMaxBodyBytes);
   for (const auto& [path, function] : functions) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/crypto.h"
+#include "server/client_address.h"
 #include "server/transfer_verdict.h"
 
 namespace server {
@@ -43,6 +44,17 @@ Reply TryLater(double seconds, std::string_view why) {
                                 {"error_string", engine::Format("{0}: wait {1} seconds", why, whole)},
                                 {kRetryAfterField, whole}},
           whole};
+}
+
+/// The store, or the share of it that the caller may take, is full: the save may find room later, as others are
+/// taken or expire.
+Reply NoRoomNow(std::string_view what, const std::string& who) {
+  engine::LogWarning("Transfer store: {0} {1}", what, who);
+  constexpr int kWait = TransferService::kNoRoomRetrySeconds;
+  return {engine::Json::Members{{"error_code", static_cast<int>(Verdict::StorageOperation)},
+                                {"error_string", "The server cannot take this save now"},
+                                {kRetryAfterField, kWait}},
+          kWait};
 }
 
 /// A wrong code, a wrong password and an expired code all look the same from outside.
@@ -185,13 +197,19 @@ TransferStore::Census& TransferService::Census(engine::DateTime now) {
   if (!_census || age < 0 || age >= kCensusSeconds) {
     _census = _store.Sweep(now);
     _censusTaken = now;
+    for (const auto& [uploader, usage] : _census->byUploader) {
+      TransferStore::Usage& block = _census->byBlock[AddressBlock(uploader)];
+      block.transfers += usage.transfers;
+      block.bytes += usage.bytes;
+    }
   }
   return *_census;
 }
 
 void TransferService::Count(const std::string& uploader, int transfers, std::int64_t bytes) {
   if (!_census) return;
-  for (TransferStore::Usage* usage : {&_census->all, &_census->byUploader[uploader]}) {
+  for (TransferStore::Usage* usage :
+       {&_census->all, &_census->byUploader[uploader], &_census->byBlock[AddressBlock(uploader)]}) {
     usage->transfers += transfers;
     usage->bytes += bytes;
   }
@@ -200,14 +218,20 @@ void TransferService::Count(const std::string& uploader, int transfers, std::int
 std::optional<Reply> TransferService::NoRoom(const std::string& uploader, std::int64_t bytes, bool newTransfer,
                                              engine::DateTime now) {
   const TransferStore::Census& census = Census(now);
-  const auto mine = census.byUploader.find(uploader);
-  const TransferStore::Usage own = mine == census.byUploader.end() ? TransferStore::Usage{} : mine->second;
-  if (newTransfer && census.all.transfers >= kMaxTransfers) return StorageFailed("too many transfers");
-  if (census.all.bytes + bytes > kMaxStoredBytes) return StorageFailed("it is full");
-  if ((newTransfer && own.transfers >= kTransfersPerAddress) || own.bytes + bytes > kBytesPerAddress) {
-    engine::LogWarning("Transfer store: {0} has all the saves it may keep here", uploader);
-    return Refuse(Verdict::StorageOperation, "This address has stored all the saves it may");
-  }
+  const Room& room = _settings.room;
+  const auto over = [&](const std::map<std::string, TransferStore::Usage>* parts, const std::string& part,
+                        const Share& share) {
+    TransferStore::Usage usage = census.all;
+    if (parts != nullptr) {
+      const auto found = parts->find(part);
+      usage = found == parts->end() ? TransferStore::Usage{} : found->second;
+    }
+    return (newTransfer && usage.transfers >= share.transfers) || usage.bytes + bytes > share.bytes;
+  };
+  if (over(nullptr, {}, room.all)) return NoRoomNow("is full; refused", uploader);
+  if (over(&census.byUploader, uploader, room.perAddress)) return NoRoomNow("holds all it may from", uploader);
+  const std::string block = AddressBlock(uploader);
+  if (over(&census.byBlock, block, room.perBlock)) return NoRoomNow("holds all it may from the block", block);
   return std::nullopt;
 }
 

@@ -18,13 +18,24 @@ class TransferService {
   static constexpr size_t kMaxChunkLetters = 8'388'608;
   static constexpr int kMaxChunks = 8;  ///< A save with every voice recorded needs six.
   static constexpr int kKeepDays = 30;
-  static constexpr int kMaxTransfers = 10'000;
-  static constexpr std::int64_t kMaxStoredBytes = std::int64_t{4} << 30;
-  /// The part of the store that the saves from one address may take, in records and in bytes alike.
-  static constexpr int kTransfersPerAddress = kMaxTransfers / 50;
-  static constexpr std::int64_t kBytesPerAddress = kMaxStoredBytes / 16;
+  /// How long an upload that finds no room is asked to wait before it tries again.
+  static constexpr int kNoRoomRetrySeconds = 60;
+
+  /// Saves, and letters of Base64 in them, that some part of the store may hold.
+  struct Share {
+    int transfers = 0;
+    std::int64_t bytes = 0;
+  };
+  /// What the store may hold, and the shares of it that the saves from one address, and from one block of addresses
+  /// (`AddressBlock`), may take, so that a few callers cannot take it all.
+  struct Room {
+    Share all{10'000, std::int64_t{4} << 30};
+    Share perAddress{200, std::int64_t{128} << 20};
+    Share perBlock{625, std::int64_t{256} << 20};
+  };
 
   struct Settings {
+    Room room;
     int hashThreads = DefaultHashThreads();
     int hashesWaiting = 32;
     KeyPool::Derive derive = SlowHash;

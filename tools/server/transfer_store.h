@@ -50,6 +50,7 @@ class TransferStore {
   struct Census {
     Usage all;
     std::map<std::string, Usage> byUploader;
+    std::map<std::string, Usage> byBlock;  ///< Left for the caller to fill.
   };
   /// Deletes what has expired, and answers what the rest takes.
   Census Sweep(engine::DateTime now) const;

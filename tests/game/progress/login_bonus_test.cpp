@@ -36,7 +36,12 @@ TEST_F(LoginBonuses, TheFirstDayBringsPointsAndFoodAndNamesThePet) {
   Open(1);
   EXPECT_TRUE(_player.Sees("Mochi"));
   EXPECT_TRUE(_player.Sees("x5"));
-  EXPECT_EQ(User().point, 300);
+  int points = 0;
+  for (const auto& [id, reward] : Master::LoginBonus::Map()) {
+    if (reward->loginCount == 1 && reward->type == ItemType::Point) points += reward->count;
+  }
+  EXPECT_GT(points, 0) << "the first letter brings pocket money";
+  EXPECT_EQ(User().point, points);
   EXPECT_EQ(std::ranges::find(User().foodDataList, 0, &FoodSaveData::GetId)->count, 5);
   EXPECT_EQ(User().loginBonusMessageFlags, std::vector(6, 0));
 }

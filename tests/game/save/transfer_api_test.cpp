@@ -74,7 +74,8 @@ TEST_F(TransferApi, BadRepliesEndInTheirCodesAndNeverReachTheLog) {
                         {200, R"({"result_category": 0, "error_code": 1003})", "34-1003", "36-1003"},
                         {200, "{}", "34-6001", "36-3001"},
                         {200, R"({"data_str": "*"})", "34-6001", "36-3001"},
-                        {200, R"({"error_code": 1004, "retry_after": 42})", "wait 42 seconds", "wait 42 seconds"}};
+                        {200, R"({"error_code": 1004, "retry_after": 42})", "wait 42 seconds", "wait 42 seconds"},
+                        {200, R"({"error_code": 1003, "retry_after": 60})", "cannot take your save", "36-1003"}};
   const engine::LogTap tap([](engine::LogLevel, std::string_view line) { EXPECT_EQ(line.find("SECRET"), line.npos); });
   for (const Case& test : cases) {
     SCOPED_TRACE(test.body);

@@ -8,6 +8,7 @@ struct ErrorCode {
   static constexpr int ERROR_NONE = 0;
   static constexpr int ERROR_INVALID_ARGUMENT = 1001;
   static constexpr int ERROR_INVALID_METHOD = 1002;
+  /// With `retry_after`, the server has no room for an upload now.
   static constexpr int ERROR_STORAGE_OPERATION = 1003;
   /// The server holds calls at this code or from this address back for the reply's `retry_after` seconds.
   static constexpr int ERROR_TRY_LATER = 1004;

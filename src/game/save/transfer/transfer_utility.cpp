@@ -17,13 +17,19 @@ std::string ErrorMessage(const std::string& code) {
   return engine::Format(TextData::GetText("AssetBundle_Error"), code);
 }
 
-std::optional<std::string> Explain(const ResponseBase& reply, std::string (*applicationCode)(const ResponseBase&)) {
+/// Only an upload can find the server without room for it.
+std::optional<std::string> Explain(const ResponseBase& reply, std::string (*applicationCode)(const ResponseBase&),
+                                   bool upload = false) {
   if (Utility::IsNoError(reply)) return std::nullopt;
   if (Utility::IsNotFound(reply)) return TextData::GetText("MigrationDownload_NotFound");
-  if (reply.result_category == ResultCategory::Application && reply.error_code == ErrorCode::ERROR_TRY_LATER) {
+  const bool isVerdict = reply.result_category == ResultCategory::Application;
+  if (isVerdict && reply.error_code == ErrorCode::ERROR_TRY_LATER) {
     return TextData::Format("Migration_TryLater", std::max<std::int64_t>(1, reply.retry_after));
   }
-  const bool isVerdict = reply.result_category == ResultCategory::Application;
+  // A store that is full for now: the game asks again after the wait, and the connection is not to blame.
+  if (upload && isVerdict && reply.error_code == ErrorCode::ERROR_STORAGE_OPERATION && reply.retry_after > 0) {
+    return TextData::Format("Migration_NoRoom", reply.retry_after, applicationCode(reply));
+  }
   return ErrorMessage(isVerdict ? applicationCode(reply) : *CodeText::Migration_NetworkHttpError(reply));
 }
 
@@ -51,7 +57,7 @@ bool Utility::IsNotFound(const ResponseBase& reply) {
 }
 
 std::optional<std::string> Utility::GetUploadApiErrorString(const ResponseBase& reply) {
-  return Explain(reply, &CodeText::Migration_UploadApplicationError);
+  return Explain(reply, &CodeText::Migration_UploadApplicationError, true);
 }
 
 std::optional<std::string> Utility::GetInquireApiErrorString(const ResponseBase& reply) {
