@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/content/master/master.h"
@@ -129,6 +133,44 @@ TEST(Tables, RecordsNameTheirAssets) {
       {nose.GetIconName(), "acc_glasses_clown_000"},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(name, expected);
+}
+
+TEST(Tables, NothingThatACatsOwnerReadsCallsThePetAPuppy) {
+  // The achievement book, the furniture shop, the clothes shop and the room's patterns are the same for a cat's home.
+  const std::vector<std::string_view> dogWords[] = {{"pupp", "dog"}, {"子犬", "わんこ", "わんちゃん", "ワンちゃん"}};
+  for (const Language language : {Language::en, Language::jp}) {
+    const support::BakedContent content(language);
+    std::vector<std::pair<std::string, std::string>> texts;  // Where, and what it says.
+    const auto read = [&](const char* table, const auto& records, auto&&... fields) {
+      for (const auto& [id, record] : records) {
+        (texts.emplace_back(engine::Format("{0} {1}", table, id), (*record).*fields), ...);
+      }
+    };
+    const auto readNamed = [&](const char* table, const auto& records) {
+      read(table, records, &NamedParam::name, &NamedParam::description);
+    };
+    read("achievement", Master::Achievement::Map(), &AchievementParam::title, &AchievementParam::description);
+    readNamed("furniture", Master::Interior::Map());
+    readNamed("feather toy", Master::Feather::Map());
+    readNamed("dress", Master::Dress::Map());
+    readNamed("skirt", Master::Skirt::Map());
+    readNamed("hat", Master::HeadAccesory::Map());
+    readNamed("glasses", Master::GlassAccesory::Map());
+    readNamed("neckwear", Master::NeckAccesory::Map());
+    readNamed("backwear", Master::BodyAccesory::Map());
+    readNamed("room pattern", Master::RoomPattern::Map());
+    readNamed("room theme", Master::RoomTheme::Map());
+    for (const auto& [id, food] : Master::Food::Map()) {
+      if (food->targetAnimal == Animal::Cat) texts.emplace_back(engine::Format("cat food {0}", id), food->description);
+    }
+    for (const auto& [where, text] : texts) {
+      std::string lower = text;
+      std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      for (const std::string_view word : dogWords[language == Language::jp]) {
+        EXPECT_EQ(lower.find(word), std::string::npos) << where << ": " << text;
+      }
+    }
+  }
 }
 
 TEST(Tables, APetNeverHatesTheSpotThatItLoves) {

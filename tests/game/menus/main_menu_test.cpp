@@ -49,6 +49,29 @@ TEST_F(MainMenu, EntriesPostTheirOwnValuesAcrossTheHiddenOnes) {
   }
 }
 
+// A cat's owner has the feather as well, which makes one tile more than a dog's owner has.
+TEST_F(MainMenu, EveryShownTileOfADogsOrACatsWindowsLiesAboveTheDescription) {
+  const char* windows[] = {"Communication", "GoOut", "Shopping", "HouseSetting", "PetSetting"};
+  for (const bool cat : {false, true}) {
+    _menu.FeatherOffered = cat;
+    _menu.SetupWindowButtonLock();
+    for (int window = 0; window < std::ssize(windows); ++window) {
+      _player.Tap(engine::Format("/Top{0}", window).c_str());
+      const engine::Ref<engine::Node> node = _menu.GetNode().Search(windows[window]);
+      ASSERT_TRUE(node) << windows[window];
+      const engine::Ref<engine::Node> tiles = node->Search("Tiles"), description = node->Search("Description");
+      ASSERT_TRUE(tiles && description) << windows[window];
+      const float wellTop = description->Parent()->Get<engine::RectTransform>()->ScreenRect().max.y;
+      for (engine::Node* tile : tiles->Children()) {
+        if (!tile->IsActive()) continue;
+        EXPECT_GE(tile->Get<engine::RectTransform>()->ScreenRect().min.y, wellTop)
+            << (cat ? "a cat's " : "a dog's ") << windows[window] << " " << tile->Name();
+      }
+      _menu.InitMenuWindow();
+    }
+  }
+}
+
 TEST_F(MainMenu, EveryLockExplainsItselfAndPostsNothing) {
   _menu.CommunicationClosedFlags = {false, false, false, false, true, true};
   _menu.GoOutClosedFlags = {true, true, false, true, true, true, true, true};
