@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
+#include "engine/render/camera.h"
 #include "game/content/master/master.h"
 #include "game/play/feather/cat_toy_feather.h"
 #include "game/play/feather/cat_toy_feather_animal.h"
@@ -165,9 +166,9 @@ TEST_P(FeatherSwats, ThePawMeetsEachWandsEndInTheHitWindow) {
   EXPECT_EQ(Owned(kUnknownWand).count, 1) << "and it is kept";
 }
 
-// A wand that breaks with another of its kind in stock: the dialog shows a cat, the next wand comes from the tables'
-// uses, the choice that follows the dialog keeps the model in hand, and that model does not carry the swat that broke
-// its forerunner.
+// A wand that breaks with another of its kind in stock: the dialog shows a cat, whose head the camera keeps whole on
+// the screen above it, the next wand comes from the tables' uses, the choice that follows the dialog keeps the model in
+// hand, and that model does not carry the swat that broke its forerunner.
 TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   constexpr int kWand = 1;
   ConnectPets();
@@ -180,6 +181,10 @@ TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   ASSERT_EQ(wand->ToyID(), kWand);
   ASSERT_NO_FATAL_FAILURE(PlayUntilTheWandBreaks());
   EXPECT_EQ(MessageEmblem(), "care-cat") << "a cat's owner is shown a puppy";
+  _player.Wait(0.5);
+  for (const char* ear : {"LeftEarTip", "RightEarTip"}) {
+    EXPECT_LT(engine::Camera::Main()->WorldToViewportPoint(_pet->Search(ear)->Position()).y, 1) << ear;
+  }
   EXPECT_EQ(Owned(kWand).count, 1);
   EXPECT_EQ(Owned(kWand).durable, Master::Feather::GetParam(kWand)->durable);
 

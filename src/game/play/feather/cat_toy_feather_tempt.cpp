@@ -127,7 +127,9 @@ engine::Routine CatToyFeather::DecreaseToyDurable(std::shared_ptr<bool> broke) {
 
   if (*broke) {
     if (_command.OnToyBreak) _command.OnToyBreak();
+    // The wand rests, and the camera with it: from there the whole cat shows above the question.
     if (_currentFeather) _currentFeather->StartStandBy();
+    if (_featherCamera) _featherCamera->ChangeCameraStanceStandby();
     co_await engine::NextFrame();
     if (_featherHUD) {
       const Report closed;
