@@ -1,5 +1,5 @@
-// The eyes, and the other glossy parts of the face. The lids are the coat itself: each eye's dome turns transparent
-// outside a lined opening, which narrows to an arc as it shuts.
+// The eyes, the whiskers, and the other glossy parts of the face. The lids are the coat itself: each eye's dome turns
+// transparent outside a lined opening, which narrows to an arc as it shuts.
 #name Animal/DogEye
 #queue cutout
 #blend alpha
@@ -71,11 +71,18 @@ vec4 Eye(vec3 normal) {
   return vec4(mix(liner, Eyeball(vec2(x * part.z, y), normal, mix(.95, min(upper, brow), bow)), open), lined);
 }
 
+// A whisker's ribbon: x runs across it from -1 to 1, y from 1 at the root to 2 at the tip. Soft at its edges and thin
+// at its end, it reads as a fine hair however few pixels it covers.
+float Whisker(vec2 at) {
+  return .92 * (1. - smoothstep(.1, 1., abs(at.x))) * (1. - .65 * smoothstep(1.45, 2., at.y));
+}
+
 void main() {
   vec3 normal = normalize(viewNormal);
   if (part.z == 0.) {
     float glint = pow(max(dot(normal, normalize(vec3(-.25, .65, -.72))), 0.), 16.);
-    fragColor = vec4(tint * (.88 + .25 * normal.y) + glint * part.w * .58 * uTint, 1);
+    fragColor = vec4(tint * (.88 + .25 * normal.y) + glint * part.w * .58 * uTint, part.y > .5 ? Whisker(part.xy) : 1.);
+    if (fragColor.a < .03) discard;  // so that the fur behind a whisker's edge still draws
   } else {
     fragColor = Eye(normal);
   }

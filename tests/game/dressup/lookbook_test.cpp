@@ -58,6 +58,24 @@ class Lookbook : public testing::Test {
   const support::BakedContent _content;
 };
 
+// The editor offers every shape on every place, to a cat's owner as to a dog's.
+TEST_F(Lookbook, EveryBreedHasAPlacingOfEveryShapeOnEveryPlaceForTheSkinAndTheFur) {
+  CStencilsParameterManager::LoadParameters();
+  for (int breed = 0; breed < AnimalUtils::kBreedCount; ++breed) {
+    const Animal animal = AnimalUtils::GetAnimalType(breed);
+    const std::string model = AnimalUtils::GetModelName(animal, breed - AnimalUtils::GetAnimalTypeIndex(animal, 0));
+    for (int place = static_cast<int>(EStencilsParts::HeadLeft); place < static_cast<int>(EStencilsParts::Size);
+         ++place) {
+      for (int shape = 0; shape < static_cast<int>(EStencilsShape::Size); ++shape) {
+        for (const EStencilsShader layer : {EStencilsShader::Base, EStencilsShader::Fur}) {
+          EXPECT_TRUE(CStencilsParameterManager::GetParameters(model, shape, place, static_cast<int>(layer)))
+              << model << ", place " << place << ", shape " << shape << ", layer " << static_cast<int>(layer);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Lookbook, APatternShowsOnEveryPlaceOfEveryBreedFromWhereTheEditorLooks) {
   constexpr int kPlaces = 6;
   constexpr int kLeastPixels = 100;

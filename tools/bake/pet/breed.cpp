@@ -48,6 +48,8 @@ void Breed::Muzzle::Declare(engine::Fields& f) {
   f("arch", arch);
   f("nose", nose);
   f("noseColor", noseColor);
+  f("lipColor", lipColor);
+  f("lip", lip);
   f("whiskers", whiskers);
 }
 

@@ -67,6 +67,8 @@ struct Breed {
     float width = 1, jowl = 1, nose = 1;
     float arch = 0.55f;  ///< How far the lips rise to meet under the nose.
     engine::Color noseColor{0.14f, 0.11f, 0.12f, 1};
+    engine::Color lipColor{0.24f, 0.15f, 0.16f, 1};
+    float lip = 1;  ///< The width of the line where the lips meet, as a share of a dog's.
     bool whiskers = false;
   };
 

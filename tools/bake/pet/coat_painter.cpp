@@ -5,7 +5,6 @@
 namespace bake {
 namespace {
 
-constexpr Vec3 kLipColor{0.24f, 0.15f, 0.16f};
 constexpr Vec3 kGumColor{0.72f, 0.33f, 0.36f};
 constexpr Vec3 kThroatColor{0.38f, 0.13f, 0.17f};
 constexpr Vec3 kEarColor{0.96f, 0.69f, 0.63f};
@@ -17,15 +16,17 @@ constexpr float kReliefSteps = 6;
 
 Vec4 Mouth(const Sculpt& sculpt, Vec3 p) {
   const Face& face = sculpt.face();
+  const Breed::Muzzle& muzzle = sculpt.breed().muzzle;
+  const Vec3 lipColor(muzzle.lipColor);
   const Vec3 h = sculpt.ToHead(p);
   const float slit = face.MouthSlit(h);
   const bool underNose = h.y < face.nose.y && h.z > 5 && face.AboveMouth(h) > 0;
-  const float philtrum = underNose ? 0.7f * Ramp(0.13f, 0.05f, std::abs(h.x)) : 0;
-  const float lip = std::max(Ramp(0.23f, 0.14f, slit), philtrum);
-  if (slit >= 0.6f) return {kLipColor, lip};
+  const float philtrum = underNose ? 0.7f * Ramp(0.13f, 0.05f, std::abs(h.x) / muzzle.lip) : 0;
+  const float lip = std::max(Ramp(0.23f, 0.14f, slit / muzzle.lip), philtrum);
+  if (slit >= 0.6f) return {lipColor, lip};
   const float depth = -sculpt.Sealed(p);
   const float inside = Ramp(0.45f, 0.8f, depth);
-  return {glm::mix(kLipColor, glm::mix(kGumColor, kThroatColor, Ramp(0.7f, 2.4f, depth)), inside),
+  return {glm::mix(lipColor, glm::mix(kGumColor, kThroatColor, Ramp(0.7f, 2.4f, depth)), inside),
           std::max(lip, inside)};
 }
 

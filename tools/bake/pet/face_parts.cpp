@@ -94,21 +94,38 @@ class FacePartBuilder {
     AddSolid(tooth, 36, Bone::Jaw, at * Vec3(side, 1, 1), 0.36f, [](Vec3) { return Vec4(kIvory, 0.2f); });
   }
 
-  /// Slim three-sided spikes.
+  /// Each a fine strand that sweeps out and back from the muzzle and droops a little at its tip: two crossed ribbons,
+  /// which the eye material fades across their width and towards the tip, so that it is drawn soft from any side.
+  /// They keep close to the level of their roots, so that a pet lying with its chin down does not push them far into
+  /// the floor.
   void AddWhiskers(float side) {
-    constexpr float kThickness = 0.06f;
+    constexpr int kSegments = 8;
+    constexpr float kRootWidth = 0.13f, kTipWidth = 0.05f;
     for (const float fan : {-1.0f, 0.0f, 1.0f}) {
       const Vec3 root = _face.nose + Vec3(side * 1.9f, -1.1f + 0.3f * fan, -0.7f);
-      const Vec3 tip = root + Vec3(side * 6.5f, 1.5f * fan - 0.3f, -0.4f);
-      const auto first = static_cast<unsigned>(_parts.vertices.size());
-      for (const Vec3& h : {tip, root + kThickness * Vec3(0, 1, 0.6f), root + kThickness * Vec3(0, -1, 0.6f),
-                            root - kThickness * kAxisZ}) {
-        _parts.vertices.push_back({_sculpt.FromHead(h), kAxisY, Bone::Head, kIvory});
-      }
-      for (unsigned edge = 0; edge < 3; ++edge) {
-        unsigned a = first + 1 + edge, b = first + 1 + (edge + 1) % 3;
-        if (side < 0) std::swap(a, b);
-        _parts.indices.insert(_parts.indices.end(), {first, a, b});
+      const Vec3 tip = root + Vec3(side * 6.2f, 0.9f * fan - 0.35f, -1.1f);
+      const Vec3 bow = glm::mix(root, tip, 0.5f) + Vec3(0, 0.45f, 0.35f);
+      const auto at = [&](float t) { return glm::mix(glm::mix(root, bow, t), glm::mix(bow, tip, t), t); };
+      for (const bool upright : {true, false}) {
+        const auto first = static_cast<unsigned>(_parts.vertices.size());
+        for (int step = 0; step <= kSegments; ++step) {
+          const float t = static_cast<float>(step) / kSegments;
+          const Vec3 along = glm::normalize(at(std::min(t + 0.01f, 1.0f)) - at(std::max(t - 0.01f, 0.0f)));
+          const Vec3 flat = glm::normalize(glm::cross(along, kAxisY));
+          const Vec3 across = upright ? glm::normalize(glm::cross(flat, along)) : flat;
+          for (const float edge : {-1.0f, 1.0f}) {
+            const Vec3 h = at(t) + across * (edge * 0.5f * Mix(kRootWidth, kTipWidth, t));
+            _parts.vertices.push_back({.position = _sculpt.FromHead(h),
+                                       .normal = kAxisY,
+                                       .bone = Bone::Head,
+                                       .color = kIvory,
+                                       .lidDisc = {edge, 1 + t}});
+          }
+          if (step == kSegments) continue;
+          const unsigned a = first + 2 * step, b = a + 1, c = a + 2, d = a + 3;
+          // Both faces, since either may be turned to the camera.
+          _parts.indices.insert(_parts.indices.end(), {a, b, d, a, d, c, a, d, b, a, c, d});
+        }
       }
     }
   }

@@ -11,8 +11,10 @@ struct FaceVertex {
   Bone bone;
   Vec3 color{1};
   float gloss = 0;
-  Vec2 lidDisc{0};  ///< For an eye: the place in the unit disc of the lids' opening, x pointing away from the nose.
-  float side = 0;   ///< For an eye: -1 left, +1 right.
+  /// For an eye: the place in the unit disc of the lids' opening, x pointing away from the nose. For a whisker: x from
+  /// -1 to 1 across it, y from 1 at its root to 2 at its tip.
+  Vec2 lidDisc{0};
+  float side = 0;  ///< For an eye: -1 left, +1 right.
 };
 
 /// Eyes, nose, tongue, teeth and whiskers.
