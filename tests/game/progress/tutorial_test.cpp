@@ -94,7 +94,7 @@ TEST_F(Tutorials, ACatsOwnerSeesAndReadsOfACatWhereADogsOwnerDoesOfAPuppy) {
       {TutorialType::CharmPoint, {"tutorial_charmpoint1_cat"}},
       {TutorialType::ARPet, {"tutorial_arpet1"}},
       {TutorialType::ARPet2, {"tutorial_arpet2_cat"}},
-      {TutorialType::Achievement, {"tutorial_achievement1", "tutorial_achievement2"}},
+      {TutorialType::Achievement, {"tutorial_achievement1_cat", "tutorial_achievement2_cat"}},
       {TutorialType::Caretaker, {"tutorial_caretaker1_cat"}},
       {TutorialType::FoodShop, {"tutorial_foodshop1_cat"}},
       {TutorialType::ClothShop, {"tutorial_clothshop1_cat"}},
