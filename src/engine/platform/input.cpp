@@ -86,6 +86,8 @@ bool Apply(const Event& event) {
     case Event::Kind::Key:
       // One press a frame, and never beside typed text, keeps typing in order.
       if (event.down && (state.pressed.any() || !state.typed.empty())) return false;
+      // A key let go in the step of its press waits for the next, so that it is held for a step at least.
+      if (!event.down && state.pressed.test(key)) return false;
       if (event.down) state.pressed.set(key);
       state.held.set(key, event.down);
       return true;

@@ -31,6 +31,7 @@ void RunInWindow(Window& window) {
     Application::SetPaused(window.IsMinimised());
     if (window.IsMinimised()) {
       std::this_thread::sleep_for(kMinimisedNap);
+      lastFrame = Clock::now() - kFrame;  // The world rests while nobody sees it, and takes up again with one step.
       continue;
     }
 

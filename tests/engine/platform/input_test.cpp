@@ -40,6 +40,16 @@ TEST(Input, MovesWithinAFrameOfSeveralStepsAreSharedOutAmongThem) {
   EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST(Input, AKeyLetGoWithinTheFrameOfItsPressIsHeldForAStep) {
+  Input::PostKey(Key::Right, true);
+  Input::PostKey(Key::Right, false);
+  Input::Advance(3);
+  EXPECT_TRUE(Input::KeyDown(Key::Right));
+  EXPECT_TRUE(Input::KeyHeld(Key::Right));
+  Input::Advance(2);
+  EXPECT_FALSE(Input::KeyHeld(Key::Right));
+}
+
 TEST(Input, TheWheelSpreadsTwoFingersThatPressNothingAndLiftAgain) {
   const auto spread = [] { return glm::distance(Input::Touches()[0].position, Input::Touches()[1].position); };
   Input::PostWheel(2, {540, 960});
