@@ -78,10 +78,10 @@ TEST_F(FrameRates, AWeekOfCareEarnsTheSameAtALaptopsRate) {
   EXPECT_TRUE(Save(25, 3) == save) << "the saves differ";
 }
 
-// From the home of a dog whose competition is open: a meal, throws in disc free play with each disc taken back, a
-// round of the competition and a walk steered by the keys, all with taps and holds, played on the tenths of a second
-// at 60, 30 and 20 frames a second. The discs fly, the dog runs, catches and walks the same way, step for step, at
-// every rate: the three saves are the same to the byte.
+// From the home of a dog whose competition is open: a meal, a ball and a disc bought, throws in toy play and in disc
+// free play with each toy brought back, a round of the competition and a walk steered by the keys, all with taps and
+// holds, played on the tenths of a second at 60, 30 and 20 frames a second. The toys fly, the dog runs, catches,
+// fetches and walks the same way, step for step, at every rate: the three saves are the same to the byte.
 TEST_F(FrameRates, ThrowsFetchesAndAWalkGoTheSameWayAtEveryRate) {
   const std::string home = _data.Folder() + "/home";
   const std::string write = engine::Format(
@@ -90,6 +90,7 @@ TEST_F(FrameRates, ThrowsFetchesAndAWalkGoTheSameWayAtEveryRate) {
   ASSERT_EQ(std::system(write.c_str()), 0);
   Write(engine::Format(
       "include {0}/steps/title.play\ninclude {0}/steps/water_and_meal.play\n"
+      "include {0}/steps/stock_toys.play\ninclude {0}/steps/toy_session.play\n"
       "include {0}/steps/disc_session.play\n"
       "include {0}/steps/enter_competition.play\ntap /Skip\nwait 1\n"
       "while @Button_Minus_HowToPlay 10\n  tap /UITutorial/Window/Dialog/Body/Buttons/Next\n  wait 1\nend\n"
