@@ -39,6 +39,10 @@ TEST(ClientAddress, ABlockIsTheNetworkAroundAnAddress) {
       {"::ffff:203.0.113.7", "203.0.113.0/24"},  {"2001:db8:1:2:3:4:5:6", "2001:db8:1::/48"},
       {"2001:db8:1:ffff::9", "2001:db8:1::/48"}, {"home", "home"}};
   for (const auto& [address, block] : cases) EXPECT_EQ(AddressBlock(address), block) << address;
+  // One network may hold many /48s, so IPv6 is also counted by its /32.
+  EXPECT_EQ(AddressBlocks("2001:db8:1:2::6"), (std::vector<std::string>{"2001:db8:1::/48", "2001:db8::/32"}));
+  EXPECT_EQ(AddressBlocks("::ffff:203.0.113.7"), std::vector<std::string>{"203.0.113.0/24"});
+  EXPECT_EQ(AddressBlocks("home"), std::vector<std::string>{"home"});
 }
 
 }  // namespace

@@ -226,31 +226,96 @@ TEST_F(TransferHttpTest, ABodyThatWaitedForTheGoAheadIsAnsweredThoughItCameSlowl
   EXPECT_EQ(answer->status, 200);
 }
 
-// Bodies wait in memory until they are whole, each address to a share of it: one more that would not fit is refused
-// before it is read, while another address is served.
-TEST_F(TransferHttpTest, BodiesInFlightFromOneAddressAreHeldToItsShareOfMemory) {
-  constexpr std::size_t kShare = 64 * 1024;
-  Start({.limits = {.heldBytesPerAddress = kShare}});
+/// An inquiry whose form is padded to `bytes`.
+std::string Padded(std::size_t bytes) {
   const std::string form = "backup_code=&pass_hash=&local_uuid=&padding=";
-  std::vector<std::string> pieces(2, std::string(kShare / 2 - 100, 'x'));
-  pieces.front().replace(0, form.size(), form);
+  return form + std::string(bytes - form.size(), 'x');
+}
+
+/// Sends an inquiry of `bytes` from `caller` in `kSlowPieces`, a second apart, once the server says to go ahead.
+std::thread SlowBody(int port, int caller, std::size_t bytes, std::optional<loopback::Answer>& answer) {
+  constexpr int kSlowPieces = 3;
+  const std::string body = Padded(bytes);
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0; at < body.size(); at += body.size() / kSlowPieces + 1)
+    pieces.push_back(body.substr(at, body.size() / kSlowPieces + 1));
   const std::string head = engine::Format(
       "POST {0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
       "Content-Length: {1}\r\nExpect: 100-continue\r\nConnection: close\r\n\r\n",
-      kInquire, pieces.size() * pieces.front().size());
+      kInquire, body.size());
+  return std::thread(
+      [=, &answer] { answer = loopback::SendAfterGoAhead(loopback::Address(caller), port, head, pieces, 1); });
+}
+
+// Bodies wait in memory until they are whole, each address and each network to a share of it: one more that would not
+// fit is refused before it is read, while another network is served.
+TEST_F(TransferHttpTest, BodiesInFlightFromOneNetworkAreHeldToItsShareOfMemory) {
+  constexpr std::size_t kShare = 64 * 1024;
+  Start({.limits = {.heldBytesPerAddress = kShare, .heldBytesPerBlock = kShare}});
   std::optional<loopback::Answer> slow;
-  std::thread slowly([&] { slow = loopback::SendAfterGoAhead(loopback::Address(0), _port, head, pieces, 1.5); });
+  std::thread slowly = SlowBody(_port, 0, kShare, slow);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-  const std::string more = "backup_code=&pass_hash=&local_uuid=&padding=" + std::string(kShare / 4, 'x');
-  const std::optional<loopback::Answer> refused = Post(more, 0);
-  const std::optional<loopback::Answer> elsewhere = Post(more, 1);
+  const std::pair<int, int> callers[] = {{0, 503}, {1, 503}, {250, 200}};  // itself, its /24, another
+  for (const auto& [caller, status] : callers) {
+    const std::optional<loopback::Answer> answer = Post(Padded(kShare / 4), caller);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, status) << loopback::Address(caller);
+    EXPECT_EQ(answer->headers.count("retry-after"), status == 503 ? 1 : 0);
+  }
   slowly.join();
-  ASSERT_TRUE(refused && elsewhere && slow);
-  EXPECT_EQ(refused->status, 503);
-  EXPECT_EQ(refused->headers.count("retry-after"), 1);
-  EXPECT_EQ(elsewhere->status, 200);
+  ASSERT_TRUE(slow);
   EXPECT_EQ(slow->status, 200);
+}
+
+// Slow bodies from a few networks, each within its share, may fill the memory for large bodies; the small calls of
+// everyone else still come through.
+TEST_F(TransferHttpTest, SlowBodiesThatFillTheMemoryLeaveRoomForSmallCalls) {
+  constexpr int kNetworks = 4;
+  constexpr std::size_t kBody = 100 * 1024;
+  Start({.limits = {.heldBytes = kNetworks * kBody,
+                    .heldBytesPerAddress = 2 * kBody,
+                    .heldBytesPerBlock = 2 * kBody,
+                    .smallBodyBytes = 1024}});
+  std::vector<std::optional<loopback::Answer>> slow(kNetworks);
+  std::vector<std::thread> slowly;
+  for (int network = 0; network < kNetworks; ++network)
+    slowly.push_back(SlowBody(_port, 250 * network, kBody, slow[network]));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  const std::optional<loopback::Answer> small = Post("backup_code=&pass_hash=&local_uuid=", 250 * kNetworks);
+  const std::optional<loopback::Answer> large = Post(Padded(kBody), 250 * kNetworks);
+  for (std::thread& thread : slowly) thread.join();
+  ASSERT_TRUE(small && large);
+  EXPECT_EQ(small->status, 200);
+  EXPECT_EQ(large->status, 503);
+  for (const auto& answer : slow) EXPECT_EQ(answer ? answer->status : 0, 200);
+}
+
+// Many addresses of one network hold no more connections than its share, and leave the rest for other networks.
+TEST_F(TransferHttpTest, ManyAddressesOfOneNetworkCannotTakeEveryConnection) {
+  constexpr int kPerAddress = 2;
+  constexpr int kPerBlock = 4;
+  constexpr double kSlowClientsLast = 6;
+  Start({.limits = {.connections = 2 * kPerBlock,
+                    .perAddress = kPerAddress,
+                    .perBlock = kPerBlock,
+                    .headerSeconds = 4,
+                    .idleSeconds = 1}});
+  std::vector<std::unique_ptr<loopback::SlowClient>> slow;
+  for (int address = 0; address < kPerBlock; ++address) {
+    for (int client = 0; client < kPerAddress; ++client)
+      slow.push_back(std::make_unique<loopback::SlowClient>(loopback::Address(address), _port, 0.5, kSlowClientsLast));
+  }
+  for (int wait = 0; wait < 500 && !std::ranges::all_of(slow, [](const auto& c) { return c->Connected(); }); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::optional<loopback::Answer> answer = Post("backup_code=&pass_hash=&local_uuid=", 250, kSlowClientsLast / 2);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  for (const auto& client : slow) client->Join();
+  const auto turnedAway = std::ranges::count_if(slow, [](const auto& client) { return client->Seconds() < 2; });
+  EXPECT_EQ(turnedAway, std::ssize(slow) - kPerBlock);
 }
 
 // A connection whose last answer has gone no longer counts against its address, however long its client keeps it.

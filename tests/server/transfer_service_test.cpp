@@ -176,6 +176,25 @@ TEST_F(QuickTransferServiceTest, UploadsFromManyAddressesTogetherAreSpacedOutToo
   EXPECT_GE(TransferService::Room{}.all.transfers * limit.RefillSeconds() / 60, 40) << "minutes to fill the store";
 }
 
+/// A store in which an address may keep one save, and a block of addresses two.
+class SmallRoomTransferServiceTest : public TransferServiceTest {
+ protected:
+  SmallRoomTransferServiceTest() : TransferServiceTest(Settings()) {}
+  static TransferService::Settings Settings() {
+    TransferService::Settings settings = QuickHashes();
+    settings.room = {.all = {100, 1 << 20}, .perAddress = {1, 1 << 20}, .perBlock = {2, 1 << 20}};
+    return settings;
+  }
+};
+
+// However many /48s a network holds, they share one share of the store between them.
+TEST_F(SmallRoomTransferServiceTest, TheBlocksOfOneNetworkShareItsRoom) {
+  const std::pair<const char*, int> uploads[] = {
+      {"2001:db8:1::1", 0}, {"2001:db8:2::1", 0}, {"2001:db8:3::1", kStorage}, {"2001:db9:3::1", 0},
+      {"203.0.113.1", 0},   {"203.0.113.2", 0},   {"203.0.113.3", kStorage},   {"203.0.114.1", 0}};
+  for (const auto& [peer, verdict] : uploads) EXPECT_EQ(Verdict(Begin("1", peer)), verdict) << peer;
+}
+
 TEST(TransferService, AnOwnerIsAnsweredWhileAnUploadIsBeingHashed) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/format.h"
 #include "engine/core/strings.h"
 
 namespace server {
@@ -40,9 +41,10 @@ std::string ClientAddress(const httplib::Request& request, const std::vector<std
   return client;
 }
 
-std::string AddressBlock(const std::string& address) {
+namespace {
+
+std::string Block(const std::string& address, int sixBlockBytes) {
   constexpr int kFourBlockBytes = 3;  // A /24.
-  constexpr int kSixBlockBytes = 6;   // A /48.
   in6_addr six{};
   in_addr four{};
   char text[INET6_ADDRSTRLEN];
@@ -55,11 +57,21 @@ std::string AddressBlock(const std::string& address) {
     return std::string(text) + "/24";
   }
   if (inet_pton(AF_INET6, address.c_str(), &six) == 1) {
-    std::fill(six.s6_addr + kSixBlockBytes, six.s6_addr + sizeof(six.s6_addr), 0);
+    std::fill(six.s6_addr + sixBlockBytes, six.s6_addr + sizeof(six.s6_addr), 0);
     inet_ntop(AF_INET6, &six, text, sizeof(text));
-    return std::string(text) + "/48";
+    return engine::Format("{0}/{1}", text, sixBlockBytes * 8);
   }
   return address;
+}
+
+}  // namespace
+
+std::string AddressBlock(const std::string& address) { return Block(address, 6); }
+
+std::vector<std::string> AddressBlocks(const std::string& address) {
+  std::vector<std::string> blocks = {AddressBlock(address)};
+  if (std::string wide = Block(address, 4); wide != blocks.front()) blocks.push_back(std::move(wide));
+  return blocks;
 }
 
 }  // namespace server

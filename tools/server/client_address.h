@@ -18,4 +18,8 @@ std::string ClientAddress(const httplib::Request& request, const std::vector<std
 /// Anything that is not an address is a block of its own.
 std::string AddressBlock(const std::string& address);
 
+/// The blocks that `address` lies in, from the narrowest: its `AddressBlock`, and for IPv6 also its /32, since a single
+/// network may be given a great many /48s. Each is held to the same share of whatever they are counted against.
+std::vector<std::string> AddressBlocks(const std::string& address);
+
 }  // namespace server

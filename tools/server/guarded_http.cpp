@@ -18,6 +18,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "server/client_address.h"
 
 namespace server {
 namespace {
@@ -228,6 +229,7 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
 
     int socket = -1;
     std::string peer;
+    std::vector<std::string> blocks;  ///< That `peer` lies in.
     bool trusted = false;
     Endpoint remote;
     Endpoint local;
@@ -351,6 +353,8 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
       Connection& connection = _connections[_nextId++];
       connection.socket = arrival.socket;
       connection.trusted = _http.IsTrusted(arrival.peer);
+      connection.blocks = AddressBlocks(arrival.peer);
+      std::erase(connection.blocks, arrival.peer);  // Not an address, so counted as one already.
       connection.peer = std::move(arrival.peer);
       connection.remote = std::move(arrival.remote);
       connection.local = std::move(arrival.local);
@@ -463,20 +467,27 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
   }
 
   /// Counts `bytes` against the memory that may be taken; nothing is counted when it would take too much, unless
-  /// `anyway`. A trusted proxy only counts against the whole.
+  /// `anyway`. A trusted proxy only counts against the whole, and a small body only against its address and blocks.
   bool Hold(Connection& connection, std::int64_t bytes, bool anyway) {
     if (bytes <= 0) return true;
-    std::int64_t& address = _heldByAddress[connection.peer];
-    const bool room =
-        _held + bytes <= _limits.heldBytes && (connection.trusted || address + bytes <= _limits.heldBytesPerAddress);
-    if (!room && !anyway) {
-      if (address == 0) _heldByAddress.erase(connection.peer);
-      return false;
+    bool room = anyway || bytes <= _limits.smallBodyBytes || _held + bytes <= _limits.heldBytes;
+    if (!connection.trusted) {
+      room = room && (anyway || Held(connection.peer) + bytes <= _limits.heldBytesPerAddress);
+      for (const std::string& block : connection.blocks)
+        room = room && (anyway || Held(block) + bytes <= _limits.heldBytesPerBlock);
     }
+    if (!room) return false;
     _held += bytes;
-    address += bytes;
     connection.held += bytes;
+    if (connection.trusted) return true;
+    _heldBy[connection.peer] += bytes;
+    for (const std::string& block : connection.blocks) _heldBy[block] += bytes;
     return true;
+  }
+
+  std::int64_t Held(const std::string& part) const {
+    const auto found = _heldBy.find(part);
+    return found == _heldBy.end() ? 0 : found->second;
   }
 
   /// Gives back all that the connection holds but `keep`.
@@ -485,8 +496,13 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
     if (freed <= 0) return;
     _held -= freed;
     connection.held = keep;
-    const auto address = _heldByAddress.find(connection.peer);
-    if (address != _heldByAddress.end() && (address->second -= freed) <= 0) _heldByAddress.erase(address);
+    if (connection.trusted) return;
+    const auto let = [&](const std::string& part) {
+      const auto found = _heldBy.find(part);
+      if (found != _heldBy.end() && (found->second -= freed) <= 0) _heldBy.erase(found);
+    };
+    let(connection.peer);
+    for (const std::string& block : connection.blocks) let(block);
   }
 
   bool Refuse(Connection& connection, int status, Clock::time_point now) {
@@ -558,7 +574,7 @@ class GuardedHttp::Gate final : public httplib::TaskQueue {
   std::map<std::uint64_t, Connection> _connections;
   std::uint64_t _nextId = 1;
   std::int64_t _held = 0;
-  std::map<std::string, std::int64_t> _heldByAddress;
+  std::map<std::string, std::int64_t> _heldBy;  ///< By address and by block, whose names differ.
 
   std::vector<std::thread> _workers;
   std::thread _watcher;
@@ -579,17 +595,30 @@ bool GuardedHttp::IsTrusted(const std::string& address) const {
 
 bool GuardedHttp::Admit(const std::string& address) {
   if (IsTrusted(address)) return true;
+  const std::vector<std::string> blocks = AddressBlocks(address);
   const std::scoped_lock lock(_mutex);
-  int& open = _open[address];
-  if (open >= _limits.perAddress) return false;
-  ++open;
+  const auto open = [](const std::map<std::string, int>& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+  };
+  if (open(_open, address) >= _limits.perAddress) return false;
+  for (const std::string& block : blocks)
+    if (open(_openByBlock, block) >= _limits.perBlock) return false;
+  ++_open[address];
+  for (const std::string& block : blocks) ++_openByBlock[block];
   return true;
 }
 
 void GuardedHttp::Release(const std::string& address) {
   if (IsTrusted(address)) return;
+  const std::vector<std::string> blocks = AddressBlocks(address);
   const std::scoped_lock lock(_mutex);
-  if (--_open[address] <= 0) _open.erase(address);
+  const auto release = [](std::map<std::string, int>& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    if (found != counts.end() && --found->second <= 0) counts.erase(found);
+  };
+  release(_open, address);
+  for (const std::string& block : blocks) release(_openByBlock, block);
 }
 
 bool GuardedHttp::process_and_close_socket(socket_t socket) {

@@ -31,7 +31,8 @@ class GuardedHttp final : public httplib::Server {
   ConnectionLimits _limits;
   std::vector<std::string> _trustedProxies;
   std::mutex _mutex;
-  std::map<std::string, int> _open;
+  std::map<std::string, int> _open;  ///< By address.
+  std::map<std::string, int> _openByBlock;
   std::atomic<Gate*> _gate = nullptr;
 };
 

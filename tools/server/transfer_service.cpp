@@ -198,9 +198,11 @@ TransferStore::Census& TransferService::Census(engine::DateTime now) {
     _census = _store.Sweep(now);
     _censusTaken = now;
     for (const auto& [uploader, usage] : _census->byUploader) {
-      TransferStore::Usage& block = _census->byBlock[AddressBlock(uploader)];
-      block.transfers += usage.transfers;
-      block.bytes += usage.bytes;
+      for (const std::string& name : AddressBlocks(uploader)) {
+        TransferStore::Usage& block = _census->byBlock[name];
+        block.transfers += usage.transfers;
+        block.bytes += usage.bytes;
+      }
     }
   }
   return *_census;
@@ -208,8 +210,9 @@ TransferStore::Census& TransferService::Census(engine::DateTime now) {
 
 void TransferService::Count(const std::string& uploader, int transfers, std::int64_t bytes) {
   if (!_census) return;
-  for (TransferStore::Usage* usage :
-       {&_census->all, &_census->byUploader[uploader], &_census->byBlock[AddressBlock(uploader)]}) {
+  std::vector<TransferStore::Usage*> usages = {&_census->all, &_census->byUploader[uploader]};
+  for (const std::string& block : AddressBlocks(uploader)) usages.push_back(&_census->byBlock[block]);
+  for (TransferStore::Usage* usage : usages) {
     usage->transfers += transfers;
     usage->bytes += bytes;
   }
@@ -230,8 +233,9 @@ std::optional<Reply> TransferService::NoRoom(const std::string& uploader, std::i
   };
   if (over(nullptr, {}, room.all)) return NoRoomNow("is full; refused", uploader);
   if (over(&census.byUploader, uploader, room.perAddress)) return NoRoomNow("holds all it may from", uploader);
-  const std::string block = AddressBlock(uploader);
-  if (over(&census.byBlock, block, room.perBlock)) return NoRoomNow("holds all it may from the block", block);
+  for (const std::string& block : AddressBlocks(uploader)) {
+    if (over(&census.byBlock, block, room.perBlock)) return NoRoomNow("holds all it may from the block", block);
+  }
   return std::nullopt;
 }
 

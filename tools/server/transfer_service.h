@@ -26,8 +26,8 @@ class TransferService {
     int transfers = 0;
     std::int64_t bytes = 0;
   };
-  /// What the store may hold, and the shares of it that the saves from one address, and from one block of addresses
-  /// (`AddressBlock`), may take, so that a few callers cannot take it all.
+  /// What the store may hold, and the shares of it that the saves from one address, and from each block of addresses
+  /// it lies in (`AddressBlocks`), may take, so that a few callers cannot take it all.
   struct Room {
     Share all{10'000, std::int64_t{4} << 30};
     Share perAddress{200, std::int64_t{128} << 20};
