@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/quality_settings.h"
+#include "game/foundation/screen/resolution_settings.h"
 #include "game/foundation/text/text_data.h"
 #include "game/save/save_fixture.h"
 
@@ -182,6 +184,63 @@ TEST_F(SaveReach, FractionsComeBackWithinWhatPlayReaches) {
         EXPECT_EQ(Pet().*need, 0.5f) << name;
       }
     }
+  }
+}
+
+TEST_F(SaveReach, SettingsComeBackWithinWhatPlayReaches) {
+  engine::MuteLog();
+  SystemSaveData& settings = SystemData::GetSystemSaveData().data;
+  const auto saveAndLoad = [&] {
+    ASSERT_TRUE(Await(SystemData::SaveAsync));
+    settings = SystemSaveData();
+    ASSERT_TRUE(Await(SystemData::LoadAsync));
+  };
+  const struct {
+    const char* name;
+    int SystemSaveData::*member;
+    int highest;
+  } steps[] = {
+      {"effects volume", &SystemSaveData::_seVolume, SystemSaveData::MAX_VOLUME_VALUE},
+      {"music volume", &SystemSaveData::_bgmVolume, SystemSaveData::MAX_VOLUME_VALUE},
+      {"pet volume", &SystemSaveData::_voiceVolume, SystemSaveData::MAX_VOLUME_VALUE},
+      {"resolution", &SystemSaveData::_resolutionValue,
+       static_cast<int>(ResolutionSettings::ResolutionValue.size()) - 1},
+      {"quality", &SystemSaveData::_qualityValue, static_cast<int>(engine::QualitySettings::Levels().size()) - 1},
+      {"tutorials", &SystemSaveData::_tutorialSetting, static_cast<int>(TutorialSetting::Always)},
+  };
+  for (const auto& [name, member, highest] : steps) {
+    for (const int value : kExtremes) {
+      settings = SystemSaveData();
+      settings.*member = value;
+      saveAndLoad();
+      // A step that names nothing takes its default.
+      const bool inRange = value >= 0 && value <= highest;
+      EXPECT_EQ(settings.*member, inRange ? value : SystemSaveData().*member) << name << " = " << value;
+    }
+  }
+
+  // A noise threshold beyond the slider is brought to its nearer end, and a NaN is one never set, which a first start
+  // chooses afresh.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kMost = std::numeric_limits<float>::max();
+  const std::pair<float, float> noises[] = {
+      {std::numeric_limits<float>::quiet_NaN(), -1.0f},
+      {-kInfinity, -1.0f},
+      {-kMost, -1.0f},
+      {-2.0f, -1.0f},
+      {-1.0f, -1.0f},
+      {0.0f, 0.0f},
+      {0.125f, 0.125f},
+      {1.0f, 1.0f},
+      {2.0f, 1.0f},
+      {kMost, 1.0f},
+      {kInfinity, 1.0f},
+  };
+  for (const auto& [value, expected] : noises) {
+    settings = SystemSaveData();
+    settings._voiceNoiseAdjust = value;
+    saveAndLoad();
+    EXPECT_EQ(settings._voiceNoiseAdjust, expected) << "noise = " << value;
   }
 }
 

@@ -119,6 +119,8 @@ struct AnalyticsUserData : FixedImage<AnalyticsUserData> {
     io(self.Flags);
     ForEachCounter(self, [&io](std::string_view, AnalyticsUserDataFlag, auto& counter) { io(counter); });
   }
+  /// The counters are only reported, and play reads none of them.
+  static void Limits(AnalyticsUserData&, FieldLimiter&) {}
 };
 
 }  // namespace game

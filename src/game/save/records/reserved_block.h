@@ -10,6 +10,8 @@ class ReservedBlock {
   engine::Bytes GetBytes() const { return _bytes; }
   static constexpr std::size_t GetSize() { return 0; }
   void SetBytes(std::int32_t /*loadVersion*/, Block block) { _bytes.assign(block.begin(), block.end()); }
+  /// Its bytes are kept and written back, never read.
+  static void Limits(ReservedBlock&, FieldLimiter&) {}
 
  private:
   /// At first an empty text and an empty list of texts: two counts of zero.

@@ -18,6 +18,8 @@ struct SaveHeader : FixedImage<SaveHeader> {
 
   static constexpr std::size_t kImageSize = 4;
   static void Layout(auto& self, auto& io) { io(self.version); }
+  /// The body judges the version when it opens.
+  static void Limits(SaveHeader&, FieldLimiter&) {}
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@ struct SystemSaveData : FixedImage<SystemSaveData> {
     io(self._seVolume, self._bgmVolume, self._voiceVolume, self._resolutionValue, self._qualityValue);
     io(self._termsOfServiceVersion, self._privacyPolicyVersion, self._tutorialSetting, self._voiceNoiseAdjust);
   }
+  static void Limits(SystemSaveData& self, FieldLimiter& limit);
 };
 
 }  // namespace game

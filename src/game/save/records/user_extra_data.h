@@ -17,6 +17,8 @@ struct UserExtraData {
   engine::Bytes GetBytes() const;
   /// An empty block leaves the moments as they are.
   void SetBytes(std::int32_t loadVersion, Block block);
+  /// A moment that cannot be read is ignored where it is used.
+  static void Limits(UserExtraData&, FieldLimiter&) {}
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ struct VoiceDataHeader : FixedImage<VoiceDataHeader> {
 
   static constexpr std::size_t kImageSize = 4;
   static void Layout(auto& self, auto& io) { io(self.voiceAmount); }
+  static void Limits(VoiceDataHeader&, FieldLimiter&) {}
 };
 
 /// One recorded voice command. Copies share the samples, which never change once they are set.
@@ -39,6 +40,8 @@ struct VoiceSaveData {
   engine::Bytes GetBytes() const;
   static constexpr std::size_t GetSize() { return 882'016; }
   void SetBytes(std::int32_t loadVersion, Block block);
+  /// `SetBytes` refuses a size beyond the samples.
+  static void Limits(VoiceSaveData&, FieldLimiter&) {}
 };
 
 }  // namespace game

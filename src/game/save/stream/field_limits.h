@@ -18,7 +18,8 @@
 //     }
 //
 // and `KeepWithinLimits` applies them to every record that a file gives (`SaveBody`), so that nothing behind the read
-// sees a value that play cannot make.
+// sees a value that play cannot make. A record whose every value is one that play can make says so with a `Limits` that
+// limits nothing: one that states none is not brought in silently, it does not build.
 namespace game {
 
 class FieldLimiter;
@@ -56,10 +57,10 @@ class FieldLimiter {
     for (T& value : values) (*this)(value, lowest, highest);
   }
 
-  /// A record brings its own fields into their limits; one that states none is left as it is.
-  template <class Record>
+  /// A record brings its own fields into their limits.
+  template <LimitedRecord Record>
   void operator()(Record& record) {
-    if constexpr (LimitedRecord<Record>) Record::Limits(record, *this);
+    Record::Limits(record, *this);
   }
   template <class Record>
   void operator()(std::vector<Record>& records) {
@@ -84,7 +85,7 @@ class FieldLimiter {
 };
 
 /// Brings every field of `record` that states a limit into it, and answers how many had to be moved.
-template <class Record>
+template <LimitedRecord Record>
 int KeepWithinLimits(Record& record) {
   FieldLimiter limit;
   limit(record);
