@@ -20,42 +20,16 @@ constexpr double kTap = 0.05;  ///< Seconds of a tap.
 /// Mochi after a month of care, her owner a good player: each throw held to its longest, each disc taken back at once.
 class DiscBalance : public CompetitionStage {
  protected:
-  /// A button that goes as the finger comes down is missed, as a player misses it.
-  void TapIfThere(const char* button, double seconds) {
-    if (!_player.Sees(button)) return;
-    try {
-      _player.Hold(button, seconds);
-    } catch (const std::exception&) {
-    }
-  }
-
-  int Score(int card) const {
-    const auto node = engine::Scenes::Find(engine::Format("Card{0}/Score", card));
-    const auto text = node ? node->Get<engine::Text>() : nullptr;
-    return text ? std::atoi(text->GetText().c_str()) : -1;
-  }
-
   /// The three dogs' points, the player's first.
   std::array<int, 3> Compete(int gameClass) {
-    Mochi().full = 1;
-    Mochi().thrirsty = 0;
-    Mochi().mood = AnimalMood::Good;
-    _player.Tap("@MainMenu_Top1");
-    _player.Wait(0.6);
-    EnterClass(gameClass);
-    _player.Tap("/Skip");
-    _player.Until("/ThrowArea", 30);
+    OpenRound(gameClass);
     const double start = engine::Time::Now();
     while (!_player.Sees("@DiscGame_TimeUp") && engine::Time::Now() - start < 400) {
       TapIfThere("/ThrowArea", 2.1);
       TapIfThere("/Receiving/TakeDisc", kTap);
       _player.Wait(0.5);
     }
-    _player.Until("/GoHome", 60);
-    const std::array<int, 3> points = {Score(0), Score(1), Score(2)};
-    _player.Tap("/GoHome");
-    ReadTheNotices();
-    return points;
+    return FinishRound();
   }
 };
 

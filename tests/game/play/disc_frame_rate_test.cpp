@@ -28,12 +28,6 @@ constexpr double kBeat = 0.1;
 /// back at once.
 class DiscFrameRates : public CompetitionStage {
  protected:
-  int Score(int card) const {
-    const auto node = engine::Scenes::Find(engine::Format("Card{0}/Score", card));
-    const auto text = node ? node->Get<engine::Text>() : nullptr;
-    return text ? std::atoi(text->GetText().c_str()) : -1;
-  }
-
   /// A finger down on what the player sees, for that long, and up; then a beat's rest.
   bool Touch(const playtest::Target& target, double seconds) {
     const std::vector<playtest::Sighting> seen = playtest::Find(target);

@@ -26,31 +26,9 @@ class DiscNewcomer : public CompetitionStage {
  protected:
   DiscNewcomer() : CompetitionStage(/*days=*/5, /*gameClass=*/0) {}
 
-  /// A button that goes as the finger comes down is missed, as a player misses it.
-  void TapIfThere(const char* button, double seconds) {
-    if (!_player.Sees(button)) return;
-    try {
-      _player.Hold(button, seconds);
-    } catch (const std::exception&) {
-    }
-  }
-
-  int Score(int card) const {
-    const auto node = engine::Scenes::Find(engine::Format("Card{0}/Score", card));
-    const auto text = node ? node->Get<engine::Text>() : nullptr;
-    return text ? std::atoi(text->GetText().c_str()) : -1;
-  }
-
   /// The three dogs' points in the Beginner Cup, the player's first.
   std::array<int, 3> Compete() {
-    Mochi().full = 1;
-    Mochi().thrirsty = 0;
-    Mochi().mood = AnimalMood::Good;
-    _player.Tap("@MainMenu_Top1");
-    _player.Wait(0.6);
-    EnterClass(0);
-    _player.Tap("/Skip");
-    _player.Until("/ThrowArea", 30);
+    OpenRound(0);
     const double start = engine::Time::Now();
     // Throws, waits for the dog to bring the disc, takes it and throws again; a disc that never comes back to be
     // taken (out of the field, or left lying) is back in the hand by the time the player gives up waiting.
@@ -67,11 +45,7 @@ class DiscNewcomer : public CompetitionStage {
       }
       _player.Wait(0.1);
     }
-    _player.Until("/GoHome", 60);
-    const std::array<int, 3> points = {Score(0), Score(1), Score(2)};
-    _player.Tap("/GoHome");
-    ReadTheNotices();
-    return points;
+    return FinishRound();
   }
 };
 

@@ -15,10 +15,6 @@ using support::SaveProfile;
 /// The player's three files as a save and a later save left them: the backup holds the older one.
 class DigestDamage : public SaveFixture {
  protected:
-  static std::string Main() { return SaveData::GetUserDataFilePath(); }
-  static std::string Mirror() { return SaveData::GetUserDataMirrorFilePath(); }
-  static std::string Backup() { return SaveData::GetUserDataBackupFilePath(); }
-
   DigestDamage() {
     engine::MuteLog();
     support::AdoptPet("Mochi");

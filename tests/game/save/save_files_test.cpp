@@ -26,10 +26,6 @@ constexpr std::size_t kCounterCount = kRecord + 81;
 
 class SaveFiles : public SaveFixture {
  protected:
-  static std::string Main() { return SaveData::GetUserDataFilePath(); }
-  static std::string Mirror() { return SaveData::GetUserDataMirrorFilePath(); }
-  static std::string Backup() { return SaveData::GetUserDataBackupFilePath(); }
-
   static Bytes SavedBody() {
     EXPECT_TRUE(SaveProfile());
     return ReadPlain(Main());

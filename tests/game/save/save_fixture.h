@@ -49,6 +49,11 @@ class SaveFixture : public testing::Test {
 
   static UserSaveData& User() { return UserData::GetUserData().data; }
 
+  /// The player's three files.
+  static std::string Main() { return SaveData::GetUserDataFilePath(); }
+  static std::string Mirror() { return SaveData::GetUserDataMirrorFilePath(); }
+  static std::string Backup() { return SaveData::GetUserDataBackupFilePath(); }
+
   static void FinishFileWork() {
     ASSERT_TRUE(support::RunUntil([] { return !SaveData::IsBusy(); }));
   }

@@ -41,10 +41,6 @@ class SaveSweep : public SaveFixture {
   }
   ~SaveSweep() override { SaveListener::onUserDataLoaded = nullptr; }
 
-  static std::string Main() { return SaveData::GetUserDataFilePath(); }
-  static std::string Mirror() { return SaveData::GetUserDataMirrorFilePath(); }
-  static std::string Backup() { return SaveData::GetUserDataBackupFilePath(); }
-
   static Bytes Encipher(engine::ByteView body) { return AESClass().Encrypt(body); }
 
   /// Where each block of the plain body starts, its length included, and where the body ends.
