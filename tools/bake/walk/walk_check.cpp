@@ -13,7 +13,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "game/content/params/walkway_params.h"
-#include "game/walk/hud/walk_button.h"
 #include "game/walk/points/walkway_point_manager.h"
 #include "game/walk/route/walkway_route_manager.h"
 #include "game/walk/setup/walkway_manager.h"
@@ -83,13 +82,6 @@ class WalkAudit : public TableAudit {
               "walkwaytreasureparam, group {0}: itemID {1} is no reward; 0 is points, 1 to 3 tickets", row.groupID,
               row.itemID);
     }
-    const auto buttons = root.GetInChildren<WalkButton>(engine::Inactive::Include);
-    if (!buttons) return;
-    // The whim's message closes the buttons, and the dash button is what calms the whim.
-    Require(!buttons->dashButton->GetNode().IsWithin(buttons->MyAnimator->GetNode()),
-            "WalkButton: the dash button must not fade with MyAnimator, which the whim's message closes");
-    Require(!buttons->restButton->GetNode().IsWithin(buttons->_controlGroup->GetNode()),
-            "WalkButton: the rest button must not fade with _controlGroup, which a rest hides");
   }
 
  private:

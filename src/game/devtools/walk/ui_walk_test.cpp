@@ -60,9 +60,7 @@ class UIWalkTest final : public DevScene {
   }
 
   void SetDashGauge(float amount) {
-    if (const WalkButton* buttons = _walkController->GetWalkButton(); buttons && buttons->dashAmount) {
-      buttons->dashAmount->fillAmount = amount;
-    }
+    if (WalkButton* buttons = _walkController->GetWalkButton()) buttons->ShowStamina(amount);
   }
 
   void Update() override {

@@ -2,12 +2,11 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "game/foundation/screen/animation_util.h"
 #include "game/foundation/util/angle_limitter.h"
 #include "game/foundation/widgets/gestures.h"
+#include "game/pet/moves/animal_move_common.h"
 #include "game/walk/hud/walk_button.h"
 #include "game/walk/leash/walkway_rope_lead.h"
-#include "game/walk/pet/walkway_animal.h"
 #include "game/walk/steering/walkway_animal_controller.h"
 
 namespace game {
@@ -21,12 +20,14 @@ ENGINE_COMPONENT(WalkwayCamera);
 
 namespace {
 
-struct Pose {
-  Vec3 position;
-  Quat rotation;
-};
-
-Pose PoseOf(const Node& node) { return {node.Position(), node.Rotation()}; }
+constexpr float kHalfWay = 0.5f;
+constexpr float kSharpBend = 45;
+constexpr float kSwingRate = 4;
+constexpr float kBlendRate = 2;
+constexpr float kTurnRate = 180;
+constexpr float kSameRotation = 0.999999f;
+constexpr float kLookAbove = 0.5f;
+constexpr float kBehindLeash = 0.35f;
 
 }  // namespace
 
@@ -60,6 +61,7 @@ void WalkwayCamera::Start() {
       _cameraGroup = group;
     }
   }
+  if (_walkwayRopeLead) _walkwayRopeLead->SetCameraTransform(_cameraGroup);
   _initialized = true;
 }
 
@@ -70,7 +72,7 @@ void WalkwayCamera::SetInputs(engine::Ref<SwipeInput> swipe, engine::Ref<PinchIn
   _walkButton = buttons;
 }
 
-void WalkwayCamera::SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal) {
+void WalkwayCamera::SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal) {
   _walkwayAnimal = animal;
   StartRoutine(OnSetWalkwayAnimal());
 }
@@ -130,74 +132,78 @@ void WalkwayCamera::SetDashCamera(bool dash) {
   if (_walkwayRopeLead) _walkwayRopeLead->SetDashLead(dash);
 }
 
+Quat WalkwayCamera::RouteDirection(RouteFollow& follow, float frame) const {
+  const float progress = _walkwayController ? _walkwayController->CheckPositionPercentage() : 0;
+  bool pointChanged = false;
+  if (_walkwayController) {
+    const Node& point = _walkwayController->GetCurrentPoint();
+    if (&point != follow.remembered) {
+      pointChanged = follow.remembered != nullptr;
+      follow.remembered = &point;
+      follow.current = point.Rotation();
+      follow.next = _walkwayController->GetNextPoint().Rotation();
+    }
+  }
+  // The camera starts to turn half-way along a segment, and takes a sharp corner as a quick swing past its point.
+  Quat route = engine::Slerp(follow.current, follow.next, std::max((progress - kHalfWay) * 2, 0.0f));
+  if (!follow.swinging) {
+    if (engine::Angle(follow.current * engine::kForward, follow.next * engine::kForward) > kSharpBend) {
+      route = follow.current;
+      follow.swinging = true;
+      follow.swingStart = follow.current;
+      follow.swing = 0;
+    }
+  } else if (std::abs(glm::dot(follow.swingStart, follow.current)) > kSameRotation && !pointChanged &&
+             follow.swing == 0) {
+    route = follow.current;
+  } else {
+    follow.swing = std::min(follow.swing + kSwingRate * frame, 1.0f);
+    route = engine::Slerp(follow.swingStart, follow.current, follow.swing);
+    if (follow.swing >= 1) follow.swinging = false;
+  }
+  return route;
+}
+
+WalkwayCamera::Pose WalkwayCamera::RouteTarget(Quat route, Vec3 pet) const {
+  const float height = _isDashCamera ? DashCameraHeight : CameraHeight;
+  if (!_walkwayRopeLead) return {pet + route * Vec3(0, 0, -2) + Vec3(0, height, 0), route};
+  const Vec3 position =
+      pet + CarmeraDistanceScale * (route * Vec3(0, height, -(_walkwayRopeLead->GetRopeTensionRange() + kBehindLeash)));
+  return {position, engine::LookRotation(pet + Vec3(0, kLookAbove, 0) - position)};
+}
+
+void WalkwayCamera::TurnAboutPet(float& orbit, Vec3 pet, float frame) {
+  if (_walkButton) {
+    orbit += _walkButton->CameraTurnInput() * kTurnRate * frame;
+    while (std::abs(orbit) >= 360) orbit -= 360 * engine::Sign(orbit);
+  }
+  if (_mainCamera) {
+    const Quat turn = engine::AngleAxis(orbit, engine::kUp);
+    PlaceClear(_mainCamera->GetNode(), pet + Vec3(0, kLookAbove, 0), pet + turn * (_cameraGroup->Position() - pet),
+               engine::LookRotation(turn * _cameraGroup->Forward(), engine::kUp));
+  }
+}
+
 Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
-  constexpr float kHalfWay = 0.5f;
-  constexpr float kSharpBend = 45;
-  constexpr float kSwingRate = 4;
-  constexpr float kBlendRate = 2;
-  constexpr float kTurnRate = 180;
-  constexpr float kSameRotation = 0.999999f;
-  constexpr float kLookAbove = 0.5f;
-  constexpr float kBehindLeash = 0.35f;
   if (!_walkwayAnimal || !_cameraGroup) co_return;
   co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
-  if (_walkButton && _walkButton->_inputCameraGroup)
-    AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeIn);
+  if (_walkButton) _walkButton->ShowCameraTurnButtons(true);
   _scenery.Collect();
   Pose start = PoseOf(*_cameraGroup);
   float blend = first ? 1 : 0;
   bool dash = _isDashCamera;
   float orbit = 0;
-  bool swinging = false;
-  Quat swingStart{1, 0, 0, 0};
-  float swing = 0;
-  const Node* remembered = nullptr;
-  Quat current{1, 0, 0, 0};
-  Quat next{1, 0, 0, 0};
+  RouteFollow follow;
   while (_walkwayAnimal && _cameraGroup) {
     const float frame = engine::Time::Delta();
-    const float progress = _walkwayController ? _walkwayController->CheckPositionPercentage() : 0;
-    bool pointChanged = false;
-    if (_walkwayController) {
-      const Node& point = _walkwayController->GetCurrentPoint();
-      if (&point != remembered) {
-        pointChanged = remembered != nullptr;
-        remembered = &point;
-        current = point.Rotation();
-        next = _walkwayController->GetNextPoint().Rotation();
-      }
-    }
-    Quat route = engine::Slerp(current, next, std::max((progress - kHalfWay) * 2, 0.0f));
-    if (!swinging) {
-      if (engine::Angle(current * engine::kForward, next * engine::kForward) > kSharpBend) {
-        route = current;
-        swinging = true;
-        swingStart = current;
-        swing = 0;
-      }
-    } else if (std::abs(glm::dot(swingStart, current)) > kSameRotation && !pointChanged && swing == 0) {
-      route = current;
-    } else {
-      swing = std::min(swing + kSwingRate * frame, 1.0f);
-      route = engine::Slerp(swingStart, current, swing);
-      if (swing >= 1) swinging = false;
-    }
+    const Quat route = RouteDirection(follow, frame);
     if (_isDashCamera != dash) {
       start = PoseOf(*_cameraGroup);
       blend = 0;
       dash = _isDashCamera;
     }
-    const float height = _isDashCamera ? DashCameraHeight : CameraHeight;
     const Vec3 pet = _walkwayAnimal->GetNode().Position();
-    Pose target;
-    if (_walkwayRopeLead) {
-      target.position = pet + CarmeraDistanceScale *
-                                  (route * Vec3(0, height, -(_walkwayRopeLead->GetRopeTensionRange() + kBehindLeash)));
-      target.rotation = engine::LookRotation(pet + Vec3(0, kLookAbove, 0) - target.position);
-    } else {
-      target.position = pet + route * Vec3(0, 0, -2) + Vec3(0, height, 0);
-      target.rotation = route;
-    }
+    const Pose target = RouteTarget(route, pet);
     if (blend < 1) {
       blend = std::min(blend + kBlendRate * frame, 1.0f);
       _cameraGroup->SetPosition(start.position + (target.position - start.position) * blend);
@@ -206,16 +212,7 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
       _cameraGroup->SetPosition(target.position);
       _cameraGroup->SetRotation(target.rotation);
     }
-    if (_walkButton) {
-      if (_walkButton->_inputCameraLeft && _walkButton->_inputCameraLeft->IsPress()) orbit -= kTurnRate * frame;
-      if (_walkButton->_inputCameraRight && _walkButton->_inputCameraRight->IsPress()) orbit += kTurnRate * frame;
-      while (std::abs(orbit) >= 360) orbit -= 360 * engine::Sign(orbit);
-    }
-    if (_mainCamera) {
-      const Quat turn = engine::AngleAxis(orbit, engine::kUp);
-      PlaceClear(_mainCamera->GetNode(), pet + Vec3(0, kLookAbove, 0), pet + turn * (_cameraGroup->Position() - pet),
-                 engine::LookRotation(turn * _cameraGroup->Forward(), engine::kUp));
-    }
+    TurnAboutPet(orbit, pet, frame);
     co_await engine::NextFrame();
   }
 }
@@ -223,23 +220,18 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
 Routine WalkwayCamera::OnRestCameraRoutine() {
   if (!_walkwayAnimal || !_cameraGroup) co_return;
   co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
-  if (_walkButton && _walkButton->_inputCameraGroup)
-    AnimationUtil::ChangeFadeAnim(_walkButton->_inputCameraGroup, AnimationUtil::FadeAnimStates::FadeOut);
+  if (_walkButton) _walkButton->ShowCameraTurnButtons(false);
   if (!_walkwayAnimal) co_return;
   _scenery.Collect();
   // The pet may be gone by a later frame, so it is held by a handle.
   const engine::Ref<Node> pet = _walkwayAnimal->GetNode();
   engine::Ref<Node> focus = pet->Search(FreeCameraFocusName);
   if (!focus) focus = pet;
-  float pitch = std::clamp(BeginFreeCameraRotation.x, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y);
-  float yaw = AngleLimitter::Limit180(engine::Repeat(pet->EulerAngles().y, 360) + BeginFreeCameraRotation.y);
-  float range = std::clamp(BeginFreeCameraRange, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y);
-  const float scale = pet->WorldScale().x;
+  RestOrbit orbit{std::clamp(BeginFreeCameraRotation.x, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y),
+                  AngleLimitter::Limit180(engine::Repeat(pet->EulerAngles().y, 360) + BeginFreeCameraRotation.y),
+                  std::clamp(BeginFreeCameraRange, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y),
+                  pet->WorldScale().x};
   const Pose start = PoseOf(*_cameraGroup);
-  const auto placed = [&](Vec3 at) {
-    const Quat rotation = engine::Euler(pitch, yaw, 0);
-    return Pose{at + rotation * Vec3(0, 0, -1) * range * scale, rotation};
-  };
   // The group takes the way of the camera; the camera itself stands clear of the scenery on it.
   const auto keepClear = [&](Vec3 look) {
     if (_mainCamera) {
@@ -248,7 +240,7 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
   };
   for (float t = 0; t < 1 && focus;) {
     t += engine::Time::Delta();
-    const Pose goal = placed(focus->Position());
+    const Pose goal = orbit.Around(focus->Position());
     _cameraGroup->SetPosition(engine::Lerp(start.position, goal.position, engine::Clamp01(t)));
     _cameraGroup->SetRotation(engine::Slerp(start.rotation, goal.rotation, engine::Clamp01(t)));
     keepClear(focus->Position());
@@ -257,19 +249,29 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
   if (!pet) co_return;
   const Vec3 centre = focus ? focus->Position() : pet->Position();
   while (_cameraGroup) {
-    const float frame = engine::Time::Delta();
-    const bool pinching = _pinchInput && _pinchInput->IsInputing;
-    const engine::Vec2 swipe = _swipeInput && !pinching ? _swipeInput->Delta : engine::Vec2(0);
-    pitch = std::clamp(pitch - swipe.y * FreeCameraSpeed * frame, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y);
-    yaw = AngleLimitter::Limit180(yaw + swipe.x * FreeCameraSpeed * frame);
-    const float zoom = _pinchInput ? _pinchInput->Delta : 0;
-    range = std::clamp(range + zoom * 10 * frame, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y);
-    const Pose pose = placed(centre);
+    SteerRestOrbit(orbit, engine::Time::Delta());
+    const Pose pose = orbit.Around(centre);
     _cameraGroup->SetPosition(pose.position);
     _cameraGroup->SetRotation(pose.rotation);
     keepClear(centre);
     co_await engine::NextFrame();
   }
+}
+
+WalkwayCamera::Pose WalkwayCamera::RestOrbit::Around(Vec3 focus) const {
+  const Quat rotation = engine::Euler(pitch, yaw, 0);
+  return {focus + rotation * Vec3(0, 0, -1) * range * scale, rotation};
+}
+
+void WalkwayCamera::SteerRestOrbit(RestOrbit& orbit, float frame) const {
+  constexpr float kZoomRate = 10;
+  const bool pinching = _pinchInput && _pinchInput->IsInputing;
+  const engine::Vec2 swipe = _swipeInput && !pinching ? _swipeInput->Delta : engine::Vec2(0);
+  orbit.pitch =
+      std::clamp(orbit.pitch - swipe.y * FreeCameraSpeed * frame, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y);
+  orbit.yaw = AngleLimitter::Limit180(orbit.yaw + swipe.x * FreeCameraSpeed * frame);
+  const float zoom = _pinchInput ? _pinchInput->Delta : 0;
+  orbit.range = std::clamp(orbit.range + zoom * kZoomRate * frame, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y);
 }
 
 }  // namespace game

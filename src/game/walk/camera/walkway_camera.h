@@ -11,8 +11,8 @@ namespace game {
 
 class PinchInOut;
 class SwipeInput;
+class AnimalMoveCommon;
 class WalkButton;
-class WalkwayAnimal;
 class WalkwayAnimalController;
 class WalkwayRopeLead;
 
@@ -24,7 +24,7 @@ class WalkwayCamera final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  void SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal);
+  void SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal);
   void StartRelativeCamera(bool first);
   void StartRestCamera();
   void SetDashCamera(bool dash);
@@ -45,12 +45,40 @@ class WalkwayCamera final : public engine::Component {
   float BeginFreeCameraRange = 0.6f;
 
  private:
+  struct Pose {
+    engine::Vec3 position;
+    engine::Quat rotation;
+  };
+  /// What the route camera carries from one frame to the next: the route point last passed, the turns of it and of
+  /// the next, and the swing through a sharp corner.
+  struct RouteFollow {
+    const engine::Node* remembered = nullptr;
+    engine::Quat current{1, 0, 0, 0}, next{1, 0, 0, 0};
+    bool swinging = false;
+    engine::Quat swingStart{1, 0, 0, 0};
+    float swing = 0;
+  };
+  /// Where the rest camera stands about the pet: its pitch and heading in degrees and its distance in metres.
+  struct RestOrbit {
+    float pitch, yaw, range, scale;
+    Pose Around(engine::Vec3 focus) const;
+  };
+
+  static Pose PoseOf(const engine::Node& node) { return {node.Position(), node.Rotation()}; }
   void Start() override;
   void StartControl(engine::Routine routine);
   void EnableGestures(bool enabled);
   engine::Routine OnSetWalkwayAnimal();
   engine::Routine OnRelativeCameraRoutine(bool first);
   engine::Routine OnRestCameraRoutine();
+  /// The route's way at the pet, blended between its points.
+  engine::Quat RouteDirection(RouteFollow& follow, float frame) const;
+  /// Behind and above the pet along `route`, the leash's length away.
+  Pose RouteTarget(engine::Quat route, engine::Vec3 pet) const;
+  /// Turns the camera about the pet by `orbit` degrees, as far as the held buttons have taken it.
+  void TurnAboutPet(float& orbit, engine::Vec3 pet, float frame);
+  /// Orbits with the swipe and draws in or out with the pinch.
+  void SteerRestOrbit(RestOrbit& orbit, float frame) const;
   /// Puts the camera at `wanted`, or where it sees `look` clear of the scenery, turned from `rotation` to face `look`
   /// as far as it had to move.
   void PlaceClear(engine::Node& camera, engine::Vec3 look, engine::Vec3 wanted, engine::Quat rotation);
@@ -60,7 +88,7 @@ class WalkwayCamera final : public engine::Component {
   engine::Ref<WalkwayAnimalController> _walkwayController;
   engine::Ref<WalkwayRopeLead> _walkwayRopeLead;
   bool _initialized = false;
-  engine::Ref<WalkwayAnimal> _walkwayAnimal;
+  engine::Ref<AnimalMoveCommon> _walkwayAnimal;
   engine::Routine _cameraControl;
   bool _isDashCamera = false;
   engine::Ref<SwipeInput> _swipeInput;

@@ -4,7 +4,6 @@
 #include "engine/scene/node.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/text/text_data.h"
-#include "game/walk/pet/walkway_animal.h"
 #include "game/walk/steering/walkway_animal_controller.h"
 
 namespace game {
@@ -41,6 +40,16 @@ void WalkButton::Declare(engine::Fields& fields) {
   fields("_inputCameraGroup", _inputCameraGroup);
   fields("_inputCameraLeft", _inputCameraLeft);
   fields("_inputCameraRight", _inputCameraRight);
+}
+
+engine::Result<> WalkButton::Validate() const {
+  if (MyAnimator && dashButton->GetNode().IsWithin(MyAnimator->GetNode())) {
+    return engine::Error{"dashButton: the dash button must not fade with MyAnimator, which the whim's message closes"};
+  }
+  if (restButton->GetNode().IsWithin(_controlGroup->GetNode())) {
+    return engine::Error{"restButton: the rest button must not fade with _controlGroup, which a rest hides"};
+  }
+  return {};
 }
 
 void WalkButton::Start() {
@@ -111,10 +120,6 @@ void WalkButton::SetupWalkButton(engine::Ref<WalkwayAnimalController> controller
   if (controller) {
     controller->DisplayConduct.RemoveOwner(Life());
     controller->DisplayConduct.Add(Bind(&WalkButton::OnDisplayConduct));
-    if (WalkwayAnimal* pet = controller->GetWalkwayAnimal().Get()) {
-      pet->OnStaminaChanged.RemoveOwner(Life());
-      pet->OnStaminaChanged.Add(Bind(&WalkButton::OnStaminaChanged));
-    }
   }
   backButton->onClick.Add(Bind([this] {
     if (_controller) _controller->Command().Quit = true;
@@ -134,8 +139,27 @@ void WalkButton::OnDisplayConduct(float value) {
   if (leadScrollbar) leadScrollbar->SetValue((value + 1) * 0.5f);
 }
 
-void WalkButton::OnStaminaChanged(float stamina) {
+void WalkButton::ShowStamina(float stamina) {
   if (dashAmount) dashAmount->fillAmount = std::clamp(stamina, 0.0f, 1.0f);
+}
+
+engine::Ref<SwipeInput> WalkButton::CameraSwipeInput() const {
+  return _inputComponent ? _inputComponent->Get<SwipeInput>() : nullptr;
+}
+
+engine::Ref<PinchInOut> WalkButton::CameraPinchInput() const {
+  return _inputComponent ? _inputComponent->Get<PinchInOut>() : nullptr;
+}
+
+void WalkButton::ShowCameraTurnButtons(bool show) {
+  if (_inputCameraGroup) {
+    AnimationUtil::ChangeFadeAnim(_inputCameraGroup, show ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut);
+  }
+}
+
+float WalkButton::CameraTurnInput() const {
+  const auto held = [](const engine::Ref<LongTapButton>& button) { return button && button->IsPress() ? 1.0f : 0.0f; };
+  return held(_inputCameraRight) - held(_inputCameraLeft);
 }
 
 // The keys stand in for the second finger of a phone: the arrows steer as the strip does, fully, while held, and the

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class PinchInOut;
 class WalkwayAnimalController;
 
 /// Takes a click on its area and tells where on the screen it was.
@@ -35,6 +36,9 @@ class WalkButton final : public engine::Component {
   static constexpr std::array PARAM_TEXT_ID_LIST = {"Walk_GaugeDistance", "Walk_GaugeSearch", "Walk_GaugeMarking"};
 
   void Declare(engine::Fields& fields) override;
+  /// The whim's message closes the buttons and a rest hides the control group, so neither may take the button that
+  /// is pressed meanwhile: the dash button calms the whim, and the rest button ends the rest.
+  engine::Result<> Validate() const override;
 
   void Open();
   void Close();
@@ -44,6 +48,22 @@ class WalkButton final : public engine::Component {
   /// Hides the controls while the pet rests; the dash button takes no press meanwhile.
   void SetupHideControlGroup(bool isHide);
   void SetupWalkButton(engine::Ref<WalkwayAnimalController> controller);
+
+  /// The swipe and the pinch that turn and draw in the camera while the pet rests; null where the panel has none.
+  engine::Ref<SwipeInput> CameraSwipeInput() const;
+  engine::Ref<PinchInOut> CameraPinchInput() const;
+  /// Shows the two buttons that turn the camera about the walking pet, or hides them.
+  void ShowCameraTurnButtons(bool show);
+  /// -1 while only the left camera button is held, 1 while only the right one is, else 0.
+  float CameraTurnInput() const;
+  /// Fills the dash button as far as the pet's stamina, 0..1, goes.
+  void ShowStamina(float stamina);
+
+ private:
+  void Start() override;
+  void Update() override;
+  engine::Routine OnActionCoolDown();
+  void OnDisplayConduct(float value);
 
   engine::Ref<engine::Animator> MyAnimator;
   std::vector<engine::Ref<engine::Text>> _paramText;
@@ -59,13 +79,6 @@ class WalkButton final : public engine::Component {
   engine::Ref<engine::Node> _inputComponent;
   engine::Ref<engine::Animator> _inputCameraGroup;
   engine::Ref<LongTapButton> _inputCameraLeft, _inputCameraRight;
-
- private:
-  void Start() override;
-  void Update() override;
-  engine::Routine OnActionCoolDown();
-  void OnDisplayConduct(float value);
-  void OnStaminaChanged(float stamina);
 
   engine::Ref<WalkwayAnimalController> _controller;
   bool _keySteering = false;

@@ -1,8 +1,7 @@
 #include "game/walk/leash/walkway_rope_lead.h"
 
 #include "engine/core/time.h"
-#include "game/walk/camera/walkway_camera.h"
-#include "game/walk/pet/walkway_animal.h"
+#include "game/pet/moves/animal_move_common.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ void WalkwayRopeLead::DestroyLead() {
   _ropeLeadInstance = {};
 }
 
-void WalkwayRopeLead::SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal) {
+void WalkwayRopeLead::SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal) {
   DestroyLead();
   _warkwayAnimal = animal;
   if (animal) StartRoutine(OnAttachRopeLead());
@@ -78,14 +77,9 @@ float WalkwayRopeLead::GetRopeTensionRange() const {
   return _ropeLeadInstance ? _ropeLeadInstance->GetRopeRange() * _currentTenstion : 0;
 }
 
-engine::Node* WalkwayRopeLead::MainCameraTransform() const {
-  if (!_warkwayAnimal) return nullptr;
-  return _warkwayAnimal->MainCameraTransform();
-}
-
 void WalkwayRopeLead::PauseConduct() {
   _pauseConduct = true;
-  if (engine::Node* camera = MainCameraTransform()) _pauseCameraRotation = camera->Rotation();
+  if (_warkwayAnimal && _cameraTransform) _pauseCameraRotation = _cameraTransform->Rotation();
 }
 
 void WalkwayRopeLead::ControlRopeLead(float side, float slide, float height) {
@@ -105,8 +99,8 @@ void WalkwayRopeLead::ControlRopeLead(float side, float slide, float height) {
   engine::Quat camera{1, 0, 0, 0};
   if (_pauseConduct) {
     camera = _pauseCameraRotation;
-  } else if (engine::Node* group = MainCameraTransform()) {
-    camera = group->Rotation();
+  } else if (_cameraTransform) {
+    camera = _cameraTransform->Rotation();
   }
   const float x = (RopeLeadMaxSide + (side < 0 ? RopeLeadSideShift : -RopeLeadSideShift)) * side + RopeLeadSideShift;
   const Vec3 v = camera * Vec3(x, 0, -GetRopeTensionRange());

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class WalkwayAnimal;
+class AnimalMoveCommon;
 
 /// The walk's leash: made when the walk gives it a pet, tied to the pet's neck, with the hand behind the pet as the
 /// camera sees it, to the side the player steers to and lower while the pet pulls.
@@ -17,7 +17,7 @@ class WalkwayRopeLead final : public engine::Component {
   void Declare(engine::Fields& fields) override;
 
   /// Null releases the leash.
-  void SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal);
+  void SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal);
   /// `side` is the steering, -1..1; `slide` the pet's offset from the route line; `height` the route's there.
   void ControlRopeLead(float side, float slide, float height);
   void ChangeLeadTension(bool longTension);
@@ -28,7 +28,8 @@ class WalkwayRopeLead final : public engine::Component {
   float GetSlideSide() const { return _slideSide; }
   void PauseConduct();
   void ResumeConduct() { _pauseConduct = false; }
-  engine::Node* MainCameraTransform() const;
+  /// The walk camera's group, whose heading puts the hand behind the pet.
+  void SetCameraTransform(engine::Ref<engine::Node> camera) { _cameraTransform = camera; }
   engine::Ref<RopeLead> Rope() const { return _ropeLeadInstance; }
 
   std::shared_ptr<engine::Template> RopeLeadObject;
@@ -49,7 +50,8 @@ class WalkwayRopeLead final : public engine::Component {
 
   bool _initialized = false;
   engine::Ref<RopeLead> _ropeLeadInstance;
-  engine::Ref<WalkwayAnimal> _warkwayAnimal;
+  engine::Ref<AnimalMoveCommon> _warkwayAnimal;
+  engine::Ref<engine::Node> _cameraTransform;
   engine::Vec3 _carryPosition{0};
   float _slideSide = 0;
   bool _longTension = false;

@@ -16,10 +16,10 @@
 #include "game/walk/effects/walkway_effects.h"
 #include "game/walk/hud/walkway_hud.h"
 #include "game/walk/leash/walkway_rope_lead.h"
+#include "game/walk/pet/walkway_animal_animation.h"
 #include "game/walk/points/walkway_point_impl.h"
 #include "game/walk/setup/walkway_manager.h"
 #include "game/walk/steering/delayed_conduct.h"
-#include "game/walk/steering/walkway_animal_animation.h"
 #include "game/walk/steering/walkway_animal_controller.h"
 
 namespace game {
@@ -105,11 +105,13 @@ Routine WalkwayAnimal::OnSetWalkwayAnimal() {
   find(BackFootName, _backFoots);
   // The screen's panel is made a frame after the screen, and the camera takes its inputs.
   co_await engine::Until([this] { return !_walkwayHUD || !_walkwayHUD->WalkwayHUDObject; });
+  WalkButton* buttons = _walkwayHUD ? _walkwayHUD->Buttons() : nullptr;
+  if (buttons) {
+    OnStaminaChanged.Add(buttons->Bind(&WalkButton::ShowStamina));
+  }
   if (_walkwayCamera) {
-    WalkButton* buttons = _walkwayHUD ? _walkwayHUD->Buttons() : nullptr;
-    engine::Node* inputs = buttons && buttons->_inputComponent ? buttons->_inputComponent.Get() : nullptr;
-    _walkwayCamera->SetInputs(inputs ? inputs->Get<SwipeInput>() : nullptr,
-                              inputs ? inputs->Get<PinchInOut>() : nullptr,
+    _walkwayCamera->SetInputs(buttons ? buttons->CameraSwipeInput() : nullptr,
+                              buttons ? buttons->CameraPinchInput() : nullptr,
                               buttons ? engine::Ref<WalkButton>(*buttons) : nullptr);
     _walkwayCamera->SetWalkwayAnimal(*this);
   }
@@ -329,10 +331,47 @@ void WalkwayAnimal::EndWhim(bool penalty) {
 
 // Walking.
 
-Routine WalkwayAnimal::OnTakeWalkway() {
-  constexpr int kWhimOdds = 2;
+void WalkwayAnimal::QueueOpeningTurn(std::vector<DelayedSteering>& delays) {
   constexpr float kOpeningSide = 0.65f;
   constexpr float kOpeningAngle = 30;
+  if (std::abs(_walkwayController->CheckPositionSide()) <= kOpeningSide) return;
+  const engine::Node* camera = MainCameraTransform();
+  if (!camera) return;
+  const Vec3 seen = engine::Flat(camera->Forward());
+  const Vec3 own = engine::Flat(GetNode().Forward());
+  const float angle = engine::Angle(own, seen);
+  if (angle <= kOpeningAngle) return;
+  const float side = engine::SignedAngle(own, seen, engine::kUp) < 0 ? -1.0f : 1.0f;
+  delays.push_back({engine::Time::Now() - kSteeringDelay, side * angle / 180});
+  _startDelay = true;
+}
+
+void WalkwayAnimal::DrawWhim(float& whimTimer, WalkTension& drawn) {
+  constexpr int kWhimOdds = 2;
+  if (_walkTension == WalkTension::NORMAL && drawn == WalkTension::NORMAL) {
+    if (Random::Range(0, 100) <= kWhimOdds && !_isStateTired) {
+      SetTension(WalkTension::HIGH);
+      whimTimer = Random::Range(3.0f, 5.0f);
+    } else if (Random::Range(0, 100) > kWhimOdds) {
+      whimTimer = Random::Range(2.5f, 5.0f);
+    } else {
+      SetTension(WalkTension::LOW);
+      whimTimer = Random::Range(3.0f, 5.0f);
+    }
+    if (_walkTension != WalkTension::NORMAL && _walkwayHUD) _walkwayHUD->OpenInformationDialog("Walkway_Selfish");
+  } else {
+    // A whim that the player did not calm in time costs a point; one calmed with the dash button does not.
+    if (_walkTension != WalkTension::NORMAL) {
+      IncreaseGratificationPoint(-1);
+      if (_walkwayHUD) _walkwayHUD->CloseInformationDialog();
+    }
+    SetTension(WalkTension::NORMAL);
+    whimTimer = Random::Range(2.5f, 5.0f);
+  }
+  drawn = _walkTension;
+}
+
+Routine WalkwayAnimal::OnTakeWalkway() {
   co_await engine::Until([this] { return _walkwayController && _walkwayController->IsInitialized(); });
   if (_quitWalkway) {
     if (_animalAnimation) co_await _animalAnimation->OnIdle();
@@ -344,19 +383,8 @@ Routine WalkwayAnimal::OnTakeWalkway() {
   StartAroundNeck();
   float whimTimer = Random::Range(2.5f, 5.0f);
   float wanderTimer = Random::Range(5.0f, 7.0f);
-  std::vector<DelayConduct> delays;
-  if (std::abs(_walkwayController->CheckPositionSide()) > kOpeningSide) {
-    if (const engine::Node* camera = MainCameraTransform()) {
-      const Vec3 seen = engine::Flat(camera->Forward());
-      const Vec3 own = engine::Flat(GetNode().Forward());
-      const float angle = engine::Angle(own, seen);
-      if (angle > kOpeningAngle) {
-        const float side = engine::SignedAngle(own, seen, engine::kUp) < 0 ? -1.0f : 1.0f;
-        delays.push_back({engine::Time::Now() - kSteeringDelay, side * angle / 180});
-        _startDelay = true;
-      }
-    }
-  }
+  std::vector<DelayedSteering> delays;
+  QueueOpeningTurn(delays);
   bool enteredStart = false;
   bool wasDashing = false;
   while (true) {
@@ -366,26 +394,7 @@ Routine WalkwayAnimal::OnTakeWalkway() {
       drawn = WalkTension::NORMAL;
       if (!std::exchange(wasDashing, true) && _walkwayHUD) _walkwayHUD->CloseInformationDialog();
     } else if (wasDashing = false; whimTimer < 0) {
-      if (_walkTension == WalkTension::NORMAL && drawn == WalkTension::NORMAL) {
-        if (Random::Range(0, 100) <= kWhimOdds && !_isStateTired) {
-          SetTension(WalkTension::HIGH);
-          whimTimer = Random::Range(3.0f, 5.0f);
-        } else if (Random::Range(0, 100) > kWhimOdds) {
-          whimTimer = Random::Range(2.5f, 5.0f);
-        } else {
-          SetTension(WalkTension::LOW);
-          whimTimer = Random::Range(3.0f, 5.0f);
-        }
-        if (_walkTension != WalkTension::NORMAL && _walkwayHUD) _walkwayHUD->OpenInformationDialog("Walkway_Selfish");
-      } else {
-        if (_walkTension != WalkTension::NORMAL) {
-          IncreaseGratificationPoint(-1);
-          if (_walkwayHUD) _walkwayHUD->CloseInformationDialog();
-        }
-        SetTension(WalkTension::NORMAL);
-        whimTimer = Random::Range(2.5f, 5.0f);
-      }
-      drawn = _walkTension;
+      DrawWhim(whimTimer, drawn);
     }
     wanderTimer -= frame;
     if (wanderTimer <= 0) {
@@ -394,7 +403,7 @@ Routine WalkwayAnimal::OnTakeWalkway() {
     }
     const double now = engine::Time::Now();
     float direction = 0;
-    if (const DelayConduct* due = TakeDueConduct(delays, now, kSteeringDelay)) direction = due->angle;
+    if (const DelayedSteering* due = TakeDueConduct(delays, now, kSteeringDelay)) direction = due->angle;
     delays.push_back({now, _walkwayController ? _walkwayController->ConductAngle() : 0});
     SetTargetDirectionDirect(direction, 1);
     SetSpeedAtMps(GetWalkSpeed());

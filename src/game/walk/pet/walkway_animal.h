@@ -10,6 +10,7 @@
 #include "game/content/params/walkway_params.h"
 #include "game/pet/moves/animal_move_common.h"
 #include "game/walk/points/walkway_point_type.h"
+#include "game/walk/steering/walkway_conducted_animal.h"
 
 namespace engine {
 class Collider;
@@ -57,12 +58,11 @@ struct WalkwayTuning {
 /// The pet on a walk. It heads where the steering says at walking or dashing speed, stays on the ground, runs out of
 /// stamina, pulls ahead or stops on a whim, rests, answers a call, visits the points it notices, and earns the walk's
 /// points, mood and treasures.
-class WalkwayAnimal final : public AnimalMoveCommon {
+class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnimal {
  public:
   using PetData = std::shared_ptr<AnimalDataAccessor>;
   using Colliders = std::vector<engine::Ref<engine::Collider>>;
 
-  enum class RestState { NONE, STOPWAIT, RESTTRANS, REST, RESTFINISH, STANDWAIT };
   enum class WalkTension { NORMAL, HIGH, LOW };
 
   void AnimationAttachment() override;
@@ -79,15 +79,15 @@ class WalkwayAnimal final : public AnimalMoveCommon {
 
   // The steering's input.
 
-  void CallDashActionControl();
-  void ResetDashActionControl() { _stopTension = false; }
-  void CallRestActionControl(bool buttonAnime);
-  void CallActionControl();
-  bool IsRestAction() const;
+  void CallDashActionControl() override;
+  void ResetDashActionControl() override { _stopTension = false; }
+  void CallRestActionControl(bool buttonAnime) override;
+  void CallActionControl() override;
+  bool IsRestAction() const override;
   bool IsDashAction() const;
-  bool IsAchievedPurpose() const;
-  bool IsAttractPosition() const;
-  engine::Vec3 GetAttractPosition(engine::Vec3 direction) const;
+  bool IsAchievedPurpose() const override;
+  bool IsAttractPosition() const override;
+  engine::Vec3 GetAttractPosition(engine::Vec3 direction) const override;
 
   // For the event points.
 
@@ -106,10 +106,10 @@ class WalkwayAnimal final : public AnimalMoveCommon {
 
   const WalkwayPurposeParam& WalkwayPurpose() const { return _walkwayPurpose; }
   bool IsMale() const;
-  float InputDelayTime() const;
+  float InputDelayTime() const override;
   bool IsStateTired() const { return _isStateTired; }
-  bool IsActionDash() const { return _isActionDash; }
-  RestState GetRestState() const { return _restState; }
+  bool IsActionDash() const override { return _isActionDash; }
+  RestState GetRestState() const override { return _restState; }
   bool IsActionRest() const { return _restState != RestState::NONE; }
   float TotalTime() const { return _totalTime; }
   float TotalWalkRange() const { return _totalWalkRange; }
@@ -127,7 +127,7 @@ class WalkwayAnimal final : public AnimalMoveCommon {
   }
   bool IsAddressAction() const;
   bool IsQuitWaltway() const { return _quitWalkway; }
-  engine::Node* MainCameraTransform() const;
+  engine::Node* MainCameraTransform() const override;
 
   /// Raised with the new stamina, 0..1, whenever it is set.
   engine::Signal<float> OnStaminaChanged;
@@ -139,7 +139,8 @@ class WalkwayAnimal final : public AnimalMoveCommon {
   WalkwayTuning Tuning;
 
  private:
-  struct DelayConduct {
+  /// A steering value of the controller, -1..1, and the game time at which it was taken.
+  struct DelayedSteering {
     double time;
     float angle;
   };
@@ -158,6 +159,10 @@ class WalkwayAnimal final : public AnimalMoveCommon {
 
   engine::Routine OnSetWalkwayAnimal();
   engine::Routine OnTakeWalkway();
+  /// A pet that stands off the road and faces away from the camera first turns towards the camera's heading.
+  void QueueOpeningTurn(std::vector<DelayedSteering>& delays);
+  /// When the whim's timer has run out: a new whim, or the end of the one that the player let run.
+  void DrawWhim(float& whimTimer, WalkTension& drawn);
   engine::Routine OnDashStateControl();
   engine::Routine OnIrruptionTarget();
   engine::Routine OnReactionInterruption();

@@ -15,8 +15,8 @@
 #include "game/walk/hud/walkway_hud.h"
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal.h"
+#include "game/walk/pet/walkway_animal_animation.h"
 #include "game/walk/points/walkway_point_impl.h"
-#include "game/walk/steering/walkway_animal_animation.h"
 #include "game/walk/steering/walkway_animal_controller.h"
 
 namespace game {

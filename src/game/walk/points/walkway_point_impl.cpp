@@ -7,7 +7,7 @@
 #include "game/content/params/game_param.h"
 #include "game/foundation/sound/audio.h"
 #include "game/walk/pet/walkway_animal.h"
-#include "game/walk/steering/walkway_animal_animation.h"
+#include "game/walk/pet/walkway_animal_animation.h"
 
 namespace game {
 

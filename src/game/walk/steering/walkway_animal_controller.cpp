@@ -4,12 +4,12 @@
 #include "engine/platform/application.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/util/angle_limitter.h"
-#include "game/walk/camera/walkway_camera.h"
+#include "game/pet/moves/animal_move_common.h"
 #include "game/walk/hud/walkway_hud.h"
 #include "game/walk/leash/walkway_rope_lead.h"
-#include "game/walk/pet/walkway_animal.h"
 #include "game/walk/route/walkway_route_manager.h"
 #include "game/walk/steering/delayed_conduct.h"
+#include "game/walk/steering/walkway_conducted_animal.h"
 
 namespace game {
 
@@ -70,8 +70,9 @@ bool WalkwayAnimalController::IsInitialized() const {
   return _initialized && _walkwayRouteManager && _walkwayRouteManager->IsInitialized() && _routeInitialized;
 }
 
-void WalkwayAnimalController::SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal) {
+void WalkwayAnimalController::SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal) {
   _walkwayAnimal = animal;
+  _conducted = dynamic_cast<WalkwayConductedAnimal*>(animal.Get());
   StartRoutine(OnSetWalkwayAnimal());
 }
 
@@ -115,8 +116,8 @@ void WalkwayAnimalController::StartWalkway(engine::Action finishNotify) {
 
 void WalkwayAnimalController::PauseConduct() {
   _pauseConduct = true;
-  if (const auto camera = GetNode().Get<WalkwayCamera>(); camera && camera->MainCameraTransform()) {
-    _pauseCameraYaw = HeadingOf(*camera->MainCameraTransform());
+  if (const Node* camera = _walkwayAnimal && _conducted ? _conducted->MainCameraTransform() : nullptr) {
+    _pauseCameraYaw = HeadingOf(*camera);
   }
   if (_walkwayLead) _walkwayLead->PauseConduct();
   if (_walkwayHUD) _walkwayHUD->SetOperationCamera(true);
@@ -152,8 +153,8 @@ Routine WalkwayAnimalController::ActionControl() {
   co_await engine::Until([this] { return IsInitialized(); });
   _quitAction = false;
   AndroidBackKey::Add(Bind(&WalkwayAnimalController::OnQuitButton));
-  while (_walkwayAnimal) {
-    WalkwayAnimal& pet = *_walkwayAnimal;
+  while (_walkwayAnimal && _conducted) {
+    WalkwayConductedAnimal& pet = *_conducted;
     if (std::exchange(_command.Action, false)) pet.CallActionControl();
     if (_command.DashHold) pet.CallDashActionControl();
     if (std::exchange(_command.DashReset, false)) {
@@ -161,13 +162,14 @@ Routine WalkwayAnimalController::ActionControl() {
       pet.ResetDashActionControl();
     }
     const bool restButton = _command.Rest;
-    if (restButton || (_isGamePause && pet.GetRestState() != WalkwayAnimal::RestState::REST && pet.IsRestAction())) {
+    if (restButton ||
+        (_isGamePause && pet.GetRestState() != WalkwayConductedAnimal::RestState::REST && pet.IsRestAction())) {
       _command.Rest = false;
       _isGamePause = false;
       pet.CallRestActionControl(true);
     }
     if (std::exchange(_command.Quit, false)) {
-      if (pet.GetRestState() == WalkwayAnimal::RestState::NONE) co_return Finish();
+      if (pet.GetRestState() == WalkwayConductedAnimal::RestState::NONE) co_return Finish();
       pet.CallRestActionControl(false);
     }
     if (_quitPurpose && pet.IsAchievedPurpose()) {
@@ -188,6 +190,69 @@ void WalkwayAnimalController::SetUpSegment() {
   _segmentOrigin = current.Position();
 }
 
+void WalkwayAnimalController::MeasureInSegment(Vec3 position, float& x, float& q) const {
+  const Vec3 local = _segmentInverse * (position - _segmentOrigin);
+  x = local.x;
+  // A segment of no length is passed at once, and gives no progress.
+  q = _segmentLength > 0 ? std::clamp(local.z / _segmentLength, 0.0f, 1.0f) : 1.0f;
+}
+
+Vec3 WalkwayAnimalController::ReadConduct(const WalkwayConductedAnimal& pet, Vec3 position, float inputDelay,
+                                          float& steer) {
+  steer = 0;
+  if (_pauseConduct || _quitAction) return engine::kForward;
+  if (_command.ConductHold) {
+    conductTimer = 0;
+    currentConduct = std::clamp(_command.Conduct, -1.0f, 1.0f);
+  } else {
+    conductTimer += kReleaseRate * engine::Time::Delta();
+  }
+  const float shown = _command.ConductHold ? currentConduct : currentConduct * (1 - engine::Clamp01(conductTimer));
+  DisplayConduct.Emit(shown);
+  steer = std::abs(shown) < kDeadZone ? 0 : shown;
+  const double now = engine::Time::Now();
+  _delayedDirections.push_back({now, engine::AngleAxis(steer * kInputDegrees, engine::kUp) * engine::kForward});
+  Vec3 wanted{0};
+  if (const DelayedDirection* due = TakeDueConduct(_delayedDirections, now, inputDelay)) wanted = due->conduct;
+  // An attracted pet is drawn towards what attracts it, and steers with no delay.
+  if (pet.IsAttractPosition()) {
+    const Vec3 attract = pet.GetAttractPosition(_segmentDirection);
+    const float toward = SignedYaw(_segmentDirection, attract - position);
+    const float bias = std::min(std::abs(toward), kAttractShare * ConductMax) * engine::Sign(toward);
+    wanted = engine::AngleAxis(steer * kInputDegrees + bias, engine::kUp) * engine::kForward;
+  }
+  return wanted;
+}
+
+float WalkwayAnimalController::RoadHeading(float heading, float steering, float x, float limit) const {
+  if (RoadWidth <= 0) return heading;
+  const float edge = kEdgeShare * RoadWidth;
+  if (std::abs(x) < edge) return heading + std::clamp(steering, -kFullSteer, kFullSteer) / kFullSteer * limit;
+  // Beyond an edge the pet is pushed back, unless it is steered back already.
+  if (x >= edge)
+    return heading + (steering < 0 ? std::max(steering, -kFullSteer) / kFullSteer * limit : -limit * (x - edge));
+  return heading + (steering > 0 ? std::min(steering, kFullSteer) / kFullSteer * limit : -limit * (x + edge));
+}
+
+void WalkwayAnimalController::FollowRoute(Vec3 position, float& x, float q) {
+  const float p = _checkPositionPercentage;
+  _checkPositionSide = RoadWidth > 0 ? x / RoadWidth : 0;
+  _checkPositionPercentage = q;
+  float moved = 0;
+  float from = p;
+  if (q >= 1) {
+    moved = (1 - p) * _segmentLength;
+    _currentRouteIndex = _nextRouteIndex;
+    _nextRouteIndex = NextIndex(_currentRouteIndex);
+    SetUpSegment();
+    MeasureInSegment(position, x, q);
+    _checkPositionSide = RoadWidth > 0 ? x / RoadWidth : 0;
+    _checkPositionPercentage = q;
+    from = 0;
+  }
+  _lastMoveRange = moved + _segmentLength * (q - from);
+}
+
 Routine WalkwayAnimalController::ConductControl() {
   co_await engine::Until([this] { return IsInitialized(); });
   if (_maxRouteIndex < 2) co_return;
@@ -195,82 +260,30 @@ Routine WalkwayAnimalController::ConductControl() {
   ConductMax = std::clamp(ConductMax, 0.0f, 90.0f);
   DashConductMax = std::clamp(DashConductMax, 0.0f, 90.0f);
   SetUpSegment();
-  const float inputDelay = _walkwayAnimal ? _walkwayAnimal->InputDelayTime() : 0;
-  _delayConducts.clear();
-  const auto measure = [this](Vec3 pet, float& x, float& q) {
-    const Vec3 local = _segmentInverse * (pet - _segmentOrigin);
-    x = local.x;
-    // A segment of no length is passed at once, and gives no progress.
-    q = _segmentLength > 0 ? std::clamp(local.z / _segmentLength, 0.0f, 1.0f) : 1.0f;
-  };
+  const float inputDelay = _walkwayAnimal && _conducted ? _conducted->InputDelayTime() : 0;
+  _delayedDirections.clear();
   while (true) {
-    if (!_walkwayAnimal) {
+    if (!_walkwayAnimal || !_conducted) {
       _lastMoveRange = 0;
       co_return;
     }
-    WalkwayAnimal& pet = *_walkwayAnimal;
-    const Node& petNode = pet.GetNode();
+    const WalkwayConductedAnimal& pet = *_conducted;
+    const Node& petNode = _walkwayAnimal->GetNode();
     const Vec3 petPosition = petNode.Position();
     float steer = 0;
-    Vec3 wanted = engine::kForward;
-    if (!_pauseConduct && !_quitAction) {
-      if (_command.ConductHold) {
-        conductTimer = 0;
-        currentConduct = std::clamp(_command.Conduct, -1.0f, 1.0f);
-      } else {
-        conductTimer += kReleaseRate * engine::Time::Delta();
-      }
-      const float shown = _command.ConductHold ? currentConduct : currentConduct * (1 - engine::Clamp01(conductTimer));
-      DisplayConduct.Emit(shown);
-      steer = std::abs(shown) < kDeadZone ? 0 : shown;
-      const double now = engine::Time::Now();
-      _delayConducts.push_back({now, engine::AngleAxis(steer * kInputDegrees, engine::kUp) * engine::kForward});
-      wanted = Vec3(0);
-      if (const DelayConduct* due = TakeDueConduct(_delayConducts, now, inputDelay)) wanted = due->conduct;
-      if (pet.IsAttractPosition()) {
-        const Vec3 attract = pet.GetAttractPosition(_segmentDirection);
-        const float toward = SignedYaw(_segmentDirection, attract - petPosition);
-        const float bias = std::min(std::abs(toward), kAttractShare * ConductMax) * engine::Sign(toward);
-        wanted = engine::AngleAxis(steer * kInputDegrees + bias, engine::kUp) * engine::kForward;
-      }
-    }
+    const Vec3 wanted = ReadConduct(pet, petPosition, inputDelay, steer);
     const float steering = AngleLimitter::Limit180(SignedYaw(engine::kForward, wanted));
     float heading = _pauseCameraYaw;
     if (!_pauseConduct) {
       if (const Node* camera = pet.MainCameraTransform()) heading = HeadingOf(*camera);
     }
-    const float limit = pet.IsActionDash() ? DashConductMax : ConductMax;
     float x = 0;
     float q = 0;
-    measure(petPosition, x, q);
-    if (RoadWidth > 0) {
-      const float edge = kEdgeShare * RoadWidth;
-      if (std::abs(x) < edge) {
-        heading += std::clamp(steering, -kFullSteer, kFullSteer) / kFullSteer * limit;
-      } else if (x >= edge) {
-        heading += steering < 0 ? std::max(steering, -kFullSteer) / kFullSteer * limit : -limit * (x - edge);
-      } else {
-        heading += steering > 0 ? std::min(steering, kFullSteer) / kFullSteer * limit : -limit * (x + edge);
-      }
-    }
+    MeasureInSegment(petPosition, x, q);
+    heading = RoadHeading(heading, steering, x, pet.IsActionDash() ? DashConductMax : ConductMax);
     const Vec3 goal = engine::AngleAxis(heading, engine::kUp) * engine::kForward;
     _conductAngle = std::clamp(SignedYaw(petNode.Forward(), goal) / 180, -kSteerLimit, kSteerLimit);
-    const float p = _checkPositionPercentage;
-    _checkPositionSide = RoadWidth > 0 ? x / RoadWidth : 0;
-    _checkPositionPercentage = q;
-    float moved = 0;
-    float from = p;
-    if (q >= 1) {
-      moved = (1 - p) * _segmentLength;
-      _currentRouteIndex = _nextRouteIndex;
-      _nextRouteIndex = NextIndex(_currentRouteIndex);
-      SetUpSegment();
-      measure(petPosition, x, q);
-      _checkPositionSide = RoadWidth > 0 ? x / RoadWidth : 0;
-      _checkPositionPercentage = q;
-      from = 0;
-    }
-    _lastMoveRange = moved + _segmentLength * (q - from);
+    FollowRoute(petPosition, x, q);
     if (_walkwayLead) {
       const float low = GetCurrentPoint().Position().y;
       const float high = GetNextPoint().Position().y;

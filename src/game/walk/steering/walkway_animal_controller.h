@@ -5,11 +5,12 @@
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "game/walk/hud/walk_controller_command.h"
+#include "game/walk/steering/walk_controller_command.h"
 
 namespace game {
 
-class WalkwayAnimal;
+class AnimalMoveCommon;
+class WalkwayConductedAnimal;
 class WalkwayHUD;
 class WalkwayRopeLead;
 class WalkwayRouteManager;
@@ -22,7 +23,8 @@ class WalkwayAnimalController final : public engine::Component {
   void Declare(engine::Fields& fields) override;
 
   bool IsInitialized() const;
-  void SetWalkwayAnimal(engine::Ref<WalkwayAnimal> animal);
+  /// The pet to lead, which answers what the steering asks of it (`WalkwayConductedAnimal`).
+  void SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal);
   void SetWalkwayRoute(engine::Ref<WalkwayRouteManager> route, float startRange);
   /// `finishNotify` runs once, when the player ends the walk or its goals are first met.
   void StartWalkway(engine::Action finishNotify);
@@ -37,7 +39,7 @@ class WalkwayAnimalController final : public engine::Component {
   float CheckPositionPercentage() const { return _checkPositionPercentage; }
   /// Metres gained along the route in this frame; negative going back.
   float LastMoveRange() const { return _lastMoveRange; }
-  engine::Ref<WalkwayAnimal> GetWalkwayAnimal() const { return _walkwayAnimal; }
+  engine::Ref<AnimalMoveCommon> GetWalkwayAnimal() const { return _walkwayAnimal; }
   engine::Node& GetCurrentPoint() const;
   engine::Node& GetNextPoint() const;
   engine::Vec3 GetTargetPosition() const { return GetCurrentPoint().Position(); }
@@ -52,7 +54,8 @@ class WalkwayAnimalController final : public engine::Component {
   float DashConductMax = 20;
 
  private:
-  struct DelayConduct {
+  /// A steering direction, and the game time at which the player gave it.
+  struct DelayedDirection {
     double time;
     engine::Vec3 conduct;
   };
@@ -64,6 +67,14 @@ class WalkwayAnimalController final : public engine::Component {
   engine::Routine ActionControl();
   engine::Routine ConductControl();
   void SetUpSegment();
+  /// The pet's place in the segment's axes: `x` to the right of the route line, `q` the share of the segment passed.
+  void MeasureInSegment(engine::Vec3 position, float& x, float& q) const;
+  /// The way that the player steers, relative to the camera's heading, as it comes due; `steer` is the input, -1..1.
+  engine::Vec3 ReadConduct(const WalkwayConductedAnimal& pet, engine::Vec3 position, float inputDelay, float& steer);
+  /// The camera's `heading` turned by the `steering` angle, at most `limit` degrees, and back towards the road.
+  float RoadHeading(float heading, float steering, float x, float limit) const;
+  /// Takes the pet's progress along the route, on to the next segment when it has passed the point.
+  void FollowRoute(engine::Vec3 position, float& x, float q);
   int NextIndex(int index) const;
   void Finish();
   void OnFocus(bool focused);
@@ -71,7 +82,8 @@ class WalkwayAnimalController final : public engine::Component {
 
   bool _initialized = false;
   engine::Ref<WalkwayRouteManager> _walkwayRouteManager;
-  engine::Ref<WalkwayAnimal> _walkwayAnimal;
+  engine::Ref<AnimalMoveCommon> _walkwayAnimal;
+  WalkwayConductedAnimal* _conducted = nullptr;  ///< The same pet, while `_walkwayAnimal` lives.
   engine::Ref<WalkwayHUD> _walkwayHUD;
   engine::Ref<WalkwayRopeLead> _walkwayLead;
   float _startRouteRange = 0;
@@ -96,7 +108,7 @@ class WalkwayAnimalController final : public engine::Component {
   float _segmentLength = 0;
   engine::Quat _segmentInverse{1, 0, 0, 0};
   engine::Vec3 _segmentOrigin{0};
-  std::vector<DelayConduct> _delayConducts;
+  std::vector<DelayedDirection> _delayedDirections;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/walk/steering/walkway_animal_animation.h"
+#include "game/walk/pet/walkway_animal_animation.h"
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
