@@ -8,12 +8,13 @@
 #include "engine/scene/template.h"
 #include "game/content/params/walkway_params.h"
 #include "game/walk/hud/walk_controller.h"
+#include "game/walk/steering/walkway_conduct_screen.h"
 
 namespace game {
 
 /// The walk's screen, as the walk sees it: goals and progress, the buttons' states, the start dialog, the finish
 /// question, the pet's whims and the treasures it finds. The dialogs are the game's common ones, asked for on the bus.
-class WalkwayHUD final : public engine::Component {
+class WalkwayHUD final : public engine::Component, public WalkwayConductScreen {
  public:
   void Declare(engine::Fields& fields) override;
 
@@ -23,7 +24,7 @@ class WalkwayHUD final : public engine::Component {
   void SetMarkingCount(int count);
   void EnableButtons(bool rest, bool dash);
   void PressedRestButton();
-  void SetOperationCamera(bool camera);
+  void SetOperationCamera(bool camera) override;
   engine::Routine OnStartPrevisousDialog(engine::Action action);
   engine::Routine OnFinishDialog(engine::Callback<void(bool)> action);
   void OpenInformationDialog(std::string_view textId);

@@ -5,10 +5,10 @@
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/util/angle_limitter.h"
 #include "game/pet/moves/animal_move_common.h"
-#include "game/walk/hud/walkway_hud.h"
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/route/walkway_route_manager.h"
 #include "game/walk/steering/delayed_conduct.h"
+#include "game/walk/steering/walkway_conduct_screen.h"
 #include "game/walk/steering/walkway_conducted_animal.h"
 
 namespace game {
@@ -49,7 +49,13 @@ void WalkwayAnimalController::Declare(engine::Fields& fields) {
 }
 
 void WalkwayAnimalController::Start() {
-  _walkwayHUD = GetNode().GetInChildren<WalkwayHUD>();
+  for (const engine::Ref<engine::Component>& component : GetNode().GetAllInChildren<engine::Component>()) {
+    if (auto* screen = dynamic_cast<WalkwayConductScreen*>(component.Get())) {
+      _walkwayHUD = component;
+      _screen = screen;
+      break;
+    }
+  }
   _walkwayLead = GetNode().Get<WalkwayRopeLead>();
   engine::Application::onFocus.Add(Bind(&WalkwayAnimalController::OnFocus));
   engine::Application::onPause.Add(Bind(&WalkwayAnimalController::OnPause));
@@ -110,8 +116,12 @@ void WalkwayAnimalController::StartWalkway(engine::Action finishNotify) {
   StartRoutine(ActionControl());
   StartRoutine(ConductControl());
   _pauseConduct = false;
-  if (_walkwayHUD) _walkwayHUD->SetOperationCamera(false);
+  SetOperationCamera(false);
   if (_walkwayLead) _walkwayLead->ResumeConduct();
+}
+
+void WalkwayAnimalController::SetOperationCamera(bool camera) const {
+  if (_walkwayHUD && _screen) _screen->SetOperationCamera(camera);
 }
 
 void WalkwayAnimalController::PauseConduct() {
@@ -120,13 +130,13 @@ void WalkwayAnimalController::PauseConduct() {
     _pauseCameraYaw = HeadingOf(*camera);
   }
   if (_walkwayLead) _walkwayLead->PauseConduct();
-  if (_walkwayHUD) _walkwayHUD->SetOperationCamera(true);
+  SetOperationCamera(true);
 }
 
 void WalkwayAnimalController::ResumeConduct() {
   if (_walkwayLead) _walkwayLead->ResumeConduct();
   _pauseConduct = false;
-  if (_walkwayHUD) _walkwayHUD->SetOperationCamera(false);
+  SetOperationCamera(false);
 }
 
 Node& WalkwayAnimalController::GetCurrentPoint() const {

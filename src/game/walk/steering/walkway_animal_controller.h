@@ -11,7 +11,7 @@ namespace game {
 
 class AnimalMoveCommon;
 class WalkwayConductedAnimal;
-class WalkwayHUD;
+class WalkwayConductScreen;
 class WalkwayRopeLead;
 class WalkwayRouteManager;
 
@@ -61,6 +61,7 @@ class WalkwayAnimalController final : public engine::Component {
   };
 
   void Start() override;
+  void SetOperationCamera(bool camera) const;
   void OnDestroy() override;
   engine::Routine OnSetWalkwayAnimal();
   engine::Routine OnInitializeRoute();
@@ -84,7 +85,8 @@ class WalkwayAnimalController final : public engine::Component {
   engine::Ref<WalkwayRouteManager> _walkwayRouteManager;
   engine::Ref<AnimalMoveCommon> _walkwayAnimal;
   WalkwayConductedAnimal* _conducted = nullptr;  ///< The same pet, while `_walkwayAnimal` lives.
-  engine::Ref<WalkwayHUD> _walkwayHUD;
+  engine::Ref<engine::Component> _walkwayHUD;
+  WalkwayConductScreen* _screen = nullptr;  ///< The same screen, while `_walkwayHUD` lives.
   engine::Ref<WalkwayRopeLead> _walkwayLead;
   float _startRouteRange = 0;
   engine::Action _finishNotify;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+/// What the steering tells the walk's screen: that the player turns the camera about the resting pet while the
+/// steering is paused, and leads the pet again once it resumes. The walk's screen answers it.
+class WalkwayConductScreen {
+ public:
+  virtual ~WalkwayConductScreen() = default;
+
+  virtual void SetOperationCamera(bool camera) = 0;
+};
+
+}  // namespace game
