@@ -17,8 +17,8 @@
 #include "game/walk/hud/walkway_hud.h"
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal_animation.h"
+#include "game/walk/pet/walkway_treasure_lottery.h"
 #include "game/walk/points/walkway_point_impl.h"
-#include "game/walk/setup/walkway_manager.h"
 #include "game/walk/steering/delayed_conduct.h"
 #include "game/walk/steering/walkway_animal_controller.h"
 
@@ -74,8 +74,9 @@ void WalkwayAnimal::SetStaminaPoint(float stamina) {
 
 // Set-up.
 
-void WalkwayAnimal::SetWalkwayAnimal(engine::Ref<WalkwayManager> manager, PetData record, Colliders colliders) {
+void WalkwayAnimal::SetWalkwayAnimal(engine::Ref<engine::Component> manager, PetData record, Colliders colliders) {
   _walkwayManager = manager;
+  _treasureLottery = dynamic_cast<const WalkwayTreasureLottery*>(manager.Get());
   if (manager) {
     engine::Node& root = manager->GetNode();
     _walkwayHUD = root.GetInChildren<WalkwayHUD>();
@@ -464,9 +465,9 @@ float WalkwayAnimal::GetTreasureCollection() const {
 }
 
 void WalkwayAnimal::GetTreasure(int group) {
-  if (!_walkwayManager) return;
+  if (!_walkwayManager || !_treasureLottery) return;
   int amount = 0;
-  const int item = _walkwayManager->LotteryTreasure(group, amount);
+  const int item = _treasureLottery->LotteryTreasure(group, amount);
   if (item < 0 || item > 3 || amount <= 0) return;
   if (item == 0) {
     UserData::GetUserData().AddPoint(amount);

@@ -24,7 +24,7 @@ class WalkwayAnimalController;
 class WalkwayCamera;
 class WalkwayEffects;
 class WalkwayHUD;
-class WalkwayManager;
+class WalkwayTreasureLottery;
 class WalkwayPointImpl;
 class WalkwayRopeLead;
 
@@ -69,7 +69,9 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
 
   // The walk's set-up.
 
-  void SetWalkwayAnimal(engine::Ref<WalkwayManager> manager, PetData record, Colliders colliders);
+  /// `manager` is the walk's set-up: the screen, the steering, the camera, the leash and the effects are its own or
+  /// its children's, and it draws the treasures (`WalkwayTreasureLottery`).
+  void SetWalkwayAnimal(engine::Ref<engine::Component> manager, PetData record, Colliders colliders);
   void SetWalkwayTargetValues(const WalkwayPurposeParam& purpose) { _walkwayPurpose = purpose; }
   void StartWalkway(bool first);
   /// Stops and sits for the finish question.
@@ -173,7 +175,8 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
   void OnPointActionFinished() { _pointActionDone = true; }
 
   PetData _dataAccessor;
-  engine::Ref<WalkwayManager> _walkwayManager;
+  engine::Ref<engine::Component> _walkwayManager;
+  const WalkwayTreasureLottery* _treasureLottery = nullptr;  ///< The same set-up, while `_walkwayManager` lives.
   engine::Ref<WalkwayHUD> _walkwayHUD;
   engine::Ref<WalkwayAnimalController> _walkwayController;
   engine::Ref<WalkwayCamera> _walkwayCamera;

@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "game/content/params/walkway_params.h"
 #include "game/walk/pet/walkway_animal.h"
+#include "game/walk/pet/walkway_treasure_lottery.h"
 
 namespace engine {
 class Collider;
@@ -27,7 +28,7 @@ class WalkwayRouteManager;
 /// Owns one walk: finds the scene's routes and ground, gives the pet its walking move, draws the walk's goals, its
 /// points and its treasures, wires the pet, the steering, the leash, the points and the screen together, runs the
 /// tutorial and the start dialog, and asks at the end whether to go home.
-class WalkwayManager final : public engine::Component {
+class WalkwayManager final : public engine::Component, public WalkwayTreasureLottery {
  public:
   static constexpr char kBundle[] = "walkway_manager";
   static constexpr char kAsset[] = "WalkwayManager";
@@ -41,7 +42,7 @@ class WalkwayManager final : public engine::Component {
                     int startPoint, engine::Action finishNotify);
   /// Draws a treasure of the group, or of a random group when there is none such. Answers the reward kind, 0 to 3, and
   /// its amount; -1 and 0 for nothing.
-  int LotteryTreasure(int groupID, int& itemNum) const;
+  int LotteryTreasure(int groupID, int& itemNum) const override;
   /// The sets of points of which each walk draws one.
   const std::vector<std::string>& PointSetNames() const { return _walkwayPointNames; }
 
