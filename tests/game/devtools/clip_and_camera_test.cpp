@@ -27,8 +27,8 @@ class ClipAnimationTest : public testing::Test {
     animator.SetGraph(std::make_shared<engine::AnimatorGraph>(
                           *engine::graph::ReadGraph(*engine::Json::Parse(R"({"states": {"Idle": {}}})"))),
                       std::make_shared<engine::ClipSet>(std::vector<engine::Clip>{std::move(wag)}));
-    clip._animator = animator;
-    clip._animClip = "Wag";
+    clip.SetAnimator(animator);
+    clip.SetClip("Wag");
   }
   void TearDown() override { engine::ShutDown(); }
 
@@ -52,13 +52,13 @@ TEST_F(ClipAnimationTest, AClipThatDoesNotLoopStopsOnItsLastFrame) {
 }
 
 TEST_F(ClipAnimationTest, ALoopingClipsTimeRisesPastItsLengthWhileItsPoseStaysOnTheLastFrame) {
-  clip._loop = true;
+  clip.SetLoop(true);
   clip.Play();
   RunSeconds(1.5f);
   EXPECT_NEAR(clip.Time(), 1.5f, 0.05f);
   EXPECT_NEAR(tail.LocalPosition().z, 1, 1e-3);
   // A clip that the animator lacks leaves it as it was.
-  clip._animClip = "Jump";
+  clip.SetClip("Jump");
   clip.Play();
   RunSeconds(0.5f);
   EXPECT_NEAR(clip.Time(), 2, 0.05f);
@@ -69,7 +69,7 @@ TEST(AnimalVoiceTest, TheFirstEntryOfTheExactNameAnswers) {
   const auto bark = engine::AudioClip::FromSamples(silence, 1, 8000);
   const auto yap = engine::AudioClip::FromSamples(silence, 1, 8000);
   AnimalVoiceTest voices;
-  voices._paramList = {{"bark", bark}, {"bark", yap}, {"yap", yap}};
+  voices.SetParamList({{"bark", bark}, {"bark", yap}, {"yap", yap}});
   EXPECT_EQ(voices.GetAudioClip("bark"), bark);
   EXPECT_EQ(voices.GetAudioClip("yap"), yap);
   EXPECT_EQ(voices.GetAudioClip("Bark"), nullptr);

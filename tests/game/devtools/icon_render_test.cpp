@@ -100,7 +100,7 @@ TEST(IconTools, TheRendererDrawsTheToysAsTheBakerDrewTheirIcons) {
   camera.studioLight = true;
   const std::vector<std::string> toys = {"thr_lv1_simplebone", "thr_lv0_simpleball", "thr_lv3_soundbone"};
   auto& tool = engine::Node::Create("Icons").Add<AutoRenderIcons>();
-  for (const std::string& toy : toys) tool._models.push_back("toy_" + toy + ":toy_" + toy);
+  for (const std::string& toy : toys) tool.AddModel("toy_" + toy + ":toy_" + toy);
   ASSERT_TRUE(support::RunUntil([&] { return tool.IsDone(); }, 30));
 
   const auto icons = built::OpenBundle("icon_tex");

@@ -12,10 +12,11 @@ class CameraRenderBlur final : public engine::Component {
  public:
   /// 0 to 1; below 0.01 the picture stays as it is.
   void setBlurSize(float value);
-
-  std::shared_ptr<engine::Material> _material;  ///< Reads "_BlurSize", in pixels of the reduced picture.
+  /// Reads "_BlurSize", in pixels of the reduced picture.
+  void SetMaterial(std::shared_ptr<engine::Material> material) { _material = std::move(material); }
 
  private:
+  std::shared_ptr<engine::Material> _material;
   static constexpr float _blurMax = 15;
   static constexpr float kLeast = 0.01f;
 

@@ -67,7 +67,7 @@ void ARSceneScript::OnScreenLoaded(std::shared_ptr<engine::Template> screen) {
 }
 
 void ARSceneScript::OnBlurLoaded(std::shared_ptr<engine::Material> blur) {
-  _CameraRenderBlur->_material = std::move(blur);
+  _CameraRenderBlur->SetMaterial(std::move(blur));
 }
 
 void ARSceneScript::OnSaveWindowLoaded(std::shared_ptr<engine::Template> window) {

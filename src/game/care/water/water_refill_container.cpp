@@ -22,7 +22,7 @@ engine::Result<> WaterRefillContainer::Validate() const {
 Routine WaterRefillContainer::OnAddContainerAnimal(EatFoodAnimalData pet) {
   if (!Admit(pet, &AnimalDataAccessor::InvertThirstyLv)) co_return;
   // The card shows the last thirsty pet added.
-  if (pet._animalData) GetNode().GetInChildren<WaterRefillHUD>()->_accessor = pet._animalData;
+  if (pet._animalData) GetNode().GetInChildren<WaterRefillHUD>()->SetAccessor(pet._animalData);
   co_await Until([this] { return !_containerObjects.empty(); });
   co_await Serve(pet, _containerObjects.front(), TakeOver<WaterRefillAnimal>(pet._animalObject),
                  /*rewardAtOnce=*/true);

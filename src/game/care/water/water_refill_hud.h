@@ -11,9 +11,11 @@ class WaterRefillHUD final : public EatFoodHUD {
   void OpenUI(Listeners listeners) override;
   engine::Routine OnCloseUI() override;
 
-  std::shared_ptr<AnimalDataAccessor> _accessor;  ///< The pet on the card.
+  /// The pet on the card.
+  void SetAccessor(std::shared_ptr<AnimalDataAccessor> pet) { _accessor = std::move(pet); }
 
  private:
+  std::shared_ptr<AnimalDataAccessor> _accessor;
   void GetInstanceController(engine::Node& window) override;
   engine::Routine UpdateSelectFood(Listeners listeners) override;
 

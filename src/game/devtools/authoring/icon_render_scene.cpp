@@ -35,7 +35,7 @@ class IconRenderScene final : public DevScene {
     _tool = GetNode().Add<AutoRenderIcons>();
     for (const int32_t id : Master::ThrowToy::GetIds()) {
       const std::string name = Master::ThrowToy::GetParam(id)->GetModelName();
-      _tool->_models.push_back(engine::ToLower(name) + ":" + name);
+      _tool->AddModel(engine::ToLower(name) + ":" + name);
     }
   }
 
@@ -43,7 +43,7 @@ class IconRenderScene final : public DevScene {
     if (!_tool) return;
     // Each icon as it is written, in rows of four from the lower left, each cut to its cell.
     for (; _shown < _tool->Written(); ++_shown) {
-      const std::string& model = _tool->_models[_shown];
+      const std::string& model = _tool->Models()[_shown];
       const auto png =
           ImageUtil::ReadPngFile(AutoRenderIcons::DicPath() + "/" + model.substr(model.find(':') + 1) + ".png");
       engine::Node* shown = png ? ImageViewer::DispPngData(*png) : nullptr;
@@ -55,7 +55,7 @@ class IconRenderScene final : public DevScene {
       rect->Author({{0, 0}, {0, 0}}, {corner, corner + fitted}, {0, 0});
     }
     _progress->SetText(engine::Format("{0} {1} of {2} icons\ninto {3}", _tool->IsDone() ? "Wrote" : "Writing",
-                                      _tool->Written(), static_cast<int>(_tool->_models.size()),
+                                      _tool->Written(), static_cast<int>(_tool->Models().size()),
                                       AutoRenderIcons::DicPath()));
   }
 

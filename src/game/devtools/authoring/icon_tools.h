@@ -48,7 +48,9 @@ class AutoRenderIcons final : public engine::Component {
   static std::string DicPath();
 
   /// Templates by "bundle:Name", in the order of the files.
-  std::vector<std::string> _models;
+  const std::vector<std::string>& Models() const { return _models; }
+  void AddModel(std::string model) { _models.push_back(std::move(model)); }
+
   bool _ignorePosition = false;
   bool _ignoreScale = false;
   /// A picture under every icon, and one whose red channel cuts the icon's outline.
@@ -65,6 +67,7 @@ class AutoRenderIcons final : public engine::Component {
   engine::Routine RenderRoutine();
   engine::Image RenderWith(engine::Camera& camera, int width, int height);
 
+  std::vector<std::string> _models;
   engine::Ref<engine::Camera> _mainCam;
   engine::Ref<engine::Camera> _whiteCam;
   engine::Ref<engine::Camera> _blackCam;

@@ -22,10 +22,13 @@ class AnimalVoiceTest final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  std::vector<TestVoiceParam> _paramList;
-
+  const std::vector<TestVoiceParam>& ParamList() const { return _paramList; }
+  void SetParamList(std::vector<TestVoiceParam> voices) { _paramList = std::move(voices); }
   /// The clip of the first entry of exactly that name, or none.
   sounds::Clip GetAudioClip(std::string_view type) const;
+
+ private:
+  std::vector<TestVoiceParam> _paramList;
 };
 
 }  // namespace game::devtools

@@ -14,9 +14,12 @@ class ClipAnimation final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  engine::Ref<engine::Animator> _animator;
-  std::string _animClip;  ///< A clip of the animator's clip set.
-  bool _loop = false;
+  void SetAnimator(engine::Ref<engine::Animator> animator) { _animator = animator; }
+  /// A clip of the animator's clip set.
+  void SetClip(std::string clip) { _animClip = std::move(clip); }
+  const std::string& Clip() const { return _animClip; }
+  void SetLoop(bool loop) { _loop = loop; }
+  bool IsLooping() const { return _loop; }
 
   /// From the start, once. Another call starts it again; nothing without the animator or the clip.
   void Play();
@@ -28,6 +31,10 @@ class ClipAnimation final : public engine::Component {
 
  private:
   void Update() override;
+
+  engine::Ref<engine::Animator> _animator;
+  std::string _animClip;
+  bool _loop = false;
 
   bool _playing = false;
   float _time = 0;

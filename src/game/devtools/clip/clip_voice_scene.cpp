@@ -26,7 +26,7 @@ class ClipVoiceScene final : public DevScene {
     panel.NextRow();
     if (_voices) {
       int inRow = 0;
-      for (const TestVoiceParam& voice : _voices->_paramList) {
+      for (const TestVoiceParam& voice : _voices->ParamList()) {
         if (inRow++ == 3) {
           panel.NextRow();
           inRow = 1;
@@ -50,16 +50,16 @@ class ClipVoiceScene final : public DevScene {
                               Bind([this](engine::Ref<engine::Node> pet) {
                                 if (!pet) return _state->SetText("The Shiba could not be loaded");
                                 pet->SetParent(&GetNode());
-                                if (_clip) _clip->_animator = pet->GetInChildren<engine::Animator>();
+                                if (_clip) _clip->SetAnimator(pet->GetInChildren<engine::Animator>());
                                 if (const auto camera = engine::Camera::Main())
                                   camera->GetNode().LookAt(pet->Position() + engine::Vec3(0, 0.22f, 0));
-                                _state->SetText(engine::Format("Clip {0}", _clip ? _clip->_animClip : ""));
+                                _state->SetText(engine::Format("Clip {0}", _clip ? _clip->Clip() : ""));
                               }));
   }
 
   void Update() override {
     if (_clip && _clip->IsPlaying()) {
-      _state->SetText(engine::Format("Clip {0} at {1} s", _clip->_animClip, _clip->TimeText()));
+      _state->SetText(engine::Format("Clip {0} at {1} s", _clip->Clip(), _clip->TimeText()));
     }
   }
 
@@ -70,8 +70,8 @@ class ClipVoiceScene final : public DevScene {
 
   void ToggleLoop() {
     if (!_clip) return;
-    _clip->_loop = !_clip->_loop;
-    _loop->GetNode().GetInChildren<engine::Text>()->SetText(_clip->_loop ? "Loop: on" : "Loop: off");
+    _clip->SetLoop(!_clip->IsLooping());
+    _loop->GetNode().GetInChildren<engine::Text>()->SetText(_clip->IsLooping() ? "Loop: on" : "Loop: off");
   }
 
   void PlayVoice(const std::string& name) {

@@ -109,7 +109,7 @@ void PetPlacesScreen::Start() {
   HideAnimalImage();
   _dogOverDisplay.Init(_AnimalImage);
   _animalChaser = engine::Node::Create("AnimalChaser").Add<ChaseAnimal>();
-  _animalChaser->_eulerOffset = kChaserTurn;
+  _animalChaser->SetEulerOffset(kChaserTurn);
   _dogOverDisplay.Chaser = _animalChaser->GetNode();
   _dogOverDisplay.Disp3DObject();
 

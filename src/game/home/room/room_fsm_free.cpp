@@ -52,7 +52,7 @@ void RoomFSM::InitFree() {
     engine::ReleaseUnusedMemory();  // What the activity destroyed.
   }
 
-  _mainMenu->_cameraInput->SetActive(true);
+  _mainMenu->ShowCameraInput(true);
   _mainMenu->SwipeInput->SetEnabled(true);
   _mainMenu->TouchInput->SetEnabled(true);
   if (!_tutorial && !_tutorial2nd) AndroidBackKey::Add(ExitApplication);
@@ -71,7 +71,7 @@ void RoomFSM::ExecFree() {
 void RoomFSM::FinFree() {
   AndroidBackKey::Remove(ExitApplication);
   if (_animalCamera) _animalCamera->CameraRotateDelta = {};
-  _mainMenu->_cameraInput->SetActive(false);
+  _mainMenu->ShowCameraInput(false);
 }
 
 void RoomFSM::ShowDirt() const {

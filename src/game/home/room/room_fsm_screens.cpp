@@ -141,7 +141,7 @@ void RoomFSM::InitCamera() {
   };
   control->Add<ViewMode>().Init({_animals, _camera, _animalCamera, _roomCameras, _mainMenu}, _animalSelectIndex,
                                 Bind(finish));
-  _mainMenu->_cameraInput->SetActive(true);
+  _mainMenu->ShowCameraInput(true);
   AnalyticsUtility::EventScreenVisitCaretaker();
   _mainMenu->SetupRecording();
 }

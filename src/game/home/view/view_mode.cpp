@@ -24,9 +24,9 @@ ViewModeFSM::ViewModeFSM(ViewModeStage stage, int firstTargetindex, engine::Call
 void ViewModeFSM::InitAnimal() {
   _stage.animalCamera->SetEnabled(true);
   _stage.animalCamera->SetTrackValue(0);
-  ShowGroup(_stage.menu->_cameraFrendsModeGroup);
+  _stage.menu->ShowCameraModeGroup(MenuController::CameraModeGroup::Friends);
   EnableInput(/*swipe=*/true, /*pinch=*/true);
-  _stage.menu->_cameraTitle->SetTextId("Camera_Animal");
+  _stage.menu->CameraTitle().SetTextId("Camera_Animal");
 }
 
 void ViewModeFSM::ExecAnimal() {
@@ -45,7 +45,7 @@ void ViewModeFSM::FinAnimal() { _stage.animalCamera->SetTrackValue(0); }
 void ViewModeFSM::InitFixed() {
   _stage.animalCamera->SetEnabled(false);
   UseFixedCamera(_fixedCameraIndex);
-  ShowGroup(_stage.menu->_cameraFixedModeGroup);
+  _stage.menu->ShowCameraModeGroup(MenuController::CameraModeGroup::Fixed);
   _stage.menu->TouchInput->OnStart = Bind([this] { _stage.menu->SwipeInput->SetEnabled(false); });
   _stage.menu->TouchInput->OnEnd = Bind([this] { _stage.menu->SwipeInput->SetEnabled(true); });
   EnableInput(/*swipe=*/true, /*pinch=*/true);
@@ -70,9 +70,9 @@ void ViewModeFSM::FinFixed() {
 void ViewModeFSM::InitAuto() {
   _stage.animalCamera->SetAutoMode(true);
   InitAnimal();
-  ShowGroup(nullptr);
+  _stage.menu->ShowCameraModeGroup(MenuController::CameraModeGroup::None);
   EnableInput(/*swipe=*/false, /*pinch=*/false);
-  _stage.menu->_cameraTitle->SetTextId("Camera_Auto");
+  _stage.menu->CameraTitle().SetTextId("Camera_Auto");
 }
 
 void ViewModeFSM::ExecAuto() {
@@ -88,9 +88,9 @@ void ViewModeFSM::InitFree() {
   camera.SetParent(nullptr);
   camera.SetLocalPose(kFreeCameraStart, {}, camera.LocalScale());
   _freeCamera = camera.Add<FreeCamera>();
-  ShowGroup(_stage.menu->_cameraFreeModeGroup);
+  _stage.menu->ShowCameraModeGroup(MenuController::CameraModeGroup::Free);
   EnableInput(/*swipe=*/true, /*pinch=*/false);
-  _stage.menu->_cameraTitle->SetTextId("Camera_Free");
+  _stage.menu->CameraTitle().SetTextId("Camera_Free");
 }
 
 void ViewModeFSM::ExecFree() {
@@ -117,8 +117,8 @@ void ViewModeFSM::InitFinish() {
   _onFinished(index);
   // The room steers its camera with the same two readers.
   EnableInput(/*swipe=*/true, /*pinch=*/true);
-  _stage.menu->_cameraInput->SetActive(false);
-  ShowGroup(nullptr);
+  _stage.menu->ShowCameraInput(false);
+  _stage.menu->ShowCameraModeGroup(MenuController::CameraModeGroup::None);
 }
 
 int ViewModeFSM::TakeSwitch() {
@@ -134,20 +134,13 @@ void ViewModeFSM::UseFixedCamera(int index) {
   engine::Node& camera = _stage.camera->GetNode();
   camera.SetParent(&viewpoint, engine::Keep::Local);
   camera.SetLocalPose({}, {}, camera.LocalScale());
-  _stage.menu->_cameraTitle->SetText(TextData::Format("Camera_Fix", index + 1));
+  _stage.menu->CameraTitle().SetText(TextData::Format("Camera_Fix", index + 1));
 }
 
 void ViewModeFSM::ReturnToPet(int index) {
   _stage.camera->GetNode().SetParent(&_stage.animalCamera->GetNode());
   _stage.animalCamera->SetTrackValue(0);
   _stage.animalCamera->ReTarget(_stage.animals[index]);
-}
-
-void ViewModeFSM::ShowGroup(engine::Ref<engine::Animator> shown) {
-  const MenuController& menu = *_stage.menu;
-  for (const auto& group : {menu._cameraFrendsModeGroup, menu._cameraFixedModeGroup, menu._cameraFreeModeGroup}) {
-    AnimationUtil::ChangeFadeAnim(group, group == shown ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut);
-  }
 }
 
 void ViewModeFSM::EnableInput(bool swipe, bool pinch) {

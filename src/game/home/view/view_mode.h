@@ -49,7 +49,6 @@ class ViewModeFSM final : public FSM<ViewModeState>, public ViewModeControls {
   int LastFixedCamera() const { return static_cast<int>(_stage.fixedCameras.size()) - 1; }
   void UseFixedCamera(int index);
   void ReturnToPet(int index);
-  void ShowGroup(engine::Ref<engine::Animator> shown);
   void EnableInput(bool swipe, bool pinch);
 
   ViewModeStage _stage;

@@ -54,10 +54,10 @@ void IconManage::LateUpdate() {
 }
 
 void IconManage::SpriteLoad() {
-  const Sprites& set = _spriteManager->_spriteSet;
+  const Sprites& set = _spriteManager->SpriteSet();
   if (!set.empty()) ImageMain->sprite = set[Has(set, IconId) ? IconId : 0];
 
-  const std::vector<Sprites>& clothes = _spriteManager->_spriteClothes;
+  const std::vector<Sprites>& clothes = _spriteManager->SpriteClothes();
   if (CheckClothes && Has(clothes, ParentSelect) && Has(clothes[ParentSelect], IconId)) {
     ImageMain->sprite = clothes[ParentSelect][IconId];
   }

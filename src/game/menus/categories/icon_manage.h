@@ -19,8 +19,13 @@ class SpriteManager final : public engine::Component {
     fields("spriteClothes", _spriteClothes);
   }
 
+  const Sprites& SpriteSet() const { return _spriteSet; }
+  /// A list for each top button.
+  const std::vector<Sprites>& SpriteClothes() const { return _spriteClothes; }
+
+ private:
   Sprites _spriteSet;
-  std::vector<Sprites> _spriteClothes;  ///< A list for each top button.
+  std::vector<Sprites> _spriteClothes;
 };
 
 /// An icon of a category window. Set its values, and it redraws itself within the frame. It draws only the marks whose

@@ -57,7 +57,7 @@ void SubMenuController::TakeParts(const SubMenuWindow& window) {
     _iconRectParent.push_back(window._iconRectParent[i]);
     _iconRect.emplace_back(window._iconRect[i].begin(), window._iconRect[i].begin() + _buttonCnt);
     _categoryAnim.push_back(window._categoryAnim[i]);
-    _categoryAnim.back()->GetNode().Get<CategoryManager>()->_categoryEnabled = true;
+    _categoryAnim.back()->GetNode().Get<CategoryManager>()->EnableCategory();
   }
   _scrollbarRect = window._scrollbarRect;
   _windowArrow = window._windowArrow;
@@ -71,8 +71,7 @@ void SubMenuController::CreatePetInfo(int petIndex) {
   engine::Node& card = Instantiate(*_templateInfo, &GetNode());
   PetInfo& info = *card.Get<PetInfo>();
   if (_mode == MenuMode::Clothes) {
-    if (info._infoOn) info._infoOn->SetActive(true);
-    if (info._infoOff) info._infoOff->SetActive(false);
+    info.ShowHighlighted(true);
   } else {
     card.SetLocalPosition(card.LocalPosition() + engine::kUp * (kCardSpacing * static_cast<float>(petIndex)));
   }

@@ -50,7 +50,7 @@ void SubMenuController::ChangeCategory() {
 
 void SubMenuController::ChangeCategorySprite(int page) {
   if (!_categorySprite) return;
-  const Sprites& pictures = _categorySprite->_spriteSet;
+  const Sprites& pictures = _categorySprite->SpriteSet();
   for (int i = 0; i < std::ssize(_categoryAnim); ++i) {
     engine::SpriteImage& image = *_categoryAnim[i]->GetNode().Get<engine::SpriteImage>();
     image.SetEnabled(page + i < std::ssize(pictures));

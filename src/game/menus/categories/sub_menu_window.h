@@ -14,11 +14,15 @@ class CategoryManager final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  Sprites _spriteSet;
-  bool _categoryEnabled = false;
+  const Sprites& SpriteSet() const { return _spriteSet; }
+  /// Keeps the tab shown: its window has a use for it.
+  void EnableCategory() { _categoryEnabled = true; }
 
  private:
   void Update() override;
+
+  Sprites _spriteSet;
+  bool _categoryEnabled = false;
 };
 
 /// The parts of a category window. Each category has a page, a tab and a list of slots; a slot's first child is its

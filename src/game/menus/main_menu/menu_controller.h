@@ -118,12 +118,17 @@ class MenuController final : public engine::Component {
   void SetupRecording();
   void DestroyRecording();
 
+  /// The buttons of one camera mode, faded in while the others fade out.
+  enum class CameraModeGroup { None, Friends, Fixed, Free };
+  void ShowCameraModeGroup(CameraModeGroup shown);
+  /// The touch area that turns and draws in the camera.
+  void ShowCameraInput(bool shown) { _cameraInput->SetActive(shown); }
+  /// Names the camera mode, or the viewpoint, above its buttons.
+  engine::Text& CameraTitle() const { return *_cameraTitle; }
+
   engine::Action onExitCamera;
-  engine::Ref<engine::Node> _cameraInput;  ///< The touch area, which carries the next two.
   engine::Ref<game::SwipeInput> SwipeInput;
   engine::Ref<PinchInOut> TouchInput;
-  engine::Ref<engine::Animator> _cameraFrendsModeGroup, _cameraFixedModeGroup, _cameraFreeModeGroup;
-  engine::Ref<engine::Text> _cameraTitle;
 
  private:
   using AnimatorRef = engine::Ref<engine::Animator>;
@@ -134,6 +139,10 @@ class MenuController final : public engine::Component {
   void OnCreate() override;
   void Start() override;
   void Update() override;
+
+  engine::Ref<engine::Node> _cameraInput;  ///< The touch area, which carries `SwipeInput` and `TouchInput`.
+  engine::Ref<engine::Animator> _cameraFrendsModeGroup, _cameraFixedModeGroup, _cameraFreeModeGroup;
+  engine::Ref<engine::Text> _cameraTitle;
 
   bool Accepts(MenuState state) const { return _menuState == state && !_tutorial; }
   void ReturnToParent();

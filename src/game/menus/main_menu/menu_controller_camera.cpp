@@ -114,6 +114,15 @@ void MenuController::SetupChangeCameraButton(ViewModeControls& view, engine::Act
   choose(CtrlMode::Rotate);
 }
 
+void MenuController::ShowCameraModeGroup(CameraModeGroup shown) {
+  const std::pair<CameraModeGroup, const AnimatorRef&> groups[] = {{CameraModeGroup::Friends, _cameraFrendsModeGroup},
+                                                                   {CameraModeGroup::Fixed, _cameraFixedModeGroup},
+                                                                   {CameraModeGroup::Free, _cameraFreeModeGroup}};
+  for (const auto& [mode, group] : groups) {
+    AnimationUtil::ChangeFadeAnim(group, mode == shown ? FadeAnimStates::FadeIn : FadeAnimStates::FadeOut);
+  }
+}
+
 void MenuController::SetFreeCamNavigation(int mode) {
   for (int i = 0; i < std::ssize(_freeCamNavigation); ++i) _freeCamNavigation[i]->SetActive(i == mode);
 }

@@ -10,6 +10,9 @@ class ShopPreview final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override { fields.Required("backButton", _backButton); }
 
+  engine::Ref<engine::Button> BackButton() const { return _backButton; }
+
+ private:
   engine::Ref<engine::Button> _backButton;
 };
 

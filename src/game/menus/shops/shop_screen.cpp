@@ -42,7 +42,7 @@ void ShopScreen::ShopInit() {
   _menuWindow->SetupControlButton(Bind(&ShopScreen::OnIconDecide), Bind(&ShopScreen::OnShopWindowBackButton));
   _payment->SetupControlButton(Bind(&ShopScreen::OnPaymentDecide), Bind(&ShopScreen::OnPaymentBackButton));
   _menuWindow->SetupPreviewButton(Bind(&ShopScreen::OnPreviewButton));
-  ReplaceClick(_shopPreview->_backButton, Bind(&ShopScreen::OnPreviewBackButton));
+  ReplaceClick(_shopPreview->BackButton(), Bind(&ShopScreen::OnPreviewBackButton));
   SetBackKey(Bind(&ShopScreen::OnShopWindowBackButton));
   _renderImage.RememberHome();
 }

@@ -107,6 +107,16 @@ void PetInfo::SetArrowDisp(bool shown) {
   if (_arrowGrp) _arrowGrp->SetActive(shown);
 }
 
+void PetInfo::SetArrowsInteractable(bool interactable) {
+  _leftButton->SetInteractable(interactable);
+  _rightButton->SetInteractable(interactable);
+}
+
+void PetInfo::ShowHighlighted(bool highlighted) {
+  if (_infoOn) _infoOn->SetActive(highlighted);
+  if (_infoOff) _infoOff->SetActive(!highlighted);
+}
+
 void PetInfo::DispStateFullEffect(StateFullType type) { PlayEffect(_stateFull, type); }
 
 void PetInfo::DispStateEffect(StateFullType type) { PlayEffect(_stateEffect, type); }

@@ -63,11 +63,18 @@ class PetInfo final : public ISwipeScrollItem {
   void DispStateEffect(StateFullType type);
 
   int PetId = kNoPet;
-  int ManagerRoomID = 0;                        ///< On a page of `PetInfoManager`, the room whose pet this is.
-  engine::Ref<engine::Node> _infoOn, _infoOff;  ///< The highlighted and the plain look.
-  engine::Ref<engine::Button> _leftButton, _rightButton;
+  int ManagerRoomID = 0;  ///< On a page of `PetInfoManager`, the room whose pet this is.
+  /// The highlighted look, or the plain one.
+  void ShowHighlighted(bool highlighted);
+  /// The arrows to the cards before and after this one.
+  engine::Button& LeftButton() const { return *_leftButton; }
+  engine::Button& RightButton() const { return *_rightButton; }
+  void SetArrowsInteractable(bool interactable);
 
  private:
+  engine::Ref<engine::Node> _infoOn, _infoOff;
+  engine::Ref<engine::Button> _leftButton, _rightButton;
+
   void Start() override;
   void Update() override;
 

@@ -72,8 +72,8 @@ void PetInfoManager::AddCard(std::span<const int> rooms, int index) {
       SetInputEnable(false);
     }));
   };
-  bindArrow(*card._leftButton, -1);
-  bindArrow(*card._rightButton, 1);
+  bindArrow(card.LeftButton(), -1);
+  bindArrow(card.RightButton(), 1);
   _cards.emplace_back(card);
   SwipeSV->AddItem(card);
 }
@@ -105,8 +105,7 @@ void PetInfoManager::UpdateInfos() {
 void PetInfoManager::SetInputEnable(bool enabled) {
   SwipeSV->SetEnabled(enabled);
   for (const auto& card : _cards) {
-    card->_leftButton->SetInteractable(enabled);
-    card->_rightButton->SetInteractable(enabled);
+    card->SetArrowsInteractable(enabled);
   }
 }
 
