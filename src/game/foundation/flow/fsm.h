@@ -57,8 +57,9 @@ class FSMBase : public engine::Object {
 };
 
 /// The base of every screen's and mode's state machine. For a state `Free` the machine has `ExecFree`, and may have
-/// `InitFree` and `FinFree`; `InitCommon`, `ExecCommon` and `FinCommon` run before those for every state. It starts
-/// in the state 0. Its constructor lists the states:
+/// `InitFree` and `FinFree`; `InitCommon`, `ExecCommon` and `FinCommon` run before those for every state. The optional
+/// hooks are found by name, so the tests refuse a hook of a machine (or of a kind of one) that names none of its
+/// states. It starts in the state 0. Its constructor lists the states:
 ///
 ///     enum class DoorStates { Shut, Opening, Open };
 ///     class DoorFSM final : public FSM<DoorStates> { ... };
