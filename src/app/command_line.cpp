@@ -39,6 +39,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, const char* descriptio
       ->check(CLI::IsMember(scenes));
   line.add_option("--height", settings.windowHeight, "The height of the window, or of pictures")
       ->check(CLI::Range(kLowestWindow, kHighestWindow));
+  line.add_flag("--measure-quality,!--keep-quality", settings.measureQuality,
+                "Whether a first run draws a few frames to choose the quality step that this machine holds");
   line.add_flag("--verbose", settings.verbose, "Prints the whole log");
   for (const Option& option : furtherOptions) {
     line.add_option(option.name, *option.value, option.help)->required(option.name[0] != '-')->capture_default_str();

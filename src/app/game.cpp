@@ -14,6 +14,7 @@
 #include "engine/runtime/frame_loop.h"
 #include "game/content/download/content_paths.h"
 #include "game/content/scenes/scene_management.h"
+#include "game/menus/options/first_quality.h"
 #include "game/save/files/save_data.h"
 #include "game/save/transfer/transfer_api.h"
 #include "server/content_routes.h"
@@ -79,6 +80,7 @@ Result<std::unique_ptr<Game>> Game::Start(const Settings& settings) {
   engine::Microphone::HearFile(settings.microphoneFile);
   engine::ARTracking::UseSource(settings.cameraSource);
   game::SceneManagement::developmentStartScene = settings.scene;
+  game::FirstQuality::measures = settings.measureQuality;
 
   std::unique_ptr<Game> game(new Game);
   auto lock = PrepareDataFolder(settings);

@@ -30,7 +30,7 @@ int RefuseInWindow(engine::Window& window, const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::Settings settings;
+  app::Settings settings{.measureQuality = true};
   if (const auto exitCode = app::ReadCommandLine(argc, argv, "A puppy to come home to.", settings)) return *exitCode;
 
   const auto window = engine::Window::Open("Trellowin", settings.windowHeight);

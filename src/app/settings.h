@@ -15,6 +15,8 @@ struct Settings {
   std::string microphoneFile;  ///< A sound file that is heard in place of the microphone whenever it changes.
   std::string scene;           ///< A development scene that the start-up opens in place of the room or the kennel.
   int windowHeight = 0;
+  /// A first run measures the machine to choose its quality step, as the window's game does; scripts keep the usual.
+  bool measureQuality = false;
   bool verbose = false;
 };
 

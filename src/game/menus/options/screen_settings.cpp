@@ -8,16 +8,11 @@
 #include "game/save/system/system_data.h"
 
 namespace game {
-namespace {
-
-/// The lowest of the three quality levels that the player may choose from.
-int StandardQuality() {
+int ScreenSettings::StandardQuality() {
   const auto levels = engine::QualitySettings::Levels();
   const auto standard = std::ranges::find(levels, "CutsomVeryLow", &engine::QualityLevel::name);
   return standard == levels.end() ? 0 : static_cast<int>(standard - levels.begin());
 }
-
-}  // namespace
 
 class ScreenSettingsController final : public SettingsController {
  public:
@@ -49,7 +44,7 @@ class ScreenSettingsFSM final : public SettingsFSM {
 
  private:
   SettingsController::Values CurrentValues() const override {
-    return {ResolutionSettings::getResolution(), engine::QualitySettings::Level() - StandardQuality(),
+    return {ResolutionSettings::getResolution(), engine::QualitySettings::Level() - ScreenSettings::StandardQuality(),
             SystemData::GetSystemSaveData().data._tutorialSetting};
   }
 
@@ -59,7 +54,7 @@ class ScreenSettingsFSM final : public SettingsFSM {
     const auto [resolution, quality, tutorial] = values;
     SystemSaveDataAccessor& settings = SystemData::GetSystemSaveData();
     settings.data._resolutionValue = resolution;
-    settings.data._qualityValue = StandardQuality() + quality;
+    settings.data._qualityValue = ScreenSettings::StandardQuality() + quality;
     settings.data._tutorialSetting = tutorial;
     settings.SetScreenSettings();
   }

@@ -9,6 +9,9 @@ class ScreenSettings final : public FSMHost<> {
  public:
   engine::Action OnFinished;
 
+  /// The lowest of the three quality levels that the player may choose from.
+  static int StandardQuality();
+
  private:
   std::unique_ptr<FSMBase> CreateFSM() override;
 };

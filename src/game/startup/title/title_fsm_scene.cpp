@@ -8,6 +8,7 @@
 #include "game/home/kennel/kennel_fsm.h"
 #include "game/home/room/room_controller.h"
 #include "game/home/room/room_fsm.h"
+#include "game/menus/options/first_quality.h"
 #include "game/menus/options/screen_settings.h"
 #include "game/save/user/user_data.h"
 #include "game/startup/title/title_fsm.h"
@@ -27,6 +28,13 @@ UserData::ColorList TakeGreetingColors() {
   return *drawn;
 }
 
+/// The puppy that the kennel will show first, whose content the start-up has fetched.
+AnimalUtils::Loader::Param FirstPuppy() {
+  const auto& drawn = UserData::FirstAnimalColorLotteryResult;
+  if (!drawn || drawn->empty()) return {};
+  return {drawn->front()._animal, drawn->front()._type_in_animal, drawn->front()._color_index};
+}
+
 }  // namespace
 
 void TitleFSM::InitScreenSetting() {
@@ -35,12 +43,14 @@ void TitleFSM::InitScreenSetting() {
     return SetNextState(States::WaitSceneLoading);
   }
 
-  const engine::Ref<engine::Node> settings = engine::Node::Create("ScreenSetting");
-  settings->Add<ScreenSettings>().OnFinished = Bind([this, settings] {
-    Destroy(settings);
-    _nextScene = NextScene::Kennel;
-    SetNextState(States::WaitSceneLoading);
-  });
+  FirstQuality::ChooseAsync(FirstPuppy(), Bind([this] {
+                              const engine::Ref<engine::Node> settings = engine::Node::Create("ScreenSetting");
+                              settings->Add<ScreenSettings>().OnFinished = Bind([this, settings] {
+                                Destroy(settings);
+                                _nextScene = NextScene::Kennel;
+                                SetNextState(States::WaitSceneLoading);
+                              });
+                            }));
 }
 
 void TitleFSM::InitWaitSceneLoading() {
