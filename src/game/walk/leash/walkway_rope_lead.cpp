@@ -110,7 +110,8 @@ void WalkwayRopeLead::ControlRopeLead(float side, float slide, float height) {
   constexpr float kRestSide = 0.3f;    ///< Metres to the right of the eyes.
   constexpr float kRestBelow = 0.35f;  ///< Metres below them.
   constexpr float kRestReach = 0.85f;  ///< The farthest from the neck, of the leash's length.
-  _lowered = engine::Clamp01(_lowered + (_pauseConduct ? frame : -frame));
+  constexpr float kRaise = 2;          ///< Walking on, the hand is up again with the camera, in half a second.
+  _lowered = engine::Clamp01(_lowered + (_pauseConduct ? frame : -kRaise * frame));
   const engine::Node* eyes = _cameraTransform.Get();
   if (_lowered > 0 && eyes) {
     Vec3 resting = eyes->Position() + eyes->Rotation() * Vec3(kRestSide, 0, 0) - Vec3(0, kRestBelow, 0);
