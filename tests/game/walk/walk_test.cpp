@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -15,8 +16,10 @@
 #include "game/pet/pet_fixture.h"
 #include "game/save/system/system_data.h"
 #include "game/save/user/user_data.h"
+#include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal.h"
 #include "game/walk/points/walkway_point_impl.h"
+#include "game/walk/points/walkway_point_manager.h"
 #include "game/walk/route/walkway_route_impl.h"
 #include "game/walk/route/walkway_route_manager.h"
 #include "game/walk/setup/walkway_manager.h"
@@ -108,6 +111,64 @@ TEST_F(WalkOut, GoalsMetDuringARestAskOnceAndANoLeavesEveryControlToWalkOnWith) 
   _player.Tap("@Reward_Yes");
   _player.Wait(0.5);
   EXPECT_EQ(_homes, 1);
+}
+
+TEST_F(WalkOut, TheStatueThatThePuppyGreetsIsInThePictureWithItAndTheRestSaysWhyItWaits) {
+  LayRoute();
+  engine::Node& statues = engine::Node::Create("Statues");
+  statues.Add<WalkwayPointManager_Statue>();
+  engine::Node& statue = engine::Node::Create("Statue", &statues);
+  statue.SetPosition({1.6f, 0, 9});
+  auto& greeted = statue.Add<WalkwayPointImpl_Gratification>();
+  greeted.MyPointType = WalkwayPointType::STATUE;
+  greeted.IrruptionRange = 4;
+  GoOut();
+  const auto camera = engine::Camera::Main();
+  const auto inPicture = [&](engine::Vec3 point) {
+    const engine::Vec3 seen = camera->WorldToScreenPoint(point);
+    return seen.z > 0 && engine::Rect{engine::Vec2(0), engine::Screen::Size()}.Contains(seen);
+  };
+  // Up to the spot before the statue, where the puppy turns to it, sits and barks.
+  ASSERT_TRUE(support::RunUntil(
+      [&] {
+        const engine::Vec3 at = _pet->Position();
+        return glm::length(engine::Flat(greeted.GetEnconterPosition(at) - at)) < 0.3f;
+      },
+      30));
+  EXPECT_TRUE(_player.Sees("@Walk_RestAfterPoint")) << "the rest waits, and the walk says why";
+  for (int look = 0; look < 4; ++look) {
+    _player.Wait(0.5);
+    EXPECT_TRUE(inPicture(statue.Position() + engine::Vec3(0, 0.5f, 0))) << "the statue, at " << look;
+    EXPECT_TRUE(inPicture(_pet->Position() + engine::Vec3(0, 0.2f, 0))) << "the puppy, at " << look;
+  }
+  _player.Until("@WalkwayGuide", 10);
+}
+
+TEST_F(WalkOut, AtARestTheLeashHangsFromTheCollarToThePlayersHandBesideTheCloseView) {
+  LayRoute();
+  GoOut();
+  _player.Wait(2);
+  _player.Tap("@Walk_Rest");
+  ASSERT_TRUE(support::RunUntil([&] { return Pet()->GetRestState() == WalkwayAnimal::RestState::REST; }, 10));
+  const auto lead = engine::Scenes::FindComponent<WalkwayRopeLead>();
+  ASSERT_TRUE(lead && lead->Rope());
+  const auto camera = engine::Camera::Main();
+  for (int look = 0; look < 3; ++look) {
+    _player.Wait(1.5);
+    if (look == 1) _player.Drag(engine::Vec2(300, 1100), engine::Vec2(800, 1000), 1);  // Round the pet.
+    engine::Vec3 neck{0};
+    engine::Vec3 hand{0};
+    lead->Rope()->GetEdgePositions(neck, hand);
+    const engine::Vec3 eye = camera->GetNode().Position();
+    const engine::Vec3 held = camera->WorldToScreenPoint(lead->GetCarryPosition());
+    EXPECT_LT(lead->GetCarryPosition().y, eye.y) << "the hand is let down, below the eyes";
+    EXPECT_LT(glm::length(lead->GetCarryPosition() - neck), lead->Rope()->GetRopeRange()) << "and the leash slack";
+    EXPECT_LT(held.y, engine::Screen::Size().y) << "it leads out of the view below or beside, never over the top";
+  }
+  _player.Tap("@Walk_Rest");
+  _player.Until("@Walk_Dash", 5);
+  _player.Wait(2);
+  EXPECT_GT(lead->GetCarryPosition().y, 0.9f) << "walking on, the hand is held up again";
 }
 
 TEST_F(WalkOut, NoPawSlidesOverTheGroundWhileThePetWalksDashesAndTurnsOnTheLeash) {

@@ -28,6 +28,8 @@ constexpr float kTurnRate = 180;
 constexpr float kSameRotation = 0.999999f;
 constexpr float kLookAbove = 0.5f;
 constexpr float kBehindLeash = 0.35f;
+constexpr float kSightRate = 1.5f;  ///< Of the swing round to a sight, a second.
+constexpr float kSightBack = 1.1f;  ///< Metres that the camera draws back to have the sight in the picture too.
 
 }  // namespace
 
@@ -127,6 +129,13 @@ void WalkwayCamera::PlaceClear(Node& camera, Vec3 look, Vec3 wanted, Quat rotati
   camera.SetRotation(off > 0 ? engine::Slerp(rotation, engine::LookRotation(look - at), off) : rotation);
 }
 
+void WalkwayCamera::KeepInSight(Vec3 from, Vec3 sight) {
+  const Vec3 toward = engine::Flat(sight - from);
+  if (glm::length(toward) < 1e-3f) return;
+  _keepSight = true;
+  _towardSight = engine::LookRotation(toward, engine::kUp);
+}
+
 void WalkwayCamera::SetDashCamera(bool dash) {
   _isDashCamera = dash;
   if (_walkwayRopeLead) _walkwayRopeLead->SetDashLead(dash);
@@ -164,11 +173,12 @@ Quat WalkwayCamera::RouteDirection(RouteFollow& follow, float frame) const {
   return route;
 }
 
-WalkwayCamera::Pose WalkwayCamera::RouteTarget(Quat route, Vec3 pet) const {
+WalkwayCamera::Pose WalkwayCamera::RouteTarget(Quat route, Vec3 pet, float back) const {
   const float height = _isDashCamera ? DashCameraHeight : CameraHeight;
   if (!_walkwayRopeLead) return {pet + route * Vec3(0, 0, -2) + Vec3(0, height, 0), route};
   const Vec3 position =
-      pet + CarmeraDistanceScale * (route * Vec3(0, height, -(_walkwayRopeLead->GetRopeTensionRange() + kBehindLeash)));
+      pet + CarmeraDistanceScale *
+                (route * Vec3(0, height, -(_walkwayRopeLead->GetRopeTensionRange() + kBehindLeash + back)));
   return {position, engine::LookRotation(pet + Vec3(0, kLookAbove, 0) - position)};
 }
 
@@ -194,16 +204,20 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
   bool dash = _isDashCamera;
   float orbit = 0;
   RouteFollow follow;
+  float sighting = 0;
   while (_walkwayAnimal && _cameraGroup) {
     const float frame = engine::Time::Delta();
-    const Quat route = RouteDirection(follow, frame);
+    Quat route = RouteDirection(follow, frame);
+    sighting = engine::Clamp01(sighting + (_keepSight ? kSightRate : -kSightRate) * frame);
+    const float eased = sighting * sighting * (3 - 2 * sighting);
+    if (eased > 0) route = engine::Slerp(route, _towardSight, eased);
     if (_isDashCamera != dash) {
       start = PoseOf(*_cameraGroup);
       blend = 0;
       dash = _isDashCamera;
     }
     const Vec3 pet = _walkwayAnimal->GetNode().Position();
-    const Pose target = RouteTarget(route, pet);
+    const Pose target = RouteTarget(route, pet, kSightBack * eased);
     if (blend < 1) {
       blend = std::min(blend + kBlendRate * frame, 1.0f);
       _cameraGroup->SetPosition(start.position + (target.position - start.position) * blend);

@@ -28,6 +28,10 @@ class WalkwayCamera final : public engine::Component {
   void StartRelativeCamera(bool first);
   void StartRestCamera();
   void SetDashCamera(bool dash);
+  /// While the pet greets something beside the path, the route camera swings round behind the place `from` which it
+  /// greets and draws back, so that the pet and what it greets are in the picture together, until `ReleaseSight`.
+  void KeepInSight(engine::Vec3 from, engine::Vec3 sight);
+  void ReleaseSight() { _keepSight = false; }
 
   engine::Camera* MainCamera() const { return _mainCamera.Get(); }
   /// The camera's parent, which both modes move.
@@ -73,8 +77,8 @@ class WalkwayCamera final : public engine::Component {
   engine::Routine OnRestCameraRoutine();
   /// The route's way at the pet, blended between its points.
   engine::Quat RouteDirection(RouteFollow& follow, float frame) const;
-  /// Behind and above the pet along `route`, the leash's length away.
-  Pose RouteTarget(engine::Quat route, engine::Vec3 pet) const;
+  /// Behind and above the pet along `route`, the leash's length away and `back` metres more.
+  Pose RouteTarget(engine::Quat route, engine::Vec3 pet, float back) const;
   /// Turns the camera about the pet by `orbit` degrees, as far as the held buttons have taken it.
   void TurnAboutPet(float& orbit, engine::Vec3 pet, float frame);
   /// Orbits with the swipe and draws in or out with the pinch.
@@ -95,6 +99,8 @@ class WalkwayCamera final : public engine::Component {
   engine::Ref<PinchInOut> _pinchInput;
   engine::Ref<WalkButton> _walkButton;
   SceneryClearance _scenery;
+  bool _keepSight = false;
+  engine::Quat _towardSight{1, 0, 0, 0};
   engine::Vec3 _clearing{0};  ///< How far the camera stands off its way to be clear: let go of slowly.
 };
 

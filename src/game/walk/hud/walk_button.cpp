@@ -1,5 +1,7 @@
 #include "game/walk/hud/walk_button.h"
 
+#include <utility>
+
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
 #include "game/foundation/screen/animation_util.h"
@@ -75,7 +77,13 @@ void WalkButton::Initialize(engine::Ref<WalkwayAnimalController> controller) {
   SetupWalkButton(controller);
   Open();
   SetupHideControlGroup(false);
+  _restWaits = false;
   if (_leadGuide) _leadGuide->SetText(TextData::GetText("WalkwayGuide"));
+}
+
+void WalkButton::SayRestWaits(bool waits) {
+  if (waits == std::exchange(_restWaits, waits) || !_leadGuide) return;
+  _leadGuide->SetText(TextData::GetText(waits ? "Walk_RestAfterPoint" : "WalkwayGuide"));
 }
 
 void WalkButton::SetupHideControlGroup(bool isHide) {

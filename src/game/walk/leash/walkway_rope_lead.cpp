@@ -105,6 +105,21 @@ void WalkwayRopeLead::ControlRopeLead(float side, float slide, float height) {
   const float x = (RopeLeadMaxSide + (side < 0 ? RopeLeadSideShift : -RopeLeadSideShift)) * side + RopeLeadSideShift;
   const Vec3 v = camera * Vec3(x, 0, -GetRopeTensionRange());
   Vec3 carry{neck.x + v.x, RopeLeadHeight / _currentTenstion + height, neck.z + v.z};
+  // At a rest the hand comes down over a second to the player's side, below and beside the eyes that look on, within
+  // the leash's length of the neck: the leash hangs slack from the collar and leads out of the close view at its foot.
+  constexpr float kRestSide = 0.3f;    ///< Metres to the right of the eyes.
+  constexpr float kRestBelow = 0.35f;  ///< Metres below them.
+  constexpr float kRestReach = 0.85f;  ///< The farthest from the neck, of the leash's length.
+  constexpr float kRaise = 2;          ///< Walking on, the hand is up again with the camera, in half a second.
+  _lowered = engine::Clamp01(_lowered + (_pauseConduct ? frame : -kRaise * frame));
+  const engine::Node* eyes = _cameraTransform.Get();
+  if (_lowered > 0 && eyes) {
+    Vec3 resting = eyes->Position() + eyes->Rotation() * Vec3(kRestSide, 0, 0) - Vec3(0, kRestBelow, 0);
+    const float reach = _ropeLeadInstance->GetRopeRange() * kRestReach;
+    if (glm::length(resting - neck) > reach) resting = neck + glm::normalize(resting - neck) * reach;
+    const float eased = _lowered * _lowered * (3 - 2 * _lowered);
+    carry = engine::Lerp(carry, resting, eased);
+  }
   _ropeLeadInstance->SetEdgePositions(neck, carry);
   _slideSide = slide;
   _carryPosition = carry;

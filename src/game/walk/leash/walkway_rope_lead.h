@@ -11,7 +11,8 @@ namespace game {
 class AnimalMoveCommon;
 
 /// The walk's leash: made when the walk gives it a pet, tied to the pet's neck, with the hand behind the pet as the
-/// camera sees it, to the side the player steers to and lower while the pet pulls.
+/// camera sees it, to the side the player steers to and lower while the pet pulls. While the pet rests the player
+/// stands by it with the hand let down, and the leash hangs slack.
 class WalkwayRopeLead final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
@@ -59,6 +60,7 @@ class WalkwayRopeLead final : public engine::Component {
   float _currentTenstion = 0.65f;
   float _currentDivide = 0;
   bool _pauseConduct = false;
+  float _lowered = 0;  ///< How far the hand has come down beside the pet for a rest, 0..1.
   bool _isDash = false;
   engine::Quat _pauseCameraRotation{1, 0, 0, 0};
 };

@@ -200,6 +200,7 @@ void WalkwayAnimal::Update() {
   if (_walkwayHUD) {
     _walkwayHUD->SetTotalWalkRange(_walkPurposeWalk);
     _walkwayHUD->EnableButtons(IsRestAction(), IsDashAction());
+    if (WalkButton* buttons = _walkwayHUD->Buttons()) buttons->SayRestWaits(_isIrruption && !_quitWalkway);
   }
 }
 

@@ -93,6 +93,9 @@ Routine WalkwayAnimal::OnReactionInterruption() {
   const Vec3 encounter = point->GetEnconterPosition(GetNode().Position());
   _isIrruption = true;
   StopNeck();
+  // What the pet turns to greet is shown with it, however far off the path the camera must look.
+  const bool greets = !point->IsPass() && point->IsAttention();
+  if (greets && _walkwayCamera) _walkwayCamera->KeepInSight(encounter, point->GetNode().Position());
   // A pet that stopped on a whim must still walk there.
   if (_targetMps == 0) SetSpeedAtMps(Tuning.WalkSpeed);
   int stuck = 0;
@@ -121,6 +124,7 @@ Routine WalkwayAnimal::OnReactionInterruption() {
     CountVisit(point ? point->GetPointType() : WalkwayPointType::NUM);
     if (point) point->OnCompletion(*this);
   }
+  if (greets && _walkwayCamera) _walkwayCamera->ReleaseSight();
   _irruptionTarget = {};
   _noticedTarget = {};
   _isIrruption = false;
