@@ -45,14 +45,29 @@ MaybeHit HitCapsule(const Ray& ray, float radius, float halfLength) {
                 HitRound(ray.origin + kUp * halfLength, ray.direction, radius));
 }
 
+/// Whether a triangle whose corners seen from above are `a`, `b` and `c` lies wholly aside from `point`, clear of it
+/// by more than any rounding in the test of a hit.
+bool MissesFromAbove(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+  const Vec2 low = glm::min(glm::min(a, b), c);
+  const Vec2 high = glm::max(glm::max(a, b), c);
+  const Vec2 reach = glm::max(glm::abs(low), glm::abs(high));
+  const Vec2 margin = (high - low) * 1e-3f + reach * 1e-5f + 1e-3f;
+  return glm::any(glm::lessThan(point, low - margin)) || glm::any(glm::greaterThan(point, high + margin));
+}
+
 MaybeHit HitTriangles(const Ray& ray, const Volume& mesh) {
   constexpr float kMillimetres = 1000;  // GLM takes a triangle of a few square millimetres, in metres, for a line.
   const Vec3 scale = mesh.size * kMillimetres;
+  // A ray straight up or down, as one that finds the ground is, meets only the triangles under or over its point:
+  // the others are passed over before the dearer test.
+  const bool upright = ray.direction.x == 0 && ray.direction.z == 0;
+  const Vec2 from = Vec2(ray.origin.x, ray.origin.z) * kMillimetres;
   MaybeHit nearest;
   for (const SubMesh& subMesh : mesh.subMeshes) {
     for (size_t i = 0; i + 2 < subMesh.indices.size(); i += 3) {
       const auto corner = [&](size_t offset) { return mesh.points[subMesh.indices[i + offset]] * scale; };
       const Vec3 a = corner(0), b = corner(1), c = corner(2);
+      if (upright && MissesFromAbove(from, {a.x, a.z}, {b.x, b.z}, {c.x, c.z})) continue;
       const Vec3 normal = glm::cross(b - a, c - a);
       Vec2 within;
       float distance = 0;

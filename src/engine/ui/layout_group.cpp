@@ -27,16 +27,20 @@ void LayoutGroup::Declare(Fields& fields) {
   fields("cellSize", cellSize);
 }
 
+// The group's own rectangle stands still while its children are measured and placed, so it is found once for them
+// all rather than up the tree for each.
 void LayoutGroup::Arrange() {
   const float content = FitToContent();
-  const Rect inner = InnerRect();
-  if (kind == Kind::Grid) return ArrangeGrid(inner);
-  ArrangeLine(inner, inner.Size()[Axis()] + 2 * padding[Axis()] - content);
+  const Rect own = RectOf(GetNode());
+  const Rect inner = Inside(own);
+  if (kind == Kind::Grid) return ArrangeGrid(inner, own);
+  ArrangeLine(inner, own, inner.Size()[Axis()] + 2 * padding[Axis()] - content);
 }
 
 /// Returns the length of the content, which the group takes on if it fits itself.
 float LayoutGroup::FitToContent() {
-  const float content = Measure(InnerRect());
+  const Rect own = RectOf(GetNode());
+  const float content = Measure(Inside(own), own);
   if (fit) {
     RectTransform& rect = GetNode().GetOrAdd<RectTransform>();
     Vec2 growth;
@@ -47,16 +51,13 @@ float LayoutGroup::FitToContent() {
   return content;
 }
 
-Rect LayoutGroup::InnerRect() const {
-  const Rect rect = RectOf(GetNode());
-  return {rect.min + padding, rect.max - padding};
-}
+Rect LayoutGroup::Inside(const Rect& groupRect) const { return {groupRect.min + padding, groupRect.max - padding}; }
 
-float LayoutGroup::Measure(const Rect& inner) {
+float LayoutGroup::Measure(const Rect& inner, const Rect& groupRect) {
   _items.clear();
   for (Node* child : GetNode().Children()) {
     if (!child->IsActive()) continue;
-    _items.push_back(MeasureChild(child->GetOrAdd<RectTransform>(), inner));
+    _items.push_back(MeasureChild(child->GetOrAdd<RectTransform>(), inner, groupRect));
   }
 
   float length = 0;
@@ -68,22 +69,22 @@ float LayoutGroup::Measure(const Rect& inner) {
   return std::max(length - gap, 0.0f) + 2 * padding[Axis()];
 }
 
-LayoutGroup::Item LayoutGroup::MeasureChild(RectTransform& child, const Rect& inner) const {
+LayoutGroup::Item LayoutGroup::MeasureChild(RectTransform& child, const Rect& inner, const Rect& groupRect) const {
   if (kind == Kind::Grid) return {.rect = &child};
   const int axis = Axis();
   const bool stretches = Stretches(child, axis);
   if (Text* text = child.GetNode().Get<Text>().Get(); text && stretches) {
-    const float width = Stretches(child, 0) ? inner.Size().x : child.Size().x;
+    const float width = Stretches(child, 0) ? inner.Size().x : child.SizeWithin(groupRect).x;
     return {&child, text, axis == 0 ? text->PreferredWidth() : text->PreferredHeight(width)};
   }
   const Ref<LayoutGroup> group = child.GetNode().Get<LayoutGroup>();
   const bool fitsItself = group && group->fit && group->Axis() == axis;
   if (fitsItself) group->FitToContent();
   if (stretches && !fitsItself) return {.rect = &child, .shares = true};
-  return {.rect = &child, .length = child.Size()[axis]};
+  return {.rect = &child, .length = child.SizeWithin(groupRect)[axis]};
 }
 
-void LayoutGroup::ArrangeLine(const Rect& inner, float spare) {
+void LayoutGroup::ArrangeLine(const Rect& inner, const Rect& groupRect, float spare) {
   float sharers = 0;
   float textLength = 0;
   for (const Item& item : _items) {
@@ -104,18 +105,18 @@ void LayoutGroup::ArrangeLine(const Rect& inner, float spare) {
     Rect place = Stretches(*item.rect, across) ? inner : Rect{origin + own.min, origin + own.max};
     place.min[along] = along == 0 ? inner.min.x + offset : inner.max.y - offset - length;
     place.max[along] = place.min[along] + length;
-    item.rect->Place(place);
+    item.rect->Place(place, groupRect);
     offset += length + gap;
   }
 }
 
-void LayoutGroup::ArrangeGrid(const Rect& inner) {
+void LayoutGroup::ArrangeGrid(const Rect& inner, const Rect& groupRect) {
   const int perRow = std::max(columns, 1);
   const Vec2 step = cellSize + gap;
   const float left = inner.min.x + (inner.Size().x - (step.x * perRow - gap)) * Share(align);
   for (int i = 0; i < std::ssize(_items); ++i) {
     const Vec2 corner(left + step.x * (i % perRow), inner.max.y - step.y * (i / perRow) - cellSize.y);
-    _items[i].rect->Place({corner, corner + cellSize});
+    _items[i].rect->Place({corner, corner + cellSize}, groupRect);
   }
 }
 

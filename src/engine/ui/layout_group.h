@@ -44,12 +44,13 @@ class LayoutGroup final : public Component {
   };
 
   int Axis() const { return kind == Kind::Row ? 0 : 1; }
-  /// Fills `_items`, and returns the length of the content with its padding.
-  float Measure(const Rect& inner);
-  Item MeasureChild(RectTransform& child, const Rect& inner) const;
-  void ArrangeLine(const Rect& inner, float spare);
-  void ArrangeGrid(const Rect& inner);
-  Rect InnerRect() const;
+  /// Fills `_items`, and returns the length of the content with its padding. `groupRect` is the group's own.
+  float Measure(const Rect& inner, const Rect& groupRect);
+  Item MeasureChild(RectTransform& child, const Rect& inner, const Rect& groupRect) const;
+  void ArrangeLine(const Rect& inner, const Rect& groupRect, float spare);
+  void ArrangeGrid(const Rect& inner, const Rect& groupRect);
+  /// Within the padding of the group's rectangle.
+  Rect Inside(const Rect& groupRect) const;
   float FitToContent();
 
   std::vector<Item> _items;  ///< Valid during `Arrange`.

@@ -42,10 +42,16 @@ void RectTransform::Author(const Rect& anchors, const Rect& offsets, Vec2 pivot)
   _position = offsets.min + _sizeDelta * pivot;
 }
 
-void RectTransform::Place(const Rect& rect) {
-  const Rect parent = ParentRect();
-  SetOffsets(rect.min - (parent.min + parent.Size() * _anchorMin),
-             rect.max - (parent.min + parent.Size() * _anchorMax));
+void RectTransform::Place(const Rect& rect) { Place(rect, ParentRect()); }
+
+// As `SetOffsets`, without finding the parent's rectangle again and again up the tree.
+void RectTransform::Place(const Rect& rect, const Rect& parent) {
+  const Vec2 min = rect.min - (parent.min + parent.Size() * _anchorMin);
+  const Vec2 max = rect.max - (parent.min + parent.Size() * _anchorMax);
+  _sizeDelta = max - min;
+  _position = min + _sizeDelta * _pivot;
+  _settledAt = GetNode().LocalPosition();
+  SettleWithin(parent);
 }
 
 Rect RectTransform::ScreenRect() const { return BoundsOf(LocalRect(), GetNode().LocalToWorld()); }

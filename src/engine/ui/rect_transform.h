@@ -21,6 +21,8 @@ class RectTransform final : public Component {
   void SetSizeDelta(Vec2 sizeDelta) { _sizeDelta = sizeDelta; }
 
   Vec2 Size() const { return SizeWithin(ParentRect()); }
+  /// The same, for a caller that knows the parent's rectangle.
+  Vec2 SizeWithin(const Rect& parent) const { return parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta; }
   void SetSize(Vec2 size) { _sizeDelta += size - Size(); }
 
   Vec2 AnchorMin() const { return _anchorMin; }
@@ -43,6 +45,8 @@ class RectTransform final : public Component {
   Rect RectWithin(const Rect& parent) const;
   /// Puts the rectangle at `rect`, given in its parent's space.
   void Place(const Rect& rect);
+  /// The same, for a caller that knows the parent's rectangle.
+  void Place(const Rect& rect, const Rect& parent);
 
   /// The box around it, in screen units.
   Rect ScreenRect() const;
@@ -55,7 +59,6 @@ class RectTransform final : public Component {
  private:
   void Settle() { SettleWithin(ParentRect()); }
   Rect ParentRect() const;
-  Vec2 SizeWithin(const Rect& parent) const { return parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta; }
   Vec2 AnchorPoint(const Rect& parent) const;
   Vec2 PositionWithin(const Rect& parent) const;
 

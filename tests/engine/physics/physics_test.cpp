@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/volume.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/frame_loop.h"
@@ -53,6 +55,42 @@ TEST(Physics, RaysMeetShapesWhereTheyAreNowAndMissFromInside) {
   }
   EXPECT_NEAR(Physics::Raycast({{9, 0, 5}, -kRight})->distance, 7, 1e-4f);
   EXPECT_FALSE(Physics::Raycast({{}, kForward}, kEndless, LayerMask::Of({"Other"})));
+}
+
+// A ray straight down, as the pets' feet cast, takes a way of its own through a mesh's triangles: it must find the
+// ground that a slanted ray finds, on the corners and edges of a moved, turned and stretched mesh too.
+TEST(Physics, ARayStraightDownMeetsAMeshWhereASlantedOneDoes) {
+  constexpr int kCells = 4;
+  std::vector<Vec3> points;
+  for (int z = 0; z <= kCells; ++z) {
+    for (int x = 0; x <= kCells; ++x) points.emplace_back(x, 0.3f * static_cast<float>((x * 7 + z * 3) % 5), z);
+  }
+  SubMesh ground;
+  for (std::uint32_t z = 0; z < kCells; ++z) {
+    for (std::uint32_t x = 0; x < kCells; ++x) {
+      const std::uint32_t corner = z * (kCells + 1) + x, right = corner + 1, up = corner + kCells + 1;
+      ground.indices.insert(ground.indices.end(), {corner, up, right, right, up, up + 1});
+    }
+  }
+  const SubMesh subMeshes[] = {ground};
+  const Volume mesh{Volume::Kind::Triangles, {40, 1, -25}, Euler(0, 30, 0), {2, 0.5f, 3}, points, subMeshes};
+  const auto world = [&](Vec2 local) { return mesh.center + mesh.rotation * (Vec3(local.x, 0, local.y) * mesh.size); };
+  for (float z = 1.25f; z < kCells; z += 0.5f) {
+    for (float x = 1.25f; x < kCells; x += 0.5f) {
+      for (const Vec2& spot :
+           {Vec2(x, z), Vec2(std::floor(x), z), Vec2(x, std::floor(z)), Vec2(std::floor(x), std::floor(z))}) {
+        const Vec3 below = world(spot);
+        const Vec3 slant = Normalized(Vec3(0.01f, -1, 0.02f));
+        const auto down = mesh.Raycast({below + Vec3(0, 5, 0), -kUp}, 10);
+        const auto aside = mesh.Raycast({below + Vec3(0, 1, 0) - slant * 4.0f, slant}, 10);
+        ASSERT_TRUE(down) << spot.x << ", " << spot.y;
+        ASSERT_TRUE(aside) << spot.x << ", " << spot.y;
+        EXPECT_NEAR(below.y + 5 - down->distance, (below + Vec3(0, 1, 0) + slant * (aside->distance - 4)).y, 0.01f)
+            << spot.x << ", " << spot.y;
+      }
+    }
+  }
+  EXPECT_FALSE(mesh.Raycast({world({kCells + 0.5f, 1}) + Vec3(0, 5, 0), -kUp}, 10));
 }
 
 TEST(Physics, ASmallFastBodyLandsOnThinGroundAndRests) {
