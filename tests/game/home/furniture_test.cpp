@@ -251,9 +251,9 @@ TEST_F(FurnitureTest, APetThatIsNotPlayingOnFurnitureKeepsItsHeadAndBodyOutOfIt)
     Node& pet = MakeQuietPet(breed);
     const Ref<Node> parts[] = {pet.Search("Nose"), pet.Search("Head"), pet.Search("Spine3"), pet.Search("Hips")};
     const auto isInside = [&] {
-      Vec3 middle;
+      Vec3 way;
       return std::ranges::any_of(
-          parts, [&](const Ref<Node>& part) { return AnimalInterior::IsInsideAny(part->Position(), middle); });
+          parts, [&](const Ref<Node>& part) { return AnimalInterior::IsInsideAny(part->Position(), way); });
     };
     const auto place = [&](float x) {
       pet.SetPosition(along(x));
@@ -271,7 +271,7 @@ TEST_F(FurnitureTest, APetThatIsNotPlayingOnFurnitureKeepsItsHeadAndBodyOutOfIt)
       EXPECT_TRUE(RunUntil([&] { return !isInside(); }, 1.5f));
       RunSeconds(1);
       EXPECT_FALSE(isInside());
-      EXPECT_NEAR(pet.Position().y, 0, kFloorTolerance);
+      EXPECT_NEAR(pet.Position().y, 0, kFloorTolerance) << StateOf(pet);
     }
     engine::DestroyImmediate(pet);
   }

@@ -59,16 +59,16 @@ void AnimalJostleColliderManager::Start() {
   if (const Ref<Node> nose = _animal->Search("Nose")) _joints.push_back(nose);
 }
 
-/// Furniture that the pet plays with holds it as the play needs; any other keeps it out as a wall would.
+/// Furniture that the pet plays with holds it as the play needs; any other keeps it out as a wall would. The whole pet
+/// goes one way, by the shortest way out for the first part of it that is in.
 void AnimalJostleColliderManager::KeepOutOfFurniture() {
   constexpr float kMetresPerSecond = 1.2f;
   if (AnimalThinkBase::IsInteriorAction(_animal)) return;
   for (const Ref<Node>& joint : _joints) {
-    Vec3 middle;
-    if (!joint || !AnimalInterior::IsInsideAny(joint->Position(), middle)) continue;
-    Vec3 away = engine::Normalized(engine::Flat(joint->Position() - middle));
-    if (away == Vec3(0)) away = -engine::Normalized(engine::Flat(_animal->Forward()));
-    JostleImpulse(away * kMetresPerSecond * engine::Time::Delta());
+    Vec3 way;
+    if (joint && AnimalInterior::IsInsideAny(joint->Position(), way)) {
+      return JostleImpulse(way * kMetresPerSecond * engine::Time::Delta());
+    }
   }
 }
 

@@ -7,8 +7,8 @@
 #include "engine/scene/component.h"
 
 // Keeps pets from standing inside each other, and out of furniture that they do not play with. Trigger volumes ride
-// on a few joints; each overlap between two pets pushes both apart along the floor, and a joint or the nose under the
-// surface of a piece of furniture pushes the pet out of it.
+// on a few joints; each overlap between two pets pushes both apart along the floor, and one of them or the nose under
+// the surface of a piece of furniture pushes the pet out of it.
 
 namespace game {
 

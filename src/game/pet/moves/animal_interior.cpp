@@ -1,5 +1,7 @@
 #include "game/pet/moves/animal_interior.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 
@@ -21,7 +23,7 @@ void AnimalInterior::OnEnable() {
 
 void AnimalInterior::OnDisable() { All().Remove(*this); }
 
-bool AnimalInterior::IsInsideAny(engine::Vec3 point, engine::Vec3& middle) {
+bool AnimalInterior::IsInsideAny(engine::Vec3 point, engine::Vec3& way) {
   constexpr float kAbove = 0.01f;
   bool isInside = false;
   All().ForEach([&](AnimalInterior& furniture) {
@@ -34,10 +36,13 @@ bool AnimalInterior::IsInsideAny(engine::Vec3 point, engine::Vec3& middle) {
       }
       const float top = bounds.max.y + kAbove;
       // A ray straight down meets the surface above the point only where the point is under it.
-      if (body->Raycast({{point.x, top, point.z}, -engine::kUp}, top - point.y)) {
-        isInside = true;
-        middle = bounds.Center();
-      }
+      if (!body->Raycast({{point.x, top, point.z}, -engine::kUp}, top - point.y)) continue;
+      isInside = true;
+      // Out through the nearest side of the box around the piece.
+      const float sides[] = {point.x - bounds.min.x, bounds.max.x - point.x, point.z - bounds.min.z,
+                             bounds.max.z - point.z};
+      const engine::Vec3 ways[] = {-engine::kRight, engine::kRight, -engine::kForward, engine::kForward};
+      way = ways[std::ranges::min_element(sides) - std::begin(sides)];
     }
   });
   return isInside;

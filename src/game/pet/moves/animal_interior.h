@@ -32,8 +32,9 @@ class AnimalInterior : public engine::Component {
   /// Whether a pet's move still holds this object, so that a notice given to `SetAutomatic` would come.
   virtual bool IsPlaying() const = 0;
 
-  /// Whether `point` lies inside the solid body of a piece of furniture in the scene: under its surface.
-  static bool IsInsideAny(engine::Vec3 point, engine::Vec3& middle);
+  /// Whether `point` lies inside the solid body of a piece of furniture in the scene: under its surface. `way` is then
+  /// the level direction of the shortest way out.
+  static bool IsInsideAny(engine::Vec3 point, engine::Vec3& way);
 
  protected:
   void OnEnable() override;
