@@ -286,6 +286,31 @@ TEST_F(Touch, APetOfTheKennelHasNoCardAndEarnsNothing) {
   EXPECT_EQ(Achieved(AchievementType::Touch), 0);
 }
 
+// Between the command and the screen's first control the player watches the pet come, and it comes briskly unless it
+// sulks.
+TEST_F(Touch, APuppyFromAcrossTheRoomIsReadyForStrokesWithinThreeSeconds) {
+  constexpr double kLongestWait = 3;
+  Adopt();
+  for (const AnimalMood mood : {AnimalMood::Normal, AnimalMood::Good}) {
+    _record->data.mood = mood;
+    AnimalThinkBase::DetachThink(_pet);
+    support::RunFrames(2);
+    // Three metres apart, the pet turned half away, and the camera where it may stand for strokes.
+    _pet->SetPosition({-0.6f, 0, -0.6f});
+    _pet->SetRotation(engine::Euler(0, 70, 0));
+    engine::Node& eye = engine::Camera::Main()->GetNode();
+    eye.SetPosition({1.2f, 0.9f, 1.8f});
+    eye.LookAt(_pet->Position());
+    const double start = Time::Now();
+    Start();
+    ASSERT_TRUE(support::RunUntil([&] { return _player.Sees(kGuide); }, 10));
+    EXPECT_LT(Time::Now() - start, kLongestWait) << static_cast<int>(mood);
+    _player.Back();
+    ASSERT_TRUE(support::RunUntil([&, count = _finished] { return _finished > count; }));
+    DestroyImmediate(_touch->GetNode());
+  }
+}
+
 TEST_F(Touch, ThePetArrivesFromAnywhereInAnyMood) {
   Adopt();
   _record->data.touchLv = 4;

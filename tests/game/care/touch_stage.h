@@ -33,12 +33,17 @@ class TouchStage : public support::RoomScenery {
 
   /// Returns once the screen is open.
   void Begin(Play play = Play::Stroking) {
+    Start(play);
+    _player.Until(kGuide);
+    _player.Wait(1);
+  }
+
+  /// Returns at once.
+  void Start(Play play = Play::Stroking) {
     _touch = Instantiate(*Load<engine::Template>(TouchCommunication::kAsset)).Get<TouchCommunication>();
     _touch->SetBrushing(play == Play::Brushing);
     _touch->StartCommunication(_pet, _collision, _record, engine::Unowned([this] { ++_finished; }),
                                play == Play::First);
-    _player.Until(kGuide);
-    _player.Wait(1);
   }
 
   /// Rewrites the tables so that every lottery draws this stance; `STANCE_NUM` is an idle animation.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "game/content/master/master.h"
 #include "game/foundation/sound/sound_settings.h"
 #include "game/home/furniture/cage.h"
@@ -235,6 +236,44 @@ TEST_F(FurnitureTest, ThePetChoosesFurnitureByItselfUnlessItIsBeingArranged) {
   for (int visit = 0; visit < 2; ++visit) {
     ASSERT_TRUE(RunUntil([&] { return plant.IsPlaying(); }, 1200));
     ASSERT_TRUE(RunUntil([&] { return !plant.IsPlaying(); }, 40));
+  }
+}
+
+// A pet that finds itself in a piece of furniture that it is not playing on, under the slide's deck or with its snout
+// in the ramp, as a push from another pet or a glide may leave it, comes out of it by itself at once, as from a wall.
+TEST_F(FurnitureTest, APetThatIsNotPlayingOnFurnitureKeepsItsHeadAndBodyOutOfIt) {
+  constexpr float kStep = 0.02f;
+  Interior_Base& slide = Furnish(Kind::SLIDER, "st_in_slider01");
+  // Along the slide, from before the foot of the ramp, facing up it.
+  const auto along = [&](float x) { return slide.GetNode().TransformPoint({x, 0, 0}); };
+  const Vec3 up = slide.GetNode().Rotation() * engine::kRight;
+  for (const int breed : {kSmallestDog, kLargestDog}) {
+    Node& pet = MakeQuietPet(breed);
+    const Ref<Node> parts[] = {pet.Search("Nose"), pet.Search("Head"), pet.Search("Spine3"), pet.Search("Hips")};
+    const auto isInside = [&] {
+      Vec3 way;
+      return std::ranges::any_of(
+          parts, [&](const Ref<Node>& part) { return AnimalInterior::IsInsideAny(part->Position(), way); });
+    };
+    const auto place = [&](float x) {
+      pet.SetPosition(along(x));
+      pet.SetRotation(engine::LookRotation(up));
+      RunFrames(1);
+    };
+    // The first spot at which the snout is in the ramp, and then the middle of the slide, under its deck.
+    float snoutIn = -1.6f;
+    for (place(snoutIn); !isInside() && snoutIn < 0; place(snoutIn += kStep)) {
+    }
+    for (const float x : {snoutIn, -0.1f}) {
+      SCOPED_TRACE(engine::Format("breed {0}, at {1}", breed, x));
+      place(x);
+      ASSERT_TRUE(isInside());
+      EXPECT_TRUE(RunUntil([&] { return !isInside(); }, 1.5f));
+      RunSeconds(1);
+      EXPECT_FALSE(isInside());
+      EXPECT_NEAR(pet.Position().y, 0, kFloorTolerance) << StateOf(pet);
+    }
+    engine::DestroyImmediate(pet);
   }
 }
 

@@ -32,7 +32,10 @@ void Interior_JackintheBox::Start() {
   if (_audioSource) _audioSource->group = &Audio::Mixer().se;
 }
 
-void Interior_JackintheBox::OnEnable() { ResumeRoutine(*this, _autoCloseRoutine); }
+void Interior_JackintheBox::OnEnable() {
+  Interior_Base::OnEnable();
+  ResumeRoutine(*this, _autoCloseRoutine);
+}
 
 void Interior_JackintheBox::StartOpen() {
   if (_audioSource) _audioSource->PlayOneShot(Audio::GameSE().musicBox);

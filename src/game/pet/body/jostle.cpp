@@ -1,7 +1,10 @@
 #include "game/pet/body/jostle.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "game/pet/mind/animal_think_base.h"
+#include "game/pet/moves/animal_interior.h"
 
 namespace game {
 namespace {
@@ -50,7 +53,23 @@ ENGINE_COMPONENT(AnimalJostleCollider);
 
 void AnimalJostleColliderManager::Start() {
   _animal = GetNode().Parent();
-  if (_animal) _lastPos = _animal->Position();
+  if (!_animal) return;
+  _lastPos = _animal->Position();
+  // The snout reaches beyond the head's volume.
+  if (const Ref<Node> nose = _animal->Search("Nose")) _joints.push_back(nose);
+}
+
+/// Furniture that the pet plays with holds it as the play needs; any other keeps it out as a wall would. The whole pet
+/// goes one way, by the shortest way out for the first part of it that is in.
+void AnimalJostleColliderManager::KeepOutOfFurniture() {
+  constexpr float kMetresPerSecond = 1.2f;
+  if (AnimalThinkBase::IsInteriorAction(_animal)) return;
+  for (const Ref<Node>& joint : _joints) {
+    Vec3 way;
+    if (joint && AnimalInterior::IsInsideAny(joint->Position(), way)) {
+      return JostleImpulse(way * kMetresPerSecond * engine::Time::Delta());
+    }
+  }
 }
 
 void AnimalJostleColliderManager::JostleImpulse(Vec3 impulse) {
@@ -61,6 +80,7 @@ void AnimalJostleColliderManager::LateUpdate() {
   constexpr float kMovingMetres = 0.007f;
   constexpr float kRestingLightness = 0.3f;
   if (!_animal) return;
+  KeepOutOfFurniture();
   const Vec3 moved = glm::abs(_animal->Position() - _lastPos);
   _lightness = std::max(moved.x, moved.z) >= kMovingMetres ? 1 : kRestingLightness;
   if (_impulse != Vec3(0)) _animal->SetPosition(_animal->Position() + std::exchange(_impulse, Vec3(0)));
@@ -73,6 +93,7 @@ void AnimalJostleCollider::Start() {
   const Ref<Node> joint = pet ? pet->Search(JointName) : nullptr;
   if (!joint) return GetNode().SetActive(false);
   _manager = holder->Get<AnimalJostleColliderManager>();
+  if (_manager) _manager->AddJoint(GetNode());
   GetNode().SetParent(joint.Get(), engine::Keep::Local);
 }
 

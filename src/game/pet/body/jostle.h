@@ -6,8 +6,9 @@
 
 #include "engine/scene/component.h"
 
-// Keeps pets from standing inside each other. Trigger volumes ride on a few joints; each overlap between two pets
-// pushes both apart along the floor.
+// Keeps pets from standing inside each other, and out of furniture that they do not play with. Trigger volumes ride
+// on a few joints; each overlap between two pets pushes both apart along the floor, and one of them or the nose under
+// the surface of a piece of furniture pushes the pet out of it.
 
 namespace game {
 
@@ -17,12 +18,16 @@ class AnimalJostleColliderManager final : public engine::Component {
   void JostleImpulse(engine::Vec3 impulse);
   /// How much of an overlap this pet gives way by. One that stands still is heavier.
   float Lightness() const { return _lightness; }
+  /// A joint that keeps out of furniture.
+  void AddJoint(engine::Ref<engine::Node> joint) { _joints.push_back(joint); }
 
  private:
   void Start() override;
   void LateUpdate() override;
+  void KeepOutOfFurniture();
 
   engine::Ref<engine::Node> _animal;
+  std::vector<engine::Ref<engine::Node>> _joints;
   engine::Vec3 _impulse;
   engine::Vec3 _lastPos;
   float _lightness = 1;

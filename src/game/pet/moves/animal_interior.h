@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_list.h"
 #include "game/content/pet_kinds.h"
 
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -29,6 +31,21 @@ class AnimalInterior : public engine::Component {
 
   /// Whether a pet's move still holds this object, so that a notice given to `SetAutomatic` would come.
   virtual bool IsPlaying() const = 0;
+
+  /// Whether `point` lies inside the solid body of a piece of furniture in the scene: under its surface. `way` is then
+  /// the level direction of the shortest way out.
+  static bool IsInsideAny(engine::Vec3 point, engine::Vec3& way);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static engine::ComponentList<AnimalInterior>& All();
+
+  /// The solid colliders of the piece, found once.
+  std::vector<engine::Ref<engine::Collider>> _bodies;
+  bool _isSurveyed = false;
 };
 
 }  // namespace game
