@@ -88,7 +88,7 @@ TEST_F(FirstQualityRun, TheStepChosenIsSavedShownByTheSettingsAndNeverChosenAgai
   _player.Wait(1);
 
   // The next first run finds the player's own setting, whatever the machine now measures.
-  FirstQuality::measureInstead = [] { return Figures{10 * kMs, 40 * kMs, 0}; };
+  FirstQuality::measureInstead = [] { return Figures{4 * kMs, 12 * kMs, 16 * kMs}; };
   const auto [again, savedAgain] = Choose();
   EXPECT_EQ(Named(savedAgain), "CutsomVeryLow");
   EXPECT_EQ(again, savedAgain);

@@ -14,6 +14,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/foundation/flow/report.h"
+#include "game/foundation/flow/until_or_seconds.h"
 #include "game/menus/options/screen_settings.h"
 #include "game/save/system/system_data.h"
 
@@ -27,6 +28,8 @@ using engine::Ref;
 constexpr engine::Vec3 kOutOfSight{0, -1000, 0};
 /// Frames drawn at each step, after one that compiles and uploads what the step needs.
 constexpr int kTimedFrames = 5;
+/// A first run does not wait longer for the pet's content, which the start-up has fetched already.
+constexpr float kPatienceSeconds = 5;
 /// Frames for the new pet to take its pose and its coat before it is drawn.
 constexpr int kSettlingFrames = 2;
 
@@ -86,7 +89,7 @@ class QualityProbe final : public engine::Component {
                                 pet = node;
                                 made.Send();
                               }));
-    co_await made;
+    co_await UntilOrSeconds(kPatienceSeconds, [made] { return made.HasCome(); });
     FirstQuality::Figures figures{};
     if (pet) {
       pet->SetPosition(kOutOfSight);
