@@ -6,6 +6,7 @@
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/flow/fsm.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/flow/until_or_seconds.h"
 #include "game/foundation/flow/waiting_behaviour.h"
 #include "playtest/player.h"
@@ -211,6 +212,42 @@ TEST(UntilOrSeconds, EndsWithItsConditionOrWhenThePatienceFromItsMakingRunsOut) 
   support::RunSeconds(2);
   EXPECT_NEAR(answeredEnd - start, 0.3, 0.05);
   EXPECT_NEAR(unansweredEnd - start, 1, 0.05) << "the patience begins where the wait is made, not where it is awaited";
+}
+
+engine::Routine AwaitReport(Report report, bool& over) {
+  co_await report;
+  over = true;
+}
+
+TEST(Report, ComesThroughACallbackOfAnyParametersAndOutlivesTheRoutineThatWaits) {
+  WaitingBehaviour& waiter = engine::Node::Create("waiter").Add<WaitingBehaviour>();
+  const Report thrown, gone;
+  bool over = false, goneOver = false;
+  waiter.StartRoutine(AwaitReport(thrown, over));
+  support::RunSeconds(0.1f);
+  EXPECT_FALSE(over);
+  const engine::Callback<void(int, bool)> onThrown = thrown.Sender();
+  onThrown(3, false);
+  support::RunSeconds(0.1f);
+  EXPECT_TRUE(over);
+
+  const engine::Action late = gone.Sender();
+  waiter.StartRoutine(AwaitReport(gone, goneOver));
+  engine::Destroy(waiter.GetNode());
+  support::RunSeconds(0.1f);
+  late();
+  EXPECT_TRUE(gone.HasCome()) << "a report that comes after its routine has gone is still taken";
+  EXPECT_FALSE(goneOver);
+}
+
+TEST(Report, SentIfTrueComesOnlyWithTrue) {
+  const Report broke;
+  const engine::Callback<void(bool)> onBroke = broke.SenderIfTrue();
+  onBroke(false);
+  EXPECT_FALSE(broke.HasCome());
+  onBroke(true);
+  onBroke(false);
+  EXPECT_TRUE(broke.HasCome()) << "a later false does not take a report back";
 }
 
 }  // namespace

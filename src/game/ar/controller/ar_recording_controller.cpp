@@ -11,6 +11,7 @@
 #include "game/care/voice/input/voice_input_manager.h"
 #include "game/content/scenes/scene_management.h"
 #include "game/foundation/flow/android_back_key.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/menus/capture/recording_camera.h"
@@ -79,9 +80,9 @@ void ARRecordingController::setup(ARAssetUI& ui) {
 
 engine::Routine ARRecordingController::FirstTutorialRoutine() {
   if (!UserData::PlayTutorial(TutorialType::ARPet)) co_return;
-  bool finished = false;
-  Tutorial::Play(TutorialType::ARPet, Bind([&finished] { finished = true; }), {}, Tutorial::kHowToPlayTitle);
-  co_await engine::Until([&] { return finished; });
+  const Report finished;
+  Tutorial::Play(TutorialType::ARPet, finished.Sender(), {}, Tutorial::kHowToPlayTitle);
+  co_await finished;
 }
 
 void ARRecordingController::setupAnimal() {
@@ -242,9 +243,9 @@ void ARRecordingController::StopLook() {
 engine::Routine ARRecordingController::OnLookRoutine() {
   constexpr float kShortest = 5, kLongest = 7;
   float seconds = engine::Random::Range(kShortest, kLongest);
-  bool idle = false;
-  SwitchMove<AnimalMoveIdle>(Bind([&idle] { idle = true; }));
-  co_await engine::Until([&] { return idle; });
+  const Report idle;
+  SwitchMove<AnimalMoveIdle>(idle.Sender());
+  co_await idle;
   const engine::Ref<engine::Node> pet = Pet();
   if (pet) {
     AnimalMoveManager::GetMoveManager(*pet).ChangeAnimalMove<AnimalAttentionLocation>(

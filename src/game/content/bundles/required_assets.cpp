@@ -10,8 +10,8 @@ void ReportDamagedContent(const std::string& bundle, const std::string& asset) {
 }
 
 void RequiredAssets::Start(engine::Action onLoaded) {
-  _batch.OnLoaded(engine::Unowned([whole = _whole, onLoaded] {
-    if (*whole) onLoaded();
+  _batch.OnLoaded(engine::Unowned([damaged = _damaged, onLoaded] {
+    if (!damaged.HasCome()) onLoaded();
   }));
   _batch.Start();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/content/bundles/multi_loader.h"
+#include "game/foundation/flow/report.h"
 
 namespace game {
 
@@ -19,9 +20,11 @@ class RequiredAssets {
   /// `slot` must outlive the load; the completion may be what keeps it alive.
   template <class T>
   void Load(std::string bundle, std::string asset, std::shared_ptr<T>& slot) {
-    _batch.Load<T>(bundle, asset, engine::Unowned([=, whole = _whole, &slot](std::shared_ptr<T> loaded) {
-                     if (!loaded) ReportDamagedContent(bundle, asset);
-                     *whole = *whole && loaded;
+    _batch.Load<T>(bundle, asset, engine::Unowned([=, damaged = _damaged, &slot](std::shared_ptr<T> loaded) {
+                     if (!loaded) {
+                       ReportDamagedContent(bundle, asset);
+                       damaged.Send();
+                     }
                      slot = std::move(loaded);
                    }));
   }
@@ -30,7 +33,7 @@ class RequiredAssets {
 
  private:
   MultiLoader _batch;
-  std::shared_ptr<bool> _whole = std::make_shared<bool>(true);
+  Report _damaged;  ///< Comes with the first asset that did not arrive.
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/devtools/widgets/ar_back_script.h"
 #include "game/devtools/widgets/camera_screen_shot.h"
 #include "game/devtools/widgets/system_control_panel.h"
+#include "game/foundation/flow/report.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/pet/body/animal_loader.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -177,7 +178,17 @@ void FilterDebugScript::BuildPanel() {
   panel.Button("Screenshot", Bind(&FilterDebugScript::TakeScreenshot), 220);
   _shotText = &panel.Label("");
   panel.NextRow();
+  BuildRoomRow(panel);
+  BuildCameraRows(panel);
+  BuildPetRows(panel);
+  BuildDressRows(panel);
+  GetNode().Add<FilterDebugActionScript>().Build(panel, *this);
+  BuildEffectRows(panel);
+  GetNode().Add<SystemControlPanel>().Build(panel);
+  ShowTexts();
+}
 
+void FilterDebugScript::BuildRoomRow(DevPanel& panel) {
   _roomChangeUI.roomText = &panel.Label("", 360);
   panel.Button("Room-", Bind([this] {
                  roomCursor = WrapCursor(roomCursor, -1, kRooms);
@@ -196,7 +207,9 @@ void FilterDebugScript::BuildPanel() {
                                                  }),
                                                  160);
   panel.NextRow();
+}
 
+void FilterDebugScript::BuildCameraRows(DevPanel& panel) {
   _cameraUI.modeText = &panel.Label("", 560);
   panel.Button("Camera mode", Bind([this] {
                  nowCameraMode = nowCameraMode == cameraMode::free ? cameraMode::animal : cameraMode::free;
@@ -234,7 +247,9 @@ void FilterDebugScript::BuildPanel() {
     panel.NextRow();
   }
   panel.EndGroup();
+}
 
+void FilterDebugScript::BuildPetRows(DevPanel& panel) {
   _animalChangeUI.animalText = &panel.Label("", 440);
   panel.Button("Breed-", Bind([this] {
                  animalTypeCursor = WrapCursor(animalTypeCursor, -1, animalTypeMax);
@@ -261,7 +276,9 @@ void FilterDebugScript::BuildPanel() {
   }
   panel.Button("Change", Bind(&FilterDebugScript::ChangeAnimal), 160);
   panel.NextRow();
+}
 
+void FilterDebugScript::BuildDressRows(DevPanel& panel) {
   _stepText = &panel.Label("", 300);
   panel.Button("Step-", Bind([this] {
                  addValue = ClampStep(addValue - 1);
@@ -287,8 +304,9 @@ void FilterDebugScript::BuildPanel() {
     panel.Button("Wear", Bind([this, slot] { PutOnDress(slot); }), 200);
     panel.NextRow();
   }
+}
 
-  GetNode().Add<FilterDebugActionScript>().Build(panel, *this);
+void FilterDebugScript::BuildEffectRows(DevPanel& panel) {
   _filterText = &panel.Label("", 600);
   panel.Button("Depth", Bind([this] { _filter->changeFilter(EffectFilterScript::FilterType::depth); }), 200);
   panel.Button("None", Bind([this] { _filter->changeFilter(EffectFilterScript::FilterType::none); }), 200);
@@ -313,8 +331,6 @@ void FilterDebugScript::BuildPanel() {
   panel.NextRow();
   _effectsText = &panel.Block(3);
   panel.NextRow();
-  GetNode().Add<SystemControlPanel>().Build(panel);
-  ShowTexts();
 }
 
 void FilterDebugScript::changeCameraButtonDisable() {
@@ -409,18 +425,17 @@ engine::Routine FilterDebugScript::toLoadNewRoom(int index) {
     // A room of a theme that the player has never chosen comes with that theme's download.
     const std::string name = roomList[nowRoom];
     const int theme = (name[5] - '0') * 10 + (name[6] - 'A' + 1);
-    _roomLoaded = false;
-    AssetBundleDLController::CheckStartAssetBundleDownloadUI(
-        AssetBundleDownloadTiming::HomeThemeChange, {{"HomeTheme", theme}}, Bind([this] { _roomLoaded = true; }));
-    co_await engine::Until([this] { return _roomLoaded; });
+    const Report fetched, loaded;
+    AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::HomeThemeChange,
+                                                             {{"HomeTheme", theme}}, fetched.Sender());
+    co_await fetched;
     std::set<engine::Node*> before(engine::Scenes::Roots().begin(), engine::Scenes::Roots().end());
-    _roomLoaded = false;
-    AssetBundleLoader::LoadSceneAsync(SceneOf(nowRoom), Bind([this](std::string bundle) {
+    AssetBundleLoader::LoadSceneAsync(SceneOf(nowRoom), Bind([this, loaded](std::string bundle) {
                                         _roomBundle = std::move(bundle);
-                                        _roomLoaded = true;
+                                        loaded.Send();
                                       }),
                                       /*additive=*/true);
-    co_await engine::Until([this] { return _roomLoaded; });
+    co_await loaded;
     for (engine::Node* root : engine::Scenes::Roots()) {
       if (before.contains(root)) continue;
       _roomRoots.emplace_back(root);

@@ -13,6 +13,7 @@
 namespace game::devtools {
 
 class ARBackScript;
+class DevPanel;
 class EffectFilterScript;
 
 /// The workbench for judging how the pet looks: in any of the twelve rooms or over a picture of a room's floor, under a
@@ -61,6 +62,16 @@ class FilterDebugScript final : public DevScene {
   void LoadBackdrops();
 
   void BuildPanel();
+  /// The room to load, the floor picture in its place.
+  void BuildRoomRow(DevPanel& panel);
+  /// The camera's mode, and the buttons of each mode, which lie in one place.
+  void BuildCameraRows(DevPanel& panel);
+  /// The pet's breed and coat.
+  void BuildPetRows(DevPanel& panel);
+  /// The clothes of each slot, and the step through them.
+  void BuildDressRows(DevPanel& panel);
+  /// The depth filter and the effects' switches.
+  void BuildEffectRows(DevPanel& panel);
   void ShowTexts();
   /// Shows or hides the buttons of the camera's mode.
   void changeCameraButtonDisable();
@@ -108,7 +119,6 @@ class FilterDebugScript final : public DevScene {
   engine::Ref<EffectFilterScript> _filter;
   std::vector<engine::Ref<engine::Node>> _roomRoots;
   std::string _roomBundle;
-  bool _roomLoaded = false;
   std::optional<DressChanger::Loader> _dressLoader;
   std::shared_ptr<engine::Shader> _blendShader;
 

@@ -1,11 +1,11 @@
 #include "game/devtools/kit/addition_scenes.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/content/bundles/asset_bundle_loader.h"
+#include "game/foundation/flow/report.h"
 
 namespace game::devtools {
 namespace {
@@ -28,14 +28,14 @@ bool IsLoaded(const std::string& name) {
 engine::Routine LoadAdditionScene(std::vector<std::string> names) {
   for (const std::string& name : names) {
     if (name.empty() || IsLoaded(name)) continue;
-    const auto done = std::make_shared<bool>(false);
+    const Report done;
     loadedUnder = engine::Scenes::ActiveName();
     AssetBundleLoader::LoadSceneAsync(name, engine::Unowned([name, done](std::string bundle) {
                                         loaded.push_back({name, std::move(bundle)});
-                                        *done = true;
+                                        done.Send();
                                       }),
                                       /*additive=*/true);
-    co_await engine::Until([&done] { return *done; });
+    co_await done;
   }
   const auto main = engine::Camera::Main();
   for (const auto& camera : engine::Scenes::FindComponents<engine::Camera>()) {

@@ -3,6 +3,7 @@
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
+#include "game/foundation/flow/report.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/pet/moves/simple_moves.h"
@@ -124,8 +125,8 @@ class FreeThinkAnimalTest final : public DevScene {
   template <class State>
   engine::Routine ChangeStance(const char* separator, State state) {
     AnimalThinkBase::DetachThink(TargetAnimal);
-    _changed = false;
-    const auto done = Bind([this](AnimalThinkStanceBase*) { _changed = true; });
+    const Report changed;
+    const engine::Callback<void(AnimalThinkStanceBase*)> done = changed.Sender();
     if constexpr (std::is_same_v<State, AnimalThinkStand::ThinkState>) {
       AnimalThinkStand::ChangeStandThinkAnimal(TargetAnimal.Get(), state, CountinueCnt, kParam0, done);
     } else if constexpr (std::is_same_v<State, AnimalThinkSit::ThinkState>) {
@@ -135,7 +136,7 @@ class FreeThinkAnimalTest final : public DevScene {
     } else {
       AnimalThinkSleep::ChangeSleepThinkAnimal(TargetAnimal.Get(), state, CountinueCnt, kParam0, done);
     }
-    co_await engine::Until([this] { return _changed || !TargetAnimal; });
+    co_await engine::Until([this, &changed] { return changed.HasCome() || !TargetAnimal; });
     if (!TargetAnimal) co_return;
     engine::LogInfo("{0}", TargetAnimal->Name() + separator + std::string(engine::EnumName(state)));
     _state->SetText(engine::Format("{0} (no mind until G)", engine::EnumName(state)));
@@ -148,7 +149,6 @@ class FreeThinkAnimalTest final : public DevScene {
   AnimalThinkLie::ThinkState LieThinkState = AnimalThinkLie::ThinkState::Lieside_Lickbody;
   AnimalThinkSleep::ThinkState SleepThinkState = AnimalThinkSleep::ThinkState::Sleep_Side;
   int CountinueCnt = 5;
-  bool _changed = false;
   engine::Ref<engine::Text> _state;
 };
 

@@ -8,6 +8,7 @@
 #include "game/devtools/kit/addition_scenes.h"
 #include "game/devtools/kit/dev_scene.h"
 #include "game/devtools/kit/room_pets.h"
+#include "game/foundation/flow/report.h"
 #include "game/home/furniture/interior_base.h"
 #include "game/home/placement/interior_util.h"
 #include "game/pet/body/animal_controller.h"
@@ -132,18 +133,18 @@ class FurniturePlayTest final : public DevScene {
     co_await LoadAdditionScene(AdditionScenes);
     if (_member->interiorId != 0) {
       // The furniture's models come with the furniture shop's download.
-      _fetched = false;
+      const Report fetched, arranged;
       AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::InteriorShop,
-                                                               Bind([this] { _fetched = true; }));
-      co_await engine::Until([this] { return _fetched; });
-      _arranged = false;
-      InteriorUtil::ArrangementInteriors({_member->interiorId}, Bind([this](InteriorUtil::Furniture furniture) {
+                                                               fetched.Sender());
+      co_await fetched;
+      InteriorUtil::ArrangementInteriors({_member->interiorId},
+                                         Bind([this, arranged](InteriorUtil::Furniture furniture) {
                                            for (std::size_t i = 0; i < furniture.size() && i < kFurnitureSlots; ++i) {
                                              _furnitureObjects[i] = furniture[i];
                                            }
-                                           _arranged = true;
+                                           arranged.Send();
                                          }));
-      co_await engine::Until([this] { return _arranged; });
+      co_await arranged;
       ShowSettings();
     }
     WithRoomPets(Bind([this](Pets pets) {
@@ -206,8 +207,6 @@ class FurniturePlayTest final : public DevScene {
   bool _isChangeDebugFlags = true;
   AnimalUtils::Loader _catLoader;
   engine::Ref<engine::Node> _ownCat;
-  bool _fetched = false;
-  bool _arranged = false;
   engine::Ref<engine::Text> _state;
   engine::Ref<engine::Text> _settings;
 };

@@ -7,6 +7,7 @@
 #include "game/content/master/master.h"
 #include "game/devtools/filter/cursors.h"
 #include "game/devtools/kit/dev_scene.h"
+#include "game/foundation/flow/report.h"
 #include "game/pet/body/animal_loader.h"
 #include "game/play/toys/catch_object_toy.h"
 
@@ -109,14 +110,14 @@ class ToyHoldCheck final : public DevScene {
       co_return;
     }
     const int id = shown[_index];
-    _arrived = false;
     _template.reset();
-    const auto arrive = Bind([this](std::shared_ptr<engine::Template> model) {
+    const Report arrived;
+    const auto arrive = Bind([this, arrived](std::shared_ptr<engine::Template> model) {
       _template = std::move(model);
-      _arrived = true;
+      arrived.Send();
     });
     _showToys ? AssetBundleUtils::LoadThrowToy(id, arrive) : AssetBundleUtils::LoadThrowFlyingDisc(id, arrive);
-    co_await engine::Until([this] { return _arrived; });
+    co_await arrived;
     if (!_template) {
       engine::LogWarning("The {0} {1} could not be loaded", kind, id);
       _state->SetText(engine::Format("The {0} {1} could not be loaded", kind, id));
@@ -140,7 +141,6 @@ class ToyHoldCheck final : public DevScene {
   std::vector<int32_t> _toyIds, _discIds;
   bool _showToys = true;
   int _index = 0;
-  bool _arrived = false;
   std::shared_ptr<engine::Template> _template;
   Key _pressed = Key::Count;  ///< By a button, for the next pass over the keys.
   engine::Ref<engine::Text> _state;

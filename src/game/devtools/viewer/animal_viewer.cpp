@@ -7,6 +7,7 @@
 #include "game/content/master/master.h"
 #include "game/devtools/kit/stepped_coats.h"
 #include "game/foundation/debug/debug_log_manager.h"
+#include "game/foundation/flow/report.h"
 #include "game/pet/animation/animal_animation_common.h"
 #include "game/pet/body/animal_controller.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -283,11 +284,10 @@ void AnimalViewer::LoadRoom() {
 
 engine::Routine AnimalViewer::LoadRoomRoutine(std::string scene) {
   // A room of a theme that the player has never chosen comes with that theme's download.
-  _fetched = false;
+  const Report fetched;
   AssetBundleDLController::CheckStartAssetBundleDownloadUI(AssetBundleDownloadTiming::HomeThemeChange,
-                                                           {{"HomeTheme", _crntRoom * 10 + 1}},
-                                                           Bind([this] { _fetched = true; }));
-  co_await engine::Until([this] { return _fetched; });
+                                                           {{"HomeTheme", _crntRoom * 10 + 1}}, fetched.Sender());
+  co_await fetched;
   const std::string previous = std::exchange(_roomBundle, {});
   AssetBundleLoader::LoadSceneAsync(scene, Bind([this, previous](std::string bundle) {
                                       if (!previous.empty()) AssetBundleLoader::UnloadSceneBundle(previous);

@@ -132,7 +132,6 @@ class AnimalViewer final : public DevScene {
   engine::Quat _camRot{};
   std::optional<RoomChangeUtil> _roomChangeUtil;
   std::string _roomBundle;
-  bool _fetched = false;
   engine::Ref<engine::Text> _menuText;
 };
 

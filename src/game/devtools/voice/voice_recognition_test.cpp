@@ -12,6 +12,7 @@
 #include "game/devtools/voice/voice_debugger.h"
 #include "game/devtools/voice/voice_tuning_panels.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/save/voice/voice_data.h"
 
@@ -68,9 +69,9 @@ class VoiceRecognitionTest final : public DevScene {
 
   engine::Routine SetUpRoutine() {
     VoiceData::Init();
-    _loaded = false;
-    VoiceData::LoadAsync(Bind([this](bool) { _loaded = true; }));
-    co_await engine::Until([this] { return _loaded; });
+    const Report loaded;
+    VoiceData::LoadAsync(loaded.Sender());
+    co_await loaded;
     co_await LoadAdditionScene(_additionScenes);
     // The training screen changes its steps behind the room's short wipe.
     OpenScreen<ShortLoading>("ui_short_loading", "UIShortLoading", Bind([](ShortLoading* wipe) {
@@ -236,7 +237,6 @@ class VoiceRecognitionTest final : public DevScene {
 
   std::vector<std::string> _additionScenes;
   engine::Ref<engine::Node> _animal;
-  bool _loaded = false;
   bool _isInitialized = false;
   bool _isOpeningTraining = false;  ///< From a press of the training button until its screen has loaded.
   bool _isOpeningMatching = false;  ///< From the first press of the listening button until its screen has loaded.

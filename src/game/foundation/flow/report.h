@@ -16,9 +16,16 @@ class Report {
   bool HasCome() const { return *_hasCome; }
   void Send() const { *_hasCome = true; }
 
-  /// A callback that sends this report.
-  engine::Action Sender() const {
-    return engine::Unowned([report = *this] { report.Send(); });
+  /// A callback that sends this report. It suits a callback of any parameters, and ignores what it is given.
+  auto Sender() const {
+    return engine::Unowned([report = *this](const auto&...) { report.Send(); });
+  }
+
+  /// A callback that sends this report when it is given true: a toy that broke, a stroke that was completed.
+  engine::Callback<void(bool)> SenderIfTrue() const {
+    return engine::Unowned([report = *this](bool yes) {
+      if (yes) report.Send();
+    });
   }
 
   class Awaiter;

@@ -2,6 +2,7 @@
 #include <variant>
 
 #include "game/foundation/dialogs/ask.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/home/room/release_notices.h"
@@ -88,14 +89,14 @@ bool RoomFSM::CheckContentsRelease() {
 
 void RoomFSM::PlayFeatureTutorial(const FeatureTutorial& feature) {
   SetNextState(States::InfoAtFree);
-  const auto wantsToGo = std::make_shared<bool>(false);
+  const Report wantsToGo;
   const auto onButton = [wantsToGo] {
     Audio::PlaySE(Audio::SystemSE().select);
-    *wantsToGo = true;
+    wantsToGo.Send();
     return true;
   };
   const auto onFinished = [this, wantsToGo, target = feature.target] {
-    if (!*wantsToGo) return OnNoticeClosed();
+    if (!wantsToGo.HasCome()) return OnNoticeClosed();
     std::visit([this](auto screen) { Choose(screen); }, target);
     SetNextState(_nextState);
   };

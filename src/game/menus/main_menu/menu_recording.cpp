@@ -6,6 +6,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/sprite_image.h"
 #include "game/content/bundles/multi_loader.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/permissions/permission_utility.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/util/native_utility.h"
@@ -66,7 +67,6 @@ engine::Routine MenuRecording::LoadRoutine() {
   // The loads outlive this routine when the player leaves the camera mode meanwhile.
   struct Templates {
     TemplatePtr camera, logo, saveWindow;
-    bool arrived = false;
   };
   const auto loaded = std::make_shared<Templates>();
   const auto into = [loaded](TemplatePtr Templates::*slot) {
@@ -76,9 +76,10 @@ engine::Routine MenuRecording::LoadRoutine() {
   batch.Load<engine::Template>(kRecordingBundle, "RecordingCamera", into(&Templates::camera));
   batch.Load<engine::Template>(kRecordingBundle, "RecordingLogo", into(&Templates::logo));
   batch.Load<engine::Template>("paid_add", "Paid_Add", into(&Templates::saveWindow));
-  batch.OnLoaded(engine::Unowned([loaded] { loaded->arrived = true; }));
+  const Report arrived;
+  batch.OnLoaded(arrived.Sender());
   batch.Start();
-  co_await engine::Until([&] { return loaded->arrived; });
+  co_await arrived;
 
   const engine::Ref<engine::Camera> mainCamera = engine::Camera::Main();
   if (!loaded->camera || !loaded->logo || !loaded->saveWindow || !mainCamera) co_return;

@@ -69,19 +69,8 @@ engine::Vec3 CatchObjectToy_FlyingDisk::CurvePoint(float t) const {
 void CatchObjectToy_FlyingDisk::ThrowObject(float power, RESULTTYPE type, float scale) {
   CatchObjectToy::ThrowObject(power, type, scale);
 
-  float length = power;
-  float scatterTurn = 0;
-  if (const auto disc = Master::Disc::GetParam(_toyID)) {
-    const float d = disc->distance * power + engine::Random::Range(-disc->verticalSlide / 2, disc->verticalSlide / 2);
-    const float l = engine::Random::Range(-disc->horizontalSlide / 2, disc->horizontalSlide / 2);
-    length = std::sqrt(l * l + d * d);
-    // The turn follows the lateral offset, so that the disc's sideways scatter shows in the direction it takes.
-    scatterTurn = std::atan2(l, std::max(d, 1e-4f)) * engine::kRadToDeg;
-  } else {
-    engine::LogWarning("フライングディクスのマスターデータが存在しません : {0}", _toyID);
-  }
-
-  const float x = std::max(length, kShortestThrow);
+  const Scatter scatter = ScatterThrow(power);
+  const float x = std::max(scatter.length, kShortestThrow);
   _timeScale = x < kShortThrow ? 0.35f * x + 0.6f : kFlySpeed;
   _shortRange = x < kShortThrow;
 
@@ -92,7 +81,7 @@ void CatchObjectToy_FlyingDisk::ThrowObject(float power, RESULTTYPE type, float 
   const float yaw = engine::Repeat(engine::EulerAngles(GetNode().Rotation()).y, 360);
   GetNode().SetRotation(engine::Euler(0, yaw, 0));
   _throwYaw = yaw;
-  _throwDirection = engine::Euler(-b, _throwYaw + _throwShift + scatterTurn, 0);
+  _throwDirection = engine::Euler(-b, _throwYaw + _throwShift + scatter.turn, 0);
 
   const float h = x / 2;
   _passedTime = -h;
@@ -101,16 +90,7 @@ void CatchObjectToy_FlyingDisk::ThrowObject(float power, RESULTTYPE type, float 
   _tangentSlide = std::tan(Radians(_throwShift / h));
   _peakPosition = start + _throwDirection * engine::Vec3{h * h * _tangentSlide, h * h * _tangentPitch, h};
 
-  const bool superJump = type == RESULTTYPE::EXCELLENT;
-  float m = kSearchStart * h;
-  for (int k = 0; k < kSearchPoints; ++k) {
-    _estimatePosition = CurvePoint(m);
-    m += _timeScale * kSearchStep;
-    if (ShibaDogDatas::CheckHeightArea(_estimatePosition.y, scale, superJump)) {
-      m -= _timeScale * kSearchStep;
-      break;
-    }
-  }
+  const float m = SearchCatchPoint(h, scale, /*superJump=*/type == RESULTTYPE::EXCELLENT);
   _totalTime = _estimateTime = (h + m) / _timeScale;
   _lastParabola = start;
   _flying = true;
@@ -118,6 +98,28 @@ void CatchObjectToy_FlyingDisk::ThrowObject(float power, RESULTTYPE type, float 
   Play(_myAudioSource, Audio::GameSE().disc);
   _isWarningFoul = false;
   _isFoul = false;
+}
+
+CatchObjectToy_FlyingDisk::Scatter CatchObjectToy_FlyingDisk::ScatterThrow(float power) const {
+  const auto disc = Master::Disc::GetParam(_toyID);
+  if (!disc) {
+    engine::LogWarning("フライングディクスのマスターデータが存在しません : {0}", _toyID);
+    return {power, 0};
+  }
+  const float d = disc->distance * power + engine::Random::Range(-disc->verticalSlide / 2, disc->verticalSlide / 2);
+  const float l = engine::Random::Range(-disc->horizontalSlide / 2, disc->horizontalSlide / 2);
+  // The turn follows the lateral offset, so that the disc's sideways scatter shows in the direction it takes.
+  return {std::sqrt(l * l + d * d), std::atan2(l, std::max(d, 1e-4f)) * engine::kRadToDeg};
+}
+
+float CatchObjectToy_FlyingDisk::SearchCatchPoint(float h, float scale, bool superJump) {
+  float m = kSearchStart * h;
+  for (int k = 0; k < kSearchPoints; ++k) {
+    _estimatePosition = CurvePoint(m);
+    m += _timeScale * kSearchStep;
+    if (ShibaDogDatas::CheckHeightArea(_estimatePosition.y, scale, superJump)) return m - _timeScale * kSearchStep;
+  }
+  return m;
 }
 
 void CatchObjectToy_FlyingDisk::OnUpdate() {

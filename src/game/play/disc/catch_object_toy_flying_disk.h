@@ -57,6 +57,16 @@ class CatchObjectToy_FlyingDisk final : public CatchObjectToy {
   void OnStrike(engine::Vec3 position, float power) override;
 
  private:
+  /// A throw's length, and the turn in degrees that its sideways scatter gives it.
+  struct Scatter {
+    float length;
+    float turn;
+  };
+  /// Draws the scatter of a throw of `power` from the disc's record; without one the throw goes straight.
+  Scatter ScatterThrow(float power) const;
+  /// Walks the flight curve from before its top for a point at a height that a pet of `scale` can catch at, which
+  /// becomes the estimate; returns the curve's time there.
+  float SearchCatchPoint(float h, float scale, bool superJump);
   engine::Vec3 CurvePoint(float t) const;
 
   float _throwShift = 0;

@@ -256,45 +256,48 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpRoutine(bool high, float highValu
       co_return;
     }
     if (!_followToy || !_followToy->IsCatched()) NeckToAttentionPoint();
-    if (jumpTime > 0 && engine::Time::Now() - start >= jumpTime) {
-      speed -= kSlowDownRate * engine::Time::Delta();
-      if (speed > 1) {
-        _animalAnimation->RegisterAnimationSpeed("JumpHigh", speed);
-        _animalAnimation->RegisterAnimationSpeed("JumpLow", speed);
-      } else {
-        jumpTime = 0;
-        restore();
-      }
+    if (jumpTime > 0 && engine::Time::Now() - start >= jumpTime && !SlowJump(speed)) {
+      jumpTime = 0;
+      restore();
     }
     const engine::Vec3 c = GetCatchPosition();
-    if (_followToy && !struck) {
-      if (_followToy->IsCatched() || _returnToy) {
-        _followToy->PushHoldPosition((c - lastCatch) / (2 * scale));
-      } else {
-        const engine::Vec3 disc = _followToy->ObjectPosition();
-        const float distance = glm::length(disc - c);
-        const float angle = Angle3(c, GetNode().Forward(), disc);
-        const float reach = angle < kWideAngle ? kNearReach : kWideReach;
-        if (distance <= reach && std::abs(c.y - disc.y) <= kCatchHeightTolerance) {
-          if (!success || _followToy->IsFoul()) {
-            _followToy->DoStrike(GetNode().Position(), engine::Random::Range(4.0f, 5.0f));
-            struck = true;
-          } else {
-            _animalAnimation->DoJaw(_followToy->GetJawValue());
-            DoCatchedObject();
-            _returnToy = true;
-            if (_animalDataAccessor) {
-              UserData::AddAchievementCount(AchievementType::Disc, 1);
-              AnalyticsUtility::EventGameplayInfoFlyingDiskCatchCount();
-              UserData::AnalyticsUserData().AddDiscCatch(1);
-            }
-          }
-        }
-      }
-    }
+    if (_followToy && !struck) struck = MeetDiscInJump(c, c - lastCatch, success, scale);
     lastCatch = c;
     co_await engine::NextFrame();
   }
+}
+
+bool CatchToyAnimal_FlyingDisk::SlowJump(float& speed) {
+  speed -= kSlowDownRate * engine::Time::Delta();
+  if (speed <= 1) return false;
+  _animalAnimation->RegisterAnimationSpeed("JumpHigh", speed);
+  _animalAnimation->RegisterAnimationSpeed("JumpLow", speed);
+  return true;
+}
+
+bool CatchToyAnimal_FlyingDisk::MeetDiscInJump(engine::Vec3 mouth, engine::Vec3 moved, bool success, float scale) {
+  if (_followToy->IsCatched() || _returnToy) {
+    _followToy->PushHoldPosition(moved / (2 * scale));
+    return false;
+  }
+  const engine::Vec3 disc = _followToy->ObjectPosition();
+  const float distance = glm::length(disc - mouth);
+  const float angle = Angle3(mouth, GetNode().Forward(), disc);
+  const float reach = angle < kWideAngle ? kNearReach : kWideReach;
+  if (distance > reach || std::abs(mouth.y - disc.y) > kCatchHeightTolerance) return false;
+  if (!success || _followToy->IsFoul()) {
+    _followToy->DoStrike(GetNode().Position(), engine::Random::Range(4.0f, 5.0f));
+    return true;
+  }
+  _animalAnimation->DoJaw(_followToy->GetJawValue());
+  DoCatchedObject();
+  _returnToy = true;
+  if (_animalDataAccessor) {
+    UserData::AddAchievementCount(AchievementType::Disc, 1);
+    AnalyticsUtility::EventGameplayInfoFlyingDiskCatchCount();
+    UserData::AnalyticsUserData().AddDiscCatch(1);
+  }
+  return false;
 }
 
 engine::Routine CatchToyAnimal_FlyingDisk::OnFoulStop() {

@@ -58,6 +58,11 @@ class CatchToyAnimal_FlyingDisk final : public CatchToyAnimal {
   engine::Routine CheckJostleOff();
   engine::Routine OnFoulStop();
   engine::Routine JumpRoutine(bool high, float highValue, float jumpTime, float speed);
+  /// The jump's time is up: it plays slower each frame; false once it is down to its own pace.
+  bool SlowJump(float& speed);
+  /// A frame of the jump with the disc near the mouth, which has `moved` since the last: a held disc follows the
+  /// mouth, one within reach is caught or, after a failed or foul throw, struck away. True where it was struck.
+  bool MeetDiscInJump(engine::Vec3 mouth, engine::Vec3 moved, bool success, float scale);
   /// Turns the neck toward the attention now and then, as a pet that keeps an eye on things.
   void StepNeck(float& countDown);
   void SetJostleColliders(bool enabled);

@@ -109,15 +109,15 @@ void CatchToyPlayer_FlyingDisk::DiscIntoHand() {
 }
 
 engine::Routine CatchToyPlayer_FlyingDisk::WaitForDisc(std::shared_ptr<engine::Ref<CatchToyAnimal>> returning) {
-  const auto ended = std::make_shared<bool>(false);
+  const Report ended;
   const engine::Ref<CatchObjectToy_FlyingDisk> disc = AsDisc(_currentToy);
   _flyingDiskManager->ThrowToy(disc, _throwRange, engine::Unowned([ended, returning](CatchToyAnimal* pet, bool) {
                                  *returning = pet;
-                                 *ended = true;
+                                 ended.Send();
                                }));
   if (_toyHUD) _toyHUD->SetThrowMode();
   double deadline = 0;
-  while (!*ended && _currentToy) {
+  while (!ended.HasCome() && _currentToy) {
     if (!_currentToy->IsCatched()) {
       if (_currentToy->IsFoul()) break;
       if (deadline <= 0) {
@@ -152,7 +152,6 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnWaitToyAnimal() {
 }
 
 engine::Routine CatchToyPlayer_FlyingDisk::OnDiscBack(bool caught, engine::Ref<CatchToyAnimal> pet) {
-  const engine::Ref<CatchObjectToy_FlyingDisk> disc = AsDisc(_currentToy);
   if (!caught) {
     if (_timeLimit && _catchToyCamera) _catchToyCamera->StopToyThrowCamera();
   } else if (!pet) {
@@ -160,64 +159,73 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnDiscBack(bool caught, engine::Ref<C
     StartRoutine(OnToyThrow());
     co_return;
   } else {
-    if (_catchToyCamera) {
-      const Report arrived;
-      _catchToyCamera->StartReceiveToyCamera(pet->GetNode(), arrived.Sender());
-      co_await arrived;
-    }
-    if (_toyHUD) _toyHUD->SetReceiveMode();
-    const auto stroked = std::make_shared<bool>(false);
-    const bool strokeEnable = _currentToy && _currentToy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
-    // A named callback: a temporary in the awaited call would be destroyed twice.
-    const engine::Callback<void(bool)> onStroked = engine::Unowned([stroked](bool done) { *stroked = done; });
-    co_await OnSimpleStroke(pet, strokeEnable, onStroked);
+    const Report stroked;
+    co_await ReceiveDisc(pet, stroked);
     if (!_currentToy) co_return;
-    if (pet && !_flyingDiskManager->IsGame()) {
-      ThrowToyParam level;
-      if (const auto master = Master::Disc::GetParam(_currentToy->ToyID())) level.lv = master->lv;
-      pet->GiveReward(level, _throwPosiNega, *stroked, /*current=*/true);
-    }
-    if (pet) pet->DoReleaseObject();
-    const float distance = _currentToy->GetCatchedRange();
-    UserData::AddAchivementValue(AchievementType::DiscDistance, distance);
-    AnalyticsUtility::EventGameplayInfoFlyingDiskDistance(distance);
-    UserData::AnalyticsUserData().AddDiscDistance(distance);
-    if (_catchToyCamera) {
-      if (_timeLimit) {
-        _catchToyCamera->StopToyThrowCamera();
-      } else if (!_currentToy->IsWarningFoul()) {
-        _catchToyCamera->StartReverseToyCamera();
-      } else {
-        _flyingDiskManager->WarningFoulPosition(disc);
-      }
-    }
+    RecordCatch(pet, stroked.HasCome());
   }
 
   const auto wear = WearByAUse<Master::Disc>(UserData::GetDiscDataList(), _currentToy->ToyID());
   if (wear) UserData::SetDiscData(wear->record);
-  const bool broken = wear && wear->broke, emptyStock = wear && wear->usedUp;
   if (_toyHUD) _toyHUD->UpdateDurable();
   _flyingDiskManager->IncreaseGratificationPoint(*_currentToy);
 
   if (_timeLimit) {
     if (!_currentToy->IsFoul()) DiscIntoHand();
     FinishCatchToy(true);
-    co_return;
+  } else if (wear && wear->broke) {
+    co_await OnDiscBroke(wear->usedUp);
+  } else {
+    if (Command.OnReceiveEnd) Command.OnReceiveEnd();
+    StartRoutine(OnToyThrow());
   }
-  if (broken) {
-    DiscIntoHand();
-    if (Command.OnToyBreak) Command.OnToyBreak();
-    co_await engine::NextFrame();
-    if (_toyHUD) {
-      const Report closed;
-      _toyHUD->StartBreakToyDialog(emptyStock, closed.Sender());
-      co_await closed;
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::ReceiveDisc(engine::Ref<CatchToyAnimal> pet, Report stroked) {
+  if (_catchToyCamera) {
+    const Report arrived;
+    _catchToyCamera->StartReceiveToyCamera(pet->GetNode(), arrived.Sender());
+    co_await arrived;
+  }
+  if (_toyHUD) _toyHUD->SetReceiveMode();
+  const bool strokeEnable = _currentToy && _currentToy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
+  // A named callback: a temporary in the awaited call would be destroyed twice.
+  const engine::Callback<void(bool)> onStroked = stroked.SenderIfTrue();
+  co_await OnSimpleStroke(pet, strokeEnable, onStroked);
+}
+
+void CatchToyPlayer_FlyingDisk::RecordCatch(engine::Ref<CatchToyAnimal> pet, bool stroked) {
+  if (pet && !_flyingDiskManager->IsGame()) {
+    ThrowToyParam level;
+    if (const auto master = Master::Disc::GetParam(_currentToy->ToyID())) level.lv = master->lv;
+    pet->GiveReward(level, _throwPosiNega, stroked, /*current=*/true);
+  }
+  if (pet) pet->DoReleaseObject();
+  const float distance = _currentToy->GetCatchedRange();
+  UserData::AddAchivementValue(AchievementType::DiscDistance, distance);
+  AnalyticsUtility::EventGameplayInfoFlyingDiskDistance(distance);
+  UserData::AnalyticsUserData().AddDiscDistance(distance);
+  if (_catchToyCamera) {
+    if (_timeLimit) {
+      _catchToyCamera->StopToyThrowCamera();
+    } else if (!_currentToy->IsWarningFoul()) {
+      _catchToyCamera->StartReverseToyCamera();
+    } else {
+      _flyingDiskManager->WarningFoulPosition(AsDisc(_currentToy));
     }
-    StartRoutine(OnToySelect());
-    co_return;
   }
-  if (Command.OnReceiveEnd) Command.OnReceiveEnd();
-  StartRoutine(OnToyThrow());
+}
+
+engine::Routine CatchToyPlayer_FlyingDisk::OnDiscBroke(bool emptyStock) {
+  DiscIntoHand();
+  if (Command.OnToyBreak) Command.OnToyBreak();
+  co_await engine::NextFrame();
+  if (_toyHUD) {
+    const Report closed;
+    _toyHUD->StartBreakToyDialog(emptyStock, closed.Sender());
+    co_await closed;
+  }
+  StartRoutine(OnToySelect());
 }
 
 void CatchToyPlayer_FlyingDisk::FinishCatchToy(bool timeLimit) {

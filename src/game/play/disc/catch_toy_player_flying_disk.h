@@ -54,6 +54,12 @@ class CatchToyPlayer_FlyingDisk : public CatchToyPlayer {
   engine::Routine WaitForDisc(std::shared_ptr<engine::Ref<CatchToyAnimal>> returning);
   /// Puts the disc back into the hand, gliding.
   void DiscIntoHand();
+  /// The pet that caught the disc brings it: the view meets it and the player strokes it, `stroked` once he has.
+  engine::Routine ReceiveDisc(engine::Ref<CatchToyAnimal> pet, Report stroked);
+  /// A caught disc's reward in free play, its distance in the records, and the view's way back.
+  void RecordCatch(engine::Ref<CatchToyAnimal> pet, bool stroked);
+  /// The disc broke: it goes back into the hand, the player is told, and chooses another.
+  engine::Routine OnDiscBroke(bool emptyStock);
 
   engine::Ref<FlyingDiskManager> _flyingDiskManager;
   float _resetStandbyLocation = 1;
@@ -80,6 +86,10 @@ class CatchToyPlayer_FlyingDiskAuto final : public CatchToyPlayer_FlyingDisk {
 
  private:
   engine::Routine ReadyThrowToy(int toyId);
+  /// Back toward the middle of the field after a throw that went near its edge, keeping the pitch.
+  void FaceFieldMiddle();
+  /// Draws the range, the side turn and the shift of the next throw.
+  void AimThrow();
   /// The owner's swing, with the disc in the hand, until the disc leaves it.
   engine::Routine SwingDisc();
   int DrawDisc() const;

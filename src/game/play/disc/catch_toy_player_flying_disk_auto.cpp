@@ -81,25 +81,11 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::OnToyThrow() {
   while (_lockedThrow) co_await engine::NextFrame();
   if (!_currentToy) co_return;
   if (_currentToy->IsWarningFoul()) {
-    // Back toward the middle of the field after a throw that went near its edge.
-    const engine::Vec3 toOrigin = engine::Flat(-GetNode().Position());
-    if (engine::SquaredLength(toOrigin) > 1e-10f) {
-      const float pitch = engine::EulerAngles(GetNode().Rotation()).x;
-      GetNode().SetRotation(engine::LookRotation(toOrigin) * engine::Euler(pitch, 0, 0));
-    }
+    FaceFieldMiddle();
     co_await engine::NextFrame();
     if (!_currentToy) co_return;
   }
-  _throwRange =
-      std::min(engine::Random::Range(kShortestShare * ThrowRange.x, kLongestShare * ThrowRange.y), ThrowRange.y);
-  _currentSideAngle = engine::Random::Range(ThrowSideAngle.x, ThrowSideAngle.y);
-  if (_throwIdleLocation) {
-    // The turns add up from throw to throw; nothing turns the hand back.
-    _throwIdleLocation->SetRotation(GetThrowRotation() * _throwIdleLocation->Rotation());
-  }
-  const float rate = engine::Random::Range(-1.0f, 1.0f);
-  const float shift = rate * (rate < 0 ? -SlideShift.x : SlideShift.y);
-  _currentToy->SetThrowShift(shift, rate);
+  AimThrow();
   if (figure.Exists()) {
     co_await SwingDisc();
     if (!_currentToy) co_return;
@@ -110,6 +96,27 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::OnToyThrow() {
     }
   }
   StartRoutine(OnWaitToyAnimal());
+}
+
+void CatchToyPlayer_FlyingDiskAuto::FaceFieldMiddle() {
+  const engine::Vec3 toOrigin = engine::Flat(-GetNode().Position());
+  if (engine::SquaredLength(toOrigin) > 1e-10f) {
+    const float pitch = engine::EulerAngles(GetNode().Rotation()).x;
+    GetNode().SetRotation(engine::LookRotation(toOrigin) * engine::Euler(pitch, 0, 0));
+  }
+}
+
+void CatchToyPlayer_FlyingDiskAuto::AimThrow() {
+  _throwRange =
+      std::min(engine::Random::Range(kShortestShare * ThrowRange.x, kLongestShare * ThrowRange.y), ThrowRange.y);
+  _currentSideAngle = engine::Random::Range(ThrowSideAngle.x, ThrowSideAngle.y);
+  if (_throwIdleLocation) {
+    // The turns add up from throw to throw; nothing turns the hand back.
+    _throwIdleLocation->SetRotation(GetThrowRotation() * _throwIdleLocation->Rotation());
+  }
+  const float rate = engine::Random::Range(-1.0f, 1.0f);
+  const float shift = rate * (rate < 0 ? -SlideShift.x : SlideShift.y);
+  _currentToy->SetThrowShift(shift, rate);
 }
 
 engine::Routine CatchToyPlayer_FlyingDiskAuto::SwingDisc() {

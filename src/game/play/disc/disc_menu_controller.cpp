@@ -81,6 +81,25 @@ void DiscMenuController::Start() {
   ChangeFade(FadeAnimStates::Init);
   AnimationUtil::ChangeFadeAnim(_buttonParent, FadeAnimStates::FadeIn);
 
+  ReadyDisplays();
+  SetTexts();
+  FindPlay();
+
+  for (const auto& group :
+       {_topButtonGroup, _throwButtonGroup, _receiveButtonGroup, _resultButtonGroup, _camRotateGrp}) {
+    Fade(group, FadeAnimStates::Init);
+  }
+  WireButtons();
+  if (_isGame) {
+    Fade(_distance, FadeAnimStates::Init);
+    Fade(_timeLimit, FadeAnimStates::Init);
+  } else {
+    DisplayCameraButton(true);
+    InitTopState();
+  }
+}
+
+void DiscMenuController::ReadyDisplays() {
   _distance = engine::Ref<engine::Node>(_distanceText->GetNode().Parent());
   _timeLimit = engine::Ref<engine::Node>(_timeLimitText->GetNode().Parent());
   if (Convention) {
@@ -93,7 +112,9 @@ void DiscMenuController::Start() {
   for (const auto& group : {_distance, _timeUp, _grade}) Fade(group, FadeAnimStates::Init);
 
   FadeInGroupsWithPets();
+}
 
+void DiscMenuController::SetTexts() {
   for (size_t i = 0; i < _resultTypeText.size() && i < RESULT_TYPE.size(); ++i)
     SetText(_resultTypeText[i], RESULT_TYPE[i]);
   SetText(_textTimeup, "DiscGame_TimeUp");
@@ -102,7 +123,9 @@ void DiscMenuController::Start() {
   SetText(_strokText, "Throw_Strok");
   SetText(_takeText, "Throw_Take");
   _operationGuide->SetDescription(TextData::GetText("ThrowGuide"));
+}
 
+void DiscMenuController::FindPlay() {
   for (engine::Node* node = GetNode().Parent(); node && !_gameManager; node = node->Parent()) {
     for (const auto& component : node->Components()) {
       if (dynamic_cast<FlyingDiskGameCommandOwner*>(component.get())) _gameManager = component.get();
@@ -116,19 +139,6 @@ void DiscMenuController::Start() {
     _catchToyPlayer->Command = {};
     _catchToyPlayer->NextAction = NextActionType::None;
     _catchToyPlayer->CommandDisk = {};
-  }
-
-  for (const auto& group :
-       {_topButtonGroup, _throwButtonGroup, _receiveButtonGroup, _resultButtonGroup, _camRotateGrp}) {
-    Fade(group, FadeAnimStates::Init);
-  }
-  WireButtons();
-  if (_isGame) {
-    Fade(_distance, FadeAnimStates::Init);
-    Fade(_timeLimit, FadeAnimStates::Init);
-  } else {
-    DisplayCameraButton(true);
-    InitTopState();
   }
 }
 

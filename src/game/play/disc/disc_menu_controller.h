@@ -82,6 +82,11 @@ class DiscMenuController : public ThrowMenu<DiscIconParam, CatchToyPlayer_Flying
   engine::Routine FinishModeRoutine() override;
   const std::vector<ToySaveData>& OwnedToys() const override;
   void InitIconList() override;
+  /// The distance, the time limit, the count-down and the result's displays as they begin, and the menu fading in.
+  void ReadyDisplays();
+  void SetTexts();
+  /// The thrower, the camera and the competition's manager among the parents; the thrower's commands start empty.
+  void FindPlay();
   void WireButtons();
   FlyingDiskGameCommandOwner* GameManager() const;
   engine::Routine PopupRoutine(engine::Ref<engine::Node> popup, float seconds);

@@ -152,11 +152,10 @@ engine::Routine FlyingDiskManager::OnAddFlyingDiskAnimal(engine::Ref<engine::Nod
   _toyAccessor.push_back(record);
   while (!_initialized) co_await engine::NextFrame();
 
-  const auto idle = std::make_shared<bool>(false);
+  const Report idle;
   AnimalThinkBase::DetachThink(pet);
-  AnimalMoveManager::GetMoveManager(*pet).ChangeAnimalMoveForce<AnimalMoveForceIdle>(
-      engine::Unowned([idle](AnimalMoveForceIdle&) { *idle = true; }));
-  while (!*idle || _openingDirection) {
+  AnimalMoveManager::GetMoveManager(*pet).ChangeAnimalMoveForce<AnimalMoveForceIdle>(idle.Sender());
+  while (!idle.HasCome() || _openingDirection) {
     if (!pet) co_return;
     co_await engine::NextFrame();
   }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "game/foundation/dialogs/ask.h"
+#include "game/foundation/flow/heard.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/disc/disc_menu_controller.h"
@@ -69,11 +70,11 @@ void CatchToyHUD_FlyingDiskGame::ShowManualQuit(engine::Action finish) {
 
 engine::Routine CatchToyHUD_FlyingDiskGame::OnShowCountdown(engine::Action finish) {
   if (_discController) {
-    _countdownEnded = false;
-    EventNotifier::AddListener(Event::UI_CompCountDownDiscMenu, Bind(&CatchToyHUD_FlyingDiskGame::OnCountdownEnded));
-    _discController->StartCountDown();
-    co_await engine::Until([this] { return _countdownEnded; });
-    EventNotifier::RemoveListener(Event::UI_CompCountDownDiscMenu, Bind(&CatchToyHUD_FlyingDiskGame::OnCountdownEnded));
+    {
+      const Heard counted(Event::UI_CompCountDownDiscMenu);
+      _discController->StartCountDown();
+      co_await engine::Until([&counted] { return static_cast<bool>(counted); });
+    }
     if (_board) _board->ShowCards();
   }
   finish();

@@ -39,13 +39,11 @@ class CatchToyHUD_FlyingDiskGame final : public CatchToyHUD_FlyingDisk {
  private:
   engine::Routine OnShowCountdown(engine::Action finish);
   engine::Routine OnShowManualQuit(engine::Action finish);
-  void OnCountdownEnded(const EventArg&) { _countdownEnded = true; }
 
   int _currentGameClass = 0;
   std::vector<std::string> _animalNames;
   bool _createUI = false;
   engine::Ref<DiscConventionBoard> _board;
-  bool _countdownEnded = false;
 };
 
 }  // namespace game

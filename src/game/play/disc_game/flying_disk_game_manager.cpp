@@ -9,6 +9,7 @@
 #include "game/content/params/disc_params.h"
 #include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/sound/audio.h"
 #include "game/foundation/text/text_data.h"
 #include "game/play/disc/catch_toy_animal_flying_disk.h"
@@ -204,7 +205,31 @@ engine::Routine FlyingDiskGameManager::OnWaitReadyManagers() {
 engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
   co_await engine::Until([this] { return _initialized; });
   const FlyingDiskGameClass bound = FlyingDiskGameClass::Of(_currentGameClass);
+  const std::vector<int> discIds = ShowEntrants();
+  co_await engine::NextFrame();
 
+  const bool tutorial = UserData::PlayTutorial(TutorialType::DiscGame);
+  ReadyRound(tutorial, discIds);
+  co_await OnWaitReadyManagers();
+  co_await OnRoundIntroduction(tutorial);
+
+  if (bound.music) Audio::PlayBGM(Audio::BGM().*bound.music, /*loop=*/false);
+  for (const auto& manager : AllManagers()) manager->StartGameToyPlayer();
+  co_await OnRoundClock();
+
+  if (_manualQuit) {
+    if (_toyHUD) {
+      const Report shown;
+      _toyHUD->ShowManualQuit(shown.Sender());
+      co_await shown;
+    }
+    if (_finishNotify) _finishNotify();
+    co_return;
+  }
+  co_await OnRoundResult();
+}
+
+std::vector<int> FlyingDiskGameManager::ShowEntrants() {
   std::vector<int> discIds;
   if (const DiscGameParam* row = ClassParam(_currentGameClass)) {
     std::ranges::copy_if(row->discIds, std::back_inserter(discIds), [](int id) { return id >= 0; });
@@ -215,13 +240,14 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
     _toyHUD->SetFitstSelectId(discIds.empty() ? 0 : discIds.front());
     for (const auto& rival : _openingEnemyAnimalData) _toyHUD->AddAnimalName(rival ? rival->name : std::string());
   }
-  co_await engine::NextFrame();
+  return discIds;
+}
 
+void FlyingDiskGameManager::ReadyRound(bool tutorial, const std::vector<int>& discIds) {
   _points.clear();
   _playerFinished = false;
   _enemyFinished.fill(false);
   _remaining = static_cast<float>(LimitTime);
-  const bool tutorial = UserData::PlayTutorial(TutorialType::DiscGame);
   _manualQuit = false;
   if (PlayerManager) {
     PlayerManager->RegisterManualQuit(Bind([this] { _manualQuit = true; }));
@@ -234,25 +260,25 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
       _enemyFinished[slot] = true;
     }
   }
-  co_await OnWaitReadyManagers();
+}
 
+engine::Routine FlyingDiskGameManager::OnRoundIntroduction(bool tutorial) {
   if (_toyHUD) _toyHUD->SetTimer(_remaining);
   if (tutorial) {
-    _waiting = true;
-    Tutorial::Play(TutorialType::DiscGame, Bind([this] { _waiting = false; }), {}, "Button_Minus_HowToPlay");
-    co_await engine::Until([this] { return !_waiting; });
+    const Report played;
+    Tutorial::Play(TutorialType::DiscGame, played.Sender(), {}, "Button_Minus_HowToPlay");
+    co_await played;
     for (const auto& manager : AllManagers()) manager->SetGameTutiroal(false);
   }
   if (_toyHUD) {
-    _waiting = true;
-    _toyHUD->ShowCountdown(Bind([this] { _waiting = false; }));
-    co_await engine::Until([this] { return !_waiting; });
+    const Report counted;
+    _toyHUD->ShowCountdown(counted.Sender());
+    co_await counted;
   }
+}
 
-  if (bound.music) Audio::PlayBGM(Audio::BGM().*bound.music, /*loop=*/false);
-  for (const auto& manager : AllManagers()) manager->StartGameToyPlayer();
+engine::Routine FlyingDiskGameManager::OnRoundClock() {
   std::optional<double> timeUpAt;
-
   while (!(_playerFinished && std::ranges::all_of(_enemyFinished, std::identity()))) {
     float before = _remaining;
     if (_manualQuit) before = _remaining = 0;
@@ -270,24 +296,16 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
       if (_toyHUD) _toyHUD->ShowTimeup(true);
       timeUpAt = engine::Time::Now();
     }
-    if (_manualQuit) break;
+    if (_manualQuit) co_return;
     co_await engine::NextFrame();
   }
-
-  if (_manualQuit) {
-    if (_toyHUD) {
-      _waiting = true;
-      _toyHUD->ShowManualQuit(Bind([this] { _waiting = false; }));
-      co_await engine::Until([this] { return !_waiting; });
-    }
-    if (_finishNotify) _finishNotify();
-    co_return;
-  }
-
   const double shownFrom = timeUpAt.value_or(engine::Time::Now());
   co_await engine::Until([this, &shownFrom] { return engine::Time::Now() >= shownFrom + TimeupDispTimeMin; });
   if (_toyHUD) _toyHUD->ShowTimeup(false);
+}
 
+engine::Routine FlyingDiskGameManager::OnRoundResult() {
+  const FlyingDiskGameClass bound = FlyingDiskGameClass::Of(_currentGameClass);
   std::vector<int> totals;
   for (const auto& [manager, score] : _points) totals.push_back(score.points);
   const int rank = PlayerManager && !_points.empty() ? RankOf(totals) : 0;
@@ -298,24 +316,37 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
   }
 
   if (_toyHUD) {
-    _waiting = true;
-    _toyHUD->ShowRewards(_openingAnimalData, rank, Bind([this] { _waiting = false; }));
-    co_await engine::Until([this] { return !_waiting; });
+    const Report shown;
+    _toyHUD->ShowRewards(_openingAnimalData, rank, shown.Sender());
+    co_await shown;
     _toyHUD->ShowPoints();
   }
 
   if (rank == 0 && bound.trophy) {
-    _trophyArrived = false;
+    const Report arrived;
     AssetBundleLoader::LoadAssetAsync<engine::Template>(bound.trophy, bound.trophy,
-                                                        Bind(&FlyingDiskGameManager::OnTrophyLoaded));
-    co_await engine::Until([this] { return _trophyArrived; });
+                                                        Bind([this, arrived](std::shared_ptr<engine::Template> trophy) {
+                                                          OnTrophyLoaded(std::move(trophy));
+                                                          arrived.Send();
+                                                        }));
+    co_await arrived;
     if (_trophy) {
       _trophy->SetPosition(TrophyPosition);
       _trophy->SetRotation(engine::Euler(TrophyRotation));
     }
   }
   if (PlayerManager) PlayerManager->PlayResultReward(rank, _trophy);
+  BookResult(bound, rank);
 
+  if (_command.OnResultExit) _command.OnResultExit();
+  // The menu's command, which it sets as the player leaves the result.
+  co_await engine::Until([this] { return _command.Exit; });
+  _command.Exit = false;
+  if (_trophy) engine::Destroy(*_trophy);
+  if (_finishNotify) _finishNotify();
+}
+
+void FlyingDiskGameManager::BookResult(const FlyingDiskGameClass& bound, int rank) {
   if (rank == 0 && bound.achievement) {
     UserData::AddAchievementCount(*bound.achievement, 1);
     bound.championEvent();
@@ -325,18 +356,11 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
     bound.playedEvent();
     (UserData::AnalyticsUserData().*bound.playedCounter)(1);
   }
-
-  if (_command.OnResultExit) _command.OnResultExit();
-  co_await engine::Until([this] { return _command.Exit; });
-  _command.Exit = false;
-  if (_trophy) engine::Destroy(*_trophy);
-  if (_finishNotify) _finishNotify();
 }
 
 void FlyingDiskGameManager::OnTrophyLoaded(std::shared_ptr<engine::Template> trophy) {
   // A trophy that cannot be had leaves the result to go on without it.
   if (trophy) _trophy = engine::Instantiate(*trophy);
-  _trophyArrived = true;
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ class CatchToyHUD_FlyingDiskGame;
 class FlyingDiskManager;
 struct DiscGameDogsParam;
 struct DiscGameParam;
+struct FlyingDiskGameClass;
 
 /// The timed disc competition of one class in the scene "discdockGame": the player's dog and two rival dogs, each
 /// with a thrower and a `FlyingDiskManager` of its own, throw and catch at once. Scored catches add points, the
@@ -86,7 +87,20 @@ class FlyingDiskGameManager final : public engine::Component, public FlyingDiskG
   void FlyingDiskGameStartOpening(std::string bundle);
   void OnOpeningFinished();
   engine::Routine OnStartFlyingDiskGame();
+  /// The class's discs, and the entrants' names on the HUD.
+  std::vector<int> ShowEntrants();
+  /// Clears the round's points and finishes and readies each thrower; an empty rival slot has finished already.
+  void ReadyRound(bool tutorial, const std::vector<int>& discIds);
   engine::Routine OnWaitReadyManagers();
+  /// The tutorial where it is due, and the countdown.
+  engine::Routine OnRoundIntroduction(bool tutorial);
+  /// Counts the round's time down every frame until every thrower has finished, and shows the time up for its least
+  /// time; or until the player quits.
+  engine::Routine OnRoundClock();
+  /// The rank, the rewards and the trophy, until the player leaves the result.
+  engine::Routine OnRoundResult();
+  /// The achievement and the analytics of a finished round.
+  static void BookResult(const FlyingDiskGameClass& bound, int rank);
   void ReadyManager(FlyingDiskManager& manager, int slot, bool tutorial, const std::vector<int>& discIds);
   void OnCatch(FlyingDiskManager& manager, int points);
   void OnTrophyLoaded(std::shared_ptr<engine::Template> trophy);
@@ -108,8 +122,6 @@ class FlyingDiskGameManager final : public engine::Component, public FlyingDiskG
   bool _playerFinished = false;
   std::array<bool, kRivalSlots> _enemyFinished{};
   bool _manualQuit = false;
-  bool _waiting = false;
-  bool _trophyArrived = false;
   engine::Ref<engine::Node> _trophy;
   std::string _openingBundle;
 };

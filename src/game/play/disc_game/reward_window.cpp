@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/text/text_data.h"
 #include "game/save/pet/animal_data_accessor.h"
@@ -53,9 +54,9 @@ engine::Routine RewardWindow::OnRewardDirection(engine::Ref<engine::Node> rankin
   if (rankingAnimation) {
     rankingAnimation->SetActive(true);
     if (const auto animation = rankingAnimation->Get<DiscResultAnimation>()) {
-      auto ended = std::make_shared<bool>(false);
-      animation->AnimationStart(place, engine::Unowned([ended] { *ended = true; }));
-      co_await engine::Until([&ended, &animation] { return *ended || !animation; });
+      const Report ended;
+      animation->AnimationStart(place, ended.Sender());
+      co_await engine::Until([&ended, &animation] { return ended.HasCome() || !animation; });
     }
     if (rankingAnimation) rankingAnimation->SetActive(false);
   }

@@ -9,6 +9,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 #include "game/content/bundles/cache_loader.h"
+#include "game/foundation/flow/report.h"
 #include "game/play/feather/cat_toy_feather_attack_settings.h"
 
 namespace game {
@@ -82,9 +83,16 @@ class CatToyFeather final : public engine::Component {
   engine::Routine CreateNewCatToyFeather(int toyId);
   engine::Routine LoadAssetBundle(int toyId, engine::Callback<void(std::shared_ptr<engine::Template>)> loaded);
   engine::Routine OnTemptAnimal();
+  /// The player's quit or choice of another wand, each taken once; true where play leaves for it.
+  bool TakeLeave(bool& selectToy);
+  /// The wand tempts while the player plays and rests when he lets go, and the view goes with it.
+  void FollowPlay(bool& tempt);
+  /// The cat attacks: the view turns to it until the attack is over, then the wand wears if a swat hit; `broke` comes
+  /// where that was its last use.
+  engine::Routine OnAttacked(bool lastTempt, Report broke);
   engine::Routine OnAvoidanceAnimal();
-  /// One use of the wand in hand; `broke` tells whether that was its last.
-  engine::Routine DecreaseToyDurable(std::shared_ptr<bool> broke);
+  /// One use of the wand in hand; `finish` is told whether that was its last.
+  engine::Routine DecreaseToyDurable(engine::Callback<void(bool)> finish);
   engine::Routine FinishFeatherToy();
   void RunPlayCallbacks();
 

@@ -190,25 +190,10 @@ engine::Routine CatToyFeatherAnimal::OnFeatherAttack() {
   if (_featherAttacked) _featherAttacked();
   const AnimalCharacter personality = Personality();
   const int level = Level();
+  co_await OnAttackReady(engine::Random::Range(AttackReadyTimes[level].x, AttackReadyTimes[level].y));
+
   int swings = 1;
   float speed = 1;
-  float ready = engine::Random::Range(AttackReadyTimes[level].x, AttackReadyTimes[level].y);
-  bool reverse = _temptValue >= kFull;
-
-  while (ready > 0 && !(_currentToy && _currentToy->IsAvoidance())) {
-    const float step = kTrembleRate * engine::Time::Delta();
-    _temptValue += reverse ? -step : step;
-    if (reverse && _temptValue <= kTrembleFloor) {
-      _temptValue = kTrembleFloor;
-      reverse = false;
-    } else if (!reverse && _temptValue >= kFull) {
-      _temptValue = kFull;
-      reverse = true;
-    }
-    ready -= engine::Time::Delta();
-    co_await engine::NextFrame();
-  }
-
   if (AttackSettings) {
     const bool both = AttackSettings->GetAttackSetting(personality, level, _currentPattern, swings, speed);
     if (!both && _currentPattern == Pattern::NO_MOTION) _handType = DrawsNegative() ? -1.0f : 1.0f;
@@ -218,29 +203,8 @@ engine::Routine CatToyFeatherAnimal::OnFeatherAttack() {
   }
   const int layer = _myAnimator ? std::max(_myAnimator->GetLayerIndex("Base Layer"), 0) : 0;
   _isFeatherHit = false;
-
   while (swings > 0) {
-    bool hit = false;
-    const Report swung = _animalAnimation ? _animalAnimation->OnAttack() : Report{};
-    if (!_animalAnimation) swung.Send();
-    for (;;) {
-      const float t = hit ? 1 : SwingPhase(_myAnimator.Get(), layer);
-      if (!hit && t >= kHitFrom && t <= kHitTo) {
-        if (_featherHUD) {
-          using Scratch = CatToyFeatherHUD::ScratchType;
-          _featherHUD->ShowAttack(_handType < 0 ? Scratch::LEFT : _handType > 0 ? Scratch::RIGHT : Scratch::BOTH);
-        }
-        engine::Vec3 point;
-        if (_currentToy && _currentToy->CallHit(point)) {
-          hit = true;
-          if (_featherEffects) _featherEffects->CallHit(point);
-        }
-      }
-      if (t > kHitTo && swung.HasCome()) break;
-      co_await engine::NextFrame();
-    }
-    _temptValue = 0;
-    _isFeatherHit |= hit;
+    co_await OnAttackSwing(layer);
     if (--swings > 0) co_await engine::NextFrame();
   }
 
@@ -258,6 +222,48 @@ engine::Routine CatToyFeatherAnimal::OnFeatherAttack() {
   if (_featherIdled) _featherIdled();
   LotteryAttackedType();
   _isFeatherAttack = false;
+}
+
+engine::Routine CatToyFeatherAnimal::OnAttackReady(float ready) {
+  bool reverse = _temptValue >= kFull;
+  while (ready > 0 && !(_currentToy && _currentToy->IsAvoidance())) {
+    const float step = kTrembleRate * engine::Time::Delta();
+    _temptValue += reverse ? -step : step;
+    if (reverse && _temptValue <= kTrembleFloor) {
+      _temptValue = kTrembleFloor;
+      reverse = false;
+    } else if (!reverse && _temptValue >= kFull) {
+      _temptValue = kFull;
+      reverse = true;
+    }
+    ready -= engine::Time::Delta();
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine CatToyFeatherAnimal::OnAttackSwing(int layer) {
+  bool hit = false;
+  const Report swung = _animalAnimation ? _animalAnimation->OnAttack() : Report{};
+  if (!_animalAnimation) swung.Send();
+  for (;;) {
+    const float t = hit ? 1 : SwingPhase(_myAnimator.Get(), layer);
+    if (!hit && t >= kHitFrom && t <= kHitTo) hit = StrikeFeather();
+    if (t > kHitTo && swung.HasCome()) break;
+    co_await engine::NextFrame();
+  }
+  _temptValue = 0;
+  _isFeatherHit |= hit;
+}
+
+bool CatToyFeatherAnimal::StrikeFeather() {
+  if (_featherHUD) {
+    using Scratch = CatToyFeatherHUD::ScratchType;
+    _featherHUD->ShowAttack(_handType < 0 ? Scratch::LEFT : _handType > 0 ? Scratch::RIGHT : Scratch::BOTH);
+  }
+  engine::Vec3 point;
+  if (!_currentToy || !_currentToy->CallHit(point)) return false;
+  if (_featherEffects) _featherEffects->CallHit(point);
+  return true;
 }
 
 void CatToyFeatherAnimal::GiveReward(int toyId) {

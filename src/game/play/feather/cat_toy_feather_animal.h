@@ -54,6 +54,12 @@ class CatToyFeatherAnimal final : public AnimalMoveCommon {
   engine::Routine OnHandLeftRight();
   engine::Routine OnFeatherPlay();
   engine::Routine OnFeatherAttack();
+  /// The cat trembles, its excitement between 80 and full, for `ready` seconds or until the wand dodges.
+  engine::Routine OnAttackReady(float ready);
+  /// One swing of the paw, which may hit the wand once as it passes.
+  engine::Routine OnAttackSwing(int layer);
+  /// The paw passes the wand: the scratch shows, and the hit where the wand is struck.
+  bool StrikeFeather();
 
   engine::Ref<CatToyFeatherEffects> _featherEffects;
   engine::Ref<CatToyFeatherHUD> _featherHUD;

@@ -37,53 +37,21 @@ engine::Routine CatToyFeather::OnTemptAnimal() {
 
   for (;;) {
     RunPlayCallbacks();
-    if (!tempt) {
-      if (_command.Quit) {
-        _command.Quit = false;
-        break;
-      }
-      if (_command.Select) {
-        _command.Select = false;
-        if (_currentFeather) _currentFeather->StartStandBy();
-        selectToy = true;
-        break;
-      }
-    }
+    if (!tempt && TakeLeave(selectToy)) break;
     if (!_currentFeather) {  // Gone with the scene: nothing to play with any more.
       selectToy = true;
       break;
     }
     const engine::Vec2 direction = FeatherDirection();
     _currentFeather->SetFeatherDirectionEuler(direction.x, direction.y);
-
-    if (_command.Play != tempt) {
-      tempt = _command.Play;
-      if (tempt) {
-        _currentFeather->StartTemptaion();
-        if (_featherCamera) _featherCamera->ChangeCameraStanceTempt();
-      } else {
-        _currentFeather->StartStandBy();
-        if (_featherCamera) _featherCamera->ChangeCameraStanceStandby();
-      }
-    }
-
+    FollowPlay(tempt);
     if (_attackedAnimal) {
-      if (_featherCamera) _featherCamera->ChangeCameraStanceAvoidance();
-      const bool lastTempt = tempt;
-      co_await OnAvoidanceAnimal();
+      const Report broke;
+      co_await OnAttacked(tempt, broke);
       tempt = true;  // The wand never dodges, so the cat's attack always leaves it tempting.
-      if (_featherCamera) _featherCamera->ChangeCameraStanceTempt();
-      if (!lastTempt && _currentFeather) _currentFeather->StartTemptaion();
-      if (_currentFeather && _currentFeather->IsHitted()) {
-        const auto broke = std::make_shared<bool>(false);
-        co_await DecreaseToyDurable(broke);
-        // Cleared on a break too: choosing the same wand again keeps its model, and the next sequence must not
-        // wear it without a swat of its own.
-        if (_currentFeather) _currentFeather->ClearHitted();
-        if (*broke) {
-          selectToy = true;
-          break;
-        }
+      if (broke.HasCome()) {
+        selectToy = true;
+        break;
       }
     }
     if (_featherCamera && _featherAnimal) _featherCamera->SetTemptValue(_featherAnimal->TemptValue());
@@ -96,6 +64,44 @@ engine::Routine CatToyFeather::OnTemptAnimal() {
   }
   co_await FinishFeatherToy();
   if (_finishNotify) std::exchange(_finishNotify, {})();
+}
+
+bool CatToyFeather::TakeLeave(bool& selectToy) {
+  if (_command.Quit) {
+    _command.Quit = false;
+    return true;
+  }
+  if (!_command.Select) return false;
+  _command.Select = false;
+  if (_currentFeather) _currentFeather->StartStandBy();
+  selectToy = true;
+  return true;
+}
+
+void CatToyFeather::FollowPlay(bool& tempt) {
+  if (_command.Play == tempt) return;
+  tempt = _command.Play;
+  if (tempt) {
+    _currentFeather->StartTemptaion();
+    if (_featherCamera) _featherCamera->ChangeCameraStanceTempt();
+  } else {
+    _currentFeather->StartStandBy();
+    if (_featherCamera) _featherCamera->ChangeCameraStanceStandby();
+  }
+}
+
+engine::Routine CatToyFeather::OnAttacked(bool lastTempt, Report broke) {
+  if (_featherCamera) _featherCamera->ChangeCameraStanceAvoidance();
+  co_await OnAvoidanceAnimal();
+  if (_featherCamera) _featherCamera->ChangeCameraStanceTempt();
+  if (!lastTempt && _currentFeather) _currentFeather->StartTemptaion();
+  if (!_currentFeather || !_currentFeather->IsHitted()) co_return;
+  // A named callback: a temporary in the awaited call would be destroyed twice.
+  const engine::Callback<void(bool)> onBroke = broke.SenderIfTrue();
+  co_await DecreaseToyDurable(onBroke);
+  // Cleared on a break too: choosing the same wand again keeps its model, and the next sequence must not wear it
+  // without a swat of its own.
+  if (_currentFeather) _currentFeather->ClearHitted();
 }
 
 engine::Routine CatToyFeather::OnAvoidanceAnimal() {
@@ -116,16 +122,18 @@ engine::Routine CatToyFeather::OnAvoidanceAnimal() {
   UserData::AnalyticsUserData().AddFeatherPunch(1);
 }
 
-engine::Routine CatToyFeather::DecreaseToyDurable(std::shared_ptr<bool> broke) {
-  *broke = false;
-  if (!_currentFeather) co_return;
-  const auto wear = WearByAUse<Master::Feather>(UserData::GetFeatherDataList(), _currentFeather->ToyID());
-  if (!wear) co_return;  // A wand that does not wear.
+engine::Routine CatToyFeather::DecreaseToyDurable(engine::Callback<void(bool)> finish) {
+  const auto wear = _currentFeather
+                        ? WearByAUse<Master::Feather>(UserData::GetFeatherDataList(), _currentFeather->ToyID())
+                        : std::nullopt;
+  if (!wear) {  // No wand, or one that does not wear.
+    if (finish) finish(false);
+    co_return;
+  }
   UserData::SetFeatherData(wear->record);
-  *broke = wear->broke;
   if (_featherHUD) _featherHUD->UpdateDurable();
 
-  if (*broke) {
+  if (wear->broke) {
     if (_command.OnToyBreak) _command.OnToyBreak();
     // The wand rests, and the camera with it: from there the whole cat shows above the question.
     if (_currentFeather) _currentFeather->StartStandBy();
@@ -137,6 +145,7 @@ engine::Routine CatToyFeather::DecreaseToyDurable(std::shared_ptr<bool> broke) {
       co_await closed;
     }
   }
+  if (finish) finish(wear->broke);
 }
 
 }  // namespace game

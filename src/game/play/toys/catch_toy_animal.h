@@ -98,6 +98,17 @@ class CatchToyAnimal : public AnimalMoveCommon {
   virtual engine::Routine OnStopIdleAction();
   virtual engine::Routine FollowCurrentObjectRoutine();
   virtual engine::Routine CatchCurrentObjectRoutine();
+  /// How the catcher runs after the toy: its speed, and whether it barks and pounces.
+  struct Chase {
+    bool isCat = false;
+    bool shout = false;
+    bool pounce = false;
+    float mps = 1;
+  };
+  /// Every frame while the toy lies free: the catcher closes in, and pounces on it or picks it up.
+  engine::Routine ChaseLooseToy(Chase chase);
+  /// Far from the toy and facing it: a dog near its stopping range slows, any other runs on and barks once.
+  void RunAfterToy(const TargetParameter& goal, const Chase& chase, float& barkTimer);
   engine::Routine IdlePositionRoutine();
   engine::Routine DoPickup();
   engine::Routine PounceRoutine();

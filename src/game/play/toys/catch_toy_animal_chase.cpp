@@ -69,12 +69,12 @@ engine::Routine CatchToyAnimal::CatchCurrentObjectRoutine() {
   while (!_animalAnimation) co_await engine::NextFrame();
   _animalAnimation->RegisterAnimationSpeed("Turn", kTurnPlaySpeed);
 
-  const bool isCat = IsCat();
-  bool shout = false, pounce = false;
-  const float mps =
-      _catchedSettings ? _catchedSettings->GetMoveParameter(ToyLevel(), shout, pounce) : Random(1.0f, 1.5f);
-  pounce = pounce || isCat;
-  SetSpeedAtMps(mps * kCatchSlowdown);
+  Chase chase;
+  chase.isCat = IsCat();
+  chase.mps =
+      _catchedSettings ? _catchedSettings->GetMoveParameter(ToyLevel(), chase.shout, chase.pounce) : Random(1.0f, 1.5f);
+  chase.pounce = chase.pounce || chase.isCat;
+  SetSpeedAtMps(chase.mps * kCatchSlowdown);
 
   while (_followToy && !_followToy->IsCanCatch()) {
     NeckToAttentionPoint();
@@ -83,54 +83,7 @@ engine::Routine CatchToyAnimal::CatchCurrentObjectRoutine() {
     co_await engine::NextFrame();
   }
   SetAttentionTransform({});
-  float lastAngle = 180;
-  float barkTimer = shout ? Random(0.2f, 1.0f) : 0;
-  while (_followToy && !_followToy->IsCatched()) {
-    const engine::Vec3 aim = _followToy->EstimatePosition() + _followToy->GetLastVelocity();
-    const TargetParameter near = ToTargetParameter(aim);
-    if (near.range <= _catchPositionRange) {
-      SetTargetDirection(near.angle, near.IsLeft());
-      if (isCat) {
-        co_await PounceRoutine();
-        break;
-      }
-      SetSpeedAtMps(0);
-      if (near.angle < kPickupAngle) {
-        co_await DoPickup();
-        break;
-      }
-      lastAngle = 180;
-      co_await engine::NextFrame();
-      continue;
-    }
-    const engine::Vec3 ahead = GetNode().Position() + GetNode().Forward() * GetBasePositionCheckRange();
-    const TargetParameter goal = ToTargetParameter(aim, ahead);
-    SetTargetDirection(goal.angle, goal.IsLeft());
-    const float toySpeed = glm::length(_followToy->GetLastVelocity()) / std::max(engine::Time::Delta(), 1e-4f);
-    if (goal.angle > kPassedAngle) {
-      if (lastAngle < kPassedAngle && toySpeed <= kStillToy) {
-        if (isCat) {
-          co_await PounceRoutine();
-        } else {
-          co_await DoPickup();
-        }
-        break;
-      }
-    } else if ((pounce || toySpeed > kStillToy) && GetJumpTrigger(goal.range)) {
-      co_await PounceRoutine();
-      break;
-    } else if (!isCat && goal.range < EstimateStopRange(0)) {
-      SetMinimumSpeed(false);
-    } else {
-      SetSpeedAtMps(mps);
-      if (barkTimer > 0) {
-        barkTimer -= engine::Time::Delta();
-        if (barkTimer <= 0) _animalAnimation->OnShout(/*jawOnly=*/true, 0);
-      }
-    }
-    lastAngle = goal.angle;
-    co_await engine::NextFrame();
-  }
+  co_await ChaseLooseToy(chase);
   co_await engine::NextFrame();
 
   if (_returnToy) {
@@ -144,6 +97,60 @@ engine::Routine CatchToyAnimal::CatchCurrentObjectRoutine() {
     std::exchange(_returnFinishNotify, {})(this, true);
   } else {
     StartActionRoutine(CatchCurrentObjectRoutine());
+  }
+}
+
+engine::Routine CatchToyAnimal::ChaseLooseToy(Chase chase) {
+  float lastAngle = 180;
+  float barkTimer = chase.shout ? Random(0.2f, 1.0f) : 0;
+  while (_followToy && !_followToy->IsCatched()) {
+    const engine::Vec3 aim = _followToy->EstimatePosition() + _followToy->GetLastVelocity();
+    const TargetParameter near = ToTargetParameter(aim);
+    if (near.range <= _catchPositionRange) {
+      SetTargetDirection(near.angle, near.IsLeft());
+      if (chase.isCat) {
+        co_await PounceRoutine();
+        co_return;
+      }
+      SetSpeedAtMps(0);
+      if (near.angle < kPickupAngle) {
+        co_await DoPickup();
+        co_return;
+      }
+      lastAngle = 180;
+      co_await engine::NextFrame();
+      continue;
+    }
+    const engine::Vec3 ahead = GetNode().Position() + GetNode().Forward() * GetBasePositionCheckRange();
+    const TargetParameter goal = ToTargetParameter(aim, ahead);
+    SetTargetDirection(goal.angle, goal.IsLeft());
+    const float toySpeed = glm::length(_followToy->GetLastVelocity()) / std::max(engine::Time::Delta(), 1e-4f);
+    if (goal.angle > kPassedAngle) {
+      if (lastAngle < kPassedAngle && toySpeed <= kStillToy) {
+        if (chase.isCat) {
+          co_await PounceRoutine();
+        } else {
+          co_await DoPickup();
+        }
+        co_return;
+      }
+    } else if ((chase.pounce || toySpeed > kStillToy) && GetJumpTrigger(goal.range)) {
+      co_await PounceRoutine();
+      co_return;
+    } else {
+      RunAfterToy(goal, chase, barkTimer);
+    }
+    lastAngle = goal.angle;
+    co_await engine::NextFrame();
+  }
+}
+
+void CatchToyAnimal::RunAfterToy(const TargetParameter& goal, const Chase& chase, float& barkTimer) {
+  if (!chase.isCat && goal.range < EstimateStopRange(0)) return SetMinimumSpeed(false);
+  SetSpeedAtMps(chase.mps);
+  if (barkTimer > 0) {
+    barkTimer -= engine::Time::Delta();
+    if (barkTimer <= 0) _animalAnimation->OnShout(/*jawOnly=*/true, 0);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/content/bundles/cache_loader.h"
+#include "game/foundation/flow/report.h"
 
 namespace engine {
 class Template;
@@ -143,6 +144,32 @@ class CatchToyPlayer : public engine::Component {
   bool _toyCamera = false;
   std::shared_ptr<CacheLoader<engine::Template>> _toyCache = std::make_shared<CacheLoader<engine::Template>>();
   bool _choiceClosedEmpty = false;  ///< The last choice closed with no toy in the hand: it is not reopened at once.
+
+ private:
+  /// Sets the HUD to stand-by and turns the view toward the throw; `cameraReady` comes once it has turned.
+  void ReadyThrowView(const Report& cameraReady);
+  /// The throw loop of `OnToyThrow`, every frame until the player throws, asks for another toy, quits or runs out of
+  /// time, and then on to what comes next.
+  engine::Routine AwaitThrow(Report cameraReady);
+
+  // The wait after a throw, `OnWaitToyAnimal`, step by step.
+  struct CatcherWait;
+  /// The finish callback of the pets: a new lottery with the pet that gave up, or the end of the wait.
+  static engine::Callback<void(CatchToyAnimal*, bool)> AnswerOfCatcher(const std::shared_ptr<CatcherWait>& wait);
+  /// Throws the toy, takes the throw pose and sets the pets' bases from it.
+  void ThrowForCatcher(const std::shared_ptr<CatcherWait>& wait);
+  /// Draws a new catcher where one gave up.
+  void TakeCatcherAnswer(const std::shared_ptr<CatcherWait>& wait);
+  /// Turns the view toward the flying toy, and into the follow view once it can be caught.
+  void FollowThrownToy(CatcherWait& wait);
+  /// A pet holds the toy: the guide goes, and the bases are set again the first time.
+  void OnToyHeldByPet(CatcherWait& wait);
+  /// Counts down while the toy lies free and then shows the guide; true once the player fetches it himself.
+  bool CountDownToPickUp(CatcherWait& wait);
+  /// No pet brings the toy back: the player picks it up, and it wears.
+  engine::Routine PickUpToyYourself();
+  /// A pet brings the toy: the view meets it, the player strokes it, it gets its reward, and the toy wears.
+  engine::Routine ReceiveToyFromPet(engine::Ref<CatchToyAnimal> returning);
 };
 
 }  // namespace game

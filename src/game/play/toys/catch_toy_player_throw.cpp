@@ -21,12 +21,12 @@ namespace {
 
 constexpr float kPickUpDrop = 1;  ///< Metres above the hand from which a toy fetched by the player glides in.
 
+/// The player has nothing to do as the catcher turns for home.
+void IgnoreReturnStart(CatchToyAnimal&) {}
+
 }  // namespace
 
 engine::Routine CatchToyPlayer::OnToyThrow() {
-  const Report cameraReady;
-  const auto thrown = std::make_shared<std::optional<bool>>();
-  const ThrowCallback onThrown = engine::Unowned([thrown](bool made) { *thrown = made; });
   // Without a toy the choice opens again, unless the player has just closed it empty-handed: then the top buttons
   // stay, so that he can open it himself or leave.
   if (!_currentToy && !std::exchange(_choiceClosedEmpty, false)) {
@@ -37,6 +37,13 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
   Command.ThrowStart = false;
   TakeToyIntoHand();
   co_await engine::NextFrame();
+  const Report cameraReady;
+  ReadyThrowView(cameraReady);
+  while (_lockedThrow) co_await engine::NextFrame();
+  co_await AwaitThrow(cameraReady);
+}
+
+void CatchToyPlayer::ReadyThrowView(const Report& cameraReady) {
   if (_toyHUD) {
     _toyHUD->SetStandbyMode();
     _toyHUD->ChangeCameraMode(true);
@@ -46,8 +53,9 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
   } else {
     cameraReady.Send();
   }
-  while (_lockedThrow) co_await engine::NextFrame();
+}
 
+engine::Routine CatchToyPlayer::AwaitThrow(Report cameraReady) {
   enum class Leave { Select, Thrown, Finish } leave = Leave::Finish;
   bool watching = false;
   for (;;) {
@@ -56,9 +64,11 @@ engine::Routine CatchToyPlayer::OnToyThrow() {
         watching = true;
         SetAnimalAttentionTransform(true);
       }
-      thrown->reset();
+      const Report thrown;
+      // A named callback: a temporary in the awaited call would be destroyed twice.
+      const ThrowCallback onThrown = thrown.SenderIfTrue();
       co_await OnThrowPhase(onThrown);
-      if (thrown->value_or(false)) {
+      if (thrown.HasCome()) {
         leave = Leave::Thrown;
         break;
       }
@@ -124,15 +134,57 @@ engine::Routine CatchToyPlayer::OnThrowPhase(ThrowCallback thrown) {
   thrown(true);
 }
 
+/// What the wait for the catcher carries from frame to frame, and what the pets' answers leave in it.
+struct CatchToyPlayer::CatcherWait {
+  bool waiting = true;
+  bool lottery = false;
+  engine::Ref<CatchToyAnimal> lastCatcher;
+  engine::Ref<CatchToyAnimal> returning;
+  engine::Ref<CatchToyAnimal> decided;
+  engine::Vec3 throwPosition;
+  engine::Quat throwRotation{1, 0, 0, 0};
+  float collect = 0;
+  float focus = 0;
+  bool firstCamera = true;
+  bool placedOnCatch = false;
+  bool guideShown = false;
+};
+
 engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
-  struct Wait {
-    bool waiting = true;
-    bool lottery = false;
-    engine::Ref<CatchToyAnimal> lastCatcher;
-    engine::Ref<CatchToyAnimal> returning;
-  };
-  const auto wait = std::make_shared<Wait>();
-  const auto onFinish = engine::Unowned([wait](CatchToyAnimal* pet, bool again) {
+  if (!_toyManager || !_currentToy) {
+    StartRoutine(OnToyThrow());
+    co_return;
+  }
+  const auto wait = std::make_shared<CatcherWait>();
+  ThrowForCatcher(wait);
+  while (wait->waiting && _currentToy) {
+    TakeCatcherAnswer(wait);
+    FollowThrownToy(*wait);
+    if (_currentToy->IsCatched()) {
+      OnToyHeldByPet(*wait);
+    } else if (CountDownToPickUp(*wait)) {
+      wait->returning = {};
+      break;
+    }
+    co_await engine::NextFrame();
+  }
+
+  if (Command.OnPickEnd) Command.OnPickEnd();
+  if (_toyHUD && wait->guideShown) _toyHUD->ShowPickupGuide(false);
+  if (_catchToyCamera) _catchToyCamera->ReverseCamera();
+  if (_toyHUD) _toyHUD->ChangeCameraMode(true);
+
+  const engine::Ref<CatchToyAnimal> returning = wait->waiting ? engine::Ref<CatchToyAnimal>() : wait->returning;
+  if (returning) {
+    co_await ReceiveToyFromPet(returning);
+  } else {
+    co_await PickUpToyYourself();
+  }
+}
+
+engine::Callback<void(CatchToyAnimal*, bool)> CatchToyPlayer::AnswerOfCatcher(
+    const std::shared_ptr<CatcherWait>& wait) {
+  return engine::Unowned([wait](CatchToyAnimal* pet, bool again) {
     if (again) {
       wait->lottery = true;
       wait->lastCatcher = pet;
@@ -141,114 +193,103 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
       wait->returning = pet;
     }
   });
-  const CatchToyAnimal::ReturnStartNotify onReturn = engine::Unowned([](CatchToyAnimal&) {});
-  const auto broke = std::make_shared<bool>(false);
-  const ThrowCallback onBroke = engine::Unowned([broke](bool value) { *broke = value; });
-  const auto stroked = std::make_shared<bool>(false);
-  const engine::Callback<void(bool)> onStroked = engine::Unowned([stroked](bool done) { *stroked = done; });
-  const Report arrived;
-  engine::Ref<CatchToyAnimal> decided, returning;
-  const engine::Ref<engine::Camera> mainCamera = engine::Camera::Main();
-  if (!_toyManager || !_currentToy) {
-    StartRoutine(OnToyThrow());
-    co_return;
-  }
-  float collect = CollectTime;
-  float focus = FocusWaitTargetTime;
-  bool firstCamera = true;
-  bool placedOnCatch = false;
-  bool guideShown = false;
+}
 
-  decided = _toyManager->ThrowToy(_currentToy, _throwRange, onReturn, onFinish);
-  const engine::Vec3 throwPosition = mainCamera ? mainCamera->GetNode().Position() : engine::Vec3{};
-  engine::Quat throwRotation = mainCamera ? mainCamera->GetNode().Rotation() : engine::Quat{1, 0, 0, 0};
-  _toyManager->SetBasePositionToAnimals(throwPosition, throwRotation, decided);
+void CatchToyPlayer::ThrowForCatcher(const std::shared_ptr<CatcherWait>& wait) {
+  wait->collect = CollectTime;
+  wait->focus = FocusWaitTargetTime;
+  wait->decided = _toyManager->ThrowToy(_currentToy, _throwRange, IgnoreReturnStart, AnswerOfCatcher(wait));
+  if (const engine::Ref<engine::Camera> mainCamera = engine::Camera::Main()) {
+    wait->throwPosition = mainCamera->GetNode().Position();
+    wait->throwRotation = mainCamera->GetNode().Rotation();
+  }
+  _toyManager->SetBasePositionToAnimals(wait->throwPosition, wait->throwRotation, wait->decided);
   if (_toyHUD) _toyHUD->SetThrowMode();
   if (Command.OnPickStart) Command.OnPickStart();
+}
 
-  while (wait->waiting && _currentToy) {
-    if (wait->lottery) {
-      decided = _toyManager->LotteryDecideAnimal(_currentToy, wait->lastCatcher, onReturn, onFinish);
-      _toyManager->SetBasePositionToAnimals(throwPosition, throwRotation, decided);
-      wait->lastCatcher = {};
-      wait->lottery = false;
-    }
-    focus -= engine::Time::Delta();
-    if (focus <= 0 && _catchToyCamera) {
-      throwRotation = _catchToyCamera->FocusThrowDirectionForTarget(_currentToy->GetNode(), !_toyCamera);
-    }
-    if (_currentToy->IsCanCatch()) {
-      bool change = Command.CameraChange;
-      Command.CameraChange = false;
-      if (firstCamera) {
-        firstCamera = false;
-        if (_toyCamera) {
-          _toyCamera = false;
-          change = true;
-        }
-      }
-      if (change) {
-        const bool was = _toyCamera;
-        if (_catchToyCamera)
-          was ? _catchToyCamera->ReverseCamera() : _catchToyCamera->StartFocusToyCamera(_currentToy->GetNode());
-        if (_toyHUD) _toyHUD->ChangeCameraMode(was);
-        SetToyCamera(!was);
-      }
-    }
-    if (_currentToy->IsCatched()) {
-      if (_toyHUD && guideShown) _toyHUD->ShowPickupGuide(false);
-      guideShown = false;
-      if (!placedOnCatch) {
-        placedOnCatch = true;
-        _toyManager->SetBasePositionToAnimals(throwPosition, throwRotation, decided);
-      }
-      co_await engine::NextFrame();
-      continue;
-    }
-    if (collect > 0) {
-      collect -= engine::Time::Delta();
-      if (collect <= 0 && _toyHUD) {
-        _toyHUD->ShowPickupGuide(true);
-        guideShown = true;
-      }
-    } else if (Command.ForciblyPick) {
-      Command.ForciblyPick = false;
-      wait->returning = {};
-      break;
-    }
-    co_await engine::NextFrame();
+void CatchToyPlayer::TakeCatcherAnswer(const std::shared_ptr<CatcherWait>& wait) {
+  if (!wait->lottery) return;
+  wait->decided =
+      _toyManager->LotteryDecideAnimal(_currentToy, wait->lastCatcher, IgnoreReturnStart, AnswerOfCatcher(wait));
+  _toyManager->SetBasePositionToAnimals(wait->throwPosition, wait->throwRotation, wait->decided);
+  wait->lastCatcher = {};
+  wait->lottery = false;
+}
+
+void CatchToyPlayer::FollowThrownToy(CatcherWait& wait) {
+  wait.focus -= engine::Time::Delta();
+  if (wait.focus <= 0 && _catchToyCamera) {
+    wait.throwRotation = _catchToyCamera->FocusThrowDirectionForTarget(_currentToy->GetNode(), !_toyCamera);
   }
-
-  if (Command.OnPickEnd) Command.OnPickEnd();
-  if (_toyHUD && guideShown) _toyHUD->ShowPickupGuide(false);
-  if (_catchToyCamera) _catchToyCamera->ReverseCamera();
-  if (_toyHUD) _toyHUD->ChangeCameraMode(true);
-
-  returning = wait->waiting ? engine::Ref<CatchToyAnimal>() : wait->returning;
-  if (!returning) {
-    if (_currentToy) {
-      // The pet has let go of it, or it lies where nobody fetches it: the player walks over and picks it up.
-      for (const engine::Ref<CatchToyAnimal>& pet : _toyManager->PlayingAnimals()) {
-        if (pet->FollowToy() == _currentToy && _currentToy->IsCatched()) pet->DoReleaseObject();
-      }
-      if (_currentToy->IsCatched()) _currentToy->DoRelease();
-      if (_throwIdleLocation) {
-        _currentToy->GetNode().SetPosition(_throwIdleLocation->Position() + engine::Vec3{0, kPickUpDrop, 0});
-      }
-      TakeToyIntoHand();
+  if (!_currentToy->IsCanCatch()) return;
+  bool change = Command.CameraChange;
+  Command.CameraChange = false;
+  if (wait.firstCamera) {
+    wait.firstCamera = false;
+    if (_toyCamera) {
+      _toyCamera = false;
+      change = true;
     }
-    co_await DecreaseToyDurable(onBroke);
-    GoOnAfterReturn(*broke, /*tellReceiveEnd=*/true);
-    co_return;
   }
+  if (change) {
+    const bool was = _toyCamera;
+    if (_catchToyCamera)
+      was ? _catchToyCamera->ReverseCamera() : _catchToyCamera->StartFocusToyCamera(_currentToy->GetNode());
+    if (_toyHUD) _toyHUD->ChangeCameraMode(was);
+    SetToyCamera(!was);
+  }
+}
 
+void CatchToyPlayer::OnToyHeldByPet(CatcherWait& wait) {
+  if (_toyHUD && wait.guideShown) _toyHUD->ShowPickupGuide(false);
+  wait.guideShown = false;
+  if (!wait.placedOnCatch) {
+    wait.placedOnCatch = true;
+    _toyManager->SetBasePositionToAnimals(wait.throwPosition, wait.throwRotation, wait.decided);
+  }
+}
+
+bool CatchToyPlayer::CountDownToPickUp(CatcherWait& wait) {
+  if (wait.collect > 0) {
+    wait.collect -= engine::Time::Delta();
+    if (wait.collect <= 0 && _toyHUD) {
+      _toyHUD->ShowPickupGuide(true);
+      wait.guideShown = true;
+    }
+    return false;
+  }
+  return std::exchange(Command.ForciblyPick, false);
+}
+
+engine::Routine CatchToyPlayer::PickUpToyYourself() {
+  if (_currentToy) {
+    // The pet has let go of it, or it lies where nobody fetches it: the player walks over and picks it up.
+    for (const engine::Ref<CatchToyAnimal>& pet : _toyManager->PlayingAnimals()) {
+      if (pet->FollowToy() == _currentToy && _currentToy->IsCatched()) pet->DoReleaseObject();
+    }
+    if (_currentToy->IsCatched()) _currentToy->DoRelease();
+    if (_throwIdleLocation) {
+      _currentToy->GetNode().SetPosition(_throwIdleLocation->Position() + engine::Vec3{0, kPickUpDrop, 0});
+    }
+    TakeToyIntoHand();
+  }
+  const Report broke;
+  co_await DecreaseToyDurable(broke.SenderIfTrue());
+  GoOnAfterReturn(broke.HasCome(), /*tellReceiveEnd=*/true);
+}
+
+engine::Routine CatchToyPlayer::ReceiveToyFromPet(engine::Ref<CatchToyAnimal> returning) {
+  const Report arrived, stroked, broke;
   returning->SetAttentionTransform(_throwIdleLocation);
   if (_catchToyCamera) _catchToyCamera->StartReceiveToyCamera(returning->GetNode(), arrived.Sender());
   if (_catchToyCamera) co_await arrived;
   if (_toyHUD) _toyHUD->SetReceiveMode();
+  // Named callbacks: a temporary in the awaited call would be destroyed twice.
+  const engine::Callback<void(bool)> onStroked = stroked.SenderIfTrue(), onBroke = broke.SenderIfTrue();
   co_await OnSimpleStroke(returning, true, onStroked);
   if (Command.OnReceiveEnd) Command.OnReceiveEnd();
-  if (_currentToy) _toyManager->GiveRewards(*_currentToy, _throwPosiNega, *stroked, returning);
+  if (_currentToy) _toyManager->GiveRewards(*_currentToy, _throwPosiNega, stroked.HasCome(), returning);
   if (returning) {
     returning->DoReleaseObject();
     returning->SetAttentionTransform({});
@@ -257,7 +298,7 @@ engine::Routine CatchToyPlayer::OnWaitToyAnimal() {
   if (_catchToyCamera) _catchToyCamera->StartReverseToyCamera();
   if (_currentToy) _toyManager->IncreaseGratificationPoint(*_currentToy);
   co_await DecreaseToyDurable(onBroke);
-  GoOnAfterReturn(*broke, /*tellReceiveEnd=*/false);
+  GoOnAfterReturn(broke.HasCome(), /*tellReceiveEnd=*/false);
 }
 
 void CatchToyPlayer::GoOnAfterReturn(bool broke, bool tellReceiveEnd) {
@@ -273,10 +314,10 @@ engine::Routine CatchToyPlayer::OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, 
   Command.Take = false;
   if (!_timeLimit && Command.OnStrokeStart) Command.OnStrokeStart(strokeEnable);
   const auto strokes = std::make_shared<int>(0);
-  const auto complete = std::make_shared<bool>(false);
+  const Report complete;
   const int needed = StrokeContinueCnt;
   bool began = false;
-  while (!*complete) {
+  while (!complete.HasCome()) {
     if (began || (!Command.Take && !_timeLimit)) {
       if (strokeEnable && _toyHand && Command.Stroke && pet) {
         Command.Stroke = false;
@@ -285,7 +326,7 @@ engine::Routine CatchToyPlayer::OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, 
           began = true;
           _toyHand->OnStroke(engine::Unowned([strokes, complete, needed] {
             if (++*strokes < needed) return true;
-            *complete = true;
+            complete.Send();
             return false;
           }));
         }
@@ -297,7 +338,7 @@ engine::Routine CatchToyPlayer::OnSimpleStroke(engine::Ref<CatchToyAnimal> pet, 
     }
   }
   if (_toyHand) _toyHand->VisibleHand({});
-  if (finish) finish(*complete);
+  if (finish) finish(complete.HasCome());
 }
 
 engine::Routine CatchToyPlayer::DecreaseToyDurable(ThrowCallback broke) {

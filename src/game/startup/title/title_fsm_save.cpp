@@ -1,10 +1,10 @@
 #include <cerrno>
-#include <optional>
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/content/download/download_controller.h"
 #include "game/foundation/flow/animator_waits.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/overlays/loading.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/text/text_data.h"
@@ -149,15 +149,18 @@ Routine TitleFSM::OpenLoadFailedDialogRoutine(std::string mainText, std::string 
   screen.LoadFailedDialogAlertText->SetText(alertText);
   AnimationUtil::ChangeFadeAnim(*screen.LoadFailedDialog, FadeAnimStates::FadeIn);
 
-  std::optional<bool> yes;
-  screen.LoadFailedDialogYesButton->onClick.Add(Bind([&yes] { yes = true; }));
-  screen.LoadFailedDialogNoButton->onClick.Add(Bind([&yes] { yes = false; }));
-  co_await engine::Until([&yes] { return yes.has_value(); });
+  const Report answered, yes;
+  screen.LoadFailedDialogYesButton->onClick.Add(engine::Unowned([answered, yes] {
+    yes.Send();
+    answered.Send();
+  }));
+  screen.LoadFailedDialogNoButton->onClick.Add(answered.Sender());
+  co_await answered;
   screen.LoadFailedDialogYesButton->onClick.Clear();
   screen.LoadFailedDialogNoButton->onClick.Clear();
 
   co_await WaitForFinishAnim(AnimationUtil::ChangeFadeAnim(*screen.LoadFailedDialog, FadeAnimStates::FadeOut));
-  *yes ? onYes() : onNo();
+  yes.HasCome() ? onYes() : onNo();
 }
 
 Routine TitleFSM::OpenUserDataLoadFailedDialogRoutine(Action onYes, Action onNo) {

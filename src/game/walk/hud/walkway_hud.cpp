@@ -1,8 +1,11 @@
 #include "game/walk/hud/walkway_hud.h"
 
 #include "engine/scene/node.h"
+#include "game/foundation/dialogs/ask.h"
 #include "game/foundation/dialogs/popups.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/heard.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/flow/until_or_seconds.h"
 #include "game/foundation/text/text_data.h"
 
@@ -57,23 +60,22 @@ void WalkwayHUD::SetOperationCamera(bool camera) {
 }
 
 Routine WalkwayHUD::OnStartPrevisousDialog(engine::Action action) {
-  _startDialogClosed = false;
-  const EventNotifier::Listener listener = Bind(&WalkwayHUD::OnStartDialogClosed);
-  EventNotifier::AddListener(Event::UI_OnOutDialog, listener);
-  EventNotifier::Notify(Event::UI_DispStartDialog);
-  co_await engine::Until([this] { return _startDialogClosed; });
-  EventNotifier::RemoveListener(Event::UI_OnOutDialog, listener);
+  {
+    const Heard closed(Event::UI_OnOutDialog);
+    EventNotifier::Notify(Event::UI_DispStartDialog);
+    co_await engine::Until([&closed] { return static_cast<bool>(closed); });
+  }
   action();
 }
 
 Routine WalkwayHUD::OnFinishDialog(engine::Callback<void(bool)> action) {
-  _finishAnswer.reset();
-  const EventNotifier::Listener listener = Bind(&WalkwayHUD::OnFinishAnswer);
-  EventNotifier::AddListener(Event::UI_OnOutYesNoDialog, listener);
-  EventNotifier::Notify(Event::UI_DispYesNoDialog, TextData::GetText("Walkway_End"));
-  co_await engine::Until([this] { return _finishAnswer.has_value(); });
-  EventNotifier::RemoveListener(Event::UI_OnOutYesNoDialog, listener);
-  action(*_finishAnswer);
+  const Report answered, yes;
+  AskYesNo(TextData::GetText("Walkway_End"), engine::Unowned([answered, yes](bool said) {
+             if (said) yes.Send();
+             answered.Send();
+           }));
+  co_await answered;
+  action(yes.HasCome());
 }
 
 void WalkwayHUD::OpenInformationDialog(std::string_view textId) {

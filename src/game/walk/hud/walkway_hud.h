@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -44,15 +43,11 @@ class WalkwayHUD final : public engine::Component, public WalkwayConductScreen {
   void Start() override;
   void Update() override;
   engine::Routine OnGetTreasure(int item, int amount);
-  void OnStartDialogClosed() { _startDialogClosed = true; }
-  void OnFinishAnswer(bool yes) { _finishAnswer = yes; }
 
   engine::Ref<WalkController> _walkHUDController;
   bool _initialized = false;
   bool _isGetTreasureDialog = false;
   bool _isFinish = false;
-  bool _startDialogClosed = false;
-  std::optional<bool> _finishAnswer;
 };
 
 }  // namespace game

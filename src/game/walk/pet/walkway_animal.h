@@ -172,7 +172,6 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
   engine::Routine OnStopAndSit();
   engine::Routine OnTakeAddressCamera();
   engine::Routine OnWaitAddressCallCamera();
-  void OnPointActionFinished() { _pointActionDone = true; }
 
   PetData _dataAccessor;
   engine::Ref<engine::Component> _walkwayManager;
@@ -210,7 +209,6 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
   bool _quitWalkway = false;
   bool _quitSit = false;
   bool _startDelay = false;
-  bool _pointActionDone = false;
 };
 
 }  // namespace game

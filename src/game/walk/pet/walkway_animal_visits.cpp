@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/report.h"
 #include "game/foundation/sound/audio.h"
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
@@ -118,9 +119,9 @@ Routine WalkwayAnimal::OnReactionInterruption() {
     if (point && point->IsAttention()) co_await OnTurnTarget(point->GetNode().Position(), kFacing);
   }
   if (point) {
-    _pointActionDone = false;
-    point->StartPointAction(*this, Bind(&WalkwayAnimal::OnPointActionFinished));
-    co_await engine::Until([this, &point] { return _pointActionDone || !point; });
+    const Report done;
+    point->StartPointAction(*this, done.Sender());
+    co_await engine::Until([&done, &point] { return done.HasCome() || !point; });
     CountVisit(point ? point->GetPointType() : WalkwayPointType::NUM);
     if (point) point->OnCompletion(*this);
   }

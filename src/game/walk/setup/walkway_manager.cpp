@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "game/content/master/asset_bundle_utils.h"
 #include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/flow/report.h"
 #include "game/pet/mind/animal_think_base.h"
 #include "game/pet/moves/animal_move_manager.h"
 #include "game/progress/analytics/analytics_utility.h"
@@ -84,16 +85,14 @@ void WalkwayManager::GiveUp(std::string_view why) {
   _finishNotify();
 }
 
-void WalkwayManager::OnTableLoaded(std::shared_ptr<engine::DataAsset> table) {
-  _table = std::move(table);
-  _load = _table ? Load::Loaded : Load::Failed;
-}
-
 Routine WalkwayManager::WaitForTable(std::string id) {
-  _load = Load::Waiting;
   _table = nullptr;
-  AssetBundleUtils::LoadWalkwayData(id, Bind(&WalkwayManager::OnTableLoaded));
-  co_await engine::Until([this] { return _load != Load::Waiting; });
+  const Report loaded;
+  AssetBundleUtils::LoadWalkwayData(id, Bind([this, loaded](std::shared_ptr<engine::DataAsset> table) {
+                                      _table = std::move(table);
+                                      loaded.Send();
+                                    }));
+  co_await loaded;
 }
 
 Routine WalkwayManager::OnStartWalkway() {
@@ -142,9 +141,9 @@ Routine WalkwayManager::OnStartWalkway() {
 
   EventNotifier::Notify(Event::Scene_OnFinishedLoading);
   if (UserData::PlayTutorial(TutorialType::Walk)) {
-    _tutorialDone = false;
-    Tutorial::Play(TutorialType::Walk, Bind([this] { _tutorialDone = true; }), {}, "Button_Minus_HowToPlay");
-    co_await engine::Until([this] { return _tutorialDone; });
+    const Report played;
+    Tutorial::Play(TutorialType::Walk, played.Sender(), {}, "Button_Minus_HowToPlay");
+    co_await played;
   }
   co_await OnPreviousStartWalkway();
 }
@@ -222,9 +221,9 @@ void WalkwayManager::StartWalking(bool first) {
 
 Routine WalkwayManager::OnPreviousStartWalkway() {
   if (_walkwayHUD) {
-    _startDialogDone = false;
-    StartRoutine(_walkwayHUD->OnStartPrevisousDialog(Bind([this] { _startDialogDone = true; })));
-    co_await engine::Until([this] { return _startDialogDone; });
+    const Report closed;
+    StartRoutine(_walkwayHUD->OnStartPrevisousDialog(closed.Sender()));
+    co_await closed;
   }
   if (_walkwayHUD && _walkwayHUD->Buttons() && _walkwayController)
     _walkwayHUD->Buttons()->Initialize(_walkwayController);

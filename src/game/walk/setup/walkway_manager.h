@@ -50,9 +50,6 @@ class WalkwayManager final : public engine::Component, public WalkwayTreasureLot
   WalkwayTuning Tuning;
 
  private:
-  /// What becomes of a table that is asked for.
-  enum class Load { Waiting, Loaded, Failed };
-
   void OnCreate() override;
   engine::Routine OnStartWalkway();
   engine::Routine LotteryPurpose();
@@ -61,7 +58,6 @@ class WalkwayManager final : public engine::Component, public WalkwayTreasureLot
   engine::Routine OnPreviousStartWalkway();
   engine::Routine OnFinishWalkway();
   engine::Routine WaitForTable(std::string id);
-  void OnTableLoaded(std::shared_ptr<engine::DataAsset> table);
   void OnFinishDialogAnswered(bool yes);
   void StartWalking(bool first);
   /// Ends a walk that cannot begin: says why, gives the pet its mind back and goes home.
@@ -88,11 +84,8 @@ class WalkwayManager final : public engine::Component, public WalkwayTreasureLot
   WalkwayPurposeParam _purpose;
   std::shared_ptr<const WalkwayPointParamSO> _pointSet;
   std::shared_ptr<engine::DataAsset> _table;
-  Load _load = Load::Waiting;
   bool _thinkDetached = false;
   bool _gaveUp = false;
-  bool _tutorialDone = false;
-  bool _startDialogDone = false;
 };
 
 }  // namespace game

@@ -94,30 +94,38 @@ Routine CVoiceInputManager::RecordingRoutine() {
       co_await Refuse();
       continue;
     }
-    float time = 0;
     SetGauge(0);
     Log::addLog("VoiceRecording_Routine", "now Recording...");
-    const auto recordingTime = static_cast<float>(m_RecordingTime);
-    while (m_KeepRecordingFlag && engine::Microphone::IsRecording() && time < recordingTime + 1) {
-      SetGauge(std::min(time / recordingTime, 1.0f));
-      time += engine::Time::Delta();
-      co_await engine::NextFrame();
-    }
-    engine::LogInfo("TotalTime : {0}", time);
-    SetGauge(1);
-    Log::addLog("VoiceRecording_Routine_end", "end Recording!", 10);
-    EventNotifier::Notify(Event::UI_OnStopRecorgingRequested);
-    engine::Microphone::End();
-    Audio::UnmuteMixer();
-    // Always a new array: the one before may still be read by a recognition or kept by a screen.
-    std::vector<float> recording = engine::Microphone::Samples();
-    const CVoiceAnalizer* analizer = CVoiceAnalizer::Instance();
-    const bool heard = Normalise(recording, analizer ? analizer->Noise() : 0);
-    _voiceSample = std::make_shared<const std::vector<float>>(std::move(recording));
-    // A sample that holds nothing above the noise is no word to keep; a command of silence is left to the matcher.
-    EventNotifier::Notify(Event::UI_OnVoiceRecorded, heard || !m_IsSampleVoice ? 1 : 0);
-    if (!m_IsSampleVoice) RecognizeCurrentVoice();
+    co_await OnRecording();
+    TakeRecording();
   }
+}
+
+Routine CVoiceInputManager::OnRecording() {
+  float time = 0;
+  const auto recordingTime = static_cast<float>(m_RecordingTime);
+  while (m_KeepRecordingFlag && engine::Microphone::IsRecording() && time < recordingTime + 1) {
+    SetGauge(std::min(time / recordingTime, 1.0f));
+    time += engine::Time::Delta();
+    co_await engine::NextFrame();
+  }
+  engine::LogInfo("TotalTime : {0}", time);
+}
+
+void CVoiceInputManager::TakeRecording() {
+  SetGauge(1);
+  Log::addLog("VoiceRecording_Routine_end", "end Recording!", 10);
+  EventNotifier::Notify(Event::UI_OnStopRecorgingRequested);
+  engine::Microphone::End();
+  Audio::UnmuteMixer();
+  // Always a new array: the one before may still be read by a recognition or kept by a screen.
+  std::vector<float> recording = engine::Microphone::Samples();
+  const CVoiceAnalizer* analizer = CVoiceAnalizer::Instance();
+  const bool heard = Normalise(recording, analizer ? analizer->Noise() : 0);
+  _voiceSample = std::make_shared<const std::vector<float>>(std::move(recording));
+  // A sample that holds nothing above the noise is no word to keep; a command of silence is left to the matcher.
+  EventNotifier::Notify(Event::UI_OnVoiceRecorded, heard || !m_IsSampleVoice ? 1 : 0);
+  if (!m_IsSampleVoice) RecognizeCurrentVoice();
 }
 
 Routine CVoiceInputManager::Refuse() {

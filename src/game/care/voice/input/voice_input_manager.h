@@ -55,6 +55,11 @@ class CVoiceInputManager final : public engine::Component {
   void OnRecognized(EActions action);
 
   engine::Routine RecordingRoutine();
+  /// The gauge fills while the microphone records, until the player stops or the recording's time has run out.
+  engine::Routine OnRecording();
+  /// The recording ends: the microphone stops, the music comes back, and the samples are kept and, for a command,
+  /// recognised.
+  void TakeRecording();
   engine::Routine Refuse();
   static void SetGauge(float amount);
 

@@ -119,12 +119,16 @@ Routine CVoiceRecognition::OnStartRecognization() {
 
   AnimalMoveManager& moves = AnimalMoveManager::GetMoveManager(*_targetAnimal);
   // Each wait ends once the manager has reported the move that it started.
-  _reportedMove = {};
-  moves.ChangeAnimalMoveForce<AnimalMoveForceIdle>(Bind([this](AnimalMoveForceIdle& move) { _reportedMove = move; }));
-  co_await engine::Until([this] { return static_cast<bool>(_reportedMove); });
+  const Report idle;
+  moves.ChangeAnimalMoveForce<AnimalMoveForceIdle>(idle.Sender());
+  co_await idle;
 
-  _reportedMove = {};
-  moves.ChangeAnimalMove<VoiceRecognitionAnimal>(Bind([this](VoiceRecognitionAnimal& move) { _reportedMove = move; }));
+  const Report tricksStarted;
+  const auto tricks = std::make_shared<engine::Ref<VoiceRecognitionAnimal>>();
+  moves.ChangeAnimalMove<VoiceRecognitionAnimal>(engine::Unowned([tricksStarted, tricks](VoiceRecognitionAnimal& move) {
+    *tricks = move;
+    tricksStarted.Send();
+  }));
   if (UserData::PlayTutorial(TutorialType::Training)) {
     const bool isSelecting = m_CurrentUI.Get() == m_SelectAction.Get();
     if (isSelecting) m_SelectAction->TutorialLock(true);
@@ -136,14 +140,14 @@ Routine CVoiceRecognition::OnStartRecognization() {
   // Where the tricks that have lost their words show as untaught, once.
   if (!VoiceData::TakeLost().empty()) EventNotifier::Notify(Event::UI_DispPopUpDialog, TextData::GetText("Voice_Lost"));
   // So that the pet stands idle in the trick move before the first command.
-  co_await engine::Until([this] { return static_cast<bool>(_reportedMove); });
-  if (auto* tricks = dynamic_cast<VoiceRecognitionAnimal*>(_reportedMove.Get())) tricks->SetVoiceRecognitionAnimal();
+  co_await tricksStarted;
+  if (*tricks) (*tricks)->SetVoiceRecognitionAnimal();
 
   co_await engine::Until([this] { return m_ReturnFlag; });
 
-  _reportedMove = {};
-  moves.ChangeAnimalMove<AnimalMoveForceIdle>(Bind([this](AnimalMoveForceIdle& move) { _reportedMove = move; }));
-  co_await engine::Until([this] { return static_cast<bool>(_reportedMove); });
+  const Report idleAgain;
+  moves.ChangeAnimalMove<AnimalMoveForceIdle>(idleAgain.Sender());
+  co_await idleAgain;
   if (m_FinishNotify) m_FinishNotify();
   AnimalThinkBase::AttachThink(_targetAnimal, m_Accessor, /*arMode=*/false);
 }

@@ -75,7 +75,6 @@ class CVoiceRecognition final : public engine::Component {
   EActions _currentAction = EActions::None;
   std::vector<EActions> m_RegisteredActions;
   engine::Ref<OffsetRotationCamera> _rotationCamera;
-  engine::Ref<AnimalMoveCommon> _reportedMove;  ///< The move that the pet's manager last reported as started.
 };
 
 }  // namespace game
