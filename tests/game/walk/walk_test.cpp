@@ -20,8 +20,8 @@
 #include "game/walk/pet/walkway_animal.h"
 #include "game/walk/points/walkway_point_impl.h"
 #include "game/walk/points/walkway_point_manager.h"
-#include "game/walk/route/walkway_route_impl.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_impl.h"
+#include "game/walk/points/walkway_route_manager.h"
 #include "game/walk/setup/walkway_manager.h"
 #include "support/interface.h"
 
