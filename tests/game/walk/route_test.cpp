@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_manager.h"
 #include "support/frames.h"
 
 namespace game {

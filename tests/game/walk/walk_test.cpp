@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/sprite_image.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/event_notifier.h"
@@ -16,12 +17,13 @@
 #include "game/pet/pet_fixture.h"
 #include "game/save/system/system_data.h"
 #include "game/save/user/user_data.h"
+#include "game/walk/hud/walk_button.h"
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal.h"
 #include "game/walk/points/walkway_point_impl.h"
 #include "game/walk/points/walkway_point_manager.h"
-#include "game/walk/route/walkway_route_impl.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_impl.h"
+#include "game/walk/points/walkway_route_manager.h"
 #include "game/walk/setup/walkway_manager.h"
 #include "support/interface.h"
 
@@ -186,6 +188,30 @@ TEST_F(WalkOut, NoPawSlidesOverTheGroundWhileThePetWalksDashesAndTurnsOnTheLeash
   EXPECT_GT(Pet()->DashRange(), 1);
   EXPECT_LT(_paws->worst, 0.01f);
   RecordProperty("worst_slide_mm", testing::PrintToString(1000 * _paws->worst));
+}
+
+TEST_F(WalkOut, TheDashButtonFillsWithTheStaminaLeftAndTheTurnButtonsSwingTheCameraAboutThePet) {
+  LayRoute();
+  GoOut();
+  _player.Wait(2);  // Up from the seat, and off.
+  const auto buttons = _walk->GetNode().GetInChildren<WalkButton>();
+  ASSERT_TRUE(buttons);
+  const auto fill = buttons->GetNode().FindChild("Controls/Dash/Stamina/Fill");
+  ASSERT_TRUE(fill && fill->Get<engine::SpriteImage>());
+  _player.Hold("@Walk_Dash", 2);
+  EXPECT_LT(Pet()->StaminaPoint(), 0.9f);
+  EXPECT_NEAR(fill->Get<engine::SpriteImage>()->fillAmount, Pet()->StaminaPoint(), 0.01f);
+
+  // The camera stands behind the pet until a turn button swings it round, at half a turn a second.
+  const engine::Node& camera = engine::Camera::Main()->GetNode();
+  const auto bearing = [&] {
+    const engine::Vec3 from = engine::Flat(camera.Position() - _pet->Position());
+    const engine::Vec3 behind = engine::Flat(camera.Parent()->Position() - _pet->Position());
+    return engine::SignedAngle(behind, from, engine::kUp);
+  };
+  EXPECT_NEAR(bearing(), 0, 5);
+  _player.Hold("/Turning/TurnRight", 0.5);
+  EXPECT_NEAR(std::abs(bearing()), 90, 20);
 }
 
 TEST_F(WalkOut, TheBackKeyThatSaysNoToGoalsMetDoesNotAskAgainAndIsLetGoOfAtTheEnd) {

@@ -14,7 +14,7 @@
 #include "engine/scene/template.h"
 #include "game/content/params/walkway_params.h"
 #include "game/walk/points/walkway_point_manager.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_manager.h"
 #include "game/walk/setup/walkway_manager.h"
 
 namespace bake {

@@ -16,6 +16,8 @@ namespace game {
 class WalkwayHUD final : public engine::Component, public WalkwayConductScreen {
  public:
   void Declare(engine::Fields& fields) override;
+  // The steering holds the screen by what it tells it, which is this component, with its life.
+  engine::Lifetime Life() const override { return Component::Life(); }
 
   engine::Routine OnSetWalkwayTargetValues(WalkwayPurposeParam purpose);
   void SetTotalWalkRange(float metres);

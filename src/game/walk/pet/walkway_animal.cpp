@@ -13,11 +13,11 @@
 #include "game/save/pet/animal_data_accessor.h"
 #include "game/save/user/user_data.h"
 #include "game/walk/camera/walkway_camera.h"
-#include "game/walk/effects/walkway_effects.h"
+#include "game/walk/camera/walkway_effects.h"
 #include "game/walk/hud/walkway_hud.h"
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal_animation.h"
-#include "game/walk/pet/walkway_treasure_lottery.h"
+#include "game/walk/pet/walkway_set_up.h"
 #include "game/walk/points/walkway_point_impl.h"
 #include "game/walk/steering/delayed_conduct.h"
 #include "game/walk/steering/walkway_animal_controller.h"
@@ -74,9 +74,8 @@ void WalkwayAnimal::SetStaminaPoint(float stamina) {
 
 // Set-up.
 
-void WalkwayAnimal::SetWalkwayAnimal(engine::Ref<engine::Component> manager, PetData record, Colliders colliders) {
+void WalkwayAnimal::SetWalkwayAnimal(engine::Ref<WalkwaySetUp> manager, PetData record, Colliders colliders) {
   _walkwayManager = manager;
-  _treasureLottery = dynamic_cast<const WalkwayTreasureLottery*>(manager.Get());
   if (manager) {
     engine::Node& root = manager->GetNode();
     _walkwayHUD = root.GetInChildren<WalkwayHUD>();
@@ -466,9 +465,9 @@ float WalkwayAnimal::GetTreasureCollection() const {
 }
 
 void WalkwayAnimal::GetTreasure(int group) {
-  if (!_walkwayManager || !_treasureLottery) return;
+  if (!_walkwayManager) return;
   int amount = 0;
-  const int item = _treasureLottery->LotteryTreasure(group, amount);
+  const int item = _walkwayManager->LotteryTreasure(group, amount);
   if (item < 0 || item > 3 || amount <= 0) return;
   if (item == 0) {
     UserData::GetUserData().AddPoint(amount);

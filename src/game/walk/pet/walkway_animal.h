@@ -9,7 +9,9 @@
 #include "engine/core/signal.h"
 #include "game/content/params/walkway_params.h"
 #include "game/pet/moves/animal_move_common.h"
+#include "game/walk/pet/walkway_animal_animation.h"
 #include "game/walk/points/walkway_point_type.h"
+#include "game/walk/points/walkway_visiting_animal.h"
 #include "game/walk/steering/walkway_conducted_animal.h"
 
 namespace engine {
@@ -19,12 +21,11 @@ class Collider;
 namespace game {
 
 class AnimalDataAccessor;
-class WalkwayAnimalAnimation;
 class WalkwayAnimalController;
 class WalkwayCamera;
 class WalkwayEffects;
 class WalkwayHUD;
-class WalkwayTreasureLottery;
+class WalkwaySetUp;
 class WalkwayPointImpl;
 class WalkwayRopeLead;
 
@@ -58,7 +59,7 @@ struct WalkwayTuning {
 /// The pet on a walk. It heads where the steering says at walking or dashing speed, stays on the ground, runs out of
 /// stamina, pulls ahead or stops on a whim, rests, answers a call, visits the points it notices, and earns the walk's
 /// points, mood and treasures.
-class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnimal {
+class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnimal, public WalkwayVisitingAnimal {
  public:
   using PetData = std::shared_ptr<AnimalDataAccessor>;
   using Colliders = std::vector<engine::Ref<engine::Collider>>;
@@ -66,12 +67,13 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
   enum class WalkTension { NORMAL, HIGH, LOW };
 
   void AnimationAttachment() override;
+  // The steering and the points hold the pet by what they ask of it, which is this component, with its life and node.
+  engine::Lifetime Life() const override { return AnimalMoveCommon::Life(); }
+  engine::Node& GetNode() const override { return AnimalMoveCommon::GetNode(); }
 
   // The walk's set-up.
 
-  /// `manager` is the walk's set-up: the screen, the steering, the camera, the leash and the effects are its own or
-  /// its children's, and it draws the treasures (`WalkwayTreasureLottery`).
-  void SetWalkwayAnimal(engine::Ref<engine::Component> manager, PetData record, Colliders colliders);
+  void SetWalkwayAnimal(engine::Ref<WalkwaySetUp> manager, PetData record, Colliders colliders);
   void SetWalkwayTargetValues(const WalkwayPurposeParam& purpose) { _walkwayPurpose = purpose; }
   void StartWalkway(bool first);
   /// Stops and sits for the finish question.
@@ -93,21 +95,20 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
 
   // For the event points.
 
-  void SetIrruptionTarget(engine::Ref<WalkwayPointImpl> point);
-  engine::Ref<WalkwayPointImpl> GetIrruptionTarget() const { return _irruptionTarget; }
-  void IncreaseGratificationPoint(int amount);
-  void StaminaRecover(float amount);
-  void DirtyAnimalBody(float amount, bool demerit);
-  void CallDigSmoke(bool play);
-  /// Percentage points that the pet's personality adds to a find.
-  float GetTreasureCollection() const;
-  void GetTreasure(int group);
-  WalkwayAnimalAnimation* GetAnimationAttachment() const;
+  void SetIrruptionTarget(engine::Ref<WalkwayPointImpl> point) override;
+  engine::Ref<WalkwayPointImpl> GetIrruptionTarget() const override { return _irruptionTarget; }
+  void IncreaseGratificationPoint(int amount) override;
+  void StaminaRecover(float amount) override;
+  void DirtyAnimalBody(float amount, bool demerit) override;
+  void CallDigSmoke(bool play) override;
+  float GetTreasureCollection() const override;
+  void GetTreasure(int group) override;
+  WalkwayAnimalAnimation* GetAnimationAttachment() const override;
 
   // Read only.
 
   const WalkwayPurposeParam& WalkwayPurpose() const { return _walkwayPurpose; }
-  bool IsMale() const;
+  bool IsMale() const override;
   float InputDelayTime() const override;
   bool IsStateTired() const { return _isStateTired; }
   bool IsActionDash() const override { return _isActionDash; }
@@ -128,7 +129,7 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
     return _addressIntervalMax > 0 ? _addressInterval / _addressIntervalMax : 0;
   }
   bool IsAddressAction() const;
-  bool IsQuitWaltway() const { return _quitWalkway; }
+  bool IsQuitWaltway() const override { return _quitWalkway; }
   engine::Node* MainCameraTransform() const override;
 
   /// Raised with the new stamina, 0..1, whenever it is set.
@@ -174,8 +175,7 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
   engine::Routine OnWaitAddressCallCamera();
 
   PetData _dataAccessor;
-  engine::Ref<engine::Component> _walkwayManager;
-  const WalkwayTreasureLottery* _treasureLottery = nullptr;  ///< The same set-up, while `_walkwayManager` lives.
+  engine::Ref<WalkwaySetUp> _walkwayManager;
   engine::Ref<WalkwayHUD> _walkwayHUD;
   engine::Ref<WalkwayAnimalController> _walkwayController;
   engine::Ref<WalkwayCamera> _walkwayCamera;

@@ -6,8 +6,9 @@
 #include "engine/core/time.h"
 #include "game/content/params/game_param.h"
 #include "game/foundation/sound/audio.h"
-#include "game/walk/pet/walkway_animal.h"
-#include "game/walk/pet/walkway_animal_animation.h"
+#include "game/pet/animation/animal_animation_attachment.h"
+#include "game/pet/animation/animal_animation_common.h"
+#include "game/walk/points/walkway_visiting_animal.h"
 
 namespace game {
 
@@ -58,24 +59,24 @@ void WalkwayPointImpl::SetParameters(const WalkwayPointParam& param) {
   if (param.irruptAngle > 0) IrruptionAngle = param.irruptAngle;
 }
 
-void WalkwayPointImpl::StartPointAction(Ref<WalkwayAnimal> animal, engine::Action finishNotify) {
+void WalkwayPointImpl::StartPointAction(Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) {
   StartRoutine(OnPointAction(animal, std::move(finishNotify)));
 }
 
-Routine WalkwayPointImpl::OnPointAction(Ref<WalkwayAnimal> /*animal*/, engine::Action finishNotify) {
+Routine WalkwayPointImpl::OnPointAction(Ref<WalkwayVisitingAnimal> /*animal*/, engine::Action finishNotify) {
   finishNotify();
   co_return;
 }
 
-AnimalAnimationCommon* WalkwayPointImpl::AnimationOf(const Ref<WalkwayAnimal>& animal) {
+AnimalAnimationCommon* WalkwayPointImpl::AnimationOf(const Ref<WalkwayVisitingAnimal>& animal) {
   if (!animal) return nullptr;
-  WalkwayAnimalAnimation* attachment = animal->GetAnimationAttachment();
+  const AnimalAnimationAttachment* attachment = animal->GetAnimationAttachment();
   return attachment ? attachment->AnimalAnimation() : nullptr;
 }
 
-Routine WalkwayPointImpl::OnReactivePoint(Ref<WalkwayAnimal> animal) { return ReArmWhenAway(animal); }
+Routine WalkwayPointImpl::OnReactivePoint(Ref<WalkwayVisitingAnimal> animal) { return ReArmWhenAway(animal); }
 
-Routine WalkwayPointImpl::ReArmWhenAway(Ref<WalkwayAnimal> animal) {
+Routine WalkwayPointImpl::ReArmWhenAway(Ref<WalkwayVisitingAnimal> animal) {
   constexpr float kReachesAway = 5;
   const float range = IrruptionRange;
   IrruptionRange = 0;
@@ -116,7 +117,7 @@ Vec3 WalkwayPointImpl_Search::GetEnconterPosition(Vec3 current) const {
   return at + engine::LookRotation(current - at) * Vec3(0, 0, kBeside);
 }
 
-Routine WalkwayPointImpl_Search::OnPointAction(Ref<WalkwayAnimal> animal, engine::Action finishNotify) {
+Routine WalkwayPointImpl_Search::OnPointAction(Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) {
   constexpr float kDigSeconds = 2;
   constexpr float kHundred = 100;
   AnimalAnimationCommon* driver = AnimationOf(animal);
@@ -140,7 +141,7 @@ Routine WalkwayPointImpl_Search::OnPointAction(Ref<WalkwayAnimal> animal, engine
   finishNotify();
 }
 
-Routine WalkwayPointImpl_Search::OnReactivePoint(Ref<WalkwayAnimal> /*animal*/) {
+Routine WalkwayPointImpl_Search::OnReactivePoint(Ref<WalkwayVisitingAnimal> /*animal*/) {
   IrruptionRange = 0;
   co_return;
 }
@@ -155,7 +156,7 @@ Vec3 WalkwayPointImpl_Marking::GetEnconterPosition(Vec3 current) const {
   return post.Position() + post.Rotation() * Vec3(side < 0 ? kBeside : -kBeside, 0, kBehind);
 }
 
-Routine WalkwayPointImpl_Marking::OnPointAction(Ref<WalkwayAnimal> animal, engine::Action finishNotify) {
+Routine WalkwayPointImpl_Marking::OnPointAction(Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) {
   AnimalAnimationCommon* driver = AnimationOf(animal);
   if (!driver) co_return finishNotify();
   if (animal->IsMale()) {
@@ -174,7 +175,7 @@ Routine WalkwayPointImpl_Marking::OnPointAction(Ref<WalkwayAnimal> animal, engin
 
 // Avoidance.
 
-Routine WalkwayPointImpl_Avoidance::OnPointAction(Ref<WalkwayAnimal> animal, engine::Action finishNotify) {
+Routine WalkwayPointImpl_Avoidance::OnPointAction(Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) {
   const auto distance = [this, animal] { return glm::length(GetNode().Position() - animal->GetNode().Position()); };
   if (!animal) co_return finishNotify();
   float closest = distance();
@@ -201,7 +202,7 @@ void WalkwayPointImpl_Recover::Declare(engine::Fields& fields) {
   fields("Recover", Recover);
 }
 
-Routine WalkwayPointImpl_Recover::OnPointAction(Ref<WalkwayAnimal> animal, engine::Action finishNotify) {
+Routine WalkwayPointImpl_Recover::OnPointAction(Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) {
   if (animal) {
     animal->StaminaRecover(Recover);
     animal->IncreaseGratificationPoint(GratificationPoint);
@@ -217,7 +218,7 @@ Vec3 WalkwayPointImpl_Gratification::GetEnconterPosition(Vec3 /*current*/) const
   return GetNode().Position() + GetNode().Rotation() * Vec3(0, 0, kInFront);
 }
 
-Routine WalkwayPointImpl_Gratification::OnPointAction(Ref<WalkwayAnimal> animal, engine::Action finishNotify) {
+Routine WalkwayPointImpl_Gratification::OnPointAction(Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) {
   AnimalAnimationCommon* driver = AnimationOf(animal);
   if (!driver) co_return finishNotify();
   co_await driver->OnSit();
@@ -229,7 +230,7 @@ Routine WalkwayPointImpl_Gratification::OnPointAction(Ref<WalkwayAnimal> animal,
   finishNotify();
 }
 
-Routine WalkwayPointImpl_Gratification::OnReactivePoint(Ref<WalkwayAnimal> /*animal*/) {
+Routine WalkwayPointImpl_Gratification::OnReactivePoint(Ref<WalkwayVisitingAnimal> /*animal*/) {
   IrruptionRange = 0;
   co_return;
 }

@@ -13,7 +13,7 @@ class Animator;
 
 namespace game {
 
-class WalkwayAnimal;
+class WalkwayVisitingAnimal;
 class AnimalAnimationCommon;
 
 /// Something beside the route that the walking pet notices, walks to and acts at: a spot to dig, a post to mark, a
@@ -36,10 +36,10 @@ class WalkwayPointImpl : public engine::Component {
   /// Takes the table row that made the point; positive reach and angle replace the template's.
   virtual void SetParameters(const WalkwayPointParam& param);
   /// `finishNotify` runs exactly once, when the action ends, also when it ends early.
-  void StartPointAction(engine::Ref<WalkwayAnimal> animal, engine::Action finishNotify);
+  void StartPointAction(engine::Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify);
   /// Re-arms the point after a visit.
-  virtual engine::Routine OnReactivePoint(engine::Ref<WalkwayAnimal> animal);
-  void OnCompletion(engine::Ref<WalkwayAnimal> animal) { StartRoutine(OnReactivePoint(animal)); }
+  virtual engine::Routine OnReactivePoint(engine::Ref<WalkwayVisitingAnimal> animal);
+  void OnCompletion(engine::Ref<WalkwayVisitingAnimal> animal) { StartRoutine(OnReactivePoint(animal)); }
 
   WalkwayPointType MyPointType = WalkwayPointType::NUM;
   float IrruptionRange = 2;  ///< Metres on the ground; 0 leaves the point unnoticed.
@@ -48,11 +48,11 @@ class WalkwayPointImpl : public engine::Component {
   float EncounterRange = 0.5f;
 
  protected:
-  virtual engine::Routine OnPointAction(engine::Ref<WalkwayAnimal> animal, engine::Action finishNotify);
+  virtual engine::Routine OnPointAction(engine::Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify);
   /// The pet's animation driver, or null when the pet or its walk attachment is gone.
-  static AnimalAnimationCommon* AnimationOf(const engine::Ref<WalkwayAnimal>& animal);
+  static AnimalAnimationCommon* AnimationOf(const engine::Ref<WalkwayVisitingAnimal>& animal);
   /// Waits until the pet is at least five of the point's reaches away, with the point unnoticeable meanwhile.
-  engine::Routine ReArmWhenAway(engine::Ref<WalkwayAnimal> animal);
+  engine::Routine ReArmWhenAway(engine::Ref<WalkwayVisitingAnimal> animal);
 
   std::optional<WalkwayPointParam> _myParam;
 };
@@ -63,12 +63,12 @@ class WalkwayPointImpl_Search final : public WalkwayPointImpl {
   void Declare(engine::Fields& fields) override;
   bool IsPass() const override { return false; }
   engine::Vec3 GetEnconterPosition(engine::Vec3 current) const override;
-  engine::Routine OnReactivePoint(engine::Ref<WalkwayAnimal> animal) override;
+  engine::Routine OnReactivePoint(engine::Ref<WalkwayVisitingAnimal> animal) override;
 
   engine::Ref<engine::Node> BallonObject;
 
  protected:
-  engine::Routine OnPointAction(engine::Ref<WalkwayAnimal> animal, engine::Action finishNotify) override;
+  engine::Routine OnPointAction(engine::Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) override;
 
  private:
   void Start() override;
@@ -85,13 +85,13 @@ class WalkwayPointImpl_Marking final : public WalkwayPointImpl {
   engine::Vec3 GetEnconterPosition(engine::Vec3 current) const override;
 
  protected:
-  engine::Routine OnPointAction(engine::Ref<WalkwayAnimal> animal, engine::Action finishNotify) override;
+  engine::Routine OnPointAction(engine::Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) override;
 };
 
 /// A bush that the pet pushes through, and comes out of dirty.
 class WalkwayPointImpl_Avoidance final : public WalkwayPointImpl {
  protected:
-  engine::Routine OnPointAction(engine::Ref<WalkwayAnimal> animal, engine::Action finishNotify) override;
+  engine::Routine OnPointAction(engine::Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) override;
 };
 
 /// A resting spot that gives stamina back.
@@ -102,7 +102,7 @@ class WalkwayPointImpl_Recover final : public WalkwayPointImpl {
   float Recover = 0.5f;  ///< Of the full bar.
 
  protected:
-  engine::Routine OnPointAction(engine::Ref<WalkwayAnimal> animal, engine::Action finishNotify) override;
+  engine::Routine OnPointAction(engine::Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) override;
 };
 
 /// A statue that the pet sits before and barks at.
@@ -111,10 +111,10 @@ class WalkwayPointImpl_Gratification final : public WalkwayPointImpl {
   bool IsPass() const override { return false; }
   bool IsAttention() const override { return true; }
   engine::Vec3 GetEnconterPosition(engine::Vec3 current) const override;
-  engine::Routine OnReactivePoint(engine::Ref<WalkwayAnimal> animal) override;
+  engine::Routine OnReactivePoint(engine::Ref<WalkwayVisitingAnimal> animal) override;
 
  protected:
-  engine::Routine OnPointAction(engine::Ref<WalkwayAnimal> animal, engine::Action finishNotify) override;
+  engine::Routine OnPointAction(engine::Ref<WalkwayVisitingAnimal> animal, engine::Action finishNotify) override;
 };
 
 }  // namespace game

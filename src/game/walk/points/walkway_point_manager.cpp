@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
-#include "game/walk/pet/walkway_animal.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_manager.h"
+#include "game/walk/points/walkway_visiting_animal.h"
 
 namespace game {
 
@@ -93,7 +93,7 @@ void WalkwayPointManager::Start() {
   _initialized = true;
 }
 
-void WalkwayPointManager::StartWalkwayPoint(Ref<WalkwayRouteManager> route, Ref<WalkwayAnimal> walkway,
+void WalkwayPointManager::StartWalkwayPoint(Ref<WalkwayRouteManager> route, Ref<WalkwayVisitingAnimal> walkway,
                                             std::shared_ptr<const WalkwayPointParamSO> pointParam) {
   _irruptionRoutine.Stop();
   _routeManager = route;

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class WalkwayAnimal;
+class WalkwayVisitingAnimal;
 class WalkwayRouteManager;
 
 /// Marks a child of the point manager as a group of points, each of which is set onto the ground by itself.
@@ -43,7 +43,7 @@ class WalkwayPointManager final : public engine::Component {
 
   void Declare(engine::Fields& fields) override;
 
-  void StartWalkwayPoint(engine::Ref<WalkwayRouteManager> route, engine::Ref<WalkwayAnimal> walkway,
+  void StartWalkwayPoint(engine::Ref<WalkwayRouteManager> route, engine::Ref<WalkwayVisitingAnimal> walkway,
                          std::shared_ptr<const WalkwayPointParamSO> pointParam);
   void CreatePoints(const WalkwayPointParamSO* pointParam);
   void ClearAllPoints();
@@ -67,7 +67,7 @@ class WalkwayPointManager final : public engine::Component {
   engine::Ref<WalkwayPointManager_Statue> _statues;
   std::shared_ptr<const WalkwayPointParamSO> _walkwayPointParamSO;
   engine::Ref<WalkwayRouteManager> _routeManager;
-  engine::Ref<WalkwayAnimal> _walkwayAnimal;
+  engine::Ref<WalkwayVisitingAnimal> _walkwayAnimal;
   std::vector<engine::Ref<WalkwayPointImpl>> _pointImpls;
   bool _initialized = false;
   engine::Routine _irruptionRoutine;

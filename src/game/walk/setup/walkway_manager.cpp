@@ -18,7 +18,7 @@
 #include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/pet/walkway_animal.h"
 #include "game/walk/points/walkway_point_manager.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_manager.h"
 #include "game/walk/steering/walkway_animal_controller.h"
 
 namespace game {
@@ -95,6 +95,14 @@ Routine WalkwayManager::WaitForTable(std::string id) {
   co_await loaded;
 }
 
+Ref<WalkwayRouteManager> WalkwayManager::ChooseRoute() {
+  if (_routeNumber < 0) _routeNumber = _routeOrder[Random::Range(0, static_cast<int>(_routeOrder.size()))];
+  Ref<WalkwayRouteManager> route = _walkwayRoute.contains(_routeNumber) ? _walkwayRoute[_routeNumber] : nullptr;
+  // A key that the scene lacks takes the first route that it has.
+  for (size_t i = 0; !route && i < _routeOrder.size(); ++i) route = _walkwayRoute[_routeOrder[i]];
+  return route;
+}
+
 Routine WalkwayManager::OnStartWalkway() {
   co_await engine::Until([this] { return _initialized; });
   if (!_targetAnimal) co_return GiveUp("there is no pet");
@@ -121,9 +129,7 @@ Routine WalkwayManager::OnStartWalkway() {
   if (!_walkwayAnimal) co_return GiveUp("the pet is gone");
 
   if (_walkwayRoute.empty()) co_return GiveUp("the scene has no route");
-  if (_routeNumber < 0) _routeNumber = _routeOrder[Random::Range(0, static_cast<int>(_routeOrder.size()))];
-  Ref<WalkwayRouteManager> route = _walkwayRoute.contains(_routeNumber) ? _walkwayRoute[_routeNumber] : nullptr;
-  for (size_t i = 0; !route && i < _routeOrder.size(); ++i) route = _walkwayRoute[_routeOrder[i]];
+  const Ref<WalkwayRouteManager> route = ChooseRoute();
   if (!route) co_return GiveUp("its routes are gone");
 
   if (WalkwayPointManagerObject) {

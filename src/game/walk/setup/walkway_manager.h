@@ -10,7 +10,7 @@
 #include "engine/scene/template.h"
 #include "game/content/params/walkway_params.h"
 #include "game/walk/pet/walkway_animal.h"
-#include "game/walk/pet/walkway_treasure_lottery.h"
+#include "game/walk/pet/walkway_set_up.h"
 
 namespace engine {
 class Collider;
@@ -28,8 +28,11 @@ class WalkwayRouteManager;
 /// Owns one walk: finds the scene's routes and ground, gives the pet its walking move, draws the walk's goals, its
 /// points and its treasures, wires the pet, the steering, the leash, the points and the screen together, runs the
 /// tutorial and the start dialog, and asks at the end whether to go home.
-class WalkwayManager final : public engine::Component, public WalkwayTreasureLottery {
+class WalkwayManager final : public engine::Component, public WalkwaySetUp {
  public:
+  // The pet holds its walk by what it asks of it, which is this component, with its life and its node.
+  engine::Lifetime Life() const override { return Component::Life(); }
+  engine::Node& GetNode() const override { return Component::GetNode(); }
   static constexpr char kBundle[] = "walkway_manager";
   static constexpr char kAsset[] = "WalkwayManager";
 
@@ -52,6 +55,8 @@ class WalkwayManager final : public engine::Component, public WalkwayTreasureLot
  private:
   void OnCreate() override;
   engine::Routine OnStartWalkway();
+  /// The route of the requested key, drawing one when none was asked for; null when the scene has none left.
+  engine::Ref<WalkwayRouteManager> ChooseRoute();
   engine::Routine LotteryPurpose();
   engine::Routine LotteryPoint();
   engine::Routine LoadTreasureFile();

@@ -4,9 +4,8 @@
 #include "engine/platform/application.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/util/angle_limitter.h"
-#include "game/pet/moves/animal_move_common.h"
 #include "game/walk/leash/walkway_rope_lead.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_manager.h"
 #include "game/walk/steering/delayed_conduct.h"
 #include "game/walk/steering/walkway_conduct_screen.h"
 #include "game/walk/steering/walkway_conducted_animal.h"
@@ -49,13 +48,7 @@ void WalkwayAnimalController::Declare(engine::Fields& fields) {
 }
 
 void WalkwayAnimalController::Start() {
-  for (const engine::Ref<engine::Component>& component : GetNode().GetAllInChildren<engine::Component>()) {
-    if (auto* screen = dynamic_cast<WalkwayConductScreen*>(component.Get())) {
-      _walkwayHUD = component;
-      _screen = screen;
-      break;
-    }
-  }
+  _walkwayHUD = GetNode().GetInChildren<WalkwayConductScreen>();
   _walkwayLead = GetNode().Get<WalkwayRopeLead>();
   engine::Application::onFocus.Add(Bind(&WalkwayAnimalController::OnFocus));
   engine::Application::onPause.Add(Bind(&WalkwayAnimalController::OnPause));
@@ -76,9 +69,8 @@ bool WalkwayAnimalController::IsInitialized() const {
   return _initialized && _walkwayRouteManager && _walkwayRouteManager->IsInitialized() && _routeInitialized;
 }
 
-void WalkwayAnimalController::SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal) {
+void WalkwayAnimalController::SetWalkwayAnimal(engine::Ref<WalkwayConductedAnimal> animal) {
   _walkwayAnimal = animal;
-  _conducted = dynamic_cast<WalkwayConductedAnimal*>(animal.Get());
   StartRoutine(OnSetWalkwayAnimal());
 }
 
@@ -116,27 +108,23 @@ void WalkwayAnimalController::StartWalkway(engine::Action finishNotify) {
   StartRoutine(ActionControl());
   StartRoutine(ConductControl());
   _pauseConduct = false;
-  SetOperationCamera(false);
+  if (_walkwayHUD) _walkwayHUD->SetOperationCamera(false);
   if (_walkwayLead) _walkwayLead->ResumeConduct();
-}
-
-void WalkwayAnimalController::SetOperationCamera(bool camera) const {
-  if (_walkwayHUD && _screen) _screen->SetOperationCamera(camera);
 }
 
 void WalkwayAnimalController::PauseConduct() {
   _pauseConduct = true;
-  if (const Node* camera = _walkwayAnimal && _conducted ? _conducted->MainCameraTransform() : nullptr) {
+  if (const Node* camera = _walkwayAnimal ? _walkwayAnimal->MainCameraTransform() : nullptr) {
     _pauseCameraYaw = HeadingOf(*camera);
   }
   if (_walkwayLead) _walkwayLead->PauseConduct();
-  SetOperationCamera(true);
+  if (_walkwayHUD) _walkwayHUD->SetOperationCamera(true);
 }
 
 void WalkwayAnimalController::ResumeConduct() {
   if (_walkwayLead) _walkwayLead->ResumeConduct();
   _pauseConduct = false;
-  SetOperationCamera(false);
+  if (_walkwayHUD) _walkwayHUD->SetOperationCamera(false);
 }
 
 Node& WalkwayAnimalController::GetCurrentPoint() const {
@@ -163,8 +151,8 @@ Routine WalkwayAnimalController::ActionControl() {
   co_await engine::Until([this] { return IsInitialized(); });
   _quitAction = false;
   AndroidBackKey::Add(Bind(&WalkwayAnimalController::OnQuitButton));
-  while (_walkwayAnimal && _conducted) {
-    WalkwayConductedAnimal& pet = *_conducted;
+  while (_walkwayAnimal) {
+    WalkwayConductedAnimal& pet = *_walkwayAnimal;
     if (std::exchange(_command.Action, false)) pet.CallActionControl();
     if (_command.DashHold) pet.CallDashActionControl();
     if (std::exchange(_command.DashReset, false)) {
@@ -270,14 +258,14 @@ Routine WalkwayAnimalController::ConductControl() {
   ConductMax = std::clamp(ConductMax, 0.0f, 90.0f);
   DashConductMax = std::clamp(DashConductMax, 0.0f, 90.0f);
   SetUpSegment();
-  const float inputDelay = _walkwayAnimal && _conducted ? _conducted->InputDelayTime() : 0;
+  const float inputDelay = _walkwayAnimal ? _walkwayAnimal->InputDelayTime() : 0;
   _delayedDirections.clear();
   while (true) {
-    if (!_walkwayAnimal || !_conducted) {
+    if (!_walkwayAnimal) {
       _lastMoveRange = 0;
       co_return;
     }
-    const WalkwayConductedAnimal& pet = *_conducted;
+    const WalkwayConductedAnimal& pet = *_walkwayAnimal;
     const Node& petNode = _walkwayAnimal->GetNode();
     const Vec3 petPosition = petNode.Position();
     float steer = 0;

@@ -9,7 +9,6 @@
 
 namespace game {
 
-class AnimalMoveCommon;
 class WalkwayConductedAnimal;
 class WalkwayConductScreen;
 class WalkwayRopeLead;
@@ -23,8 +22,7 @@ class WalkwayAnimalController final : public engine::Component {
   void Declare(engine::Fields& fields) override;
 
   bool IsInitialized() const;
-  /// The pet to lead, which answers what the steering asks of it (`WalkwayConductedAnimal`).
-  void SetWalkwayAnimal(engine::Ref<AnimalMoveCommon> animal);
+  void SetWalkwayAnimal(engine::Ref<WalkwayConductedAnimal> animal);
   void SetWalkwayRoute(engine::Ref<WalkwayRouteManager> route, float startRange);
   /// `finishNotify` runs once, when the player ends the walk or its goals are first met.
   void StartWalkway(engine::Action finishNotify);
@@ -39,7 +37,7 @@ class WalkwayAnimalController final : public engine::Component {
   float CheckPositionPercentage() const { return _checkPositionPercentage; }
   /// Metres gained along the route in this frame; negative going back.
   float LastMoveRange() const { return _lastMoveRange; }
-  engine::Ref<AnimalMoveCommon> GetWalkwayAnimal() const { return _walkwayAnimal; }
+  engine::Ref<WalkwayConductedAnimal> GetWalkwayAnimal() const { return _walkwayAnimal; }
   engine::Node& GetCurrentPoint() const;
   engine::Node& GetNextPoint() const;
   engine::Vec3 GetTargetPosition() const { return GetCurrentPoint().Position(); }
@@ -61,7 +59,6 @@ class WalkwayAnimalController final : public engine::Component {
   };
 
   void Start() override;
-  void SetOperationCamera(bool camera) const;
   void OnDestroy() override;
   engine::Routine OnSetWalkwayAnimal();
   engine::Routine OnInitializeRoute();
@@ -83,10 +80,8 @@ class WalkwayAnimalController final : public engine::Component {
 
   bool _initialized = false;
   engine::Ref<WalkwayRouteManager> _walkwayRouteManager;
-  engine::Ref<AnimalMoveCommon> _walkwayAnimal;
-  WalkwayConductedAnimal* _conducted = nullptr;  ///< The same pet, while `_walkwayAnimal` lives.
-  engine::Ref<engine::Component> _walkwayHUD;
-  WalkwayConductScreen* _screen = nullptr;  ///< The same screen, while `_walkwayHUD` lives.
+  engine::Ref<WalkwayConductedAnimal> _walkwayAnimal;
+  engine::Ref<WalkwayConductScreen> _walkwayHUD;
   engine::Ref<WalkwayRopeLead> _walkwayLead;
   float _startRouteRange = 0;
   engine::Action _finishNotify;

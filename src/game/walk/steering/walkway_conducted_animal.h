@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -9,12 +10,16 @@ class Node;
 namespace game {
 
 /// What the steering asks of the pet that it leads: how it takes the player's buttons, how it stands to rest, whether
-/// something draws it and how late it follows, and whether the walk's goals are met. The walking pet answers it.
+/// something draws it and how late it follows, and whether the walk's goals are met. The walking pet answers it; the
+/// steering holds it by a `Ref`, so that it knows when the pet has gone.
 class WalkwayConductedAnimal {
  public:
   enum class RestState { NONE, STOPWAIT, RESTTRANS, REST, RESTFINISH, STANDWAIT };
 
   virtual ~WalkwayConductedAnimal() = default;
+
+  virtual engine::Lifetime Life() const = 0;
+  virtual engine::Node& GetNode() const = 0;
 
   virtual void CallDashActionControl() = 0;
   virtual void ResetDashActionControl() = 0;

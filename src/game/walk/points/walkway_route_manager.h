@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/walk/route/walkway_route_impl.h"
+#include "game/walk/points/walkway_route_impl.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/walk/route/walkway_route_impl.h"
+#include "game/walk/points/walkway_route_impl.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_manager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/walk/route/walkway_route_manager.h"
+#include "game/walk/points/walkway_route_manager.h"
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"

@@ -1,4 +1,4 @@
-#include "game/walk/effects/walkway_effects.h"
+#include "game/walk/camera/walkway_effects.h"
 
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
