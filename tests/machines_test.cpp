@@ -38,11 +38,11 @@ std::vector<std::string> StrayHooks(const std::map<std::string, std::string>& so
   static const std::regex base(R"(\bFSM<\s*(\w+)\s*>|\b(\w+)\b)");
   std::map<std::string, std::set<std::string>> states;  // by enumeration
   std::map<std::string, std::string> machines;          // class to its enumeration
-  struct Machine {
+  struct Derived {                                      // a class with bases, which may be a machine
     std::string path, name, bases;
     size_t open;  ///< Where its body begins in the code of its file.
   };
-  std::vector<Machine> classes;
+  std::vector<Derived> classes;
   std::map<std::string, std::string> codes;  // by path
   for (const auto& [path, text] : sources) {
     const std::string& code = codes[path] = support::CodeOnly(text);
@@ -60,7 +60,7 @@ std::vector<std::string> StrayHooks(const std::map<std::string, std::string>& so
     }
   }
   // A class takes the states of the machine that it is, or that one of its bases is.
-  const auto enumerationOf = [&](const Machine& type) -> std::string {
+  const auto enumerationOf = [&](const Derived& type) -> std::string {
     for (auto found = std::sregex_iterator(type.bases.begin(), type.bases.end(), base); found != std::sregex_iterator();
          ++found) {
       if ((*found)[1].matched) return (*found)[1];
@@ -70,12 +70,12 @@ std::vector<std::string> StrayHooks(const std::map<std::string, std::string>& so
   };
   for (size_t known = SIZE_MAX; known != machines.size();) {
     known = machines.size();
-    for (const Machine& type : classes) {
+    for (const Derived& type : classes) {
       if (const std::string enumeration = enumerationOf(type); !enumeration.empty()) machines[type.name] = enumeration;
     }
   }
   std::vector<std::string> problems;
-  for (const Machine& type : classes) {
+  for (const Derived& type : classes) {
     const auto own = machines.find(type.name);
     if (own == machines.end()) continue;
     const std::set<std::string>& known = states[own->second];

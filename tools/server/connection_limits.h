@@ -26,7 +26,7 @@ struct ConnectionLimits {
   std::int64_t heldBytesPerBlock = std::int64_t{64} << 20;
   /// A body no larger, such as any call but an upload's, is held only to its address's and blocks' shares: however
   /// full the pool, they are a few kilobytes each on connections that are limited in number.
-  std::int64_t smallBodyBytes = 64 * 1024;
+  std::int64_t smallBodyBytes = std::int64_t{64} << 10;
 };
 
 }  // namespace server

@@ -43,7 +43,7 @@ void DressShoppingFSM::SendPurchaseEvent(int id, int count) const {
 void DressShoppingFSM::LoadAppendData(MultiLoader& batch) {
   DressChanger::LoadBlendShader(batch, Bind([this](std::shared_ptr<engine::Shader> shader) {
                                   _cs = shader;
-                                  _dressLoader.emplace(shader, /*valid_counter=*/true);
+                                  _dressLoader.emplace(shader, /*validCounter=*/true);
                                 }));
 }
 

@@ -40,7 +40,7 @@ void DressChangeFSM::InitLoading() {
                                Bind([this](std::shared_ptr<engine::Template> menu) { _uiClothesTemplate = menu; }));
   DressChanger::LoadBlendShader(batch, Bind([this](std::shared_ptr<engine::Shader> shader) {
                                   _cs = shader;
-                                  _dressLoader.emplace(shader, /*valid_counter=*/true);
+                                  _dressLoader.emplace(shader, /*validCounter=*/true);
                                 }));
   batch.OnLoaded(Bind(&DressChangeFSM::OnLoaded));
   batch.Start();

@@ -148,7 +148,7 @@ void RoomFSM::OnLoadedAnimals() {
 }
 
 void RoomFSM::LoadAccessories() {
-  const DressChanger::Loader wardrobe(std::exchange(_cs, {}), /*valid_counter=*/false);
+  const DressChanger::Loader wardrobe(std::exchange(_cs, {}), /*validCounter=*/false);
   MultiLoader batch;
   for (int i = 0; i < _animalCnt; ++i) {
     batch.LoadAnywhere(

@@ -96,15 +96,15 @@ class AnimalMoveCommon : public engine::Component {
   /// Winds the move up and calls `_leaveNotify`. Overrides leave their posture first.
   virtual engine::Routine OnStopAndLeave();
 
+  /// A routine that the manager's start callback began goes on from here once the move has started.
+  auto UntilStarted() const {
+    return engine::Until([this] { return _initialized; });
+  }
+
   template <typename Attachment>
   engine::Routine OnAnimationAttachment() {
     co_await UntilStarted();
     if (_animalAnimation) _animalAnimation->AnimationAttachment<Attachment>();
-  }
-
-  /// A routine that the manager's start callback began goes on from here once the move has started.
-  auto UntilStarted() const {
-    return engine::Until([this] { return _initialized; });
   }
 
   static bool IsSamePoint(engine::Vec3 a, engine::Vec3 b) { return engine::SquaredLength(a - b) < 1e-10f; }

@@ -67,7 +67,7 @@ class DiscMenuController : public ThrowMenu<DiscIconParam, CatchToyPlayer_Flying
   void SwitchFade(bool fade);
   void FinishThrowMode();
   /// A group that comes in at its own time and goes when the menu closes.
-  void FadeOutWithMenu(engine::Ref<engine::Node> group) { _closingGroups.push_back(std::move(group)); }
+  void FadeOutWithMenu(engine::Ref<engine::Node> group) { _closingGroups.push_back(group); }
   void InitTopState();
   void InitThrowState() override;
   bool IsGame() const { return _isGame; }

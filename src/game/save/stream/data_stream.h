@@ -224,7 +224,7 @@ class DataStream {
   }
   template <FixedRecord T>
   void ReadField(T& record) {
-    const auto reader = [this](auto&&... fields) { ReadFields(fields...); };
+    const auto reader = [this](auto&&... fields) { this->ReadFields(fields...); };
     T::Layout(record, reader);
   }
   template <class T, std::size_t N>

@@ -29,7 +29,8 @@ class ApiUtility {
   static engine::Routine RequestRoutine(std::string url, Form form, OnComplete<Response> onComplete) {
     Response response;
     engine::Json body;
-    co_await Exchange(std::move(url), std::move(form), &response, &body);
+    // Each parameter is moved once; the tidy check reads the coroutine's own copies of them as later uses.
+    co_await Exchange(std::move(url), std::move(form), &response, &body);  // NOLINT(bugprone-use-after-move)
     response.Read(body);
     onComplete(std::move(response));
   }

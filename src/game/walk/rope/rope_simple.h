@@ -56,7 +56,7 @@ class RopeSimple : public engine::Component {
   int EndEdgeIndex() const { return _endEdgeIndex; }
   /// Metres between neighbours at most.
   float JointSpacing() const { return _ropeUnitScale * _ropeInterval; }
-  void AddObstacle(Obstacle obstacle) { _obstacles.push_back(std::move(obstacle)); }
+  void AddObstacle(Obstacle obstacle) { _obstacles.push_back(obstacle); }
 
   /// Steps the chain by one frame: the ends where they were placed, the free bodies solved. Runs in the late update.
   void StepRope(float seconds);
