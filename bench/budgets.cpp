@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,6 +54,13 @@ constexpr const char* kCatsHomeDay = "2027-01-14T18:00";
 constexpr const char* kLoadingScreens[] = {"/Cover/Cream", "/Wipe/Cream", "/Progress/Bar", "/Fade/Trot"};
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// The time that this thread has worked, without its waits: what of a frame the renderer's threads cannot share.
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 std::string ScriptPath(const std::string& name) { return std::string(BENCH_SCENES) + "/" + name + ".play"; }
 
@@ -155,17 +163,20 @@ void MeasureDrawing(const char* what, double budget, double frameBudget) {
   engine::BackgroundTask::SetLockstep(false);  // The script has arrived; from here on the frames take their real time.
   Screen();
   for (int frame = 0; frame < 10; ++frame) StepAndDraw();  // Shaders compile and textures upload.
-  std::vector<double> quads, frames, scenes;
+  std::vector<double> quads, frames, scenes, ownWork;
   for (int frame = 0; frame < kDrawnFrames; ++frame) {
     quads.push_back(SecondsToDraw(DrawQuad, Screen()));
     engine::StepFrame();
+    const double worked = ThreadSeconds();
     frames.push_back(SecondsToDraw(engine::DrawFrame, Screen()));
+    ownWork.push_back(ThreadSeconds() - worked);
     scenes.push_back(SecondsToDraw(engine::DrawSeenCameras, Screen()));  // What of it is the 3D scene.
   }
   const double quad = Median(quads), drawing = Median(frames);
   const std::string load = Figure(", load %.1f", Load());
   Report(what, Figure("%.1f quads", drawing / quad), Figure("%.0f", budget), drawing / quad <= budget,
-         Figure("%.1f ms a frame", drawing * 1e3) + Figure(" (the 3D scene %.1f)", Median(scenes) * 1e3) +
+         Figure("%.1f ms a frame", drawing * 1e3) + Figure(" (the 3D scene %.1f,", Median(scenes) * 1e3) +
+             Figure(" the calling thread's own work %.1f)", Median(ownWork) * 1e3) +
              Figure(", a quad %.2f ms", quad * 1e3) + load);
   if (frameBudget > 0) {
     Report("  its median frame", Figure("%.1f ms", drawing * 1e3), Figure("%.1f ms", frameBudget * 1e3),
