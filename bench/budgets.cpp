@@ -249,10 +249,12 @@ struct FrameLog {
   std::vector<double> uncovered;
   int covered = 0;
   int beforeFirstScreen = 0;  ///< The launch, which has a budget of its own.
-  double worst = 0;
-  std::string worstPlace;
+  /// The longest frames, the longest first, each with where it was.
+  std::vector<std::pair<double, std::string>> worst;
   Clock::time_point start;
 };
+/// The longest frames that the first day's line names.
+constexpr std::size_t kWorstFramesNamed = 3;
 FrameLog firstDay;
 
 void StepDrawAndLog() {
@@ -269,20 +271,25 @@ void StepDrawAndLog() {
     return;
   }
   firstDay.uncovered.push_back(seconds);
-  if (seconds > firstDay.worst) {
-    firstDay.worst = seconds;
-    firstDay.worstPlace = Figure("at %.0f s: ", SecondsSince(firstDay.start)) + WhatIsShown();
+  auto& worst = firstDay.worst;
+  if (worst.size() < kWorstFramesNamed || seconds > worst.back().first) {
+    const std::string place = Figure("at %.0f s: ", SecondsSince(firstDay.start)) + WhatIsShown();
+    worst.emplace(std::ranges::upper_bound(worst, seconds, std::greater{}, &std::pair<double, std::string>::first),
+                  seconds, place);
+    if (worst.size() > kWorstFramesNamed) worst.pop_back();
   }
 }
 
 void ReportFirstDay() {
   const double median = Median(firstDay.uncovered);
-  Report("first day, worst frame against the median", Figure("%.1f x", firstDay.worst / median), "<= 4",
-         firstDay.worst <= 4 * median,
-         Figure("%.0f ms", firstDay.worst * 1e3) + Figure(" against %.1f ms", median * 1e3) +
+  const double worst = firstDay.worst.empty() ? 0 : firstDay.worst.front().first;
+  std::string places;
+  for (const auto& [seconds, place] : firstDay.worst) places += Figure("; %.0f ms ", seconds * 1e3) + place;
+  Report("first day, worst frame against the median", Figure("%.1f x", worst / median), "<= 4", worst <= 4 * median,
+         Figure("%.0f ms", worst * 1e3) + Figure(" against %.1f ms", median * 1e3) +
              Figure(" over %.0f frames", static_cast<double>(firstDay.uncovered.size())) +
              Figure(" (%.0f under loading screens,", firstDay.covered) +
-             Figure(" %.0f before the first screen), ", firstDay.beforeFirstScreen) + firstDay.worstPlace);
+             Figure(" %.0f before the first screen)", firstDay.beforeFirstScreen) + places);
 }
 
 // From the launch to the first logo, in a process of its own.
