@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,6 +54,13 @@ constexpr const char* kCatsHomeDay = "2027-01-14T18:00";
 constexpr const char* kLoadingScreens[] = {"/Cover/Cream", "/Wipe/Cream", "/Progress/Bar", "/Fade/Trot"};
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// The time that this thread has worked, without its waits: what of a frame the renderer's threads cannot share.
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 std::string ScriptPath(const std::string& name) { return std::string(BENCH_SCENES) + "/" + name + ".play"; }
 
@@ -155,17 +163,20 @@ void MeasureDrawing(const char* what, double budget, double frameBudget) {
   engine::BackgroundTask::SetLockstep(false);  // The script has arrived; from here on the frames take their real time.
   Screen();
   for (int frame = 0; frame < 10; ++frame) StepAndDraw();  // Shaders compile and textures upload.
-  std::vector<double> quads, frames, scenes;
+  std::vector<double> quads, frames, scenes, ownWork;
   for (int frame = 0; frame < kDrawnFrames; ++frame) {
     quads.push_back(SecondsToDraw(DrawQuad, Screen()));
     engine::StepFrame();
+    const double worked = ThreadSeconds();
     frames.push_back(SecondsToDraw(engine::DrawFrame, Screen()));
+    ownWork.push_back(ThreadSeconds() - worked);
     scenes.push_back(SecondsToDraw(engine::DrawSeenCameras, Screen()));  // What of it is the 3D scene.
   }
   const double quad = Median(quads), drawing = Median(frames);
   const std::string load = Figure(", load %.1f", Load());
   Report(what, Figure("%.1f quads", drawing / quad), Figure("%.0f", budget), drawing / quad <= budget,
-         Figure("%.1f ms a frame", drawing * 1e3) + Figure(" (the 3D scene %.1f)", Median(scenes) * 1e3) +
+         Figure("%.1f ms a frame", drawing * 1e3) + Figure(" (the 3D scene %.1f,", Median(scenes) * 1e3) +
+             Figure(" the calling thread's own work %.1f)", Median(ownWork) * 1e3) +
              Figure(", a quad %.2f ms", quad * 1e3) + load);
   if (frameBudget > 0) {
     Report("  its median frame", Figure("%.1f ms", drawing * 1e3), Figure("%.1f ms", frameBudget * 1e3),
@@ -238,10 +249,12 @@ struct FrameLog {
   std::vector<double> uncovered;
   int covered = 0;
   int beforeFirstScreen = 0;  ///< The launch, which has a budget of its own.
-  double worst = 0;
-  std::string worstPlace;
+  /// The longest frames, the longest first, each with where it was.
+  std::vector<std::pair<double, std::string>> worst;
   Clock::time_point start;
 };
+/// The longest frames that the first day's line names.
+constexpr std::size_t kWorstFramesNamed = 3;
 FrameLog firstDay;
 
 void StepDrawAndLog() {
@@ -258,20 +271,25 @@ void StepDrawAndLog() {
     return;
   }
   firstDay.uncovered.push_back(seconds);
-  if (seconds > firstDay.worst) {
-    firstDay.worst = seconds;
-    firstDay.worstPlace = Figure("at %.0f s: ", SecondsSince(firstDay.start)) + WhatIsShown();
+  auto& worst = firstDay.worst;
+  if (worst.size() < kWorstFramesNamed || seconds > worst.back().first) {
+    const std::string place = Figure("at %.0f s: ", SecondsSince(firstDay.start)) + WhatIsShown();
+    worst.emplace(std::ranges::upper_bound(worst, seconds, std::greater{}, &std::pair<double, std::string>::first),
+                  seconds, place);
+    if (worst.size() > kWorstFramesNamed) worst.pop_back();
   }
 }
 
 void ReportFirstDay() {
   const double median = Median(firstDay.uncovered);
-  Report("first day, worst frame against the median", Figure("%.1f x", firstDay.worst / median), "<= 4",
-         firstDay.worst <= 4 * median,
-         Figure("%.0f ms", firstDay.worst * 1e3) + Figure(" against %.1f ms", median * 1e3) +
+  const double worst = firstDay.worst.empty() ? 0 : firstDay.worst.front().first;
+  std::string places;
+  for (const auto& [seconds, place] : firstDay.worst) places += Figure("; %.0f ms ", seconds * 1e3) + place;
+  Report("first day, worst frame against the median", Figure("%.1f x", worst / median), "<= 4", worst <= 4 * median,
+         Figure("%.0f ms", worst * 1e3) + Figure(" against %.1f ms", median * 1e3) +
              Figure(" over %.0f frames", static_cast<double>(firstDay.uncovered.size())) +
              Figure(" (%.0f under loading screens,", firstDay.covered) +
-             Figure(" %.0f before the first screen), ", firstDay.beforeFirstScreen) + firstDay.worstPlace);
+             Figure(" %.0f before the first screen)", firstDay.beforeFirstScreen) + places);
 }
 
 // From the launch to the first logo, in a process of its own.
@@ -476,9 +494,9 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
        {Scene{"room", "furnished room, dressed puppy, the menu", 12, kSixtyASecond, false, false,
               "room without drawing, against real time", "room's median frame, heap allocations"},
         Scene{"touch", "stroking close-up", 12, kSixtyASecond},
-        Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 14},
+        Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 7},
         Scene{"kennel", "kennel", 16, kSixtyASecond}, Scene{"title", "a new player's title", 16, kSixtyASecond, true},
-        Scene{"food_shop", "food shop", 20}, Scene{"clothes_shop", "clothes shop", 20},
+        Scene{"food_shop", "food shop", 7}, Scene{"clothes_shop", "clothes shop", 20},
         Scene{"walk", "walk: pet, leash, points, screen", 14, 0, false, false,
               "walk without drawing, against real time", "walk's median frame, heap allocations"},
         Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10, 0, false, false,

@@ -51,13 +51,23 @@ void Renderer::OnCopied(const Component& source, const ObjectMap&) {
   }
 }
 
-void Renderer::SubmitSubMeshes(DrawList& list, DrawItem item) const {
+std::size_t Renderer::PairCount() const {
   const std::size_t subMeshes = _mesh->SubMeshCount();
-  if (subMeshes == 0 || _materials.empty()) return;
-  for (std::size_t pair = 0; pair < std::max(subMeshes, _materials.size()); ++pair) {
-    item.material = _materials[std::min(pair, _materials.size() - 1)].get();
-    item.indices = _mesh->SubMeshRange(std::min(pair, subMeshes - 1));
-    item.distantIndices = _mesh->DistantRange(std::min(pair, subMeshes - 1));
+  return subMeshes == 0 || _materials.empty() ? 0 : std::max(subMeshes, _materials.size());
+}
+
+const Material* Renderer::PairMaterial(std::size_t pair) const {
+  return _materials[std::min(pair, _materials.size() - 1)].get();
+}
+
+std::size_t Renderer::PairSubMesh(std::size_t pair) const { return std::min(pair, _mesh->SubMeshCount() - 1); }
+
+void Renderer::SubmitSubMeshes(DrawList& list, DrawItem item,
+                               std::span<const std::pair<IndexRange, IndexRange>> ranges) const {
+  for (std::size_t pair = 0; pair < PairCount(); ++pair) {
+    item.material = PairMaterial(pair);
+    item.indices = ranges.empty() ? _mesh->SubMeshRange(PairSubMesh(pair)) : ranges[pair].first;
+    item.distantIndices = ranges.empty() ? _mesh->DistantRange(PairSubMesh(pair)) : ranges[pair].second;
     if (item.material) list.Add(item);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/bounds.h"
@@ -53,8 +55,14 @@ class Renderer : public Component {
   void OnDisable() override { All().Remove(*this); }
   void OnCopied(const Component& source, const ObjectMap& copies) override;
 
-  /// Adds `item` once for each pair of material and sub-mesh.
-  void SubmitSubMeshes(DrawList& list, DrawItem item) const;
+  /// Adds `item` once for each pair of material and sub-mesh, with the pair's own triangles and distant triangles
+  /// from `ranges` where it is given.
+  void SubmitSubMeshes(DrawList& list, DrawItem item,
+                       std::span<const std::pair<IndexRange, IndexRange>> ranges = {}) const;
+  /// The material of each pair of material and sub-mesh, and the sub-mesh.
+  std::size_t PairCount() const;
+  const Material* PairMaterial(std::size_t pair) const;
+  std::size_t PairSubMesh(std::size_t pair) const;
 
  private:
   bool Owns(const std::shared_ptr<Material>& material) const;

@@ -1,6 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/facing_triangles.h"
 #include "engine/render/gl.h"
 #include "engine/render/shadow_caster.h"
 #include "engine/render/vertex_lighting.h"
@@ -74,10 +75,41 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   const Bounds bounds = WorldBounds();
   const Ref<ShadowCaster> caster = GetNode().GetInParents<ShadowCaster>();
   LightVertices(_pose, GetMesh()->Data().colors, caster ? caster->Shade() : Surroundings(), list.GetView(), _lights);
-  SubmitSubMeshes(list, {.vertexArray = UploadPose(),
-                         .bounds = bounds,
-                         .focusBone = (_focusBone ? *_focusBone : GetNode()).LocalToWorld(),
-                         .skinned = true});
+  const unsigned vertexArray = UploadPose();
+  UploadFacing(list.GetView().Position());
+  SubmitSubMeshes(list,
+                  {.vertexArray = vertexArray,
+                   .bounds = bounds,
+                   .focusBone = (_focusBone ? *_focusBone : GetNode()).LocalToWorld(),
+                   .skinned = true},
+                  _facingRanges);
+}
+
+void SkinnedMeshRenderer::UploadFacing(Vec3 eye) {
+  _facing.clear();
+  _facingRanges.clear();
+  const MeshData& mesh = GetMesh()->Data();
+  for (std::size_t pair = 0; pair < PairCount(); ++pair) {
+    const Material* material = PairMaterial(pair);
+    const SubMesh& subMesh = mesh.subMeshes[PairSubMesh(pair)];
+    // The skin is drawn once and may move its vertices as the fur does not; each shell draws every triangle again.
+    const bool culled = material && material->State().cull == Cull::Back && material->State().shells;
+    const auto keep = [&](std::span<const std::uint32_t> indices) {
+      const IndexRange range{_facing.size(), 0};
+      if (!material) return range;
+      if (culled) {
+        KeepFacing(indices, _pose.positions, _pose.hair, eye, _facing);
+      } else {
+        _facing.insert(_facing.end(), indices.begin(), indices.end());
+      }
+      return IndexRange{range.first, _facing.size() - range.first};
+    };
+    const IndexRange all = keep(subMesh.indices);
+    _facingRanges.emplace_back(all, keep(subMesh.distant));
+  }
+  // Bound to the vertex array in place of the mesh's own triangles, until the next pose attaches those again.
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facingIndices.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, _facing.size() * sizeof(std::uint32_t), _facing.data(), GL_STREAM_DRAW);
 }
 
 unsigned SkinnedMeshRenderer::UploadPose() {

@@ -39,6 +39,8 @@ class SkinnedMeshRenderer final : public Renderer {
   /// Holds any pose, and needs none.
   Bounds RoughBounds() const;
   unsigned UploadPose();
+  /// Hands the driver only the triangles that may face `eye`, in a list of its own bound to the posed vertex array.
+  void UploadFacing(Vec3 eye);
 
   std::vector<Ref<Node>> _bones;
   std::vector<Mat4> _bindPoses;
@@ -49,6 +51,10 @@ class SkinnedMeshRenderer final : public Renderer {
   std::vector<Vec4> _lights;
   GpuObject _vertexArray{GpuKind::VertexArray};
   GpuObject _posedVertices{GpuKind::Buffer};
+  std::vector<std::uint32_t> _facing;
+  /// Where each pair of material and sub-mesh has its triangles and its distant triangles in `_facing`.
+  std::vector<std::pair<IndexRange, IndexRange>> _facingRanges;
+  GpuObject _facingIndices{GpuKind::Buffer};
 };
 
 }  // namespace engine
