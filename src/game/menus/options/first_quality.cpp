@@ -63,6 +63,7 @@ FirstQuality::Figures DrawAtEachStep(Node& pet) {
     engine::QualitySettings::SetLevel(ScreenSettings::StandardQuality() + step);
     SecondsToDraw(camera, picture);
     std::vector<double> frames;
+    frames.reserve(kTimedFrames);
     for (int frame = 0; frame < kTimedFrames; ++frame) frames.push_back(SecondsToDraw(camera, picture));
     figures[step] = SecondFastest(frames);
     // High draws every edge four times over, which no machine that drops frames at Mid can afford.
@@ -83,13 +84,9 @@ class QualityProbe final : public engine::Component {
  private:
   engine::Routine MeasureRoutine(AnimalUtils::Loader::Param param,
                                  engine::Callback<void(FirstQuality::Figures)> onMeasured) {
-    Ref<Node> pet;
-    const Report made;
-    _loader->InstantiateAsync(param, engine::Unowned([&pet, made](Ref<Node> node) {
-                                pet = node;
-                                made.Send();
-                              }));
-    co_await UntilOrSeconds(kPatienceSeconds, [made] { return made.HasCome(); });
+    _loader->InstantiateAsync(param, Bind(&QualityProbe::OnMade));
+    co_await UntilOrSeconds(kPatienceSeconds, [this] { return _made.HasCome(); });
+    Ref<Node> pet = _pet;
     FirstQuality::Figures figures{};
     if (pet) {
       pet->SetPosition(kOutOfSight);
@@ -104,7 +101,15 @@ class QualityProbe final : public engine::Component {
     engine::Destroy(GetNode());
   }
 
+  /// A load that comes after the probe has given up and gone is dropped with it.
+  void OnMade(Ref<Node> node) {
+    _pet = node;
+    _made.Send();
+  }
+
   std::shared_ptr<AnimalUtils::Loader> _loader = std::make_shared<AnimalUtils::Loader>();
+  Ref<Node> _pet;
+  Report _made;
 };
 
 ENGINE_COMPONENT(QualityProbe);
