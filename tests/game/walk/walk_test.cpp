@@ -196,7 +196,8 @@ TEST_F(WalkOut, TheDashButtonFillsWithTheStaminaLeftAndTheTurnButtonsSwingTheCam
   _player.Wait(2);  // Up from the seat, and off.
   const auto buttons = _walk->GetNode().GetInChildren<WalkButton>();
   ASSERT_TRUE(buttons);
-  const auto fill = buttons->GetNode().FindChild("Controls/Dash/Stamina/Fill");
+  const auto stamina = buttons->GetNode().Search("Stamina");
+  const auto fill = stamina ? stamina->FindChild("Fill") : nullptr;
   ASSERT_TRUE(fill && fill->Get<engine::SpriteImage>());
   _player.Hold("@Walk_Dash", 2);
   EXPECT_LT(Pet()->StaminaPoint(), 0.9f);
