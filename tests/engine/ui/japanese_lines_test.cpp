@@ -38,6 +38,8 @@ std::string Encode(std::u32string_view codes) {
 }
 
 bool IsKatakana(char32_t code) { return code >= U'\u30A1' && code <= U'\u30FC' && code != U'・'; }
+bool IsKanji(char32_t code) { return code >= U'\u4E00' && code <= U'\u9FFF'; }
+bool IsDigit(char32_t code) { return (code >= U'0' && code <= U'9') || (code >= U'\uFF10' && code <= U'\uFF19'); }
 bool IsKana(char32_t code) { return (code >= U'\u3041' && code <= U'\u309F') || IsKatakana(code); }
 
 /// A Japanese text broken at one width, as lines of characters.
@@ -102,6 +104,11 @@ std::string Faults(const Broken& broken, float ems) {
     if (!line.empty() && !afterNewline && kNoLineBegins.find(line.front()) != std::u32string_view::npos) {
       faults += " a line begins with " + Encode(line.substr(0, 1)) + ";";
     }
+    const std::u32string& above = broken.lines[i - 1];
+    if (!line.empty() && !above.empty() && IsDigit(above.back()) &&
+        (IsKatakana(line.front()) || IsKanji(line.front()))) {
+      faults += " a number is parted from its counter " + Encode(line.substr(0, 1)) + ";";
+    }
     const bool endsItsParagraph = i + 1 == broken.lines.size() || line.ends_with(U'\n');
     const auto characters = std::ranges::count_if(line, [](char32_t code) {
       return code != U'\n' && code != U' ' && code != U'　' && kMarks.find(code) == std::u32string_view::npos;
@@ -144,6 +151,8 @@ TEST(JapaneseLines, KeepEachWordWholeAndNoMarkOrLoneCharacterAtALinesStart) {
       {"毛なみにチャームポイントをつけよう。", "チャームポイント"},
       {"オーナーレベル{0}でオープン", "オープン"},
       {"おなかがいっぱいみたい。またあとであげよう。", "う。"},
+      {"頭やせなかにふれたまま、やさしく左右になでましょう。どの子にも、お気に入りの場所があります。", "お気に入り"},
+      {"もっとなでてほしいみたい。あと2回、ハートをあふれさせましょう！", "あと2回"},
   };
   for (const Case& each : cases) {
     const std::u32string word = Decode(each.word);

@@ -47,18 +47,30 @@ Script ScriptOf(char32_t character) {
   return Script::Other;
 }
 
+bool IsDigit(char32_t character) {
+  return (character >= U'0' && character <= U'9') || (character >= U'\uFF10' && character <= U'\uFF19');
+}
+
 /// How well a line breaks after `codes[i]`, where the Unicode rules allow it: a Japanese word holds together within
 /// a run of one script, between a kanji and its okurigana or a katakana word and its particle, and after an honorific
-/// お or ご.
+/// お or ご. A number holds to its counter and to the word before it (あと2回), and one kana between two kanji is taken
+/// as a compound's okurigana (お気に入り).
 TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
   if (i + 1 == codes.size()) return TextLayout::kBetweenWords;
   if (BeginsNoLine(codes[i + 1])) return TextLayout::kNoBreak;
   const Script before = ScriptOf(codes[i]);
   const Script after = ScriptOf(codes[i + 1]);
+  if (IsDigit(codes[i]) && after != Script::Other) {
+    return after == Script::Hiragana ? TextLayout::kAfterAStem : TextLayout::kInsideAStem;
+  }
+  if (IsDigit(codes[i + 1]) && before != Script::Other) return TextLayout::kAfterAStem;
   if (before == Script::Other || after == Script::Other) return TextLayout::kBetweenWords;
   // The first two kana after a kanji are taken as its okurigana or its suffix (帰り, 父さん).
   const bool okurigana = before == Script::Kanji || (i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji);
   if (after == Script::Hiragana) return okurigana ? TextLayout::kAfterAStem : TextLayout::kAmongItsKana;
+  const bool compound =
+      before == Script::Hiragana && after == Script::Kanji && i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji;
+  if (compound) return TextLayout::kAmongItsKana;
   const bool honorific = after == Script::Kanji && (codes[i] == U'お' || codes[i] == U'ご');
   return before == after || honorific ? TextLayout::kInsideAStem : TextLayout::kBetweenWords;
 }
