@@ -84,6 +84,21 @@ class FeatherPlay : public ToyStage {
     _player.Until("/StartPlaying");
   }
 
+  static constexpr float kCardBottom = 0.88f;  ///< Viewport height of the status card's lower edge.
+
+  /// Whether both ear tips, with the fur above them, show below `edge` of the picture's height (the status card's edge
+  /// by default); says which does not.
+  testing::AssertionResult EarsBelow(float edge = kCardBottom) const {
+    constexpr float kFur = 0.03f;  // Metres of ear and fur above the tip's bone.
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    for (const char* ear : {"LeftEarTip", "RightEarTip"}) {
+      const engine::Vec3 top = _pet->Search(ear)->Position() + engine::Vec3{0, kFur * _pet->WorldScale().x, 0};
+      const float y = camera->WorldToViewportPoint(top).y;
+      if (y > edge) return testing::AssertionFailure() << ear << " at " << y << " of the picture's height";
+    }
+    return testing::AssertionSuccess();
+  }
+
   void Picture(const std::string& name) const {
     if (const char* folder = std::getenv("FEATHER_SHOTS")) {
       playtest::SavePicture(playtest::TakePicture(480), engine::Format("{0}/{1}.png", folder, name));
@@ -128,9 +143,12 @@ TEST_P(FeatherSwats, ThePawMeetsEachWandsEndInTheHitWindow) {
     _player.Press(engine::Vec2{540, 900});
 
     const auto points = UserData::GetUserData().data.point;
+    _player.Wait(1);
+    EXPECT_TRUE(EarsBelow()) << "as play starts";
     const std::string shot = engine::Format("{0}_wand{1}", engine::EnumName(GetParam()), id);
     ASSERT_TRUE(WaveUntilTheCatAttacks()) << "the cat was never tempted enough to attack";
     _player.Move(engine::Vec2{540, 900}, 0.15);
+    EXPECT_TRUE(EarsBelow()) << "as the cat readies itself";
     Picture(shot + "_1_ready");
     while (!SwingPhase()) {
       _player.Wait(kFrame);
@@ -182,9 +200,7 @@ TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   ASSERT_NO_FATAL_FAILURE(PlayUntilTheWandBreaks());
   EXPECT_EQ(MessageEmblem(), "care-cat") << "a cat's owner is shown a puppy";
   _player.Wait(0.5);
-  for (const char* ear : {"LeftEarTip", "RightEarTip"}) {
-    EXPECT_LT(engine::Camera::Main()->WorldToViewportPoint(_pet->Search(ear)->Position()).y, 1) << ear;
-  }
+  EXPECT_TRUE(EarsBelow(1)) << "in the picture, above the dialog";
   EXPECT_EQ(Owned(kWand).count, 1);
   EXPECT_EQ(Owned(kWand).durable, Master::Feather::GetParam(kWand)->durable);
 
@@ -194,6 +210,10 @@ TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   EXPECT_FALSE(wand->IsHitted()) << "the next sequence would wear the new wand without a swat of its own";
   _player.Tap("@Window_Decide");
   _player.Until("/StartPlaying", 5);
+  _player.Tap("/StartPlaying");
+  _player.Until("/WaveArea");
+  _player.Wait(2);
+  EXPECT_TRUE(EarsBelow()) << "as play starts again";
 }
 
 // A save without the foxtail, whose one wand breaks for good: the choice that follows offers nothing, and once the
