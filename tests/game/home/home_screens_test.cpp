@@ -6,8 +6,10 @@
 #include "engine/scene/scenes.h"
 #include "game/content/master/master.h"
 #include "game/content/params/coat_params.h"
+#include "game/home/decor/decor_payment.h"
 #include "game/home/home_stage.h"
 #include "game/home/hotel/pet_places_screen.h"
+#include "game/home/placement/interior_locator.h"
 #include "game/home/placement/interior_menu_controller.h"
 #include "game/menus/status/pet_info.h"
 #include "game/pet/body/animal_controller.h"
@@ -322,12 +324,18 @@ TEST_F(HomeScreens, ThePlacesRingShowsItsOwnPieceAndOffersOnlyWhatCanGoThere) {
   const auto underTheCursor = [&] { return window->GetNode().Search("Heading")->Get<engine::Text>()->GetText(); };
   const auto confirmable = [&] { return window->GetNode().Search("Decide")->Get<engine::Button>()->IsInteractable(); };
 
+  const auto shownInTheRing = [&] {
+    const auto ring = engine::Scenes::FindComponent<InteriorLocator>()->GetTransform(0);
+    return std::ranges::count_if(ring->Children(), [](const engine::Node* piece) { return piece->IsActive(); });
+  };
   EXPECT_EQ(underTheCursor(), pieces[1]->name) << "the first has no copy left";
   EXPECT_TRUE(confirmable());
+  const auto withAPreview = shownInTheRing();
   _player.Tap("/Items/Item0");
   _player.Wait(0.5);
   EXPECT_EQ(underTheCursor(), pieces[0]->name);
   EXPECT_FALSE(confirmable()) << "it stands on the second place";
+  EXPECT_EQ(shownInTheRing(), withAPreview - 1) << "nor is it previewed on this empty place";
 
   for (const auto& [place, piece] : {std::pair{"/Places/Place2", 0}, {"/Places/Place3", 2}}) {
     _player.Tap(place);
@@ -385,8 +393,13 @@ TEST_F(DecorScreens, APatternStaysOnlyOnceItIsPaidFor) {
   Answer("@Buy_Button");
   EXPECT_EQ(Room().roomPatternIds, before);
 
+  EXPECT_FALSE(engine::Scenes::FindComponent<DecorPayment>()->payButton->IsInteractable());
+
   User().point = 10000;
   const std::uint32_t counted = UserData::AnalyticsUserData().data.point_consume;
+  Answer("@Window_Back");
+  _player.Tap("@Window_Decide");
+  _player.Wait(0.5);
   Answer("@Buy_Button");
   const auto wall = Master::RoomPattern::GetParam(Room().roomPatternIds[2]);
   EXPECT_EQ(wall->color, 2);

@@ -70,7 +70,9 @@ TEST_F(Shops, SellsNoMoreThanThePlayerCanPayFor) {
   Step("@Window_Decide");
   Step("/Plus");
   Step("/Plus");
-  Step("@Buy_Button");
+  // Short of the total, the decide button is greyed and says why.
+  EXPECT_FALSE(_player.Sees("@Buy_Button"));
+  Step("@Payment_PointsShort");
   EXPECT_TRUE(_player.Sees("@Payment_WindowName"));
   EXPECT_EQ(Owned(UserData::GetFoodDataList(), 0).count, 0);
 
@@ -82,7 +84,7 @@ TEST_F(Shops, SellsNoMoreThanThePlayerCanPayFor) {
 
   // The screen knows the new balance.
   Step("@Window_Decide");
-  Step("@Buy_Button");
+  Step("@Payment_PointsShort");
   EXPECT_EQ(User().point, food->price - 1);
   Back();
   Back();
@@ -96,7 +98,7 @@ TEST_F(Shops, FurnitureTakesHouseTicketsAndSellsOutAtFour) {
   EnterShop("@MainMenu_InteriorShop");
   Step("@Interior_Category01");
   Step("@Window_Decide");
-  Step("@Buy_Button");
+  Step("@Payment_TicketsShort");
   EXPECT_EQ(Owned(UserData::GetInteriorDataList(), kHurdle).count, 0);
   Back();
   Back();

@@ -16,13 +16,13 @@ constexpr float kPinchGain = 10;
 
 constexpr float kFreeRotSpeed = 100;
 constexpr float kFreeMoveSpeed = 2;
-// The room's box, kept far enough from the furniture along the walls, the fireplace, the sofas and the pictures, that
-// none of them fills the view.
-constexpr Vec3 kFreeMoveMin{-2.1f, 0.05f, -4};
-constexpr Vec3 kFreeMoveMax{2.8f, 1.5f, 3.5f};
+// The room's box, kept far enough from the walls and from the furniture along them, the fireplace, the sofas, the
+// windows and the pictures, that none of them comes flat against the view.
+constexpr Vec3 kFreeMoveMin{-1.8f, 0.05f, -3.6f};
+constexpr Vec3 kFreeMoveMax{2.3f, 1.5f, 3.2f};
 constexpr float kFreePitchLimit = 70;
-/// How close the free camera comes to a piece of furniture, or a pet.
-constexpr float kFreeClearance = 0.12f;
+/// How close the free camera comes to a piece of furniture, or a pet, on its way or beside it.
+constexpr float kFreeClearance = 0.4f;
 /// Hits this low are the floor and the rug, which the box keeps the camera above.
 constexpr float kFloorHeight = 0.02f;
 
@@ -36,6 +36,16 @@ Vec3 KeptClear(Vec3 from, Vec3 to) {
                                             engine::Triggers::Ignore);
   if (!hit || hit->point.y <= kFloorHeight) return to;
   return from + direction * std::max(hit->distance - kFreeClearance, 0.0f);
+}
+
+/// `at` moved off whatever stands closer than the clearance beside it, ahead or behind.
+Vec3 StoodOff(Vec3 at) {
+  for (const Vec3& direction : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+    const auto hit =
+        engine::Physics::Raycast({at, direction}, kFreeClearance, engine::LayerMask::All(), engine::Triggers::Ignore);
+    if (hit && hit->point.y > kFloorHeight) at -= direction * (kFreeClearance - hit->distance);
+  }
+  return at;
 }
 
 }  // namespace
@@ -52,7 +62,8 @@ void FreeCamera::Exec(const SwipeInput& swipe, CtrlMode mode) {
   if (mode == CtrlMode::VerticalMove) move.y = drag.y * kRiseGain * kFreeMoveSpeed;
   const engine::Quat ground = engine::LookRotation(engine::Flat(node.Forward()));
   const Vec3 from = node.Position();
-  node.SetPosition(KeptClear(from, glm::clamp(from + ground * move, kFreeMoveMin, kFreeMoveMax)));
+  const Vec3 to = KeptClear(from, glm::clamp(from + ground * move, kFreeMoveMin, kFreeMoveMax));
+  node.SetPosition(to == from ? to : glm::clamp(StoodOff(to), kFreeMoveMin, kFreeMoveMax));
 
   const Vec2 turn = mode == CtrlMode::Rotate ? drag * kTurnGain * kFreeRotSpeed : Vec2(0);
   const Vec3 angles = node.EulerAngles();

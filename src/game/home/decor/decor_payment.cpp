@@ -48,6 +48,7 @@ void DecorPayment::Open(const RoomItemParam& item, std::string_view terms) {
   _tag.price->color = missing > 0 ? kWarningPrice : _colorPrice;
   _note->color = missing > 0 ? kWarningPrice : _colorPrice;
   const char* shortOf = item.payment == PaymantType::Ticket ? "Decor_ShortOfTickets" : "Decor_ShortOfPoints";
+  payButton->SetInteractable(missing <= 0);
   _note->SetText(missing > 0 ? engine::Format(TextData::GetText(shortOf), missing) : std::string(terms));
   AnimationUtil::ChangeFadeAnim(fade, FadeAnimStates::FadeIn);
 }

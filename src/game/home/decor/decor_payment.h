@@ -31,8 +31,8 @@ class DecorPayment final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
 
-  /// The price is red while the player is short of it, and the note says how much is missing; otherwise it shows
-  /// `terms`.
+  /// The price is red and the pay button greyed while the player is short of it, and the note says how much is
+  /// missing; otherwise it shows `terms`.
   void Open(const RoomItemParam& item, std::string_view terms = {});
   void Close();
 

@@ -112,8 +112,16 @@ void InteriorChangeFSM::OnChangedParent(int place) {
 void InteriorChangeFSM::OnChangedTargetId(int id) {
   _targetId = id;
   const bool isStanding = ObjectAt(_locateIndex) && IdAt(_locateIndex) == id;
+  // A piece with no copy left already stands elsewhere: the place keeps showing what stands in it, or nothing.
+  if (!isStanding && IdAt(_locateIndex) != id && !HasCopyLeft(id)) return ShowStanding(true);
   ShowStanding(isStanding);
   if (!isStanding) LoadBundle(id);
+}
+
+bool InteriorChangeFSM::HasCopyLeft(int id) const {
+  const auto& owned = UserData::GetInteriorDataList();
+  const auto record = std::ranges::find(owned, id, &InteriorSaveData::id);
+  return record != owned.end() && record->count > std::ranges::count(_parent._interiorIdList, id);
 }
 
 void InteriorChangeFSM::ShowStanding(bool shown) {

@@ -41,6 +41,8 @@ class InteriorChangeFSM final : public FSM<InteriorChangeStates> {
   void TakeAway();
   /// Ends the preview, and shows or hides what really stands in the place that is being edited.
   void ShowStanding(bool shown);
+  /// Some copy of the piece stands in no place.
+  bool HasCopyLeft(int id) const;
 
   void LoadBundle(int id);
   void LoadSelectedBundle(int id);

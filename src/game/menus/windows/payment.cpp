@@ -34,7 +34,6 @@ void Payment::Declare(engine::Fields& fields) {
 void Payment::Start() {
   ShowFigures();
   _windowName->SetTextId(PAYMENT_WINDOWNAME);
-  _buyButtonText->SetTextId("Buy_Button");
   ReplaceClick(_numberUpButton, Bind([this] { AddAmount(1); }));
   ReplaceClick(_numberDownButton, Bind([this] { AddAmount(-1); }));
 }
@@ -91,6 +90,11 @@ void Payment::ShowFigures() {
   _textAmount->SetText(engine::Format("x{0}", BuyAmount));
   _textPrice->SetText(std::to_string(Total()));
   _textPrice->color = _priceOver ? kShortColor : _colorPrice;
+  // A short balance greys the decide button, and its label says what is short.
+  _decideButton->SetInteractable(!_priceOver);
+  _buyButtonText->SetTextId(!_priceOver                      ? "Buy_Button"
+                            : PayType == PaymantType::Ticket ? "Payment_TicketsShort"
+                                                             : "Payment_PointsShort");
 }
 
 }  // namespace game
