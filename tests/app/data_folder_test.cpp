@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "engine/platform/files.h"
 #include "engine/platform/folder_lock.h"
 #include "support/baked_content.h"
+#include "support/command.h"
 
 namespace {
 
@@ -20,11 +19,9 @@ class DataFolder : public testing::Test {
     EXPECT_TRUE(files::Write(script, engine::AsBytes("wait 1\n")));
     const std::string command =
         engine::Format("'{0}/playtest' --data-dir '{1}' '{2}' 2>&1", files::ProgramFolder(), Folder(), script);
-    std::FILE* game = popen(command.c_str(), "r");
-    std::string output;
-    for (int letter; (letter = std::fgetc(game)) != EOF;) output += static_cast<char>(letter);
-    EXPECT_NE(pclose(game), 0) << output;
-    return output;
+    const support::Ran ran = support::RunCommand(command);
+    EXPECT_NE(ran.status, 0) << ran.output;
+    return ran.output;
   }
 
   std::string Folder() const { return _data.Folder() + "/device"; }

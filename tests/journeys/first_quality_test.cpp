@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "engine/platform/files.h"
 #include "support/baked_content.h"
+#include "support/command.h"
 
 namespace {
 
@@ -36,11 +35,9 @@ class FirstRunQuality : public testing::Test {
         "XDG_STATE_HOME='{0}/state' '{1}/playtest' --height 640 --verbose {2} --data-dir '{0}/home' "
         "--shots '{0}/shots' '{3}' 2>&1",
         _data.Folder(), files::ProgramFolder(), options, script);
-    std::FILE* game = popen(command.c_str(), "r");
-    std::string output;
-    for (int letter; (letter = std::fgetc(game)) != EOF;) output += static_cast<char>(letter);
-    EXPECT_EQ(pclose(game), 0) << output;
-    return output;
+    const support::Ran ran = support::RunCommand(command);
+    EXPECT_EQ(ran.status, 0) << ran.output;
+    return ran.output;
   }
 
   const support::TemporaryData _data;

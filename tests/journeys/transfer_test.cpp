@@ -5,6 +5,7 @@
 
 #include "engine/platform/files.h"
 #include "support/baked_content.h"
+#include "support/command.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ class TwoDevices : public testing::Test {
     const std::string command = engine::Format(
         "XDG_STATE_HOME='{0}/state' '{1}/playtest' --height 640 --data-dir '{0}/{2}' --shots '{0}/shots' '{3}' 2>&1",
         _data.Folder(), files::ProgramFolder(), device, script);
-    std::FILE* game = popen(command.c_str(), "r");
-    std::string output;
-    for (int letter; (letter = std::fgetc(game)) != EOF;) output += static_cast<char>(letter);
-    EXPECT_EQ(pclose(game), 0) << output;
-    return output;
+    const support::Ran ran = support::RunCommand(command);
+    EXPECT_EQ(ran.status, 0) << ran.output;
+    return ran.output;
   }
 
   const support::TemporaryData _data;

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/play/competition_stage.h"
 #include "playtest/screen_reader.h"
+#include "support/command.h"
 
 namespace game {
 namespace {
@@ -89,12 +90,10 @@ std::string CompetitionAt(int rate) {
   const std::string command = engine::Format(
       "{0}={1} LP_NUM_THREADS=2 '{2}/tests' --gtest_filter='Beginner/DiscFrameRates.OneCompetition*' 2>&1",
       kRateVariable, rate, engine::files::ProgramFolder());
-  std::FILE* game = popen(command.c_str(), "r");
-  std::string output;
-  for (int letter; (letter = std::fgetc(game)) != EOF;) output += static_cast<char>(letter);
-  EXPECT_EQ(pclose(game), 0) << output;
+  const support::Ran ran = support::RunCommand(command);
+  EXPECT_EQ(ran.status, 0) << ran.output;
   std::smatch line;
-  return std::regex_search(output, line, std::regex("competition: (.*)")) ? line[1].str() : output;
+  return std::regex_search(ran.output, line, std::regex("competition: (.*)")) ? line[1].str() : ran.output;
 }
 
 // The same seed and the same throws at 60, 30 and 20 frames a second: the same catches, the same points on every card.
