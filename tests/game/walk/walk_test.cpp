@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/sprite_image.h"
@@ -82,9 +86,21 @@ class WalkOut : public PetTest, public engine::Object {
   support::InterfaceStage _stage;
   std::optional<PawWatch> _paws;
   bool _watching = false;
+  /// The nearest that the camera's eye comes to the pet's skin now.
+  float EyeToSkin() const {
+    const engine::Vec3 eye = engine::Camera::Main()->GetNode().Position();
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& skin : _pet->GetAllInChildren<engine::SkinnedMeshRenderer>()) {
+      for (const engine::Vec3& point : skin->PosedPositions()) nearest = std::min(nearest, glm::distance(eye, point));
+    }
+    return nearest;
+  }
+
   playtest::Player _player{[this] {
     if (_watching) _paws->Look();
+    if (_eachFrame) _eachFrame();
   }};
+  std::function<void()> _eachFrame;
   engine::Ref<engine::Node> _pet;
   engine::Ref<WalkwayManager> _walk;
   int _homes = 0;
@@ -171,6 +187,50 @@ TEST_F(WalkOut, AtARestTheLeashHangsFromTheCollarToThePlayersHandBesideTheCloseV
   _player.Until("@Walk_Dash", 5);
   _player.Wait(2);
   EXPECT_GT(lead->GetCarryPosition().y, 0.9f) << "walking on, the hand is held up again";
+}
+
+// While the puppy turns round to answer a call the rest waits, as it does at a point, and the advice says why.
+TEST_F(WalkOut, WhileThePuppyAnswersACallTheAdviceSaysWhyTheRestWaits) {
+  LayRoute();
+  GoOut();
+  // It answers once it has walked a while; a call that comes too soon only makes it wait longer.
+  bool answering = false;
+  for (int call = 0; call < 12 && !answering; ++call) {
+    _player.Wait(2.5);
+    _player.Tap("@Walk_Call");
+    for (int look = 0; look < 10 && !answering; ++look) {
+      _player.Wait(0.1);
+      answering = _player.Sees("@Walk_RestAfterCall");
+    }
+  }
+  ASSERT_TRUE(answering) << "the advice says why, while it answers";
+  EXPECT_FALSE(Pet()->IsRestAction()) << "the rest waits for the answer";
+  EXPECT_FALSE(_player.Sees("@WalkwayGuide"));
+  _player.Until("@WalkwayGuide", 5);
+  EXPECT_TRUE(Pet()->IsRestAction()) << "answered, the steering's advice is back with the rest";
+}
+
+// The close view of a rest faces the puppy from in front: the camera glides round to it, and back behind the puppy as
+// it stands up, passing over it and never brushing it.
+TEST_F(WalkOut, TheCameraGlidingToARestAndBackPassesOverThePuppyAndNeverBrushesIt) {
+  constexpr float kFloor = 0.7f;  ///< Metres from the skin; the close view itself stands 0.9 m off.
+  LayRoute();
+  GoOut();
+  _player.Wait(2);
+  float nearest = std::numeric_limits<float>::infinity();
+  _eachFrame = [&] { nearest = std::min(nearest, EyeToSkin()); };
+  _player.Tap("@Walk_Rest");
+  for (int wait = 0; wait < 100 && Pet()->GetRestState() != WalkwayAnimal::RestState::REST; ++wait) _player.Wait(0.1);
+  _player.Wait(1.5);
+  EXPECT_GT(nearest, kFloor) << "gliding in to the close view";
+  EXPECT_GT(_pet->InverseTransformPoint(engine::Camera::Main()->GetNode().Position()).z, 0.5f) << "in front of it";
+  nearest = std::numeric_limits<float>::infinity();
+  _player.Tap("@Walk_Rest");
+  _player.Wait(1.5);
+  _eachFrame = {};
+  EXPECT_GT(nearest, kFloor) << "gliding back behind it";
+  EXPECT_LT(_pet->InverseTransformPoint(engine::Camera::Main()->GetNode().Position()).z, -1) << "behind it again";
+  RecordProperty("nearest_m", testing::PrintToString(nearest));
 }
 
 TEST_F(WalkOut, NoPawSlidesOverTheGroundWhileThePetWalksDashesAndTurnsOnTheLeash) {

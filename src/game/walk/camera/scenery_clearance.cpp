@@ -83,4 +83,11 @@ Vec3 SceneryClearance::Clear(Vec3 look, Vec3 wanted) const {
   return at;
 }
 
+Vec3 SceneryClearance::Over(Vec3 centre, float room, Vec3 at) {
+  const float off = glm::length(Ground(at - centre));
+  if (off >= room) return at;
+  at.y = std::max(at.y, centre.y + std::sqrt(room * room - off * off));
+  return at;
+}
+
 }  // namespace game

@@ -26,6 +26,10 @@ class SceneryClearance {
   /// over or past them: it rises over what is low, and draws in towards `look` in front of what is too tall.
   engine::Vec3 Clear(engine::Vec3 look, engine::Vec3 wanted) const;
 
+  /// Where a camera at `at` goes to stand at least `room` metres from `centre` (the pet): straight up, onto the dome of
+  /// that radius over it, so that it passes over what it would brush and never sideways into the scenery beside.
+  static engine::Vec3 Over(engine::Vec3 centre, float room, engine::Vec3 at);
+
  private:
   std::vector<Solid> _solids;
 };

@@ -30,6 +30,7 @@ constexpr float kLookAbove = 0.5f;
 constexpr float kBehindLeash = 0.35f;
 constexpr float kSightRate = 1.5f;  ///< Of the swing round to a sight, a second.
 constexpr float kSightBack = 1.1f;  ///< Metres that the camera draws back to have the sight in the picture too.
+constexpr float kFullTurn = 0.3f;   ///< Metres off its way at which the camera wholly faces what it looks at.
 
 }  // namespace
 
@@ -115,8 +116,7 @@ void WalkwayCamera::StartRestCamera() {
 }
 
 void WalkwayCamera::PlaceClear(Node& camera, Vec3 look, Vec3 wanted, Quat rotation) {
-  constexpr float kLetGo = 3;        ///< Of the distance still stood off, a second.
-  constexpr float kFullTurn = 0.3f;  ///< Metres off the way at which the camera wholly faces the look point.
+  constexpr float kLetGo = 3;  ///< Of the distance still stood off, a second.
   const Vec3 needed = _scenery.Clear(look, wanted) - wanted;
   if (glm::length(needed) >= glm::length(_clearing)) {
     _clearing = needed;
@@ -127,6 +127,23 @@ void WalkwayCamera::PlaceClear(Node& camera, Vec3 look, Vec3 wanted, Quat rotati
   camera.SetPosition(at);
   const float off = engine::Clamp01(glm::length(at - wanted) / kFullTurn);
   camera.SetRotation(off > 0 ? engine::Slerp(rotation, engine::LookRotation(look - at), off) : rotation);
+}
+
+WalkwayCamera::Pose WalkwayCamera::Glide(const Pose& from, const Pose& to, float blend, Vec3 focus, float room,
+                                         Vec3 look) {
+  const Vec3 straight = engine::Lerp(from.position, to.position, blend);
+  const Quat turned = engine::Slerp(from.rotation, to.rotation, blend);
+  const Vec3 at = SceneryClearance::Over(focus, room, straight);
+  const float rose = engine::Clamp01((at.y - straight.y) / kFullTurn);
+  if (rose <= 0) return {straight, turned};
+  return {at, engine::Slerp(turned, engine::LookRotation(look - at, turned * engine::kUp), rose)};
+}
+
+engine::Ref<Node> WalkwayCamera::Focus() const {
+  if (!_walkwayAnimal) return nullptr;
+  Node& pet = _walkwayAnimal->GetNode();
+  const engine::Ref<Node> focus = pet.Search(FreeCameraFocusName);
+  return focus ? focus : engine::Ref<Node>(pet);
 }
 
 void WalkwayCamera::KeepInSight(Vec3 from, Vec3 sight) {
@@ -199,7 +216,11 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
   co_await engine::Until([this] { return !_walkwayController || _walkwayController->IsInitialized(); });
   if (_walkButton) _walkButton->ShowCameraTurnButtons(true);
   _scenery.Collect();
+  // A blend from a close view keeps at least as far from the pet as that view stood.
+  const engine::Ref<Node> focus = Focus();
+  const auto awayFrom = [&](Vec3 point) { return focus ? glm::distance(point, focus->Position()) : 0.0f; };
   Pose start = PoseOf(*_cameraGroup);
+  float room = awayFrom(start.position);
   float blend = first ? 1 : 0;
   bool dash = _isDashCamera;
   float orbit = 0;
@@ -213,6 +234,7 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
     if (eased > 0) route = engine::Slerp(route, _towardSight, eased);
     if (_isDashCamera != dash) {
       start = PoseOf(*_cameraGroup);
+      room = awayFrom(start.position);
       blend = 0;
       dash = _isDashCamera;
     }
@@ -220,8 +242,10 @@ Routine WalkwayCamera::OnRelativeCameraRoutine(bool first) {
     const Pose target = RouteTarget(route, pet, kSightBack * eased);
     if (blend < 1) {
       blend = std::min(blend + kBlendRate * frame, 1.0f);
-      _cameraGroup->SetPosition(start.position + (target.position - start.position) * blend);
-      _cameraGroup->SetRotation(engine::Slerp(start.rotation, target.rotation, blend));
+      const Pose glide = Glide(start, target, blend, focus ? focus->Position() : pet,
+                               std::min(room, awayFrom(target.position)), pet + Vec3(0, kLookAbove, 0));
+      _cameraGroup->SetPosition(glide.position);
+      _cameraGroup->SetRotation(glide.rotation);
     } else {
       _cameraGroup->SetPosition(target.position);
       _cameraGroup->SetRotation(target.rotation);
@@ -239,8 +263,7 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
   _scenery.Collect();
   // The pet may be gone by a later frame, so it is held by a handle.
   const engine::Ref<Node> pet = _walkwayAnimal->GetNode();
-  engine::Ref<Node> focus = pet->Search(FreeCameraFocusName);
-  if (!focus) focus = pet;
+  const engine::Ref<Node> focus = Focus();
   RestOrbit orbit{std::clamp(BeginFreeCameraRotation.x, FreeCameraPitchLimit.x, FreeCameraPitchLimit.y),
                   AngleLimitter::Limit180(engine::Repeat(pet->EulerAngles().y, 360) + BeginFreeCameraRotation.y),
                   std::clamp(BeginFreeCameraRange, FreeCameraRangeLimit.x, FreeCameraRangeLimit.y),
@@ -252,12 +275,15 @@ Routine WalkwayCamera::OnRestCameraRoutine() {
       PlaceClear(_mainCamera->GetNode(), look, _cameraGroup->Position(), _cameraGroup->Rotation());
     }
   };
+  // Gliding in, it keeps as far from the pet as the close view will stand.
+  const float room = focus ? std::min(glm::distance(start.position, focus->Position()), orbit.range * orbit.scale) : 0;
   for (float t = 0; t < 1 && focus;) {
     t += engine::Time::Delta();
-    const Pose goal = orbit.Around(focus->Position());
-    _cameraGroup->SetPosition(engine::Lerp(start.position, goal.position, engine::Clamp01(t)));
-    _cameraGroup->SetRotation(engine::Slerp(start.rotation, goal.rotation, engine::Clamp01(t)));
-    keepClear(focus->Position());
+    const Vec3 centre = focus->Position();
+    const Pose glide = Glide(start, orbit.Around(centre), engine::Clamp01(t), centre, room, centre);
+    _cameraGroup->SetPosition(glide.position);
+    _cameraGroup->SetRotation(glide.rotation);
+    keepClear(centre);
     co_await engine::NextFrame();
   }
   if (!pet) co_return;

@@ -83,6 +83,11 @@ class WalkwayCamera final : public engine::Component {
   void TurnAboutPet(float& orbit, engine::Vec3 pet, float frame);
   /// Orbits with the swipe and draws in or out with the pinch.
   void SteerRestOrbit(RestOrbit& orbit, float frame) const;
+  /// `blend` of the straight way between two poses, but never nearer `focus` than `room`: where the way would brush
+  /// the pet, the camera passes over it, turned down to `look` as far as it rose.
+  static Pose Glide(const Pose& from, const Pose& to, float blend, engine::Vec3 focus, float room, engine::Vec3 look);
+  /// The pet's part that the rest camera looks at, and that a glide keeps its distance from.
+  engine::Ref<engine::Node> Focus() const;
   /// Puts the camera at `wanted`, or where it sees `look` clear of the scenery, turned from `rotation` to face `look`
   /// as far as it had to move.
   void PlaceClear(engine::Node& camera, engine::Vec3 look, engine::Vec3 wanted, engine::Quat rotation);

@@ -77,13 +77,16 @@ void WalkButton::Initialize(engine::Ref<WalkwayAnimalController> controller) {
   SetupWalkButton(controller);
   Open();
   SetupHideControlGroup(false);
-  _restWaits = false;
+  _restWaits = RestWait::None;
   if (_leadGuide) _leadGuide->SetText(TextData::GetText("WalkwayGuide"));
 }
 
-void WalkButton::SayRestWaits(bool waits) {
-  if (waits == std::exchange(_restWaits, waits) || !_leadGuide) return;
-  _leadGuide->SetText(TextData::GetText(waits ? "Walk_RestAfterPoint" : "WalkwayGuide"));
+void WalkButton::SayRestWaits(RestWait why) {
+  if (why == std::exchange(_restWaits, why) || !_leadGuide) return;
+  const char* advice = why == RestWait::Point  ? "Walk_RestAfterPoint"
+                       : why == RestWait::Call ? "Walk_RestAfterCall"
+                                               : "WalkwayGuide";
+  _leadGuide->SetText(TextData::GetText(advice));
 }
 
 void WalkButton::SetupHideControlGroup(bool isHide) {

@@ -48,9 +48,11 @@ class WalkButton final : public engine::Component {
   /// Hides the controls while the pet rests; the dash button takes no press meanwhile.
   void SetupHideControlGroup(bool isHide);
   void SetupWalkButton(engine::Ref<WalkwayAnimalController> controller);
-  /// While the pet is off to something it found, the rest waits, and the advice over the controls says so in place of
-  /// the steering, which waits too.
-  void SayRestWaits(bool waits);
+  /// What the rest waits for, if anything.
+  enum class RestWait { None, Point, Call };
+  /// While the pet is off to something it found, or turns round to answer a call, the rest waits, and the advice over
+  /// the controls says why in place of the steering, which waits too.
+  void SayRestWaits(RestWait why);
 
   /// The swipe and the pinch that turn and draw in the camera while the pet rests; null where the panel has none.
   engine::Ref<SwipeInput> CameraSwipeInput() const;
@@ -86,7 +88,7 @@ class WalkButton final : public engine::Component {
   engine::Ref<WalkwayAnimalController> _controller;
   bool _keySteering = false;
   bool _keyDash = false;
-  bool _restWaits = false;
+  RestWait _restWaits = RestWait::None;
 };
 
 }  // namespace game

@@ -199,7 +199,10 @@ void WalkwayAnimal::Update() {
   if (_walkwayHUD) {
     _walkwayHUD->SetTotalWalkRange(_walkPurposeWalk);
     _walkwayHUD->EnableButtons(IsRestAction(), IsDashAction());
-    if (WalkButton* buttons = _walkwayHUD->Buttons()) buttons->SayRestWaits(_isIrruption && !_quitWalkway);
+    if (WalkButton* buttons = _walkwayHUD->Buttons()) {
+      using enum WalkButton::RestWait;
+      buttons->SayRestWaits(_quitWalkway ? None : _isIrruption ? Point : _isAddressCamera ? Call : None);
+    }
   }
 }
 
