@@ -21,12 +21,14 @@ namespace game {
 namespace {
 
 constexpr const char* kRateVariable = "TRELLOWIN_COMPETITION_FPS";
-/// Every rate of the test has a frame at each tenth of a second of game time, and the player acts only then: the
+/// Every rate of the test has a frame at each fifth of a second of game time, and the player acts only then: the
 /// world takes the same touches at the same steps, whatever the rate.
-constexpr double kBeat = 0.1;
+constexpr double kBeat = 0.2;
+/// Seconds that the throws are held by turns: short of the full draw, where each step of the hold lengthens the throw,
+/// and past it.
+constexpr double kHolds[] = {1.2, 2.2};
 
-/// Mochi after a month of care, her owner throwing as in every other round: each throw held 2.1 s, each disc taken
-/// back at once.
+/// Mochi after a month of care, her owner throwing by turns short and long, each disc taken back at once.
 class DiscFrameRates : public CompetitionStage {
  protected:
   /// A finger down on what the player sees, for that long, and up; then a beat's rest.
@@ -47,7 +49,15 @@ class DiscFrameRates : public CompetitionStage {
     }
   }
 
-  /// The points on Mochi's card as each disc came back, and every dog's points at the end, as one line.
+  /// How far the card says that the last catch flew.
+  static std::string Distance() {
+    const auto node = engine::Scenes::Find("Distance/Value");
+    const auto text = node ? node->Get<engine::Text>() : nullptr;
+    return text ? text->GetText() : "?";
+  }
+
+  /// The points on Mochi's card and the distance shown as each disc came back, and every dog's points at the end, as
+  /// one line.
   std::string Compete() {
     for (int second = 0; second < 60 && !_player.Sees("@MainMenu_Top1"); ++second) {
       for (const char* answer : {"@Dialog_OK", "@Reward_No", "@Tutorial_Next", "@Tutorial_Close", "/Onward"}) {
@@ -64,10 +74,10 @@ class DiscFrameRates : public CompetitionStage {
     TouchWhenThere("/Skip");
     std::string seen;
     const double start = engine::Time::Now();
-    while (!_player.Sees("@DiscGame_TimeUp") && engine::Time::Now() - start < 400) {
-      Touch("/ThrowArea", 2.1);
-      if (Touch("/Receiving/TakeDisc", kBeat)) seen += engine::Format("{0} ", Score(0));
-      _player.Wait(0.5);
+    for (int thrown = 0; !_player.Sees("@DiscGame_TimeUp") && engine::Time::Now() - start < 400;) {
+      if (Touch("/ThrowArea", kHolds[thrown % std::size(kHolds)])) ++thrown;
+      if (Touch("/Receiving/TakeDisc", kBeat)) seen += engine::Format("{0}/{1} ", Score(0), Distance());
+      _player.Wait(0.6);
     }
     for (double waited = 0; waited < 60 && !_player.Sees("/GoHome"); waited += kBeat) _player.Wait(kBeat);
     return seen + engine::Format("| {0}-{1}-{2}", Score(0), Score(1), Score(2));
@@ -96,15 +106,17 @@ std::string CompetitionAt(int rate) {
   return std::regex_search(ran.output, line, std::regex("competition: (.*)")) ? line[1].str() : ran.output;
 }
 
-// The same seed and the same throws at 60, 30 and 20 frames a second: the same catches, the same points on every card.
+// The same seed and the same throws at 60, 30, 25 and 20 frames a second: the same catches, each as far, and the same
+// points on every card.
 TEST_P(DiscFrameRates, TheSameThrowsCatchTheSameAtAnyFrameRate) {
   if (std::getenv(kRateVariable)) GTEST_SKIP() << "only the competition itself plays in a game of a given rate";
   const std::string atSixty = CompetitionAt(60);
   std::printf("at 60: %s\n", atSixty.c_str());
-  EXPECT_TRUE(std::regex_search(atSixty, std::regex(R"(^(\d+ ){5,}\| [1-9]\d*-\d+-\d+$)")))
+  EXPECT_TRUE(std::regex_search(atSixty, std::regex(R"(^(\d+/\d+\.\d\dm ){5,}\| [1-9]\d*-\d+-\d+$)")))
       << "Mochi brings the disc back throw after throw, and catches: " << atSixty;
-  EXPECT_EQ(CompetitionAt(30), atSixty);
-  EXPECT_EQ(CompetitionAt(20), atSixty);
+  EXPECT_TRUE(std::regex_search(atSixty, std::regex(R"((^| )\d+/[1-9]\d*\.\d\dm )")))
+      << "a catch shows how far it flew: " << atSixty;
+  for (const int rate : {30, 25, 20}) EXPECT_EQ(CompetitionAt(rate), atSixty) << "at " << rate;
 }
 
 INSTANTIATE_TEST_SUITE_P(Beginner, DiscFrameRates, testing::Values(0));

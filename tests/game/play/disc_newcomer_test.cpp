@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -53,10 +54,13 @@ class DiscNewcomer : public CompetitionStage {
 // catches enough of them to outscore rivals of its own class.
 TEST_F(DiscNewcomer, APlainThrowerWinsTheBeginnerCupMostTimes) {
   if (!std::getenv("TRELLOWIN_LONG_TESTS")) GTEST_SKIP() << "a long test, which ctest runs with the month of play";
+  // A laptop's rate may be asked for, to see that a newcomer fares the same there.
+  const char* rate = std::getenv("TRELLOWIN_COMPETITION_FPS");
+  if (rate) _player.SetFrameRate(std::atoi(rate));
   SceneManagement::LoadRoomScene({});
   ReadTheNotices();
   int wins = 0;
-  std::printf("Mochi's disc level %d:", Mochi().discLv);
+  std::printf("At %s frames a second, Mochi's disc level %d:", rate ? rate : "60", Mochi().discLv);
   for (int round = 0; round < kSeeds; ++round) {
     engine::Random::Seed(100 + round);
     const std::array<int, 3> points = Compete();
