@@ -209,16 +209,19 @@ void MeasureRecording(double withoutRecording) {
 void MeasureWithoutDrawing(const char* what, const char* allocationsLine) {
   std::vector<double> allocations;
   const auto start = Clock::now();
+  const double worked = ThreadSeconds();
   for (int frame = 0; frame < kStepOnlyFrames; ++frame) {
     const std::uint64_t before = AllocationsOnThisThread();
     engine::StepFrame();
     allocations.push_back(static_cast<double>(AllocationsOnThisThread() - before));
   }
+  const double ownWork = (ThreadSeconds() - worked) / kStepOnlyFrames;
   const double speed = kStepOnlyFrames * engine::Time::kFrameSeconds / SecondsSince(start);
   const auto allocating = std::ranges::count_if(allocations, [](double count) { return count > 0; });
   const double median = Median(allocations);
   Report(what, Figure("%.0f x", speed), ">= 50 x", speed >= 50,
-         Figure("%.2f ms a frame", 1e3 * engine::Time::kFrameSeconds / speed) + Figure(", load %.1f", Load()));
+         Figure("%.2f ms a frame", 1e3 * engine::Time::kFrameSeconds / speed) +
+             Figure(" (the calling thread's own work %.3f)", ownWork * 1e3) + Figure(", load %.1f", Load()));
   Report(allocationsLine, Figure("%.0f", median), "0", median == 0,
          Figure("%.0f of ", static_cast<double>(allocating)) + Figure("%.0f frames allocate", kStepOnlyFrames));
 }

@@ -92,7 +92,9 @@ Volume MeshCollider::WorldVolume() const {
   }
   const Node& node = renderer->GetNode();
   const Volume::Kind kind = convex ? Volume::Kind::Hull : Volume::Kind::Triangles;
-  return {kind, node.Position(), node.Rotation(), node.WorldScale(), mesh.positions, mesh.subMeshes};
+  Volume volume{kind, node.Position(), node.Rotation(), node.WorldScale(), mesh.positions, mesh.subMeshes};
+  volume.pointBounds = renderer->GetMesh()->LocalBounds();
+  return volume;
 }
 
 bool MeshCollider::MakesContacts() const {

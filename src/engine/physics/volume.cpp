@@ -62,6 +62,11 @@ MaybeHit HitTriangles(const Ray& ray, const Volume& mesh) {
   // the others are passed over before the dearer test.
   const bool upright = ray.direction.x == 0 && ray.direction.z == 0;
   const Vec2 from = Vec2(ray.origin.x, ray.origin.z) * kMillimetres;
+  // One that passes wholly aside from the mesh passes aside from each of its triangles.
+  if (upright && !mesh.pointBounds.IsEmpty()) {
+    const Vec3 low = mesh.pointBounds.min * scale, high = mesh.pointBounds.max * scale;
+    if (MissesFromAbove(from, {low.x, low.z}, {high.x, high.z}, {high.x, high.z})) return std::nullopt;
+  }
   MaybeHit nearest;
   for (const SubMesh& subMesh : mesh.subMeshes) {
     for (size_t i = 0; i + 2 < subMesh.indices.size(); i += 3) {
@@ -85,7 +90,9 @@ MaybeHit HitTriangles(const Ray& ray, const Volume& mesh) {
 
 Bounds Volume::WorldBounds() const {
   if (kind == Kind::Capsule) return Bounds::Around(center, glm::abs(rotation * kUp) * size.y + size.x);
-  const Bounds unit = kind == Kind::Box ? Bounds::Around({}, Vec3(1)) : Bounds::Of(points);
+  const Bounds unit = kind == Kind::Box       ? Bounds::Around({}, Vec3(1))
+                      : pointBounds.IsEmpty() ? Bounds::Of(points)
+                                              : pointBounds;
   return unit.Transformed(Compose(center, rotation, size));
 }
 

@@ -29,6 +29,9 @@ struct Volume {
   Vec3 size;
   std::span<const Vec3> points;
   std::span<const SubMesh> subMeshes;
+  /// The box round `points` as they stand, before `size`, `rotation` and `center`, where a mesh keeps it; while it
+  /// is empty the points are gone through.
+  Bounds pointBounds;
 };
 
 }  // namespace engine

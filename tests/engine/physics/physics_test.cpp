@@ -93,6 +93,35 @@ TEST(Physics, ARayStraightDownMeetsAMeshWhereASlantedOneDoes) {
   EXPECT_FALSE(mesh.Raycast({world({kCells + 0.5f, 1}) + Vec3(0, 5, 0), -kUp}, 10));
 }
 
+// A mesh that keeps the box round its points lets a ray straight down or up that passes aside from it go at once, and
+// its bounds come from that box: the same answers as from its points, stretched the other way round too.
+TEST(Physics, AMeshThatKeepsItsBoundsAnswersAsItsPointsDo) {
+  const std::vector<Vec3> points{{0, 0, 0}, {3, 0.5f, 0}, {0, 0.2f, 2}, {3, 0.4f, 2}};
+  const SubMesh ground{.indices = {0, 2, 1, 1, 2, 3}};
+  const SubMesh subMeshes[] = {ground};
+  for (const Vec3& size : {Vec3(2, 0.5f, 3), Vec3(-2, 0.5f, 3), Vec3(2, 1, -1.5f)}) {
+    const Volume plain{Volume::Kind::Triangles, {4, 1, -2}, Euler(0, 30, 0), size, points, subMeshes};
+    Volume kept = plain;
+    kept.pointBounds = Bounds::Of(points);
+    EXPECT_EQ(kept.WorldBounds().min, plain.WorldBounds().min);
+    EXPECT_EQ(kept.WorldBounds().max, plain.WorldBounds().max);
+    int hits = 0;
+    for (float z = -8; z <= 4; z += 0.25f) {
+      for (float x = -4; x <= 12; x += 0.25f) {
+        // A mesh stretched the other way round faces down.
+        for (const Ray& ray : {Ray{{x, 5, z}, -kUp}, Ray{{x, -5, z}, kUp}}) {
+          const auto fromPoints = plain.Raycast(ray, 10), fromBox = kept.Raycast(ray, 10);
+          ASSERT_EQ(fromBox.has_value(), fromPoints.has_value()) << x << ", " << z << " stretched " << size.x;
+          if (!fromPoints) continue;
+          ++hits;
+          EXPECT_EQ(fromBox->distance, fromPoints->distance);
+        }
+      }
+    }
+    EXPECT_GT(hits, 20) << "stretched " << size.x;
+  }
+}
+
 TEST(Physics, ASmallFastBodyLandsOnThinGroundAndRests) {
   Ground();
   RigidBody& kibble = Ball({0, 1, 0}, 0.005f);

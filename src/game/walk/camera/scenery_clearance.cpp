@@ -43,11 +43,21 @@ void SceneryClearance::Collect() {
 }
 
 Vec3 SceneryClearance::Clear(Vec3 look, Vec3 wanted) const {
+  // Metres beyond a solid's margin within which it is looked at closely, well over what rounding moves.
+  constexpr float kNearby = 0.01f;
   Vec3 at = wanted;
+  // Seen from above, the line of sight only ever shortens towards the look point, so a solid whose margin is clear of
+  // the box round the first line is clear of it throughout.
+  const Vec2 low = glm::min(Ground(look), Ground(wanted));
+  const Vec2 high = glm::max(Ground(look), Ground(wanted));
   // A rise over one solid can carry the line of sight into the next: a second round settles it.
   for (int round = 0; round < 2; ++round) {
     for (const Solid& solid : _solids) {
       const float radius = solid.radius + kMargin;
+      if (glm::any(glm::lessThan(solid.centre, low - (radius + kNearby))) ||
+          glm::any(glm::greaterThan(solid.centre, high + (radius + kNearby)))) {
+        continue;
+      }
       const float top = solid.top + kMargin;
       // Where the line from the look point to the camera, seen from above, runs within the solid's margin.
       const Vec2 from = Ground(look) - solid.centre;
