@@ -201,7 +201,7 @@ void MeasureRecording(double withoutRecording) {
   constexpr int kRecordedFrames = 90;
   const double recording = MedianFrame(kRecordedFrames);
   const double ratio = recording / withoutRecording;
-  Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.5 x", ratio <= 1.5,
+  Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.3 x", ratio <= 1.3,
          Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3));
 }
 
@@ -288,7 +288,7 @@ void ReportFirstDay() {
   const double worst = firstDay.worst.empty() ? 0 : firstDay.worst.front().first;
   std::string places;
   for (const auto& [seconds, place] : firstDay.worst) places += Figure("; %.0f ms ", seconds * 1e3) + place;
-  Report("first day, worst frame against the median", Figure("%.1f x", worst / median), "<= 4", worst <= 4 * median,
+  Report("first day, worst frame against the median", Figure("%.1f x", worst / median), "<= 3", worst <= 3 * median,
          Figure("%.0f ms", worst * 1e3) + Figure(" against %.1f ms", median * 1e3) +
              Figure(" over %.0f frames", static_cast<double>(firstDay.uncovered.size())) +
              Figure(" (%.0f under loading screens,", firstDay.covered) +

@@ -7,14 +7,13 @@
 #include "engine/render/material.h"
 
 namespace engine {
-namespace {
 
-void Unpremultiply(Pixel& pixel) {
-  if (pixel.a == 0 || pixel.a == 255) return;
-  for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+void Unpremultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  }
 }
-
-}  // namespace
 
 RenderTexture::RenderTexture(int width, int height) : Texture(std::max(width, 1), std::max(height, 1)) {}
 
@@ -26,11 +25,21 @@ void RenderTexture::Clear(const Color& color) {
 }
 
 Image RenderTexture::ReadPixels() const {
-  BindAsTarget();
-  Image image(Width(), Height());
-  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  std::ranges::for_each(image.pixels, Unpremultiply);
+  Image image;
+  ReadPremultiplied(image);
+  Unpremultiply(image.pixels);
   return image;
+}
+
+void RenderTexture::ReadPremultiplied(Image& picture) const {
+  BindAsTarget();
+  picture.width = Width();
+  picture.height = Height();
+  // Every pixel is written, so a buffer of the right size is not cleared first: the 8 MB of a video's picture would
+  // cost the drawing thread more to clear than to read.
+  if (const std::size_t count = static_cast<std::size_t>(Width()) * Height(); picture.pixels.size() != count)
+    picture.pixels.resize(count);
+  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 }
 
 unsigned RenderTexture::Prepare(Use) const {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/render/texture.h"
 
 namespace engine {
 
 class Material;
+
+/// Makes premultiplied alpha straight.
+void Unpremultiply(std::span<Pixel> pixels);
 
 /// A texture that is drawn into: by a camera, a triangle batch or a full-screen pass. It starts out clear, and holds
 /// premultiplied alpha.
@@ -23,6 +27,9 @@ class RenderTexture final : public Texture {
 
   /// Waits for the drawing to finish. The result has straight alpha.
   Image ReadPixels() const;
+  /// The same with alpha premultiplied, as it is held, into `picture`, whose memory is used again where it is large
+  /// enough: for a picture read in every frame, whose alpha can then be made straight on another thread.
+  void ReadPremultiplied(Image& picture) const;
 
   unsigned Prepare(Use use) const override;
   bool IsPrepared(Use) const override { return _color.Exists() && !_pendingPass; }

@@ -1,12 +1,15 @@
 #include "engine/render/video_encoder.h"
 
 #include "engine/platform/files.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 namespace {
 
 /// A picture of the largest size takes 8 MB.
 constexpr int kMostWaitingPictures = 8;
+/// Encoded pictures kept for their memory: one being read while another waits.
+constexpr std::size_t kMostSparePictures = 2;
 
 }  // namespace
 
@@ -32,6 +35,14 @@ void VideoEncoder::Push(Job job) {
   _changed.notify_all();
 }
 
+Image VideoEncoder::SparePicture() {
+  const std::scoped_lock lock(_mutex);
+  if (_spare.empty()) return {};
+  Image picture = std::move(_spare.back());
+  _spare.pop_back();
+  return picture;
+}
+
 VideoEncoder::Job VideoEncoder::Pop() {
   std::unique_lock lock(_mutex);
   _changed.wait(lock, [this] { return !_jobs.empty(); });
@@ -44,9 +55,12 @@ VideoEncoder::Job VideoEncoder::Pop() {
 void VideoEncoder::Work(const std::string& path, const VideoFormat& format) {
   Mp4Writer file(path, format);
   for (bool open = true; open;) {
-    const Job job = Pop();
-    if (const auto* picture = std::get_if<Picture>(&job)) {
+    Job job = Pop();
+    if (auto* picture = std::get_if<Picture>(&job)) {
+      if (picture->isPremultiplied) Unpremultiply(picture->image.pixels);
       file.AddPicture(picture->image, picture->frame);
+      const std::scoped_lock lock(_mutex);
+      if (_spare.size() < kMostSparePictures) _spare.push_back(std::move(picture->image));
     } else if (const auto* sound = std::get_if<Sound>(&job)) {
       file.AddSound(*sound);
     } else {

@@ -21,6 +21,11 @@ class VideoEncoder {
 
   /// As `Mp4Writer` takes them.
   void AddPicture(Image picture, int frame) { Push(Picture{std::move(picture), frame}); }
+  /// A picture whose alpha is premultiplied, as a render texture holds it, made straight on the worker's thread.
+  void AddPremultipliedPicture(Image picture, int frame) { Push(Picture{std::move(picture), frame, true}); }
+  /// A picture that has been encoded, for its memory, or an empty one: a picture of the largest size is 8 MB, which
+  /// costs more to allocate again than to fill.
+  Image SparePicture();
   void AddSound(std::vector<float> samples) { Push(std::move(samples)); }
   /// So much is waiting that the caller should skip a picture. Scripted play waits instead, and never is.
   bool IsBehind();
@@ -34,6 +39,7 @@ class VideoEncoder {
   struct Picture {
     Image image;
     int frame;
+    bool isPremultiplied = false;
   };
   using Sound = std::vector<float>;
   struct End {};
@@ -47,6 +53,7 @@ class VideoEncoder {
   std::mutex _mutex;
   std::condition_variable _changed;
   std::deque<Job> _jobs;
+  std::vector<Image> _spare;
   Result<> _outcome;
   BackgroundTask _task;  ///< Last, since it uses all the rest.
 };

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/render/video_encoder.h"
 #include "engine/scene/node.h"
@@ -47,19 +48,17 @@ void CRecordingCamera::resizeCamera() {
   m_ReadPixelsRenderTexture = std::make_unique<engine::RenderTexture>(size.x, size.y);
 }
 
-engine::Image CRecordingCamera::Shoot(float detail) {
+void CRecordingCamera::Frame(float detail) {
   GetNode().Get<engine::Camera>()->Draw(*m_ReadPixelsRenderTexture, detail);
   onFramed.Emit(*m_ReadPixelsRenderTexture);
-  return m_ReadPixelsRenderTexture->ReadPixels();
 }
 
 // The picture drawn now stands for the frame, so the display shows it without drawing the scene again.
-engine::Image CRecordingCamera::ShootShared() {
+void CRecordingCamera::FrameShared() {
   if (engine::Int2(_sharedPicture->Size()) != SharedSize()) MakeSharedPicture();
   GetNode().Get<engine::Camera>()->Draw(*_sharedPicture);
   engine::Blit(*_sharedPicture, *m_ReadPixelsRenderTexture);
   onFramed.Emit(*m_ReadPixelsRenderTexture);
-  return m_ReadPixelsRenderTexture->ReadPixels();
 }
 
 // The display shows the middle of the shared picture, cut to its own shape, so that picture covers the display at
@@ -106,7 +105,8 @@ bool CRecordingCamera::StartPhoto(OnFile onFile) {
 }
 
 engine::Routine CRecordingCamera::PhotoRoutine(OnFile onFile) {
-  const engine::Image picture = Shoot();
+  Frame();
+  const engine::Image picture = m_ReadPixelsRenderTexture->ReadPixels();
   _lastPicture = std::make_shared<engine::Texture>(picture);
   const std::string path = PhotoPath();
   engine::Result<> outcome;
@@ -152,9 +152,16 @@ void CRecordingCamera::RecordFrame() {
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     if (frame > _nextFrame) TradeDetailForSpeed();
     const auto started = std::chrono::steady_clock::now();
-    engine::Image picture = _sharedPicture ? ShootShared() : Shoot(_videoDetail);
-    if (!_lastPicture) _lastPicture = std::make_shared<engine::Texture>(picture);
-    videoRecorder->AddPicture(std::move(picture), frame);
+    _sharedPicture ? FrameShared() : Frame(_videoDetail);
+    // The worker makes the picture's alpha straight, in the memory of one that it has encoded.
+    engine::Image picture = videoRecorder->SparePicture();
+    m_ReadPixelsRenderTexture->ReadPremultiplied(picture);
+    if (!_lastPicture) {
+      engine::Image first = picture;
+      engine::Unpremultiply(first.pixels);
+      _lastPicture = std::make_shared<engine::Texture>(std::move(first));
+    }
+    videoRecorder->AddPremultipliedPicture(std::move(picture), frame);
     // A picture that takes longer than the video gives it holds back every frame, even where the game's time runs
     // on regardless, as in a script.
     if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))

@@ -60,7 +60,8 @@ class CRecordingCamera final : public engine::Component {
   void OnDestroy() override;
 
   bool IsBusy() const { return isRecording || isPhoto || isEncoding; }
-  engine::Image Shoot(float detail = 1);
+  /// Draws the picture to read into `m_ReadPixelsRenderTexture`, with what lies over it.
+  void Frame(float detail = 1);
   engine::Routine PhotoRoutine(OnFile onFile);
   void RecordFrame();
   void TradeDetailForSpeed();
@@ -68,7 +69,7 @@ class CRecordingCamera final : public engine::Component {
   void ShareWithScreen(bool sharing);
   engine::Int2 SharedSize() const;
   void MakeSharedPicture();
-  engine::Image ShootShared();
+  void FrameShared();
   engine::Routine FinishVideoRoutine();
 
   bool isRecording = false;
