@@ -8,9 +8,10 @@ namespace {
 
 constexpr float kCell = 0.32f;
 constexpr size_t kTriangles = 2400;
+constexpr int kBindingPasses = 16;
 
-/// The weights of the nearest skin, leaving out the head and the tail, which only hang over the cloth.
-BoneWeights BindToSkin(const Body& body, Vec3 p) {
+/// The bones of the nearest skin, leaving out the head and the tail, which only hang over the cloth.
+Influence SkinInfluenceAt(const Body& body, Vec3 p) {
   constexpr float kSoftness = 0.35f;
   std::vector<std::pair<float, size_t>> candidates;
   for (size_t i = 0; i < body.surface.points.size(); ++i) {
@@ -24,7 +25,7 @@ BoneWeights BindToSkin(const Body& body, Vec3 p) {
     const float weight = std::exp((candidates.front().first - distance) / kSoftness);
     for (int bone = 0; bone < kBoneCount; ++bone) influence[bone] += body.influences[point][bone] * weight;
   }
-  return BindPoint(body.sculpt, p, influence);
+  return influence;
 }
 
 Surface MeshCloth(const Sculpt& sculpt, const Field& cloth) {
@@ -54,7 +55,16 @@ engine::ModelData TailorGarment(const Body& body, const Cut& cut, const engine::
   }
   mesh.subMeshes.push_back({surface.indices, ""});
   if (!backPart.positions.empty()) mesh.Append(backPart, BackMount(sculpt).Matrix(kMetresPerCentimetre));
-  for (const Vec3& p : mesh.positions) AddBinding(mesh, BindToSkin(body, p / kMetresPerCentimetre));
+
+  // Where the skin folds, at a bent hip or shoulder, the nearest skin of neighbouring points can belong to bones that
+  // pull them through each other; evened out along the cloth, it bends over the fold as one piece.
+  std::vector<Influence> influences;
+  for (const Vec3& p : surface.points) influences.push_back(SkinInfluenceAt(body, p));
+  SmoothAlongEdges(surface, influences, kBindingPasses);
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    const Vec3 p = mesh.positions[i] / kMetresPerCentimetre;
+    AddBinding(mesh, BindPoint(sculpt, p, i < influences.size() ? influences[i] : SkinInfluenceAt(body, p)));
+  }
 
   engine::ModelData model = SkeletonModel(sculpt.ToSkeleton());
   AddSkinnedMesh(model, "", engine::kNoIndex, std::move(mesh));

@@ -5,14 +5,18 @@
 namespace bake {
 
 std::vector<Influence> SmoothInfluences(const Sculpt& sculpt, const Surface& surface) {
-  constexpr int kPasses = 4;
+  std::vector<Influence> influences;
+  for (const Vec3& p : surface.points) influences.push_back(sculpt.InfluenceAt(p));
+  SmoothAlongEdges(surface, influences);
+  return influences;
+}
+
+void SmoothAlongEdges(const Surface& surface, std::vector<Influence>& influences, int passes) {
   constexpr float kRate = 0.6f;
   // Edges longer than this pull less, so that a coarse surface is bound like a fine one.
   constexpr float kFineEdge = 1.6f;
-  std::vector<Influence> influences;
-  for (const Vec3& p : surface.points) influences.push_back(sculpt.InfluenceAt(p));
   const std::vector<std::vector<unsigned>> rings = Neighbours(surface);
-  for (int pass = 0; pass < kPasses; ++pass) {
+  for (int pass = 0; pass < passes; ++pass) {
     const std::vector<Influence> before = influences;
     for (size_t i = 0; i < before.size(); ++i) {
       for (const unsigned other : rings[i]) {
@@ -23,7 +27,6 @@ std::vector<Influence> SmoothInfluences(const Sculpt& sculpt, const Surface& sur
       }
     }
   }
-  return influences;
 }
 
 BoneWeights BindPoint(const Sculpt& sculpt, Vec3 p, Influence influence) {

@@ -17,6 +17,10 @@ struct BoneWeights {
 /// Which bones own each point of the sculpt's surface, smoothed along its edges.
 std::vector<Influence> SmoothInfluences(const Sculpt& sculpt, const Surface& surface);
 
+/// Evens out the influences of a surface's points with their neighbours', so that no edge joins points that the
+/// bones pull far apart.
+void SmoothAlongEdges(const Surface& surface, std::vector<Influence>& influences, int passes = 4);
+
 /// Hands the head's and the ears' shares on to their finer bones, and keeps the four greatest.
 BoneWeights BindPoint(const Sculpt& sculpt, Vec3 p, Influence influence);
 
