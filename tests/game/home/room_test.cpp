@@ -83,6 +83,28 @@ TEST_F(Room, AnnouncesOneThingAtATimeHintsFirstAndTheAwardOnlyOnce) {
   EXPECT_TRUE(loaded.IsOnEventFlag(EventFlags::AchievementNotify));
 }
 
+TEST_F(Room, AShopsOpeningPageTellsOfTheGoodsThatOpenWithItAndNoWindowFollows) {
+  using enum ContentReleaseFlag;
+  // Clothes and accessories open together; the food and furniture shops here have reached their second shelves too.
+  User().foodShopDogLv = 2;
+  User().dressShopLv = 1;
+  User().accessoryShopLv = 1;
+  User().interiorsShopLv = 2;
+  const ContentReleaseFlag opened =
+      FoodShopOpen | FoodShopDog | ClothShopOpen | DressShop | AccessoryShop | InteriorShopOpen | Interia;
+  User().contentReleaseFlag |= opened;
+  User().contentReleaseNotifyFlag &= ~opened;
+
+  EnterRoom("@TutorialTitle_FoodShop");
+  for (const char* page : {"@TutorialTitle_FoodShop", "@TutorialTitle_ClothShop", "@TutorialTitle_InteriorShop"}) {
+    _player.Until(page, 5);
+    _player.Tap("@Tutorial_Close");
+  }
+  _player.Until("@MainMenu_Top0", 5);
+  EXPECT_FALSE(_player.Sees("@Dialog_OK"));
+  EXPECT_FALSE(UserData::GetUserData().IsReleaseContentNotifyYet(opened));
+}
+
 TEST_F(Room, ACatsGrowingOpensTheToyShopAsADogsDoes) {
   UserData::ToHotelAnimalData(0);
   const auto cat = support::AdoptCat("Tama", CatType::Mike, User().activeRoomId);

@@ -23,6 +23,9 @@ struct Announcement {
   ContentReleaseFlag release;
   ReleaseNotice notice;
   bool isDue = true;  ///< A shop's first goods are no news: its pages announce those.
+  /// News that the notice tells as well: a shop's opening pages show it with whatever it stocks by then, so that
+  /// news of the same shop's goods that opened with it would only say again what the pages said.
+  ContentReleaseFlag alsoTells = ContentReleaseFlag::None;
 };
 
 }  // namespace
@@ -37,21 +40,21 @@ std::optional<ReleaseNotice> TakeReleaseNotice(UserDataAccessor& user) {
       {Walk, "ReleaseNotify_Walk"},
       {Disc, "ReleaseNotify_Disc"},
       {DiscGame, engine::Format("ReleaseNotify_DiscGame{0:d2}", record.discGameLv)},
-      {FoodShopOpen, kFoodShop},
+      {FoodShopOpen, kFoodShop, true, FoodShopDog | FoodShopCat},
       {FoodShopDog, "ReleaseNotify_FoodShopDog_NewItem", record.foodShopDogLv > 1},
       {FoodShopCat, "ReleaseNotify_FoodShopDog_NewItem", record.foodShopCatLv > 1},
       {ToyShopDog, record.toyShopDogLv > 1 ? "ReleaseNotify_ToyShopDog_NewItem" : "ReleaseNotify_ToyShopDog_Open"},
       {ToyShopCat, "ReleaseNotify_ToyShopCat"},
-      {ClothShopOpen, kClothShop},
+      {ClothShopOpen, kClothShop, true, DressShop | AccessoryShop},
       {DressShop, "ReleaseNotify_DressShop_NewItem", record.dressShopLv > 1},
       {AccessoryShop, "ReleaseNotify_DressShop_NewItem"},
-      {InteriorShopOpen, kInteriorShop},
+      {InteriorShopOpen, kInteriorShop, true, Interia},
       {Interia, "ReleaseNotify_Interior_NewItem", record.interiorsShopLv > 1},
       {House, hasSeveralStyles ? ReleaseNotice("ReleaseNotify_Room_Pattern") : kRoomTheme},
   };
-  for (const auto& [release, notice, isDue] : inOrder) {
+  for (const auto& [release, notice, isDue, alsoTells] : inOrder) {
     if (!isDue || !user.IsReleaseContentNotifyYet(release)) continue;
-    user.AddReleaseContentNotify(release);
+    user.AddReleaseContentNotify(release | (alsoTells & record.contentReleaseFlag));
     return notice;
   }
   return std::nullopt;

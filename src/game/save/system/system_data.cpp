@@ -30,6 +30,14 @@ void SystemData::LoadAsync(SaveData::OnDone onLoaded) {
   }));
 }
 
+void SystemData::LoadQualityAsync(SaveData::OnDone onLoaded) {
+  SaveData::LoadSystemDataAsync(engine::Unowned([onLoaded](bool loaded) {
+    if (loaded) _systemSaveData.data._qualityValue = SaveData::_systemSaveData._qualityValue;
+    _systemSaveData.SetScreenSettings();
+    onLoaded(loaded);
+  }));
+}
+
 void SystemData::SaveAsync(SaveData::OnDone onSaved) {
   SaveData::_systemSaveData = _systemSaveData.data;
   SaveData::SaveSystemDataAsync(std::move(onSaved));

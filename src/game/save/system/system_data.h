@@ -26,6 +26,10 @@ class SystemData {
 
   /// Puts the settings into effect before it reports, whether a file loaded or not.
   static void LoadAsync(SaveData::OnDone onLoaded);
+  /// For a new player, whose settings are otherwise the defaults: takes only the quality level of the file, which a
+  /// first run measured on this device or its player chose, and puts the screen settings into effect before it
+  /// reports whether the file loaded.
+  static void LoadQualityAsync(SaveData::OnDone onLoaded);
   static void SaveAsync(SaveData::OnDone onSaved = {});
 
  private:

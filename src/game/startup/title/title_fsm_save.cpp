@@ -1,5 +1,6 @@
 #include <cerrno>
 
+#include "engine/platform/files.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "game/content/download/download_controller.h"
@@ -44,10 +45,17 @@ void TitleFSM::LoadSaveDataAsync() {
   SaveData::Init();
   if (ExistsUserData()) return SystemData::LoadAsync(Bind(&TitleFSM::OnSystemDataLoaded));
 
-  // The screen settings open on what is in effect, which must be the defaults that would be saved.
-  SystemData::GetSystemSaveData().SetScreenSettings();
-  StartAsNewPlayer();
-  _userdataSource = LoadSource::None;
+  // The screen settings open on what is in effect, which must be what would be saved: the defaults, but for the
+  // quality step that an earlier first run on this device measured or its player chose, which is measured only once.
+  const auto startAsNewPlayer = [this] {
+    StartAsNewPlayer();
+    _userdataSource = LoadSource::None;
+  };
+  if (!engine::files::Exists(SaveData::GetSystemDataFilePath())) {
+    SystemData::GetSystemSaveData().SetScreenSettings();
+    return startAsNewPlayer();
+  }
+  SystemData::LoadQualityAsync(Bind([startAsNewPlayer](bool) { startAsNewPlayer(); }));
 }
 
 void TitleFSM::StartAsNewPlayer() {
