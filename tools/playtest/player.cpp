@@ -20,6 +20,9 @@ using engine::Vec2;
 constexpr int kFirstFinger = 0;
 constexpr int kSecondFinger = 1;
 constexpr double kPatienceSeconds = 1;
+/// What a notice that comes by itself over a control that the finger is reaching for may add: the walk's find shows
+/// for two seconds, with its fades.
+constexpr double kPassingNoticeSeconds = 3;
 constexpr double kLongestFadeSeconds = 0.4;
 constexpr int kRestingFrames = 3;
 constexpr float kRestingDistance = 0.5f;  // Screen units a frame.
@@ -88,14 +91,19 @@ Vec2 Player::Aim(const Target& target) {
   if (target.kind == Target::Kind::Point) return Locate(target);
   Vec2 point;
   int resting = 0;
+  bool wasReachable = false;
+  std::int64_t patience = FramesIn(kPatienceSeconds);
   for (std::int64_t frame = 0;; ++frame, Step()) {
     const std::vector<Sighting> sightings = Find(target);
     const bool isReachable = !sightings.empty() && sightings.front().isReachable;
+    // A person whose finger was on its way waits for the notice that came over the target to go.
+    if (wasReachable && !isReachable) patience = FramesIn(kPatienceSeconds + kPassingNoticeSeconds);
+    wasReachable = isReachable;
     const bool rests = isReachable && !sightings.front().isFading && !sightings.front().isDisabled &&
                        glm::distance(point, sightings.front().point) < kRestingDistance;
     resting = rests ? resting + 1 : 0;
     if (isReachable) point = sightings.front().point;
-    if (resting < kRestingFrames && frame < FramesIn(kPatienceSeconds)) continue;
+    if (resting < kRestingFrames && frame < patience) continue;
     if (isReachable) return point;
     throw Failure(Format("{0} is {1}", target.Describe(), sightings.empty() ? "not on the screen" : "covered"));
   }

@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
+#include <algorithm>
+
 #include "engine/platform/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
@@ -36,6 +38,14 @@ void Tell(Ref<Node> node, void (Handler::*method)(Argument), std::type_identity_
 Node* AnsweringNodeAt(Vec2 point) {
   const Element* hit = Interface::HitTest(point);
   return hit && hit->interactable ? &hit->graphic->GetNode() : nullptr;
+}
+
+/// Whether `pressed` would take a tap at `point` if nothing lay above it: what came over it after the finger went down
+/// does not take the finger's tap from it.
+bool StillUnder(const Node& pressed, Vec2 point) {
+  return std::ranges::any_of(Interface::Elements(), [&](const Element& each) {
+    return each.interactable && each.Catches(point) && NearestWith<PressHandler>(&each.graphic->GetNode()) == &pressed;
+  });
 }
 
 }  // namespace
@@ -89,7 +99,7 @@ void PointerRouter::Move(Capture& capture) {
 }
 
 void PointerRouter::End(const Capture& capture, bool mayClick) {
-  const bool clicks = mayClick && capture.pressed && capture.pressed == ReceiversAt(capture.event.position).press;
+  const bool clicks = mayClick && capture.pressed && StillUnder(*capture.pressed, capture.event.position);
   Tell(capture.pressed, &PressHandler::OnPointerUp, capture.event);
   if (clicks) Tell(capture.pressed, &PressHandler::OnPointerClick, capture.event);
   if (capture.isDragging) Tell(capture.dragged, &DragHandler::OnEndDrag, capture.event);

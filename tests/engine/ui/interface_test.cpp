@@ -63,6 +63,43 @@ TEST_F(Controls, AScrimShieldsWhatIsBehindUntilItHasFadedOut) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, AFingerThatWentDownBeforeAScrimCameStillTapsWhatItPressed) {
+  CountClicks("Behind");
+  Fade("FadeOut");
+  player.Press("Behind");
+  The<Animator>("Window").SetTrigger("FadeIn");
+  player.Wait(0.05);
+  player.Release();
+  EXPECT_EQ(clicks, 1) << "the finger was down before the window began to open";
+
+  Fade("FadeOut");
+  player.Press("Behind");
+  Fade("FadeIn");
+  player.Move("Delete", 0.2);
+  player.Release();
+  EXPECT_EQ(clicks, 1) << "a finger that slid off onto the window taps nothing";
+}
+
+TEST_F(Controls, APlayerWaitsOutANoticeThatComesOverAButtonAsTheFingerReachesForIt) {
+  CountClicks("Behind");
+  Fade("FadeOut");
+  int frames = 0;
+  int closesAt = 120;
+  playtest::Player reaching{[&] {
+    ++frames;
+    if (frames == 1) The<Animator>("Window").SetTrigger("FadeIn");
+    if (frames == closesAt) The<Animator>("Window").SetTrigger("FadeOut");
+  }};
+  reaching.Tap("Behind");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GT(frames, closesAt);
+
+  frames = 0;
+  closesAt = 0;  // A notice that stays.
+  EXPECT_THROW(reaching.Tap("Behind"), playtest::Failure);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, AButtonMayDestroyItsScreenWhileItAnswers) {
   The<Button>("No").onClick.Add(Unowned([this] { DestroyImmediate(screen); }));
   player.Tap("/No");
