@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/pet/pet_fixture.h"
+#include "game/walk/leash/walkway_rope_lead.h"
 #include "game/walk/rope/rope_lead.h"
 #include "support/allocations.h"
 
@@ -111,6 +112,54 @@ TEST_F(LeashRope, AsksNothingOfTheHeapWhileThePetWalksDashesAndTurnsOnIt) {
     allocating += support::AllocationCount() != before;
   }
   EXPECT_EQ(allocating, 0) << "frames of " << 3 * kLeg;
+}
+
+/// A pet that stands where it is put.
+class Standing final : public AnimalMoveCommon {
+ private:
+  void OnStart() override {}
+};
+
+// The hand with no camera to turn it: behind the neck along -z, a little to the right at rest, to the side steered to.
+TEST_F(LeashRope, TheWalksHandStepsToTheSideSteeredToAndEasesOverASecondBetweenSlackAndPulled) {
+  _pet = &MakePet();
+  AnimalMoveManager::GetMoveManager(*_pet).ChangeAnimalMove<Standing>();
+  engine::Node& walk = engine::Node::Create("Walk");
+  WalkwayRopeLead& lead = walk.Add<WalkwayRopeLead>();
+  lead.RopeLeadObject = AssetBundleLoader::LoadAsset<engine::Template>("walkway_manager", "Leash");
+  ASSERT_TRUE(lead.RopeLeadObject);
+  for (int frame = 0; frame < 10 && !_pet->Get<Standing>(); ++frame) engine::StepFrame();
+  ASSERT_TRUE(_pet->Get<Standing>());
+  lead.SetWalkwayAnimal(engine::Ref<AnimalMoveCommon>(*_pet->Get<Standing>()));
+  for (int frame = 0; frame < 10 && !lead.Rope(); ++frame) engine::StepFrame();
+  ASSERT_TRUE(lead.Rope());
+  const float length = lead.Rope()->GetRopeRange();
+
+  const auto sideOf = [&](float steering) {
+    Vec3 neck{0};
+    Vec3 hand{0};
+    lead.Rope()->GetEdgePositions(neck, hand);
+    lead.ControlRopeLead(steering, 0, 0);
+    return lead.GetCarryPosition().x - neck.x;
+  };
+  for (const auto& [steering, side] :
+       {std::pair{0.0f, 0.2f}, {-0.5f, -0.05f}, {0.5f, 0.25f}, {1.0f, 0.3f}, {-1.0f, -0.3f}}) {
+    EXPECT_NEAR(sideOf(steering), side, 1e-4f) << "steering " << steering;
+  }
+  EXPECT_NEAR(lead.GetRopeTensionRange(), length * 0.65f, 1e-4f);
+
+  const auto holdFor = [&](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += engine::Time::Delta()) {
+      engine::StepFrame();
+      lead.ControlRopeLead(0, 0, 0);
+    }
+    return lead.GetRopeTensionRange() / length;
+  };
+  lead.ChangeLeadTension(true);
+  EXPECT_NEAR(holdFor(0.5f), 0.825f, 0.02f) << "half-way to pulled";
+  lead.ChangeLeadTension(false);
+  EXPECT_NEAR(holdFor(0.5f), 0.7375f, 0.02f) << "back from where the pull had got to, over a whole second";
+  EXPECT_NEAR(holdFor(0.6f), 0.65f, 1e-4f) << "slack again";
 }
 
 }  // namespace
