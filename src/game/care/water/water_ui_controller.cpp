@@ -32,6 +32,7 @@ Routine WaterUIController::FinishModeRoutine() {
   }
   co_await engine::NextFrame();
   EventNotifier::Notify(Event::UI_OnOutWaterUI);
+  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

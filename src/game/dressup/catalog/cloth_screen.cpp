@@ -1,5 +1,6 @@
 #include "game/dressup/catalog/cloth_screen.h"
 
+#include "engine/core/log.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/screen/animation_util.h"
@@ -136,6 +137,7 @@ engine::Routine ClothScreen::FinishModeRoutine(Event closed) {
   for (const auto& group : _fadeAnim) AnimationUtil::ChangeFadeAnim(*group, FadeAnimStates::FadeOut);
   co_await WaitWhileFadedIn(_buttonsParent->Get<engine::Animator>());
   EventNotifier::Notify(closed);
+  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

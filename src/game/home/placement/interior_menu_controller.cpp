@@ -145,6 +145,7 @@ engine::Routine InteriorMenuController::FinishModeRoutine() {
   FadeOutGroups();
   co_await MenuCommon::FinishModeRoutine();
   EventNotifier::Notify(Event::UI_OnOutInteriorUI);
+  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

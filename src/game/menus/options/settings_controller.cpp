@@ -1,5 +1,6 @@
 #include "game/menus/options/settings_controller.h"
 
+#include "engine/core/log.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/screen/animation_util.h"
@@ -63,6 +64,7 @@ engine::Routine SettingsController::FinishModeRoutine() {
   for (const auto& group : _parentObjAnim) AnimationUtil::ChangeFadeAnim(group, FadeAnimStates::FadeOut);
   co_await WaitWhileFadedIn(_parentObjAnim.front());
   EventNotifier::Notify(_closedEvent);
+  engine::LogInfo("ModeFinish");
   co_await WaitForFadedOut(_parentObjAnim.front());
   engine::Destroy(GetNode());
 }

@@ -1,6 +1,7 @@
 #include "game/menus/shops/shop_screen.h"
 
 #include "engine/core/log.h"
+#include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/dialogs/ask.h"
 #include "game/foundation/screen/animation_util.h"
 #include "game/foundation/sound/audio.h"
@@ -154,6 +155,7 @@ engine::Routine ShopScreen::FinishModeRoutine() {
   FadeOutGroups();
   co_await MenuCommonBase::FinishModeRoutine();
   EventNotifier::Notify(CloseEvent());
+  DebugLogManager::addLog("ShopScreen", "ModeFinish");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ranges>
 #include <span>
 
@@ -137,9 +138,10 @@ class MenuCommon : public Base {
  protected:
   Param& AddIcon() { return static_cast<Param&>(*this->_iconParamList.emplace_back(std::make_shared<Param>())); }
 
-  auto Icons() const {
-    return this->_iconParamList |
-           std::views::transform([](auto& icon) -> Param& { return static_cast<Param&>(*icon); });
+  std::vector<std::reference_wrapper<Param>> Icons() const {
+    std::vector<std::reference_wrapper<Param>> icons;
+    for (const auto& icon : this->_iconParamList) icons.emplace_back(static_cast<Param&>(*icon));
+    return icons;
   }
 
   /// Null when no record has the id.

@@ -126,6 +126,7 @@ engine::Routine MealMenu::FinishModeRoutine() {
   FadeOutGroups();
   co_await WaitWhileFadedIn(_mainMenuButtonsParent);
   EventNotifier::Notify(Event::UI_OnOutMealUI);
+  engine::LogInfo("ModeFinish");
 }
 
 }  // namespace game

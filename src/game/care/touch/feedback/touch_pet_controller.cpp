@@ -2,6 +2,7 @@
 
 #include "game/care/touch/touch_camera.h"
 #include "game/care/touch/touch_communication.h"
+#include "game/foundation/debug/debug_log_manager.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/flow/animator_waits.h"
 #include "game/foundation/flow/event_notifier.h"
@@ -99,6 +100,7 @@ void TouchPetController::HideAllWindow() {
 engine::Routine TouchPetController::FinishModeRoutine() {
   co_await WaitForWindowClosed(_approachGameGrp);
   EventNotifier::Notify(Event::UI_OnOutTouchPetHUD);
+  DebugLogManager::addLog("TouchPetController", "ModeFinish");
 }
 
 }  // namespace game
