@@ -5,6 +5,8 @@
 #include "engine/platform/permissions.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/dialogs/add_money.h"
@@ -12,6 +14,7 @@
 #include "game/foundation/dialogs/point_info.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/overlays/loading.h"
+#include "game/foundation/overlays/signs.h"
 #include "game/foundation/permissions/permission_utility.h"
 #include "support/baked_content.h"
 #include "support/interface.h"
@@ -119,6 +122,43 @@ TEST_F(Popups, GainsThatComeTogetherStandOneBelowTheOther) {
   const engine::Rect second = signs[1]->GetNode().Get<engine::RectTransform>()->ScreenRect();
   EXPECT_TRUE(first.min.y >= second.max.y || second.min.y >= first.max.y)
       << first.min.y << ".." << first.max.y << " and " << second.min.y << ".." << second.max.y;
+}
+
+// The names of the controls that the saving sign lies over.
+std::vector<std::string> ControlsUnder(const engine::Node& sign) {
+  const engine::Rect seen = sign.Get<engine::RectTransform>()->ScreenRect();
+  std::vector<std::string> under;
+  for (const engine::Element& element : engine::Interface::Elements()) {
+    const engine::Node& node = element.graphic->GetNode();
+    const engine::Vec2 shared = engine::Intersection(seen, element.VisibleBounds()).Size();
+    if (node.Get<engine::Control>() && shared.x > 0 && shared.y > 0) under.push_back(node.Name());
+  }
+  return under;
+}
+
+TEST_F(Popups, TheSavingSignRisesOverTheControlsAtItsPlaceAndComesBackWhenTheyGo) {
+  engine::Node& sign = engine::Scenes::FindComponent<UIAutoSave>(engine::Inactive::Include)->GetNode();
+  EventNotifier::Notify(Event::GAME_StartAutoSave);
+  player.Wait(0.2);
+  ASSERT_TRUE(player.Sees("@AutoSave_Saving"));
+  const engine::Rect home = sign.Get<engine::RectTransform>()->ScreenRect();
+
+  // A row of buttons across the bottom of the screen, at the height where the sign stands, and then a question over it.
+  engine::Node& screen = stage.Show("kit", "Screen");
+  engine::Node& bar = engine::Instantiate(**stage.Open("kit").Load<engine::Template>("ButtonBar"), &screen);
+  bar.Get<engine::RectTransform>()->SetAnchoredPosition({0, home.Center().y});
+  player.Wait(0.2);
+  EXPECT_EQ(ControlsUnder(sign), std::vector<std::string>{});
+  EventNotifier::Notify(Event::UI_DispYesNoDialog, "Woof");
+  player.Wait(0.6);
+  EXPECT_EQ(ControlsUnder(sign), std::vector<std::string>{});
+  EXPECT_TRUE(player.Sees("@AutoSave_Saving"));
+  EXPECT_GT(sign.Get<engine::RectTransform>()->ScreenRect().min.y, home.max.y);
+
+  player.Tap("@Reward_No");
+  engine::Destroy(&bar);
+  player.Wait(0.6);
+  EXPECT_EQ(sign.Get<engine::RectTransform>()->ScreenRect().min.y, home.min.y);
 }
 
 TEST_F(Popups, TheWipeCallsBackOnceWhileItCoversTheScreen) {
