@@ -5,8 +5,6 @@
 #include "engine/platform/permissions.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/controls/control.h"
-#include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "game/content/bundles/asset_bundle_loader.h"
 #include "game/foundation/dialogs/add_money.h"
@@ -124,18 +122,6 @@ TEST_F(Popups, GainsThatComeTogetherStandOneBelowTheOther) {
       << first.min.y << ".." << first.max.y << " and " << second.min.y << ".." << second.max.y;
 }
 
-// The names of the controls that the saving sign lies over.
-std::vector<std::string> ControlsUnder(const engine::Node& sign) {
-  const engine::Rect seen = sign.Get<engine::RectTransform>()->ScreenRect();
-  std::vector<std::string> under;
-  for (const engine::Element& element : engine::Interface::Elements()) {
-    const engine::Node& node = element.graphic->GetNode();
-    const engine::Vec2 shared = engine::Intersection(seen, element.VisibleBounds()).Size();
-    if (node.Get<engine::Control>() && shared.x > 0 && shared.y > 0) under.push_back(node.Name());
-  }
-  return under;
-}
-
 TEST_F(Popups, TheSavingSignRisesOverTheControlsAtItsPlaceAndComesBackWhenTheyGo) {
   engine::Node& sign = engine::Scenes::FindComponent<UIAutoSave>(engine::Inactive::Include)->GetNode();
   EventNotifier::Notify(Event::GAME_StartAutoSave);
@@ -148,10 +134,10 @@ TEST_F(Popups, TheSavingSignRisesOverTheControlsAtItsPlaceAndComesBackWhenTheyGo
   engine::Node& bar = engine::Instantiate(**stage.Open("kit").Load<engine::Template>("ButtonBar"), &screen);
   bar.Get<engine::RectTransform>()->SetAnchoredPosition({0, home.Center().y});
   player.Wait(0.2);
-  EXPECT_EQ(ControlsUnder(sign), std::vector<std::string>{});
+  EXPECT_EQ(support::ControlsUnder(sign), std::vector<std::string>{});
   EventNotifier::Notify(Event::UI_DispYesNoDialog, "Woof");
   player.Wait(0.6);
-  EXPECT_EQ(ControlsUnder(sign), std::vector<std::string>{});
+  EXPECT_EQ(support::ControlsUnder(sign), std::vector<std::string>{});
   EXPECT_TRUE(player.Sees("@AutoSave_Saving"));
   EXPECT_GT(sign.Get<engine::RectTransform>()->ScreenRect().min.y, home.max.y);
 
