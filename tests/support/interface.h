@@ -7,6 +7,9 @@
 #include "built/built.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font.h"
 #include "playtest/player.h"
@@ -34,5 +37,19 @@ class InterfaceStage {
  private:
   std::vector<std::shared_ptr<engine::AssetBundle>> _bundles;
 };
+
+/// The names of the controls on the screen that `node` lies over, itself excepted.
+inline std::vector<std::string> ControlsUnder(const engine::Node& node) {
+  const engine::Rect seen = node.Get<engine::RectTransform>()->ScreenRect();
+  std::vector<std::string> under;
+  for (const engine::Element& element : engine::Interface::Elements()) {
+    const engine::Node& control = element.graphic->GetNode();
+    const engine::Vec2 shared = engine::Intersection(seen, element.VisibleBounds()).Size();
+    if (&control != &node && control.Get<engine::Control>() && shared.x > 0 && shared.y > 0) {
+      under.push_back(control.Name());
+    }
+  }
+  return under;
+}
 
 }  // namespace support

@@ -12,6 +12,7 @@
 #include "game/foundation/dialogs/point_info.h"
 #include "game/foundation/flow/android_back_key.h"
 #include "game/foundation/overlays/loading.h"
+#include "game/foundation/overlays/signs.h"
 #include "game/foundation/permissions/permission_utility.h"
 #include "support/baked_content.h"
 #include "support/interface.h"
@@ -119,6 +120,31 @@ TEST_F(Popups, GainsThatComeTogetherStandOneBelowTheOther) {
   const engine::Rect second = signs[1]->GetNode().Get<engine::RectTransform>()->ScreenRect();
   EXPECT_TRUE(first.min.y >= second.max.y || second.min.y >= first.max.y)
       << first.min.y << ".." << first.max.y << " and " << second.min.y << ".." << second.max.y;
+}
+
+TEST_F(Popups, TheSavingSignRisesOverTheControlsAtItsPlaceAndComesBackWhenTheyGo) {
+  engine::Node& sign = engine::Scenes::FindComponent<UIAutoSave>(engine::Inactive::Include)->GetNode();
+  EventNotifier::Notify(Event::GAME_StartAutoSave);
+  player.Wait(0.2);
+  ASSERT_TRUE(player.Sees("@AutoSave_Saving"));
+  const engine::Rect home = sign.Get<engine::RectTransform>()->ScreenRect();
+
+  // A row of buttons across the bottom of the screen, at the height where the sign stands, and then a question over it.
+  engine::Node& screen = stage.Show("kit", "Screen");
+  engine::Node& bar = engine::Instantiate(**stage.Open("kit").Load<engine::Template>("ButtonBar"), &screen);
+  bar.Get<engine::RectTransform>()->SetAnchoredPosition({0, home.Center().y});
+  player.Wait(0.2);
+  EXPECT_EQ(support::ControlsUnder(sign), std::vector<std::string>{});
+  EventNotifier::Notify(Event::UI_DispYesNoDialog, "Woof");
+  player.Wait(0.6);
+  EXPECT_EQ(support::ControlsUnder(sign), std::vector<std::string>{});
+  EXPECT_TRUE(player.Sees("@AutoSave_Saving"));
+  EXPECT_GT(sign.Get<engine::RectTransform>()->ScreenRect().min.y, home.max.y);
+
+  player.Tap("@Reward_No");
+  engine::Destroy(&bar);
+  player.Wait(0.6);
+  EXPECT_EQ(sign.Get<engine::RectTransform>()->ScreenRect().min.y, home.min.y);
 }
 
 TEST_F(Popups, TheWipeCallsBackOnceWhileItCoversTheScreen) {

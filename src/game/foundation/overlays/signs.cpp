@@ -1,5 +1,11 @@
 #include "game/foundation/overlays/signs.h"
 
+#include <vector>
+
+#include "engine/platform/screen.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/screen/animation_util.h"
 
@@ -12,6 +18,7 @@ ENGINE_COMPONENT(UIOperationGuide);
 ENGINE_COMPONENT(Baloon);
 
 void UIAutoSave::Start() {
+  _home = GetNode().Get<engine::RectTransform>()->AnchoredPosition();
   GetNode().SetActive(false);
   EventNotifier::AddListener(Event::GAME_StartAutoSave, Bind(&UIAutoSave::StartAutoSave));
   EventNotifier::AddListener(Event::GAME_FinishAutoSave, Bind(&UIAutoSave::FinishAutoSave));
@@ -33,6 +40,63 @@ engine::Routine UIAutoSave::HideRoutine() {
   const float end = std::floor(_animator->GetCurrentStateInfo().normalizedTime) + kHidingPhase;
   co_await engine::Until([&] { return _animator->GetCurrentStateInfo().normalizedTime >= end; });
   GetNode().SetActive(_sw);
+}
+
+namespace {
+
+bool IsWithin(const engine::Node& node, const engine::Node& root) {
+  for (const engine::Node* above = &node; above; above = above->Parent()) {
+    if (above == &root) return true;
+  }
+  return false;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 shared = engine::Intersection(a, b).Size();
+  return shared.x > 0 && shared.y > 0;
+}
+
+}  // namespace
+
+void UIAutoSave::KeepClearOfControls() {
+  constexpr float kGap = 16;         // Screen units between the sign and what it rose above.
+  constexpr float kBackdrop = 0.6f;  // Of the screen's area.
+  // What it must not lie over: the controls, and whatever is drawn over it, which would hide it.
+  std::vector<engine::Rect> obstacles;
+  bool drawnAbove = false;
+  for (const engine::Element& element : engine::Interface::Elements()) {
+    const engine::Node& node = element.graphic->GetNode();
+    if (IsWithin(node, GetNode())) {
+      drawnAbove = true;
+      continue;
+    }
+    const engine::Rect bounds = element.VisibleBounds();
+    const engine::Vec2 size = bounds.Size() / engine::Screen::Size();
+    // A backdrop that takes taps anywhere, or a veil over everything, hides nothing in particular under the sign.
+    const bool backdrop = size.x * size.y > kBackdrop;
+    if (!backdrop && (node.Get<engine::Control>() || drawnAbove)) obstacles.push_back(bounds);
+  }
+
+  // Where it would stand at home, on the screen.
+  const engine::Ref<engine::RectTransform> transform = GetNode().Get<engine::RectTransform>();
+  const engine::Rect now = transform->ScreenRect();
+  const float scale = now.Size().y / transform->Size().y;
+  const engine::Vec2 back = (_home - transform->AnchoredPosition()) * scale;
+  engine::Rect sign{now.min + back, now.max + back};
+  const float homeBottom = sign.min.y;
+
+  for (bool moved = true; moved && sign.max.y <= engine::Screen::Size().y;) {
+    moved = false;
+    for (const engine::Rect& obstacle : obstacles) {
+      if (!Overlap(sign, obstacle)) continue;
+      const float rise = obstacle.max.y + kGap - sign.min.y;
+      sign.min.y += rise;
+      sign.max.y += rise;
+      moved = true;
+    }
+  }
+  const bool fits = sign.max.y <= engine::Screen::Size().y;  // Otherwise the screen has no room, and home will do.
+  transform->SetAnchoredPosition(_home + engine::Vec2(0, fits ? (sign.min.y - homeBottom) / scale : 0));
 }
 
 void Whistle::Start() {

@@ -7,19 +7,23 @@
 
 namespace game {
 
-/// Shows while a save is written, and for at least a second after.
+/// Shows while a save is written, and for at least a second after. It keeps its place unless a control of the screen
+/// lies there, or something drawn over it; then it rises until it lies clear of them.
 class UIAutoSave final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override { fields.Required("animator", _animator); }
 
  private:
   void Start() override;
+  void LateUpdate() override { KeepClearOfControls(); }
   void StartAutoSave();
   void FinishAutoSave();
   engine::Routine HideRoutine();
+  void KeepClearOfControls();
 
   engine::Ref<engine::Animator> _animator;
-  bool _sw = false;  ///< A save is running.
+  bool _sw = false;       ///< A save is running.
+  engine::Vec2 _home{0};  ///< Where the layout puts it.
 };
 
 /// Plays once each time that the player calls the pet.

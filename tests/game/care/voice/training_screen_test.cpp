@@ -6,7 +6,10 @@
 #include "game/care/voice/analysis/voice_analizer.h"
 #include "game/care/voice/training/training_action_icon.h"
 #include "game/care/voice/training_stage.h"
+#include "game/foundation/flow/event_notifier.h"
+#include "game/foundation/overlays/signs.h"
 #include "game/save/system/system_data.h"
+#include "support/interface.h"
 
 namespace game {
 namespace {
@@ -49,6 +52,16 @@ TEST_F(Training, LeavingPutsThePetBackToIdleBeforeTheRoomHearsAndGivesItsMindBac
   support::RunFrames(2);
   EXPECT_FALSE(_screen);
   EXPECT_TRUE(_pet->Get<AnimalThinkBase>());
+}
+
+TEST_F(Training, TheSavingSignLeavesTheTilesAndButtonsInView) {
+  Instantiate(*AssetBundleLoader::LoadAsset<engine::Template>("ui_common", "UICommon"));
+  Adopt();
+  Open();
+  EventNotifier::Notify(Event::GAME_StartAutoSave);
+  _player.Wait(0.3);
+  EXPECT_TRUE(_player.Sees("@AutoSave_Saving"));
+  EXPECT_EQ(support::ControlsUnder(engine::Scenes::FindComponent<UIAutoSave>()->GetNode()), std::vector<std::string>{});
 }
 
 /// Where a picture is not clear, as a share of its width and height: left, top, right, bottom.
