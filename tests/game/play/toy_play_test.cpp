@@ -26,6 +26,21 @@ TEST_F(ToyStage, TheHoldSetsTheRangeFromATapToTwoSeconds) {
   }
 }
 
+TEST_F(ToyStage, ANewWindUpShowsATapsPowerNotTheLastThrows) {
+  Begin();
+  _player.Tap("/StartThrowing");
+  _player.Until("/ThrowArea");
+  _player.Wait(1);
+  Throw(2.5);
+  _player.Until("/FetchYourself", 20);
+  _player.Tap("/FetchYourself");
+  _player.Until("/ThrowArea");
+  _player.Press("/ThrowArea");
+  while (!Thrower().IsDrawing()) _player.Wait(0.01);
+  EXPECT_NEAR(Thrower().ThrowRangeNow(), Thrower().ThrowRange.x, 0.05f);
+  _player.Release();
+}
+
 TEST_F(ToyStage, AToyThatNoPetBringsBackOffersToFetchItByHand) {
   Adopt(Animal::Cat, 0);  // A cat strikes a room toy away, and never carries it.
   Begin();

@@ -105,6 +105,7 @@ bool CatchToyPlayer::TakeThrowStart() {
   if (!Command.ThrowStart) return false;
   Command.ThrowStart = false;
   if (_toyHUD) _toyHUD->SetDrawMode();
+  _throwRange = ThrowRange.x;  // the gauge starts at a tap's power, not at the last throw's
   _throwStandby = true;
   return true;
 }
