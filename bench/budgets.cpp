@@ -494,20 +494,20 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
   };
   constexpr double kSixtyASecond = 1.0 / 60;
   for (const Scene& scene :
-       {Scene{"room", "furnished room, dressed puppy, the menu", 12, kSixtyASecond, false, false,
+       {Scene{"room", "furnished room, dressed puppy, the menu", 6, kSixtyASecond, false, false,
               "room without drawing, against real time", "room's median frame, heap allocations"},
-        Scene{"touch", "stroking close-up", 12, kSixtyASecond},
+        Scene{"touch", "stroking close-up", 9, kSixtyASecond},
         Scene{"toy_play", "toy play: room, puppy, toy in flight, menu", 7},
-        Scene{"kennel", "kennel", 16, kSixtyASecond}, Scene{"title", "a new player's title", 16, kSixtyASecond, true},
-        Scene{"food_shop", "food shop", 7}, Scene{"clothes_shop", "clothes shop", 20},
-        Scene{"walk", "walk: pet, leash, points, screen", 14, 0, false, false,
+        Scene{"kennel", "kennel", 8, kSixtyASecond}, Scene{"title", "a new player's title", 8, kSixtyASecond, true},
+        Scene{"food_shop", "food shop", 7}, Scene{"clothes_shop", "clothes shop", 7},
+        Scene{"walk", "walk: pet, leash, points, screen", 8, 0, false, false,
               "walk without drawing, against real time", "walk's median frame, heap allocations"},
-        Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 10, 0, false, false,
+        Scene{"disc_play", "disc play: field, puppy, disc in flight, menu", 8, 0, false, false,
               "disc play without drawing, against real time", "disc play's median frame, heap allocations"},
-        Scene{"disc_competition", "disc competition: three dressed dogs, one in view, a disc, menu", 20, 0, false,
+        Scene{"disc_competition", "disc competition: three dressed dogs, one in view, a disc, menu", 9, 0, false,
               false, "disc competition without drawing", "disc competition's median frame, heap allocations"},
-        Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 14},
-        Scene{"feather", "feather play: room, cat close up, wand, menu", 20, 0, false, true}}) {
+        Scene{"ar", "camera mode: backdrop, puppy, shadow, screen", 9},
+        Scene{"feather", "feather play: room, cat close up, wand, menu", 9, 0, false, true}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     double unrecordedFrame = 0;
