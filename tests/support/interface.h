@@ -52,4 +52,16 @@ inline std::vector<std::string> ControlsUnder(const engine::Node& node) {
   return under;
 }
 
+/// What the texts on the screen that `node` lies over say, its own excepted.
+inline std::vector<std::string> TextsUnder(const engine::Node& node) {
+  const engine::Rect seen = node.Get<engine::RectTransform>()->ScreenRect();
+  std::vector<std::string> under;
+  for (const engine::Element& element : engine::Interface::Elements()) {
+    auto* text = dynamic_cast<engine::Text*>(element.graphic);
+    const engine::Vec2 shared = engine::Intersection(seen, element.InkBounds()).Size();
+    if (text && !text->GetNode().IsWithin(node) && shared.x > 0 && shared.y > 0) under.push_back(text->GetText());
+  }
+  return under;
+}
+
 }  // namespace support

@@ -46,7 +46,7 @@ class View {
       const Element& element = _elements[i];
       Text* text = dynamic_cast<Text*>(element.graphic);
       if (!text || text->GetText().empty() || element.alpha * text->color.a < kLegibleAlpha) continue;
-      const Rect ink = Intersection(BoundsOf(text->InkRect(element.rect), element.toScreen), element.clip);
+      const Rect ink = element.InkBounds();
       if (std::optional<Sighting> sighting = Sight(NodeOf(element), ink, i)) {
         sighting->text = OneLine(text->GetText());
         sightings.push_back(*sighting);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ bool Element::Catches(Vec2 point) const {
 }
 
 Rect Element::VisibleBounds() const { return Intersection(BoundsOf(rect, toScreen), clip); }
+
+Rect Element::InkBounds() const {
+  Text* text = dynamic_cast<Text*>(graphic);
+  if (!text || text->GetText().empty()) return VisibleBounds();
+  return Intersection(BoundsOf(text->InkRect(rect), toScreen), clip);
+}
 
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 

@@ -12,6 +12,8 @@ struct Element {
   bool Catches(Vec2 point) const;
   /// The part of its box that is not clipped away; its size is not positive when nothing is left.
   Rect VisibleBounds() const;
+  /// Where its letters lie, for a text that says something; its visible bounds otherwise.
+  Rect InkBounds() const;
 
   Graphic* graphic = nullptr;
   Rect rect;  ///< In the node's own space.

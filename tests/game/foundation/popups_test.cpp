@@ -147,6 +147,33 @@ TEST_F(Popups, TheSavingSignRisesOverTheControlsAtItsPlaceAndComesBackWhenTheyGo
   EXPECT_EQ(sign.Get<engine::RectTransform>()->ScreenRect().min.y, home.min.y);
 }
 
+// As a shop's opening page stands: the last line of its words at the sign's height, and its buttons below.
+TEST_F(Popups, TheSavingSignRisesOverTheWordsOfAPageBelowIt) {
+  engine::Node& sign = engine::Scenes::FindComponent<UIAutoSave>(engine::Inactive::Include)->GetNode();
+  EventNotifier::Notify(Event::GAME_StartAutoSave);
+  player.Wait(0.2);
+  const engine::Rect home = sign.Get<engine::RectTransform>()->ScreenRect();
+
+  engine::Node& screen = stage.Show("kit", "Screen");
+  engine::Node& bar = engine::Instantiate(**stage.Open("kit").Load<engine::Template>("ButtonBar"), &screen);
+  bar.Get<engine::RectTransform>()->SetAnchoredPosition({0, home.min.y});
+  engine::Node& words = engine::Instantiate(**stage.Open("kit").Load<engine::Template>("Label"), &screen);
+  words.Get<engine::Text>()->SetText("The food shop is open!\nFind out which your cat loves.");
+  engine::RectTransform& box = *words.Get<engine::RectTransform>();
+  box.SetAnchors({0.5f, 0}, {0.5f, 0});
+  box.SetSize({1000, 120});
+  box.SetAnchoredPosition({0, home.max.y + 40});
+  player.Wait(0.6);
+  EXPECT_EQ(support::TextsUnder(sign), std::vector<std::string>{});
+  EXPECT_EQ(support::ControlsUnder(sign), std::vector<std::string>{});
+  EXPECT_TRUE(player.Sees("@AutoSave_Saving"));
+
+  engine::Destroy(&words);
+  engine::Destroy(&bar);
+  player.Wait(0.6);
+  EXPECT_EQ(sign.Get<engine::RectTransform>()->ScreenRect().min.y, home.min.y);
+}
+
 TEST_F(Popups, TheWipeCallsBackOnceWhileItCoversTheScreen) {
   const engine::Node& wipe = Show("ui_short_loading", "UIShortLoading");
   wipe.Get<ShortLoading>()->Init();

@@ -14,6 +14,7 @@
 #include "game/home/kennel/windows/name_input.h"
 #include "game/home/kennel/windows/name_rules.h"
 #include "game/pet/body/animal_controller.h"
+#include "game/pet/body/jostle.h"
 #include "support/frames.h"
 
 namespace game {
@@ -158,6 +159,48 @@ TEST_F(Kennel, NoPuppyPassesThroughAnotherOrComesBetweenTheCameraAndTheOneOnOffe
   watch(10);
   EXPECT_LE(deepest, 0) << "metres";
   EXPECT_EQ(crowded, 0);
+}
+
+/// How deep the nearest of the others sinks into the puppy on offer, which stands nearest the first spot, while for
+/// that many seconds it walks on, nose first, into its flank, as a wandering littermate might. The bodies' jostling,
+/// which would push them apart by itself, is off: the kennel keeps them apart on its own.
+float WalkALittermateIn(float seconds) {
+  constexpr float kPace = 0.5f;  // Metres a second.
+  const engine::Vec3 firstSpot = engine::Scenes::FindAllWithTag("SpawnPoint").front()->Position();
+  auto pets = engine::Scenes::FindComponents<AnimalController>();
+  if (pets.size() < 2) return 10;
+  std::ranges::sort(pets, {}, [&](const auto& pet) { return glm::distance(pet->GetNode().Position(), firstSpot); });
+  engine::Node& offered = pets[0]->GetNode();
+  engine::Node& littermate = pets[1]->GetNode();
+  for (const auto& pet : pets) {
+    for (const auto& jostling : pet->GetNode().GetAllInChildren<AnimalJostleColliderManager>())
+      jostling->SetEnabled(false);
+  }
+  littermate.SetPosition(offered.Position() + offered.Right() * 0.35f);
+  float deepest = -10;
+  (void)support::RunUntil(
+      [&] {
+        deepest = std::max(deepest, Overlap(offered, littermate));
+        const engine::Vec3 way = engine::Normalized(engine::Flat(offered.Position() - littermate.Position()));
+        littermate.SetRotation(engine::LookRotation(way));
+        littermate.SetPosition(littermate.Position() + way * kPace * engine::Time::kFrameSeconds);
+        return false;
+      },
+      seconds);
+  return deepest;
+}
+
+// After the arrival's next-puppy arrow, and while the one on offer is named.
+TEST_F(Kennel, ALittermateThatWalksIntoThePuppyOnOfferGivesWay) {
+  User().roomExpandCount = 1;
+  SceneManagement::LoadKennelScene(KennelController::SceneArg{
+      false, {{Animal::Dog, int(DogType::LabradorRetriever), 0}, {Animal::Dog, int(DogType::Shiba), 1}}});
+  for (int arrival = 0; arrival < 2; ++arrival) TapEach({"/Arrival/Next"});
+  _player.Until("@Kennel_Adopt");
+  EXPECT_LE(WalkALittermateIn(3), 0) << "metres, after the arrow";
+
+  TapEach({"@Kennel_Adopt", "@Reward_Yes", "@Dialog_OK", "/Field"});
+  EXPECT_LE(WalkALittermateIn(3), 0) << "metres, at the name";
 }
 
 TEST_F(Kennel, OfTwoFreeRoomsThePlayerChoosesOne) {

@@ -132,5 +132,26 @@ TEST_F(Tutorials, EachBalloonIsAnnouncedOnceHoweverFastThePlayerIs) {
   EXPECT_EQ(_finished, 1);
 }
 
+// Under the stroking lesson's balloons a newcomer goes on stroking: the strokes leave the balloon up, and a tap goes
+// on.
+TEST_F(Tutorials, ABalloonGoesOnAtATapAndNeverAtADrag) {
+  SimpleTutorial::Play(TutorialMessage::Type::TouchFirstReward, CountFinish());
+  _player.Until("@Balloon_TouchReward1");
+  _player.Wait(1);
+  _player.Drag(engine::Vec2(120, 900), engine::Vec2(960, 1000));
+  _player.Circle(engine::Vec2(540, 1050), 120, 1.5, 2);
+  _player.Drag("@Balloon_TouchReward1", engine::Vec2(540, 300));
+  _player.Wait(1);
+  EXPECT_TRUE(_player.Sees("@Balloon_TouchReward1"));
+
+  _player.Tap("@Balloon_TouchReward1");
+  _player.Until("@Balloon_TouchReward2", 3);
+  _player.Wait(1);
+  _player.Tap(engine::Vec2(540, 1050));
+  _player.Until("@Balloon_TouchReward2", 3, /*visible=*/false);
+  _player.Wait(1);
+  EXPECT_EQ(_finished, 1);
+}
+
 }  // namespace
 }  // namespace game

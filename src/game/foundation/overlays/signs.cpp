@@ -6,6 +6,7 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/foundation/flow/event_notifier.h"
 #include "game/foundation/screen/animation_util.h"
 
@@ -44,13 +45,6 @@ engine::Routine UIAutoSave::HideRoutine() {
 
 namespace {
 
-bool IsWithin(const engine::Node& node, const engine::Node& root) {
-  for (const engine::Node* above = &node; above; above = above->Parent()) {
-    if (above == &root) return true;
-  }
-  return false;
-}
-
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   const engine::Vec2 shared = engine::Intersection(a, b).Size();
   return shared.x > 0 && shared.y > 0;
@@ -61,12 +55,13 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 void UIAutoSave::KeepClearOfControls() {
   constexpr float kGap = 16;         // Screen units between the sign and what it rose above.
   constexpr float kBackdrop = 0.6f;  // Of the screen's area.
-  // What it must not lie over: the controls, and whatever is drawn over it, which would hide it.
+  // What it must not lie over: the controls, the words of a page below it, and whatever is drawn over it, which would
+  // hide it.
   std::vector<engine::Rect> obstacles;
   bool drawnAbove = false;
   for (const engine::Element& element : engine::Interface::Elements()) {
     const engine::Node& node = element.graphic->GetNode();
-    if (IsWithin(node, GetNode())) {
+    if (node.IsWithin(GetNode())) {
       drawnAbove = true;
       continue;
     }
@@ -74,7 +69,13 @@ void UIAutoSave::KeepClearOfControls() {
     const engine::Vec2 size = bounds.Size() / engine::Screen::Size();
     // A backdrop that takes taps anywhere, or a veil over everything, hides nothing in particular under the sign.
     const bool backdrop = size.x * size.y > kBackdrop;
-    if (!backdrop && (node.Get<engine::Control>() || drawnAbove)) obstacles.push_back(bounds);
+    auto* text = dynamic_cast<engine::Text*>(element.graphic);
+    const bool words = text && !text->GetText().empty() && element.alpha * text->color.a > 0;
+    if (words) {
+      obstacles.push_back(element.InkBounds());
+    } else if (!backdrop && (node.Get<engine::Control>() || drawnAbove)) {
+      obstacles.push_back(bounds);
+    }
   }
 
   // Where it would stand at home, on the screen.

@@ -8,7 +8,7 @@
 namespace game {
 
 /// Shows while a save is written, and for at least a second after. It keeps its place unless a control of the screen
-/// lies there, or something drawn over it; then it rises until it lies clear of them.
+/// lies there, words of a page below it, or something drawn over it; then it rises until it lies clear of them.
 class UIAutoSave final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override { fields.Required("animator", _animator); }

@@ -6,6 +6,7 @@ namespace game {
 
 ENGINE_COMPONENT(LongTapButton);
 ENGINE_COMPONENT(SwitchingButton);
+ENGINE_COMPONENT(TapButton);
 
 void LongTapButton::OnPointerDown(const engine::PointerEvent& event) {
   Button::OnPointerDown(event);
@@ -28,6 +29,15 @@ void LongTapButton::Update() {
 void LongTapButton::OnDisable() {
   Button::OnDisable();
   _isPush = false;
+}
+
+void TapButton::OnPointerDown(const engine::PointerEvent& event) {
+  Button::OnPointerDown(event);
+  _dragged = false;
+}
+
+void TapButton::OnPointerClick(const engine::PointerEvent& event) {
+  if (!_dragged) Button::OnPointerClick(event);
 }
 
 void SwitchingButton::Declare(engine::Fields& fields) {

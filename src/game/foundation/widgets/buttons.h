@@ -23,6 +23,17 @@ class LongTapButton final : public engine::Button {
   bool _isPush = false;
 };
 
+/// A button that only a tap clicks: a finger that drags before it lifts goes for nothing, wherever it lifts.
+class TapButton final : public engine::Button, public engine::DragHandler {
+ public:
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnBeginDrag(const engine::PointerEvent&) override { _dragged = true; }
+  void OnPointerClick(const engine::PointerEvent& event) override;
+
+ private:
+  bool _dragged = false;
+};
+
 /// Makes the button on its node a switch whose label shows the state.
 class SwitchingButton final : public engine::Component {
  public:

@@ -80,7 +80,7 @@ void TutorialMessageFSM::OnLoaded(UITutorialMessage* screen) {
   _controlParam = screen->ControlParam;
   AnimationUtil::ChangeFadeAnim(_controlParam.arrow, FadeAnimStates::Init);
   _controlParam.messageButton->GetNode().SetActive(true);
-  _controlParam.messageButton->onTapUp.Add(Bind(&TutorialMessageFSM::OnTap));
+  _controlParam.messageButton->onClick.Add(Bind(&TutorialMessageFSM::OnTap));
   SetNextState(States::Tutorial);
 }
 

@@ -46,9 +46,8 @@ class UITutorialLayout final : public engine::Component {
 struct TutorialMessageControlParam {
   engine::Ref<engine::Animator> messageWindow;
   engine::Ref<engine::Text> messageText;
-  /// Goes on when a finger lifts, wherever it went, so that a stroke under a balloon reads it rather than going for
-  /// nothing.
-  engine::Ref<LongTapButton> messageButton;
+  /// Goes on at a tap; a stroke under a balloon leaves it up.
+  engine::Ref<TapButton> messageButton;
   engine::Ref<engine::Animator> arrow;
 };
 
