@@ -37,8 +37,8 @@ void DrawList::Begin(const View& view) {
   _worldToClip = topRowFirst * view.projection * _worldToCamera;
   const Mat4 rows = glm::transpose(_worldToClip);
   for (int axis = 0; axis < Vec3::length(); ++axis) {
-    _frustum[2 * axis] = rows[3] + rows[axis];
-    _frustum[2 * axis + 1] = rows[3] - rows[axis];
+    _frustum[2 * static_cast<std::size_t>(axis)] = rows[3] + rows[axis];
+    _frustum[2 * static_cast<std::size_t>(axis) + 1] = rows[3] - rows[axis];
   }
 }
 
@@ -112,13 +112,32 @@ void DrawList::DrawEntry(const Entry& entry) const {
   // same in half the triangles; a close-up draws them all.
   constexpr float kDistant = 0.7f;
   const float height = HeightOnScreen(item.bounds);
-  const IndexRange indices = item.distantIndices.count > 0 && height < kDistant ? item.distantIndices : item.indices;
+  const bool distant = item.distantIndices.count > 0 && height < kDistant;
   const int passes = entry.state.shells ? CeilToInt(_view.furShells * Clamp01(height / kCloseUp)) : 1;
   program->Set(Uniform::ShellCount, static_cast<float>(passes));
+  const std::span<const IndexRange> runs = distant ? std::span(&item.distantIndices, 1) : RunsInView(item);
   for (int pass = 1; pass <= passes; ++pass) {
     program->Set(Uniform::Shell, entry.state.shells ? static_cast<float>(pass) / passes : 0.0f);
-    DrawTriangles(indices.first, indices.count);
+    for (const IndexRange& run : runs) DrawTriangles(run.first, run.count);
   }
+}
+
+std::span<const IndexRange> DrawList::RunsInView(const DrawItem& item) const {
+  if (item.pieces.size() < 2) return std::span(&item.indices, 1);
+  const IndexRange& indices = item.indices;
+  _runs.clear();
+  constexpr std::size_t kPieceIndices = 3 * Mesh::kTrianglesAPiece;
+  for (std::size_t piece = 0; piece < item.pieces.size(); ++piece) {
+    if (!Sees(item.pieces[piece].Transformed(item.model))) continue;
+    const std::size_t first = indices.first + piece * kPieceIndices;
+    const std::size_t count = std::min(kPieceIndices, indices.first + indices.count - first);
+    if (!_runs.empty() && _runs.back().first + _runs.back().count == first) {
+      _runs.back().count += count;
+    } else {
+      _runs.push_back({first, count});
+    }
+  }
+  return _runs;
 }
 
 float DrawList::HeightOnScreen(const Bounds& bounds) const {

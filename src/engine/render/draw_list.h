@@ -23,6 +23,9 @@ struct DrawItem {
   Mat4 focusBone{1.0f};
   bool skinned = false;       ///< The vertices are posed and lit already.
   IndexRange distantIndices;  ///< Drawn instead where the item is small on the screen, if there are any.
+  /// Boxes around `indices` in pieces of `Mesh::kTrianglesAPiece`, in the space of `model`: those out of view are
+  /// left out. Empty to draw them all.
+  std::span<const Bounds> pieces;
 };
 
 /// What one camera sees, in the order in which it is best drawn. Keep one and it allocates nothing.
@@ -50,6 +53,8 @@ class DrawList {
 
   void DrawEntries(std::span<const Entry> entries) const;
   void DrawEntry(const Entry& entry) const;
+  /// The runs of the item's `indices` whose pieces may be in view; all of them if it has no pieces.
+  std::span<const IndexRange> RunsInView(const DrawItem& item) const;
   /// The part of the screen's height that a sphere around the bounds spans.
   float HeightOnScreen(const Bounds& bounds) const;
   void SetViewUniforms(const Program& program) const;
@@ -59,6 +64,7 @@ class DrawList {
   Mat4 _worldToClip{1.0f};
   std::array<Vec4, 6> _frustum;  ///< Planes, facing inwards.
   std::vector<Entry> _entries;
+  mutable std::vector<IndexRange> _runs;
 };
 
 }  // namespace engine

@@ -55,6 +55,7 @@ MeshData& Mesh::Edit() {
   if (_handedOver) TakeBack();
   ++_revision;
   _bounds = {};
+  _pieces.clear();
   _uploaded = false;
   _vertexArray.Release();
   return _data;
@@ -85,6 +86,24 @@ IndexRange Mesh::DistantRange(std::size_t subMesh) const {
   IndexRange range{SubMeshRange(last).first + IndexCount(last), DistantCount(subMesh)};
   for (std::size_t i = 0; i < subMesh; ++i) range.first += DistantCount(i);
   return range;
+}
+
+std::span<const Bounds> Mesh::PieceBounds(std::size_t subMesh) const {
+  return subMesh < _pieces.size() ? std::span<const Bounds>(_pieces[subMesh]) : std::span<const Bounds>();
+}
+
+void Mesh::MeasurePieces() const {
+  _pieces.resize(_data.subMeshes.size());
+  for (std::size_t i = 0; i < _data.subMeshes.size(); ++i) {
+    const std::vector<std::uint32_t>& indices = _data.subMeshes[i].indices;
+    std::vector<Bounds>& pieces = _pieces[i];
+    pieces.clear();
+    for (std::size_t first = 0; first < indices.size(); first += 3 * kTrianglesAPiece) {
+      Bounds& piece = pieces.emplace_back();
+      const std::size_t end = std::min(indices.size(), first + 3 * kTrianglesAPiece);
+      for (std::size_t index = first; index < end; ++index) piece.Encapsulate(_data.positions[indices[index]]);
+    }
+  }
 }
 
 unsigned Mesh::PrepareVertexArray() const {
@@ -125,6 +144,7 @@ void Mesh::Upload() const {
                       indices->data());
     }
   }
+  MeasurePieces();
   const bool skinned = !_data.joints.empty() || !_data.weights.empty();
   if (_revision == 0 && !skinned && !_keepsData && !_data.positions.empty()) HandOver();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "engine/assets/mesh_data.h"
 #include "engine/core/bounds.h"
@@ -37,6 +39,11 @@ class Mesh {
   /// Its distant triangles; none if it has none.
   IndexRange DistantRange(std::size_t subMesh) const;
 
+  /// The triangles of a sub-mesh in pieces of `kTrianglesAPiece` in their order, the last one fewer: the box around
+  /// each in the mesh's space. A piece wholly out of view need not be drawn. Known once the mesh has been uploaded.
+  static constexpr std::size_t kTrianglesAPiece = 256;
+  std::span<const Bounds> PieceBounds(std::size_t subMesh) const;
+
   /// The vertex array that draws the mesh as it is, brought up to date.
   unsigned PrepareVertexArray() const;
 
@@ -53,6 +60,7 @@ class Mesh {
   };
 
   void Upload() const;
+  void MeasurePieces() const;
   void HandOver() const;
   void TakeBack() const;
   std::size_t IndexCount(std::size_t subMesh) const;
@@ -68,6 +76,7 @@ class Mesh {
   mutable std::size_t _vertexCount = 0;
   /// Of each sub-mesh, while only the driver holds the triangles.
   mutable std::vector<std::pair<std::size_t, std::size_t>> _indexCounts;
+  mutable std::vector<std::vector<Bounds>> _pieces;  ///< Of each sub-mesh.
   mutable GpuObject _vertexArray{GpuKind::VertexArray};
   mutable GpuObject _vertices{GpuKind::Buffer};
   mutable GpuObject _indices{GpuKind::Buffer};

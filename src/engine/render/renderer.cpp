@@ -68,6 +68,7 @@ void Renderer::SubmitSubMeshes(DrawList& list, DrawItem item,
     item.material = PairMaterial(pair);
     item.indices = ranges.empty() ? _mesh->SubMeshRange(PairSubMesh(pair)) : ranges[pair].first;
     item.distantIndices = ranges.empty() ? _mesh->DistantRange(PairSubMesh(pair)) : ranges[pair].second;
+    if (ranges.empty()) item.pieces = _mesh->PieceBounds(PairSubMesh(pair));
     if (item.material) list.Add(item);
   }
 }

@@ -141,6 +141,44 @@ TEST_F(Drawing, SceneryLeavesItsTrianglesToTheDriverAndTheyComeBackWholeWhenAske
   EXPECT_THAT(Seen({0, 0, 0}), Shows(kRed));
 }
 
+TEST_F(Drawing, ALargeFloorOutOfViewInPartsStillShowsEveryTriangleInView) {
+  // Rows of small tiles, far more than a piece's worth, the nearer half in one sub-mesh and the further in another.
+  constexpr int kRows = 80;
+  constexpr float kTile = 0.1f, kAway = 20.0f;
+  MeshData data;
+  data.subMeshes.resize(2);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kRows; ++column) {
+      const Vec3 corner(kAway + (column - kRows / 2) * kTile, 0, kAway + (row - kRows / 2) * kTile);
+      const auto first = static_cast<std::uint32_t>(data.positions.size());
+      for (const Vec3& offset : {Vec3(0, 0, 0), Vec3(0, 0, kTile), Vec3(kTile, 0, kTile), Vec3(kTile, 0, 0)}) {
+        data.positions.push_back(corner + offset);
+      }
+      data.subMeshes[row < kRows / 2].indices.insert(data.subMeshes[row < kRows / 2].indices.end(),
+                                                     {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  }
+  ASSERT_GT(data.subMeshes[0].indices.size(), 9 * Mesh::kTrianglesAPiece);
+  MeshRenderer& floor = AddTile({0, 0, 0}, 1, kGreen);
+  floor.SetMesh(std::make_shared<Mesh>(data));
+  floor.SetMaterial(Material::Standard("Unlit"), 1);
+  floor.OwnMaterial(1)->SetColor(kRed);
+  floor.GetNode().SetLocalPose(Euler(0, 30, 0) * Vec3(-kAway, 0, -kAway), Euler(0, 30, 0), Vec3(1));
+
+  camera.Draw(*camera.target);
+  const auto picture = camera.target->ReadPixels();
+  int wrong = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Ray ray = camera.ScreenPointToRay({x + 0.5f, kSide - y - 0.5f});
+      const Vec3 onFloor = floor.GetNode().InverseTransformPoint(ray.At(-ray.origin.y / ray.direction.y));
+      if (std::abs(onFloor.z - kAway) < 2 * kTile) continue;  // Where the halves meet.
+      wrong += glm::length(picture.At(x, y).ToColor() - (onFloor.z < kAway ? kRed : kGreen)) > 0.02f;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
   camera.target = nullptr;
   AddTile({0, 0, 0.5f}, 0.3f, kRed);
