@@ -30,8 +30,8 @@ TEST(Script, ReadsABodyThatTurnsToSomething) {
 
 TEST(Script, NamesTheLineThatItCannotRead) {
   for (const std::string line :
-       {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap Decide", "tap \"open", "clock 9", "repeat 2", "end",
-        "else", "include absent.txt", "changed /Points", "until /Nose>tree", "until />player"}) {
+       {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap Decide", "tap \"open", "clock 9", "seed", "seed -1",
+        "repeat 2", "end", "else", "include absent.txt", "changed /Points", "until /Nose>tree", "until />player"}) {
     const auto script = ParseScript("# A journey\n" + line, "a");
     ASSERT_FALSE(script) << line;
     EXPECT_THAT(script.Message(), testing::StartsWith("a:2: " + line));

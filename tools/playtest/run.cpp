@@ -60,7 +60,7 @@ const char* SourceAt(const Script& script, std::size_t step) {
 }
 
 bool NeedsTheGame(Command command) {
-  return command != Command::Wait && command != Command::Clock && command != Command::Echo;
+  return command != Command::Wait && command != Command::Clock && command != Command::Seed && command != Command::Echo;
 }
 
 std::string InDataFolder(const std::string& name) { return engine::Folders::Data + "/" + name; }
@@ -316,6 +316,8 @@ void Run::Perform(const Step& step) {
       return;
     case Command::Clock:
       return engine::WallClock::Advance(numbers[0]);
+    case Command::Seed:
+      return engine::Random::Seed(static_cast<std::uint64_t>(numbers[0]));
     case Command::Spoil:
       return Spoil(step.text);
     case Command::Block:

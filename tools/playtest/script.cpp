@@ -60,6 +60,7 @@ constexpr Syntax kSyntaxes[] = {
     {Command::Note, "note TARGET"},
     {Command::Changed, "changed [no] TARGET SECONDS=1"},
     {Command::Clock, "clock SHIFT"},
+    {Command::Seed, "seed NUMBER"},
     {Command::Restart, "restart"},
     {Command::Spoil, "spoil NAME"},
     {Command::Block, "block NAME"},

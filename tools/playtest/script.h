@@ -15,7 +15,7 @@ enum class Command {
   Tap, Hold, Drag, Stroke, Circle, Press, Move, Release, Pinch, Type, Erase, Enter, Back, Volume,
   Key, KeyDown, KeyUp, Focus,
   Screen, Shot, Film, Listen, Speaker, Say, Echo, Note, Changed,
-  Clock, Restart, Spoil, Block, Unblock, Written, Opens, Moved, Keep, Same, Monkey,
+  Clock, Seed, Restart, Spoil, Block, Unblock, Written, Opens, Moved, Keep, Same, Monkey,
   Repeat, While, If, Else, End,
 };
 // clang-format on
