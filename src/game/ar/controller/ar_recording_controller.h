@@ -41,7 +41,7 @@ class ARRecordingController final : public engine::Component {
   void Declare(engine::Fields& fields) override;
 
   void setup(ARAssetUI& ui);
-  void SetARSaveWindow(engine::Ref<ARSaveWindow> window) { _saveWindow = std::move(window); }
+  void SetARSaveWindow(engine::Ref<ARSaveWindow> window) { _saveWindow = window; }
   void forceAnimal();
   void onBackSelect();
   void changeState(state next);
