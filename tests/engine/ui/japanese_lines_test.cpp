@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,9 +40,67 @@ std::string Encode(std::u32string_view codes) {
 }
 
 bool IsKatakana(char32_t code) { return code >= U'\u30A1' && code <= U'\u30FC' && code != U'・'; }
-bool IsKanji(char32_t code) { return code >= U'\u4E00' && code <= U'\u9FFF'; }
+bool IsKanji(char32_t code) { return (code >= U'\u4E00' && code <= U'\u9FFF') || code == U'々'; }
 bool IsDigit(char32_t code) { return (code >= U'0' && code <= U'9') || (code >= U'\uFF10' && code <= U'\uFF19'); }
-bool IsKana(char32_t code) { return (code >= U'\u3041' && code <= U'\u309F') || IsKatakana(code); }
+bool IsHiragana(char32_t code) { return code >= U'\u3041' && code <= U'\u309F'; }
+bool IsKana(char32_t code) { return IsHiragana(code) || IsKatakana(code); }
+
+/// An honorific お or ご that goes with the kanji after it.
+bool IsHonorific(std::u32string_view codes, std::size_t i) {
+  return (codes[i] == U'お' || codes[i] == U'ご') && i + 1 < codes.size() && IsKanji(codes[i + 1]);
+}
+
+/// A word as Japanese lines keep it: a stem, a run of kanji or of katakana with an honorific or a number before it, and
+/// the kana after it: a kanji's okurigana, a verb's endings and the particles that follow a word. One kana between two
+/// kanji, unless it is a particle, joins a compound (お気に入り, 引き継ぎ).
+struct Word {
+  std::size_t first = 0;
+  std::size_t head = 0;  ///< The end of the stem and of the first two kana after a kanji, its okurigana.
+  std::size_t end = 0;
+};
+
+std::vector<Word> WordsOf(std::u32string_view codes) {
+  constexpr std::u32string_view kParticles = U"をがはでとやものへおご";
+  std::vector<Word> words;
+  const auto runOf = [&](std::size_t from, auto is) {
+    while (from < codes.size() && is(codes[from])) ++from;
+    return from;
+  };
+  // A long-vowel mark after hiragana is one of them (しゅーっ).
+  const auto endingAt = [&](std::size_t from) {
+    while (from < codes.size() && !IsHonorific(codes, from) &&
+           (IsHiragana(codes[from]) || (codes[from] == U'ー' && IsHiragana(codes[from - 1])))) {
+      ++from;
+    }
+    return from;
+  };
+  for (std::size_t i = 0; i < codes.size();) {
+    std::size_t stem = runOf(i, IsDigit);
+    if (stem == i && IsHonorific(codes, i)) ++stem;
+    if (stem == codes.size() || !(IsKanji(codes[stem]) || IsKatakana(codes[stem]))) {
+      i = std::max(stem, i + 1);
+      continue;
+    }
+    Word word{.first = i};
+    if (IsKatakana(codes[stem])) {
+      word.head = runOf(stem, IsKatakana);
+      word.end = endingAt(word.head);
+    } else {
+      const std::size_t kanji = runOf(stem, IsKanji);
+      word.end = endingAt(kanji);
+      const bool particle = kanji < word.end && kParticles.find(codes[kanji]) != std::u32string_view::npos;
+      word.head = particle ? kanji : std::min(word.end, kanji + 2);
+      while (word.end < codes.size() && IsKanji(codes[word.end]) && IsHiragana(codes[word.end - 1]) &&
+             !IsKanji(codes[word.end - 1]) && word.end >= 2 && IsKanji(codes[word.end - 2]) &&
+             kParticles.find(codes[word.end - 1]) == std::u32string_view::npos) {
+        word.end = endingAt(runOf(word.end, IsKanji));
+      }
+    }
+    words.push_back(word);
+    i = word.end;
+  }
+  return words;
+}
 
 /// A Japanese text broken at one width, as lines of characters.
 struct Broken {
@@ -71,6 +131,10 @@ struct Broken {
     return false;
   }
 
+  bool MayBreakAfter(std::size_t i) const {
+    return layout.Characters({.count = codes.size()})[i].breakAfter != TextLayout::kNoBreak;
+  }
+
   float Width(std::u32string_view part) const {
     TextLayout measure;
     measure.Shape(Text::GetFont()->GetTypeface(), Encode(part));
@@ -97,42 +161,73 @@ constexpr std::u32string_view kOpening = U"「『（";
 
 /// What every broken Japanese text must hold to. Empty when it does.
 std::string Faults(const Broken& broken, float ems) {
+  const std::u32string_view codes = broken.codes;
+  const std::vector<Word> words = WordsOf(codes);
+  const auto withItsMarks = [&](std::size_t first, std::size_t end) {
+    if (first > 0 && kOpening.find(codes[first - 1]) != std::u32string_view::npos) --first;
+    while (end < codes.size() && kMarks.find(codes[end]) != std::u32string_view::npos) ++end;
+    // And what the rules of every script keep with it (に /usr).
+    while (end < codes.size() && !broken.MayBreakAfter(end - 1) && !IsKana(codes[end]) && !IsKanji(codes[end])) ++end;
+    return broken.Width(codes.substr(first, end - first));
+  };
+  const auto partsAWord = [&](std::size_t at, const Word& word) {
+    return word.first < at && at < word.end &&
+           (withItsMarks(word.first, word.end) <= ems ||
+            (at < word.head && withItsMarks(word.first, word.head) <= ems));
+  };
+  const auto isLetter = [](char32_t code) { return code < 0x80 && std::isalnum(static_cast<int>(code)); };
+  // Whether the rules let a line begin at `at`.
+  const auto mayBreakAt = [&](std::size_t at) {
+    const char32_t before = codes[at - 1], after = codes[at];
+    return kNoLineBegins.find(after) == std::u32string_view::npos &&
+           kOpening.find(before) == std::u32string_view::npos && !(isLetter(before) && isLetter(after)) &&
+           !(IsDigit(before) && (IsKatakana(after) || IsKanji(after))) &&
+           std::ranges::none_of(words, [&](const Word& word) { return partsAWord(at, word); });
+  };
+  const auto charactersIn = [&](std::size_t first, std::size_t end) {
+    return std::count_if(codes.begin() + first, codes.begin() + end, [](char32_t code) {
+      return code != U'\n' && code != U' ' && code != U'　' && kMarks.find(code) == std::u32string_view::npos;
+    });
+  };
   std::string faults;
+  std::size_t lineStart = 0;
   for (std::size_t i = 1; i < broken.lines.size(); ++i) {
     const std::u32string& line = broken.lines[i];
-    const bool afterNewline = broken.lines[i - 1].ends_with(U'\n');
+    const std::u32string& above = broken.lines[i - 1];
+    lineStart += above.size();
+    const bool afterNewline = above.ends_with(U'\n');
     if (!line.empty() && !afterNewline && kNoLineBegins.find(line.front()) != std::u32string_view::npos) {
       faults += " a line begins with " + Encode(line.substr(0, 1)) + ";";
     }
-    const std::u32string& above = broken.lines[i - 1];
     if (!line.empty() && !above.empty() && IsDigit(above.back()) &&
         (IsKatakana(line.front()) || IsKanji(line.front()))) {
       faults += " a number is parted from its counter " + Encode(line.substr(0, 1)) + ";";
     }
-    const bool endsItsParagraph = i + 1 == broken.lines.size() || line.ends_with(U'\n');
-    const auto characters = std::ranges::count_if(line, [](char32_t code) {
-      return code != U'\n' && code != U' ' && code != U'　' && kMarks.find(code) == std::u32string_view::npos;
-    });
-    // Unless it could take more only by splitting a word of katakana, which comes first.
-    const bool afterAWord = !broken.lines[i - 1].empty() && IsKatakana(broken.lines[i - 1].back());
-    if (endsItsParagraph && !afterNewline && characters < 2 && !afterAWord) faults += " its last line stands alone;";
-  }
-  // A run of katakana is one word, and a line that can hold it with its brackets and marks holds it whole.
-  const std::u32string_view codes = broken.codes;
-  for (std::size_t start = 0; start < codes.size();) {
-    std::size_t end = start;
-    while (end < codes.size() && IsKatakana(codes[end])) ++end;
-    if (end - start > 1) {
-      const std::size_t first =
-          start > 0 && kOpening.find(codes[start - 1]) != std::u32string_view::npos ? start - 1 : start;
-      std::size_t last = end;
-      while (last < codes.size() && kMarks.find(codes[last]) != std::u32string_view::npos) ++last;
-      const std::u32string_view word = codes.substr(start, end - start);
-      if (broken.Width(codes.substr(first, last - first)) <= ems && broken.Splits(word)) {
-        faults += " " + Encode(word) + " is split;";
+    if (afterNewline) continue;
+    // A line that can hold a word with its brackets and marks holds it whole, and one that cannot parts it among the
+    // kana that end it, where its stem and okurigana fit a line.
+    for (const Word& word : words) {
+      if (lineStart <= word.first || lineStart >= word.end) continue;
+      const std::string shown = Encode(codes.substr(word.first, lineStart - word.first)) + "/" +
+                                Encode(codes.substr(lineStart, word.end - lineStart));
+      if (withItsMarks(word.first, word.end) <= ems) {
+        faults += " " + shown + " is split;";
+      } else if (lineStart < word.head && withItsMarks(word.first, word.head) <= ems) {
+        faults += " " + shown + " is split in its stem;";
       }
     }
-    start = std::max(end, start + 1);
+    // A paragraph's last line holds two characters where the rules let the line above give it more.
+    const std::size_t aboveStart = lineStart - above.size();
+    const std::size_t lineEnd = lineStart + line.size() - (line.ends_with(U'\n') ? 1 : 0);
+    const bool endsItsParagraph = i + 1 == broken.lines.size() || line.ends_with(U'\n');
+    if (!endsItsParagraph || charactersIn(lineStart, lineEnd) > 1) continue;
+    for (std::size_t at = lineStart - 1; at > aboveStart; --at) {
+      if (broken.Width(codes.substr(at, lineEnd - at)) > ems) break;
+      if (charactersIn(aboveStart, at) >= 2 && charactersIn(at, lineEnd) >= 2 && mayBreakAt(at)) {
+        faults += " its last line stands alone, where " + Encode(codes.substr(at, lineEnd - at)) + " could stand;";
+        break;
+      }
+    }
   }
   return faults;
 }
@@ -152,7 +247,7 @@ TEST(JapaneseLines, KeepEachWordWholeAndNoMarkOrLoneCharacterAtALinesStart) {
       {"オーナーレベル{0}でオープン", "オープン"},
       {"おなかがいっぱいみたい。またあとであげよう。", "う。"},
       {"頭やせなかにふれたまま、やさしく左右になでましょう。どの子にも、お気に入りの場所があります。", "お気に入り"},
-      {"もっとなでてほしいみたい。あと2回、ハートをあふれさせましょう！", "あと2回"},
+      {"もっとなでてほしいみたい。あと2回、ハートをあふれさせましょう！", "2回、"},
   };
   for (const Case& each : cases) {
     const std::u32string word = Decode(each.word);

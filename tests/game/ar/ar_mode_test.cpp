@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/ar_tracking.h"
+#include "engine/platform/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/interface.h"
 #include "game/ar/controller/ar_recording_controller.h"
 #include "game/ar/floor/ar_floor_manager.h"
 #include "game/ar/light/light_adjustment.h"
@@ -163,6 +169,104 @@ TEST_F(ARMode, WhileAVideoRecordsTheDisplayShowsItsPictureInsteadOfDrawingThePet
   EXPECT_EQ(display.backdrop, background);
   EXPECT_EQ(display.layers.bits, layers.bits);
   EXPECT_FALSE(capture.IsEnabled());
+}
+
+/// The box on the screen around every vertex of the pet as it stands now, none when it lies behind the view.
+std::optional<engine::Rect> Silhouette(const engine::Node& pet) {
+  const engine::Camera& eye = *engine::Camera::Main();
+  std::optional<engine::Rect> box;
+  for (const auto& body : pet.GetAllInChildren<engine::SkinnedMeshRenderer>()) {
+    if (!body->IsEnabled()) continue;
+    for (const Vec3& vertex : body->PosedPositions()) {
+      const Vec3 at = eye.WorldToScreenPoint(vertex);
+      if (at.z <= 0) continue;
+      const engine::Vec2 point(at);
+      box = box ? engine::Rect{glm::min(box->min, point), glm::max(box->max, point)} : engine::Rect{point, point};
+    }
+  }
+  return box;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Vec2 shared = engine::Intersection(a, b).Size();
+  return shared.x > 0 && shared.y > 0;
+}
+
+std::string Shown(const engine::Rect& rect) {
+  return std::to_string(int(rect.min.x)) + "," + std::to_string(int(rect.min.y)) + " to " +
+         std::to_string(int(rect.max.x)) + "," + std::to_string(int(rect.max.y));
+}
+
+/// What is drawn of a sign, and what it must keep clear of besides the pet: the controls on the screen.
+struct Drawn {
+  explicit Drawn(const char* path) {
+    const engine::Node& sign = *engine::Scenes::Find(path);
+    for (const engine::Element& element : engine::Interface::Elements()) {
+      const engine::Rect bounds = element.VisibleBounds();
+      if (bounds.Size().x <= 0 || bounds.Size().y <= 0) continue;
+      bool inSign = false;
+      for (const engine::Node* above = &element.graphic->GetNode(); above; above = above->Parent()) {
+        inSign = inSign || above == &sign;
+      }
+      if (inSign) {
+        shown = shown ? engine::Rect{glm::min(shown->min, bounds.min), glm::max(shown->max, bounds.max)} : bounds;
+      } else if (element.graphic->GetNode().Get<engine::Control>() && element.interactable) {
+        controls.push_back(bounds);
+      }
+    }
+  }
+
+  std::optional<engine::Rect> shown;
+  std::vector<engine::Rect> controls;
+};
+
+// The pet stands where the middle of the view meets the floor, from the nearest spot that the mode offers to the far
+// side of the room, and the player may turn the view after, until it stands low, high or to a side of the screen.
+TEST_F(ARStage, TheCountDownAndTheWaveKeepClearOfThePetWhereverItStands) {
+  const support::TemporaryData room;
+  engine::Microphone::HearFile(room.Folder() + "/quiet.wav");  // A quiet room, in which the pet listens on.
+  FindTheFloor();
+  const struct {
+    float pitch;  ///< Degrees down from the view's start, to the spot where the pet is set down.
+    engine::Vec2 turnAfter;
+  } placements[] = {
+      {0, {0, 0}},   {-4, {0, 0}},   {13, {0, 0}},  {28, {0, 0}}, {37, {0, 0}},    {37, {0, 12}},
+      {37, {18, 0}}, {28, {-18, 6}}, {0, {0, -14}}, {0, {0, 10}}, {13, {14, -10}},
+  };
+  for (const auto& [pitch, turnAfter] : placements) {
+    const std::string where = "set down " + std::to_string(pitch) + " degrees down, then turned " +
+                              std::to_string(turnAfter.x) + "," + std::to_string(turnAfter.y);
+    engine::ARTracking::Turn(0, pitch);
+    _player.Wait(0.3);
+    _player.Tap("@ArPet_GoOut");
+    SkipHowToPlay();
+    _player.Until("/ARAsset/Select/Dock/Look", 5);
+    engine::ARTracking::Turn(turnAfter.x, turnAfter.y);
+    _player.Wait(0.3);
+
+    _player.Tap("@ArPet_Voice");
+    for (const char* sign : {"CountDown", "Wave"}) {
+      _player.Until(("/" + std::string(sign)).c_str(), 5);
+      _player.Wait(0.1);
+      const std::optional<engine::Rect> pet = Silhouette(Pet());
+      const Drawn drawn(sign);
+      ASSERT_TRUE(drawn.shown) << sign << ", " << where;
+      if (pet) {
+        EXPECT_FALSE(Overlap(*drawn.shown, *pet))
+            << sign << " at " << Shown(*drawn.shown) << " over the pet at " << Shown(*pet) << ", " << where;
+      }
+      for (const engine::Rect& control : drawn.controls) {
+        EXPECT_FALSE(Overlap(*drawn.shown, control))
+            << sign << " at " << Shown(*drawn.shown) << " over a control at " << Shown(control) << ", " << where;
+      }
+    }
+    _player.Tap("@ArPet_Voice");  // Listens no more.
+    _player.Wait(1);
+    engine::ARTracking::Turn(-turnAfter.x, -turnAfter.y - pitch);
+    _player.Tap("/Select/Dock/Move");
+    _player.Until("@ArPet_FloorFound", 5);
+  }
+  engine::Microphone::HearFile({});
 }
 
 TEST_F(ARMode, AfterAStandingTrickThePetTurnsBackToThePlayer) {

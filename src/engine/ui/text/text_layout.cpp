@@ -51,10 +51,30 @@ bool IsDigit(char32_t character) {
   return (character >= U'0' && character <= U'9') || (character >= U'\uFF10' && character <= U'\uFF19');
 }
 
+/// Kana that follow a word as its particles. After a kanji they are no okurigana, and between two kanji they part two
+/// words rather than join a compound (子を家族, 北欧の部屋).
+bool IsParticle(char32_t character) { return IsIn(character, U"をがはでとやものへ"); }
+
+/// An honorific お or ご, which begins the word of the kanji after it.
+bool IsHonorific(std::span<const utf32_t> codes, std::size_t i) {
+  return (codes[i] == U'お' || codes[i] == U'ご') && i + 1 < codes.size() && ScriptOf(codes[i + 1]) == Script::Kanji;
+}
+
+/// Whether the hiragana that `codes[i]` ends follow a stem of kanji, katakana or a number, as its endings.
+bool FollowsAStem(std::span<const utf32_t> codes, std::size_t i) {
+  for (std::size_t at = i + 1; at-- > 0;) {
+    const Script script = ScriptOf(codes[at]);
+    const bool longVowel = codes[at] == U'ー' && at > 0 && ScriptOf(codes[at - 1]) == Script::Hiragana;
+    if (script == Script::Hiragana || longVowel) continue;
+    return script != Script::Other || IsDigit(codes[at]);
+  }
+  return false;
+}
+
 /// How well a line breaks after `codes[i]`, where the Unicode rules allow it: a Japanese word holds together within
-/// a run of one script, between a kanji and its okurigana or a katakana word and its particle, and after an honorific
-/// お or ご. A number holds to its counter and to the word before it (あと2回), and one kana between two kanji is taken
-/// as a compound's okurigana (お気に入り).
+/// a run of one script, between a kanji and its okurigana or a word and its particle, and after an honorific お or ご,
+/// and a line breaks between words before an honorific and before a number. A number holds to its counter (3回), and
+/// one kana between two kanji, unless it is a particle, is taken as a compound's okurigana (お気に入り).
 TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
   if (i + 1 == codes.size()) return TextLayout::kBetweenWords;
   if (BeginsNoLine(codes[i + 1])) return TextLayout::kNoBreak;
@@ -63,16 +83,20 @@ TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
   if (IsDigit(codes[i]) && after != Script::Other) {
     return after == Script::Hiragana ? TextLayout::kAfterAStem : TextLayout::kInsideAStem;
   }
-  if (IsDigit(codes[i + 1]) && before != Script::Other) return TextLayout::kAfterAStem;
+  if (IsDigit(codes[i + 1]) || IsHonorific(codes, i + 1)) return TextLayout::kBetweenWords;
   if (before == Script::Other || after == Script::Other) return TextLayout::kBetweenWords;
-  // The first two kana after a kanji are taken as its okurigana or its suffix (帰り, 父さん).
-  const bool okurigana = before == Script::Kanji || (i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji);
-  if (after == Script::Hiragana) return okurigana ? TextLayout::kAfterAStem : TextLayout::kAmongItsKana;
-  const bool compound =
-      before == Script::Hiragana && after == Script::Kanji && i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji;
-  if (compound) return TextLayout::kAmongItsKana;
-  const bool honorific = after == Script::Kanji && (codes[i] == U'お' || codes[i] == U'ご');
-  return before == after || honorific ? TextLayout::kInsideAStem : TextLayout::kBetweenWords;
+  // The first two kana after a kanji are taken as its okurigana or its suffix (帰り, 父さん), unless the first is a
+  // particle (鼻を).
+  const bool okurigana =
+      before == Script::Kanji || (i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji && !IsParticle(codes[i]));
+  if (after == Script::Hiragana) {
+    if (okurigana) return TextLayout::kAfterAStem;
+    return FollowsAStem(codes, i) ? TextLayout::kAmongItsKana : TextLayout::kAmongKana;
+  }
+  if (IsHonorific(codes, i) || before == after) return TextLayout::kInsideAStem;
+  const bool compound = before == Script::Hiragana && after == Script::Kanji && i > 0 &&
+                        ScriptOf(codes[i - 1]) == Script::Kanji && !IsParticle(codes[i]);
+  return compound ? TextLayout::kAmongItsKana : TextLayout::kBetweenWords;
 }
 
 }  // namespace
@@ -175,8 +199,8 @@ void TextLayout::KeepTheLastLineFromStandingAlone(float width) {
                                  [](const Character& each) { return !each.isBlank && !each.isMark; });
   };
   if (characters(last.first, end) > 1) return;
-  // It splits a word's stem only where the line breaks inside one already: a word comes before a lone character.
-  const int worstSeam = std::min<int>(_characters[last.first - 1].breakAfter, kAfterAStem);
+  // It parts a word only where the line breaks inside one already: a word comes before a lone character.
+  const int worstSeam = std::min<int>(_characters[last.first - 1].breakAfter, kAmongKana);
   for (int seam = kBetweenWords; seam >= worstSeam && seam > kNoBreak; --seam) {
     for (std::size_t start = last.first - 1; start > above.first; --start) {
       if (_characters[start - 1].breakAfter < seam) continue;

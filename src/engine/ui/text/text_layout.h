@@ -11,15 +11,17 @@
 namespace engine {
 
 /// Breaks a text into lines by the Unicode rules, and Japanese by its own as well: a word stays whole (a run of
-/// katakana, a kanji with the kana that follow it, an honorific お or ご with its noun), no line begins with a
-/// long-vowel mark, a small kana or a closing mark, and the last line holds more than one character. It measures in
-/// ems, so one shaping serves every size.
+/// katakana or kanji with the kana that follow it, its okurigana, endings and particles, an honorific お or ご with its
+/// noun, a number with its counter), no line begins with a long-vowel mark, a small kana or a closing mark, and the
+/// last line holds more than one character where no word must part for it. It measures in ems, so one shaping serves
+/// every size.
 class TextLayout {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
-  /// How well a line breaks after a character, from worst to best.
-  enum Seam : std::uint8_t { kNoBreak, kInsideAStem, kAfterAStem, kAmongItsKana, kBetweenWords };
+  /// How well a line breaks after a character, from worst to best. Kana that follow no stem are words that it cannot
+  /// tell apart, and it breaks among them before it breaks a word.
+  enum Seam : std::uint8_t { kNoBreak, kInsideAStem, kAfterAStem, kAmongItsKana, kAmongKana, kBetweenWords };
 
   struct Character {
     Glyph glyph;

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ar/floor/ar_floor_manager.h"
 #include "game/ar/floor/ar_place_mark.h"
 #include "game/ar/light/light_adjustment.h"
@@ -63,8 +64,10 @@ void ARRecordingController::setup(ARAssetUI& ui) {
   setupAnimal();
   bindButtons();
 
-  ui.voice.CountDown->GetNode().SetActive(false);
-  ui.voice.WaveAnim->GetNode().SetActive(false);
+  for (const engine::Ref<engine::Animator>& sign : {ui.voice.CountDown, ui.voice.WaveAnim}) {
+    sign->GetNode().SetActive(false);
+    _voiceSigns.emplace_back(sign->GetNode(), sign->GetNode().Get<engine::RectTransform>()->AnchoredPosition());
+  }
   CVoiceInputManager::SetRecordingGauge(ui.voice.micGage);
   ui.voice.micGage->GetNode().SetActive(false);
   ui.voice.micButton->GetNode().SetActive(false);

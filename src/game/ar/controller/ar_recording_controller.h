@@ -41,7 +41,7 @@ class ARRecordingController final : public engine::Component {
   void Declare(engine::Fields& fields) override;
 
   void setup(ARAssetUI& ui);
-  void SetARSaveWindow(engine::Ref<ARSaveWindow> window) { _saveWindow = std::move(window); }
+  void SetARSaveWindow(engine::Ref<ARSaveWindow> window) { _saveWindow = window; }
   void forceAnimal();
   void onBackSelect();
   void changeState(state next);
@@ -54,6 +54,7 @@ class ARRecordingController final : public engine::Component {
   void OnCreate() override;
   void OnDestroy() override;
   void Update() override;
+  void FinalUpdate() override;
 
   // Set-up and leaving.
   engine::Routine FirstTutorialRoutine();
@@ -95,6 +96,8 @@ class ARRecordingController final : public engine::Component {
   engine::Routine CountdownRoutine();
   void startVoice();
   void endVoice(const EventArg&);
+  /// Moves the count-down and the wave, while they show, off the pet wherever it stands on the screen.
+  void KeepTheVoiceSignsClearOfThePet();
 
   // Tricks.
   void setActionList();
@@ -138,6 +141,8 @@ class ARRecordingController final : public engine::Component {
   int raycastTarget = 0;
   std::vector<engine::TrackedHit> raycastHitList;
   bool isCountdown = false, isVoice = false;
+  /// The count-down and the wave, and where each stands when the pet leaves it room.
+  std::vector<std::pair<engine::Ref<engine::Node>, engine::Vec2>> _voiceSigns;
   int actionCount = 0;
   std::vector<EActions> ActionList;
   engine::Callback<void(bool)> finishPopup;

@@ -1,6 +1,12 @@
+#include <optional>
+
 #include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ar/controller/ar_recording_controller.h"
 #include "game/ar/ui/ar_asset_ui.h"
+#include "game/ar/ui/clear_of_pet.h"
 #include "game/care/voice/move/voice_recognition_animal.h"
 #include "game/content/params/default_item_params.h"
 #include "game/content/params/game_param.h"
@@ -74,6 +80,29 @@ void ARRecordingController::endVoice(const EventArg&) {
   voice.micGage->GetNode().SetActive(false);
   EventNotifier::RemoveListener(Event::UI_OnStopRecorgingRequested, this);
   isVoice = false;
+}
+
+void ARRecordingController::FinalUpdate() { KeepTheVoiceSignsClearOfThePet(); }
+
+// After the pet's pose and the view have moved for the frame, before the screen is laid out.
+void ARRecordingController::KeepTheVoiceSignsClearOfThePet() {
+  constexpr float kGap = 24;  // Screen units between a sign and the pet.
+  if (!ARAsset) return;
+  const engine::Ref<engine::Node> pet = Pet();
+  const engine::Ref<engine::Camera> eye = engine::Camera::Main();
+  const std::optional<engine::Rect> body =
+      pet && pet->IsActiveInHierarchy() && eye ? ScreenBoundsOf(*pet, *eye) : std::nullopt;
+  const engine::Rect screen{engine::Vec2(0), engine::Screen::Size()};
+  for (const auto& [sign, home] : _voiceSigns) {
+    if (!sign || !sign->IsActiveInHierarchy()) continue;
+    const engine::Ref<engine::RectTransform> transform = sign->Get<engine::RectTransform>();
+    const engine::Rect now = transform->ScreenRect();
+    const float scale = now.Size().y / transform->Size().y;
+    const engine::Vec2 back = (home - transform->AnchoredPosition()) * scale;
+    const engine::Rect atHome{now.min + back, now.max + back};
+    const engine::Rect place = body ? PlaceClearOf(atHome, *body, ObstaclesFor(*sign), screen, kGap) : atHome;
+    transform->SetAnchoredPosition(home + (place.min - atHome.min) / scale);
+  }
 }
 
 // An owned or given training without a row of the table is left out.

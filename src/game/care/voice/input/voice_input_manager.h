@@ -31,7 +31,7 @@ class CVoiceInputManager final : public engine::Component {
   /// analyser or kept by a screen never changes.
   static std::shared_ptr<const std::vector<float>> s_VoiceSample() { return _voiceSample; }
   /// The gauge of recording progress, set by whichever screen shows one. One that has gone counts as none.
-  static void SetRecordingGauge(engine::Ref<engine::SpriteImage> gauge) { RecordingGauge = std::move(gauge); }
+  static void SetRecordingGauge(engine::Ref<engine::SpriteImage> gauge) { RecordingGauge = gauge; }
 
   void Declare(engine::Fields& fields) override;
 

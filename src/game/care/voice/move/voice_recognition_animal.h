@@ -19,7 +19,7 @@ class VoiceRecognitionAnimal final : public AnimalMoveCommon {
   /// Listens to `Voice_OnActionMatch` and starts taking commands.
   void SetVoiceRecognitionAnimal();
   /// Before each trick and after each that ends standing, a standing pet turns in place until it faces `viewer`.
-  void FaceAfterTricks(engine::Ref<engine::Node> viewer) { _viewer = std::move(viewer); }
+  void FaceAfterTricks(engine::Ref<engine::Node> viewer) { _viewer = viewer; }
 
   /// The pose that a trick needs; `Stand` for a value that is no trick.
   static PoseStance PoseOf(EActions action);
