@@ -51,8 +51,27 @@ const MeshData& Mesh::Data() const {
   return _data;
 }
 
+const MeshData& Mesh::Shape() const {
+  if (!_handedOver) return _data;
+  if (_shape.positions.empty() && _vertexCount > 0) {
+    _shape.positions.resize(_vertexCount);
+    ReadBack(_vertices.Name(), 0, _shape.positions);  // The positions come first in the buffer.
+    _shape.subMeshes.resize(_data.subMeshes.size());
+    for (std::size_t i = 0; i < _data.subMeshes.size(); ++i) {
+      std::vector<std::uint32_t>& indices = _shape.subMeshes[i].indices;
+      std::vector<std::uint32_t>& distant = _shape.subMeshes[i].distant;
+      indices.resize(_indexCounts[i].first);
+      distant.resize(_indexCounts[i].second);
+      ReadBack(_indices.Name(), SubMeshRange(i).first * sizeof(GLuint), indices);
+      ReadBack(_indices.Name(), DistantRange(i).first * sizeof(GLuint), distant);
+    }
+  }
+  return _shape;
+}
+
 MeshData& Mesh::Edit() {
   if (_handedOver) TakeBack();
+  _shape = {};
   ++_revision;
   _bounds = {};
   _pieces.clear();
@@ -174,6 +193,7 @@ void Mesh::TakeBack() const {
     _data.subMeshes[i].distant.resize(_indexCounts[i].second);
   }
   _indexCounts.clear();
+  _shape = {};
   _handedOver = false;
   _keepsData = true;
   ForEachStream(_data,

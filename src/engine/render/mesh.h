@@ -24,6 +24,9 @@ class Mesh {
   explicit Mesh(MeshData data = {}) : _data(std::move(data)) {}
 
   const MeshData& Data() const;
+  /// Its positions and the indices of its sub-meshes, and nothing else. Where the driver alone keeps the triangles,
+  /// these are read back once and kept, while the rest stays with the driver.
+  const MeshData& Shape() const;
   /// Whether its triangles are held besides the driver's copy.
   bool KeepsData() const { return !_handedOver; }
   std::size_t SubMeshCount() const { return _data.subMeshes.size(); }
@@ -67,6 +70,7 @@ class Mesh {
   std::size_t DistantCount(std::size_t subMesh) const;
 
   mutable MeshData _data;
+  mutable MeshData _shape;  ///< Read back for `Shape` while the driver holds the triangles.
   int _revision = 0;
   mutable Bounds _bounds;
   mutable bool _uploaded = false;

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/facing_triangles.h"
+#include "engine/render/gl.h"
 #include "engine/render/shadow_surface.h"
 #include "engine/scene/node.h"
 
@@ -84,8 +86,108 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Submit(DrawList& list) {
   const Bounds bounds = WorldBounds();
   if (!list.Sees(bounds)) return;
-  SubmitSubMeshes(
-      list, {.vertexArray = GetMesh()->PrepareVertexArray(), .bounds = bounds, .model = GetNode().LocalToWorld()});
+  DrawItem item{.bounds = bounds, .model = GetNode().LocalToWorld()};
+  if (!CullsBacks()) {
+    _facing.reset();
+    item.vertexArray = GetMesh()->PrepareVertexArray();
+    return SubmitSubMeshes(list, item);
+  }
+  item.vertexArray = PrepareFacing(list.GetView().Position());
+  for (std::size_t pair = 0; pair < PairCount(); ++pair) {
+    item.material = PairMaterial(pair);
+    if (!item.material) continue;
+    item.distantIndices = _facing->ranges[pair].second;
+    const std::span<const Bounds> pieces = GetMesh()->PieceBounds(PairSubMesh(pair));
+    const std::vector<IndexRange>& runs = _facing->pieceRuns[pair];
+    if (pieces.size() != runs.size() || pieces.size() < 2 || item.distantIndices.count > 0) {
+      item.indices = _facing->ranges[pair].first;
+      list.Add(item);
+      continue;
+    }
+    // The pieces wholly out of view are left out; what is in view goes in runs as long as it lies together.
+    item.indices = {};
+    for (std::size_t piece = 0; piece <= pieces.size(); ++piece) {
+      const bool seen = piece < pieces.size() && list.Sees(pieces[piece].Transformed(item.model));
+      if (seen && (item.indices.count == 0 || item.indices.first + item.indices.count == runs[piece].first)) {
+        item.indices = item.indices.count == 0 ? runs[piece]
+                                               : IndexRange{item.indices.first, item.indices.count + runs[piece].count};
+        continue;
+      }
+      if (item.indices.count > 0) list.Add(item);
+      item.indices = seen ? runs[piece] : IndexRange{};
+    }
+  }
+}
+
+bool MeshRenderer::CullsBacks(std::size_t pair) const {
+  // These place each vertex where the mesh has it, so the driver culls what faces away from it there.
+  static const std::shared_ptr<Shader> placed[] = {Shader::BuiltIn("Lit"), Shader::BuiltIn("Transparent"),
+                                                   Shader::BuiltIn("Unlit"), Shader::BuiltIn("UnlitTransparent")};
+  const Material* material = PairMaterial(pair);
+  return material && material->State().cull == Cull::Back && std::ranges::count(placed, material->GetShader()) > 0;
+}
+
+bool MeshRenderer::CullsBacks() const {
+  for (std::size_t pair = 0; pair < PairCount(); ++pair) {
+    if (CullsBacks(pair)) return true;
+  }
+  return false;
+}
+
+unsigned MeshRenderer::PrepareFacing(Vec3 eye) {
+  const Mesh& mesh = *GetMesh();
+  if (!_facing) _facing = std::make_unique<Facing>();
+  Facing& facing = *_facing;
+  bool sameCulling = facing.culled.size() == PairCount();
+  for (std::size_t pair = 0; pair < PairCount() && sameCulling; ++pair) {
+    sameCulling = facing.culled[pair] == CullsBacks(pair);
+  }
+  if (facing.mesh.lock() != GetMesh() || facing.revision != mesh.Revision() || !sameCulling) {
+    facing.mesh = GetMesh();
+    facing.revision = mesh.Revision();
+    facing.culled.resize(PairCount());
+    for (std::size_t pair = 0; pair < PairCount(); ++pair) facing.culled[pair] = CullsBacks(pair);
+    facing.eye.reset();
+    facing.vertexArray.Release();
+  }
+  // Whichever way the node turns, mirrored or not, a triangle faces an eye on the same side of it in the mesh's space.
+  const Vec3 eyeInMesh = glm::inverse(GetNode().LocalToWorld()) * Vec4(eye, 1.0f);
+  if (!facing.vertexArray.Exists()) {
+    glBindVertexArray(facing.vertexArray.Name());
+    mesh.AttachBuffers();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing.indices.Name());
+  }
+  if (facing.eye == eyeInMesh) return facing.vertexArray.Name();
+  facing.eye = eyeInMesh;
+  facing.kept.clear();
+  facing.ranges.clear();
+  facing.pieceRuns.clear();
+  const MeshData& data = mesh.Shape();
+  for (std::size_t pair = 0; pair < PairCount(); ++pair) {
+    const SubMesh& subMesh = data.subMeshes[PairSubMesh(pair)];
+    const auto keep = [&](std::span<const std::uint32_t> indices) {
+      const std::size_t first = facing.kept.size();
+      if (facing.culled[pair]) {
+        KeepFacing(indices, data.positions, {}, eyeInMesh, facing.kept);
+      } else {
+        facing.kept.insert(facing.kept.end(), indices.begin(), indices.end());
+      }
+      return IndexRange{first, facing.kept.size() - first};
+    };
+    // In the mesh's own pieces, so that those out of view can be left out as they are where nothing is culled.
+    std::vector<IndexRange>& runs = facing.pieceRuns.emplace_back();
+    const std::span<const std::uint32_t> indices = subMesh.indices;
+    constexpr std::size_t kPieceIndices = 3 * Mesh::kTrianglesAPiece;
+    for (std::size_t first = 0; first < indices.size(); first += kPieceIndices) {
+      runs.push_back(keep(indices.subspan(first, std::min(kPieceIndices, indices.size() - first))));
+    }
+    const IndexRange all{runs.empty() ? facing.kept.size() : runs.front().first,
+                         facing.kept.size() - (runs.empty() ? facing.kept.size() : runs.front().first)};
+    facing.ranges.emplace_back(all, keep(subMesh.distant));
+  }
+  glBindVertexArray(facing.vertexArray.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, facing.kept.size() * sizeof(std::uint32_t), facing.kept.data(), GL_STREAM_DRAW);
+  return facing.vertexArray.Name();
 }
 
 const ShadowSurface* MeshRenderer::ShadowSurfaceWithin(const Bounds& reach) {

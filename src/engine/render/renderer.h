@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "engine/core/bounds.h"
+#include "engine/render/gpu_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -84,7 +87,27 @@ class MeshRenderer final : public Renderer {
   const ShadowSurface* ShadowSurfaceWithin(const Bounds& reach) override;
 
  private:
+  /// The triangles of the pairs whose material culls their backs, only those that may face the eye.
+  struct Facing {
+    GpuObject vertexArray{GpuKind::VertexArray};
+    GpuObject indices{GpuKind::Buffer};
+    std::weak_ptr<const Mesh> mesh;
+    int revision = -1;
+    std::vector<bool> culled;  ///< Of each pair.
+    std::optional<Vec3> eye;   ///< In the mesh's space.
+    std::vector<std::uint32_t> kept;
+    std::vector<std::pair<IndexRange, IndexRange>> ranges;
+    std::vector<std::vector<IndexRange>> pieceRuns;  ///< Of each pair: what is kept of each of its mesh's pieces.
+  };
+
+  /// Whether any pair's material culls its backs on a shader that leaves the vertices where the mesh has them.
+  bool CullsBacks() const;
+  bool CullsBacks(std::size_t pair) const;
+  /// Brings the facing triangles up to date for an eye in the world, and gives their vertex array.
+  unsigned PrepareFacing(Vec3 eye);
+
   std::unique_ptr<ShadowSurface> _shadowSurface;
+  std::unique_ptr<Facing> _facing;
 };
 
 /// The box around every renderer of the node and its active descendants; empty if there is none.

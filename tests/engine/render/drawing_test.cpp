@@ -179,6 +179,38 @@ TEST_F(Drawing, ALargeFloorOutOfViewInPartsStillShowsEveryTriangleInView) {
   EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(Drawing, ATileShowsOnlyItsFrontFromEitherSideHoweverItsNodeTurnsAndAsItsMeshChanges) {
+  struct Placed {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    bool facesUp;
+  };
+  const Placed tiles[] = {{{-0.5f, 0, -0.5f}, Quat(), Vec3(1), true},
+                          {{0.5f, 0, -0.5f}, Euler(180, 0, 0), Vec3(1), false},
+                          {{-0.5f, 0, 0.5f}, Euler(0, 30, 0), {-1, 1, 1}, true},
+                          {{0.5f, 0, 0.5f}, Quat(), {1, -1, 1}, false}};
+  std::vector<MeshRenderer*> renderers;
+  for (const Placed& tile : tiles) {
+    renderers.push_back(&AddTile({}, 0.2f, kRed, "Lit"));
+    renderers.back()->GetNode().SetLocalPose(tile.position, tile.rotation, tile.scale);
+  }
+  Node::Create("Light").Add<Lighting>().SetPreset(Daylight::noon);
+  const auto expectShown = [&](bool fromAbove) {
+    for (std::size_t i = 0; i < std::size(tiles); ++i) {
+      EXPECT_EQ(Seen(tiles[i].position).a > 0, tiles[i].facesUp == fromAbove) << i << (fromAbove ? " above" : " below");
+    }
+  };
+  expectShown(true);
+  camera.GetNode().SetLocalPose(-kUp, Euler(-90, 0, 0), Vec3(1));
+  expectShown(false);
+
+  // Turned over by an edit, the first tile faces down.
+  std::vector<std::uint32_t>& indices = renderers[0]->GetMesh()->Edit().subMeshes[0].indices;
+  std::ranges::reverse(indices);
+  EXPECT_GT(Seen(tiles[0].position).a, 0);
+}
+
 TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
   camera.target = nullptr;
   AddTile({0, 0, 0.5f}, 0.3f, kRed);
