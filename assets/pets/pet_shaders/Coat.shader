@@ -42,7 +42,13 @@ vec3 PatternPlace() {
 
 #fragment
 #ifdef HAS_Dirty
-float Lattice(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+// The lattice's value at a cell: an exact integer hash, the same on every renderer.
+float Lattice(vec3 p) {
+  highp uvec3 q = uvec3(ivec3(p) + 4096);
+  highp uint h = q.x * 73856093u ^ q.y * 19349663u ^ q.z * 83492791u;
+  h = (h ^ (h >> 13u)) * 1274126177u;
+  return float(h >> 8u) * (1. / 16777216.);
+}
 
 float ValueNoise(vec3 p) {
   vec3 cell = floor(p), f = fract(p);
