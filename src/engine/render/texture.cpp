@@ -119,9 +119,9 @@ Image HalfSize(const Image& image, Alpha alpha) {
       }
       // Each corner counts by its share of the filter and by how much of it shows. A pixel that nothing shows
       // through keeps the plain mix, until its level lends it the colour of its neighbours.
-      const std::array<std::int64_t, 4> shares{(256 - column.weight) * (256 - row.weight),
-                                               column.weight * (256 - row.weight), (256 - column.weight) * row.weight,
-                                               column.weight * row.weight};
+      const std::int64_t right = column.weight, down = row.weight;
+      const std::array<std::int64_t, 4> shares{(256 - right) * (256 - down), right * (256 - down), (256 - right) * down,
+                                               right * down};
       ShownColour colour;
       for (std::size_t corner = 0; corner < corners.size(); ++corner) colour.Add(*corners[corner], shares[corner]);
       colour.Paint(pixel);
@@ -168,10 +168,12 @@ void Upload(const Image& image, Alpha alpha, GLint wrap, int mipLevels) {
 
 ENGINE_ASSET(Texture);
 
-Result<std::shared_ptr<Texture>> Texture::Load(AssetReader& reader) { return Decode(reader.SharedData()); }
+Result<std::shared_ptr<Texture>> Texture::Load(AssetReader& reader) {
+  return Decode(reader.SharedData(), reader.TakeDecodedPicture());
+}
 
-Result<std::shared_ptr<Texture>> Texture::Decode(std::shared_ptr<const Bytes> file) {
-  Result<Image> image = DecodeImage(*file);
+Result<std::shared_ptr<Texture>> Texture::Decode(std::shared_ptr<const Bytes> file, std::optional<Image> decoded) {
+  Result<Image> image = decoded ? Result<Image>(*std::move(decoded)) : DecodeImage(*file);
   if (!image) return image.Failure();
   auto texture = std::make_shared<Texture>(*std::move(image));
   texture->_file = std::move(file);
