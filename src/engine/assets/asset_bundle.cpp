@@ -24,7 +24,8 @@ Library& TheLibrary() {
 
 }  // namespace
 
-AssetBundle::AssetBundle(BundleContents contents) : _contents(std::move(contents)) {
+AssetBundle::AssetBundle(BundleContents contents)
+    : _contents(std::move(contents)), _decoded(std::exchange(_contents.decoded, {})) {
   TheLibrary().openBundles.push_back(this);
 }
 
@@ -45,6 +46,12 @@ const AssetBundle* AssetBundle::FindOpen(std::string_view name) {
 const Bytes* AssetBundle::File(std::string_view fileName) const {
   const auto found = _contents.files.find(fileName);
   return found == _contents.files.end() ? nullptr : found->second.get();
+}
+
+std::optional<Image> AssetBundle::TakeDecoded(const Bytes* file) const {
+  auto found = _decoded.extract(file);
+  if (!found) return std::nullopt;
+  return std::move(found.mapped());
 }
 
 std::vector<std::string> AssetBundle::AssetNames(std::string_view suffix) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ class AssetBundle {
   const std::string& Name() const { return _contents.name; }
   /// Null when the bundle has no such file.
   const Bytes* File(std::string_view fileName) const;
+  /// The picture that `file`, one of its own, was decoded into ahead, once: the first to load it takes it.
+  std::optional<Image> TakeDecoded(const Bytes* file) const;
   /// The names of the files that end in `suffix`, without it, sorted.
   std::vector<std::string> AssetNames(std::string_view suffix) const;
 
@@ -42,6 +46,8 @@ class AssetBundle {
   Result<std::shared_ptr<Asset>> LoadOrShare(std::string_view name, const AssetKind& kind) const;
 
   BundleContents _contents;
+  /// Those of `_contents.decoded` that no load has taken yet.
+  mutable std::map<const Bytes*, Image> _decoded;
 };
 
 }  // namespace engine

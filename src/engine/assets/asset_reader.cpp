@@ -4,6 +4,8 @@
 
 namespace engine {
 
+std::optional<Image> AssetReader::TakeDecodedPicture() const { return _bundle.TakeDecoded(_bytes.get()); }
+
 std::shared_ptr<Asset> AssetReader::FindAsset(std::string_view reference, const AssetKind& kind) {
   const AssetBundle* bundle = &_bundle;
   if (const size_t colon = reference.find(':'); colon != reference.npos) {

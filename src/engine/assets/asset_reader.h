@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/image.h"
 #include "engine/core/bytes.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ class AssetReader : public FieldReader {
   ByteView Data() const { return *_bytes; }
   /// The file itself, for an asset that keeps it: it is shared with the bundle instead of copied.
   const std::shared_ptr<const Bytes>& SharedData() const { return _bytes; }
+  /// The file's picture, when the thread that read the bundle has decoded it already; only the first load gets it.
+  std::optional<Image> TakeDecodedPicture() const;
   Result<Json> ParseJson() const { return Json::Parse(AsText(*_bytes)); }
 
   /// Another asset, by "bundle:Name" or "Name". Null, and reported, when it cannot be loaded.

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/assets/image.h"
@@ -87,6 +88,15 @@ Result<BundleContents> UnpackBundle(ByteView bytes) {
     contents.edition = contents.edition * 31 + entry.crc;
   }
   return contents;
+}
+
+void DecodePicturesAhead(BundleContents& contents, std::size_t mostPictures) {
+  const auto isPicture = [](const auto& file) { return file.first.ends_with(kPictureSuffix); };
+  if (static_cast<std::size_t>(std::ranges::count_if(contents.files, isPicture)) > mostPictures) return;
+  for (const auto& file : contents.files) {
+    if (!isPicture(file)) continue;
+    if (Result<Image> image = DecodeImage(*file.second)) contents.decoded.emplace(file.second.get(), *std::move(image));
+  }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/image.h"
 #include "engine/core/bytes.h"
 #include "engine/core/result.h"
 
@@ -14,6 +15,8 @@ struct BundleContents {
   std::string name;
   std::map<std::string, std::shared_ptr<const Bytes>, std::less<>> files;
   std::uint32_t edition = 0;  ///< Tells a bundle from its update.
+  /// Pictures decoded ahead by the thread that read the bundle, by the file that they were decoded from.
+  std::map<const Bytes*, Image> decoded;
 };
 
 /// The same contents always give the same bytes.
@@ -21,5 +24,10 @@ Result<Bytes> PackBundle(const BundleContents& contents);
 
 /// Checks every file, so a bundle that unpacks is whole.
 Result<BundleContents> UnpackBundle(ByteView archive);
+
+/// Decodes the pictures of a bundle that holds at most `mostPictures`, so that a thread that reads bundles can spare
+/// the frame that loads them the decoding. A bundle of many, like a sheet of icons of which a screen shows a few, is
+/// left as it is; so is a picture that does not decode, which fails when it is loaded.
+void DecodePicturesAhead(BundleContents& contents, std::size_t mostPictures);
 
 }  // namespace engine

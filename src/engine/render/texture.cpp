@@ -17,8 +17,11 @@ constexpr int kFlatMipLevels = 3;
 constexpr int kEveryMipLevel = 32;  // More than any picture has.
 
 std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
+  const auto scaled = [](int channel, int alpha) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
   for (Pixel& pixel : pixels) {
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    pixel.r = scaled(pixel.r, pixel.a);
+    pixel.g = scaled(pixel.g, pixel.a);
+    pixel.b = scaled(pixel.b, pixel.a);
   }
   return pixels;
 }
@@ -106,22 +109,24 @@ Image HalfSize(const Image& image, Alpha alpha) {
                                                 &image.At(column.first, row.second),
                                                 &image.At(column.second, row.second)};
       Pixel& pixel = half.At(x, y);
-      const auto filtered = [&](std::uint8_t Pixel::*channel) {
-        const int top = Mix(corners[0]->*channel, corners[1]->*channel, column.weight);
-        const int bottom = Mix(corners[2]->*channel, corners[3]->*channel, column.weight);
+      // Channel by channel, written out: a loop over the channels costs the chain of a large picture twice as much.
+      const auto filtered = [&](int topLeft, int topRight, int bottomLeft, int bottomRight) {
+        const int top = Mix(topLeft, topRight, column.weight);
+        const int bottom = Mix(bottomLeft, bottomRight, column.weight);
         return static_cast<std::uint8_t>(Mix(top, bottom, row.weight));
       };
-      for (std::uint8_t Pixel::*channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-        pixel.*channel = filtered(channel);
-      }
-      if (alpha == Alpha::Premultiplied || std::ranges::all_of(corners, [](const Pixel* p) { return p->a == 255; })) {
+      pixel.r = filtered(corners[0]->r, corners[1]->r, corners[2]->r, corners[3]->r);
+      pixel.g = filtered(corners[0]->g, corners[1]->g, corners[2]->g, corners[3]->g);
+      pixel.b = filtered(corners[0]->b, corners[1]->b, corners[2]->b, corners[3]->b);
+      pixel.a = filtered(corners[0]->a, corners[1]->a, corners[2]->a, corners[3]->a);
+      if (alpha == Alpha::Premultiplied || (corners[0]->a & corners[1]->a & corners[2]->a & corners[3]->a) == 255) {
         continue;
       }
       // Each corner counts by its share of the filter and by how much of it shows. A pixel that nothing shows
       // through keeps the plain mix, until its level lends it the colour of its neighbours.
-      const std::array<std::int64_t, 4> shares{(256 - column.weight) * (256 - row.weight),
-                                               column.weight * (256 - row.weight), (256 - column.weight) * row.weight,
-                                               column.weight * row.weight};
+      const std::int64_t right = column.weight, down = row.weight;
+      const std::array<std::int64_t, 4> shares{(256 - right) * (256 - down), right * (256 - down), (256 - right) * down,
+                                               right * down};
       ShownColour colour;
       for (std::size_t corner = 0; corner < corners.size(); ++corner) colour.Add(*corners[corner], shares[corner]);
       colour.Paint(pixel);
@@ -168,10 +173,12 @@ void Upload(const Image& image, Alpha alpha, GLint wrap, int mipLevels) {
 
 ENGINE_ASSET(Texture);
 
-Result<std::shared_ptr<Texture>> Texture::Load(AssetReader& reader) { return Decode(reader.SharedData()); }
+Result<std::shared_ptr<Texture>> Texture::Load(AssetReader& reader) {
+  return Decode(reader.SharedData(), reader.TakeDecodedPicture());
+}
 
-Result<std::shared_ptr<Texture>> Texture::Decode(std::shared_ptr<const Bytes> file) {
-  Result<Image> image = DecodeImage(*file);
+Result<std::shared_ptr<Texture>> Texture::Decode(std::shared_ptr<const Bytes> file, std::optional<Image> decoded) {
+  Result<Image> image = decoded ? Result<Image>(*std::move(decoded)) : DecodeImage(*file);
   if (!image) return image.Failure();
   auto texture = std::make_shared<Texture>(*std::move(image));
   texture->_file = std::move(file);

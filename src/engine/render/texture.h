@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/asset.h"
 #include "engine/assets/image.h"
 #include "engine/render/gpu_object.h"
@@ -12,8 +14,10 @@ class Texture : public Asset {
  public:
   static constexpr std::string_view kSuffix = kPictureSuffix;
   static Result<std::shared_ptr<Texture>> Load(AssetReader& reader);
-  /// From a picture file, which it keeps to decode again until the driver holds a straight copy.
-  static Result<std::shared_ptr<Texture>> Decode(std::shared_ptr<const Bytes> file);
+  /// From a picture file, which it keeps to decode again until the driver holds a straight copy; `decoded` is the
+  /// file's picture, where it has been decoded already.
+  static Result<std::shared_ptr<Texture>> Decode(std::shared_ptr<const Bytes> file,
+                                                 std::optional<Image> decoded = std::nullopt);
 
   explicit Texture(Image image) : _image(std::move(image)) {}
 

@@ -16,7 +16,7 @@ void SpriteShape::Declare(Fields& fields) {
 Sprite::Sprite(std::shared_ptr<Texture> picture) : texture(std::move(picture)), shape{.size = texture->Size()} {}
 
 Result<std::shared_ptr<Sprite>> Sprite::Load(AssetReader& reader) {
-  Result<std::shared_ptr<Texture>> picture = Texture::Decode(reader.SharedData());
+  Result<std::shared_ptr<Texture>> picture = Texture::Decode(reader.SharedData(), reader.TakeDecodedPicture());
   if (!picture) return picture.Failure();
   auto sprite = std::make_shared<Sprite>(*std::move(picture));
 

@@ -13,6 +13,9 @@ using engine::Result;
 
 namespace {
 
+/// A screen's template and its few pictures, but no sheet of icons.
+constexpr std::size_t kMostPicturesDecodedAhead = 8;
+
 Result<engine::BundleContents> ReadBundle(const std::string& path) {
   const Result<engine::Bytes> file = engine::files::Read(path, DownloadAssetBundleUtils::BUNDLE_LIMIT);
   if (!file) return Error{engine::Format("Failed to load {0}", path)};
@@ -35,7 +38,10 @@ AssetBundleOpenFromFileOperation::~AssetBundleOpenFromFileOperation() {
 void AssetBundleOpenFromFileOperation::ReqLoadFromFile() {
   if (_loadingCount >= LOADING_MAX) return;
   ++_loadingCount;
-  _reader.emplace([this] { _contents = ReadBundle(_filePath); });
+  _reader.emplace([this] {
+    _contents = ReadBundle(_filePath);
+    if (_contents) engine::DecodePicturesAhead(*_contents, kMostPicturesDecodedAhead);
+  });
 }
 
 bool AssetBundleOpenFromFileOperation::Poll() {
