@@ -66,6 +66,8 @@ void VideoEncoder::Work(const std::string& path, const VideoFormat& format) {
       if (_spare.size() < kMostSparePictures) _spare.push_back(std::move(picture->image));
     } else if (const auto* sound = std::get_if<Sound>(&job)) {
       file.AddSound(*sound);
+    } else if (const auto* overlay = std::get_if<Overlay>(&job)) {
+      file.SetOverlay(overlay->image);
     } else {
       _outcome = std::holds_alternative<End>(job) ? file.Close() : Error{"The video was dropped"};
       open = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/render/size_cache.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
@@ -49,7 +50,9 @@ class CRecordingCamera final : public engine::Component {
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
 
-  /// Each finished photo and video picture, at the recording size, for what lies over it.
+  /// Each finished photo and a video's first picture, at the recording size, for what lies over it. It is drawn once
+  /// more onto a clear picture, for the encoder to lay over the video's later pictures, so it keeps still while a
+  /// video records.
   engine::Signal<engine::RenderTexture&> onFramed;
 
  private:
@@ -60,8 +63,8 @@ class CRecordingCamera final : public engine::Component {
   void OnDestroy() override;
 
   bool IsBusy() const { return isRecording || isPhoto || isEncoding; }
-  /// Draws the picture to read into `m_ReadPixelsRenderTexture`, with what lies over it.
-  void Frame(float detail = 1);
+  /// Draws a photo to read into `m_ReadPixelsRenderTexture`, with what lies over it.
+  void Frame();
   engine::Routine PhotoRoutine(OnFile onFile);
   void RecordFrame();
   void TradeDetailForSpeed();
@@ -69,7 +72,11 @@ class CRecordingCamera final : public engine::Component {
   void ShareWithScreen(bool sharing);
   engine::Int2 SharedSize() const;
   void MakeSharedPicture();
-  void FrameShared();
+  /// The scene in the video's shape at the video's detail, drawn now.
+  engine::RenderTexture& DrawVideoScene();
+  void ReadVideoPicture(engine::RenderTexture& scene, engine::Image& picture);
+  /// What lies over every picture of the video, premultiplied, at the video's size.
+  engine::Image ReadOverlay();
   engine::Routine FinishVideoRoutine();
 
   bool isRecording = false;
@@ -91,6 +98,8 @@ class CRecordingCamera final : public engine::Component {
   std::shared_ptr<engine::RenderTexture> _sharedPicture;
   engine::LayerMask _screenLayers;
   std::shared_ptr<engine::Texture> _screenBackdrop;
+  /// The video's scene at its detail, where it is not shared with the display.
+  engine::SizeCache<engine::RenderTexture> _detailPictures;
 };
 
 }  // namespace game
