@@ -32,6 +32,7 @@ void Camera::Declare(Fields& fields) {
   fields("studioLight", studioLight);
   fields("effects", effects);
   fields("lighting", lighting);
+  fields("stillScene", stillScene);
 }
 
 Vec2 Camera::PictureSize() const { return target ? target->Size() : Screen::Size(); }

@@ -45,6 +45,9 @@ class Camera final : public Component {
   void Draw(RenderTexture& picture, float scale = 1.0f);
   /// `target` holds this frame's picture already, drawn since the frame was last drawn.
   bool HasDrawnTargetThisFrame() const;
+  /// A camera with `stillScene` whose `target` holds the picture that it would draw now: its view, its target and
+  /// the places of what it draws are as they were at its last drawing.
+  bool HoldsPicture() const;
   /// After the frame's drawing: a frame drawn again, in the same game time, draws every target again.
   static void EndFrameDrawing() { ++_framesDrawn; }
   /// While something hides its picture: readies for the driver what it would draw, without drawing, as far as
@@ -68,6 +71,13 @@ class Camera final : public Component {
   Ref<Lighting> lighting;
   std::vector<std::shared_ptr<Material>> effects;  ///< Full-screen passes over the picture, in order.
 
+  /// What it draws into `target` never changes but by moving, as a room behind the pet: the frame's drawing keeps
+  /// the last picture while its view, its target and everything that it draws stand where they stood, and nothing
+  /// that it draws is a posed body or a particle. Whatever changes it otherwise, such as a pass over the picture,
+  /// calls `Redraw`.
+  bool stillScene = false;
+  void Redraw() { _keptScene = 0; }
+
   /// For drawing over the finished picture, or reading it.
   Signal<RenderTexture&> onDrawn;
 
@@ -81,9 +91,12 @@ class Camera final : public Component {
   View ViewFor(float aspect) const;
   void DrawScene(const RenderTexture& picture) const;
   void DrawBackdropFirst();
+  /// Of all that decides the picture in `target` but for what materials hold; 0 where something in it moves by itself.
+  std::uint64_t SceneKey() const;
 
   static inline std::int64_t _framesDrawn = 0;
   std::int64_t _targetDrawnInFrame = -1, _targetDrawnAfter = -1;
+  std::uint64_t _keptScene = 0;  ///< The `SceneKey` of the picture in `target`, while `stillScene`.
 };
 
 }  // namespace engine

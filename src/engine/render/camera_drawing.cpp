@@ -1,3 +1,6 @@
+#include <cstddef>
+#include <span>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/time.h"
@@ -24,6 +27,7 @@ void Camera::Draw(RenderTexture& picture, float scale) {
     _targetDrawnAfter = _framesDrawn;
   }
   DrawBackdropFirst();
+  if (stillScene) _keptScene = &picture == target.get() && scale == 1.0f ? SceneKey() : 0;
   const bool showsThrough = !backdrop && !target && background.a < 1.0f;
   if (scale == 1.0f && effects.empty() && !showsThrough) {
     DrawScene(picture);
@@ -46,8 +50,41 @@ void Camera::Draw(RenderTexture& picture, float scale) {
 void Camera::DrawBackdropFirst() {
   if (!backdrop) return;
   All().ForEach([&](Camera& other) {
-    if (&other != this && other.target == backdrop && !other.HasDrawnTargetThisFrame()) other.Draw(*other.target);
+    if (&other != this && other.target == backdrop && !other.HasDrawnTargetThisFrame() && !other.HoldsPicture())
+      other.Draw(*other.target);
   });
+}
+
+bool Camera::HoldsPicture() const { return stillScene && target && _keptScene != 0 && _keptScene == SceneKey(); }
+
+std::uint64_t Camera::SceneKey() const {
+  std::uint64_t key = 14695981039346656037ULL;
+  const auto mix = [&key](const auto& value) {
+    for (const std::byte part : std::as_bytes(std::span(&value, 1))) {
+      key = (key ^ static_cast<std::uint64_t>(part)) * 1099511628211ULL;
+    }
+  };
+  mix(GetNode().LocalToWorld());
+  for (const float number :
+       {fieldOfView, shift, nearClip, farClip, background.r, background.g, background.b, background.a}) {
+    mix(number);
+  }
+  mix(layers.bits);
+  mix(target.get());
+  mix(backdrop.get());
+  if (target) mix(target->Size());
+  // A body poses itself, and particles fly, without their nodes moving.
+  bool movesByItself = false;
+  Renderer::All().ForEach([&](Renderer& renderer) {
+    if (!layers.Contains(renderer.GetNode().GetLayer())) return;
+    movesByItself = movesByItself || dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr;
+    mix(&renderer);
+    mix(renderer.GetNode().LocalToWorld());
+    for (const std::shared_ptr<Material>& material : renderer.Materials()) mix(material.get());
+  });
+  ParticleSystem::All().ForEach(
+      [&](ParticleSystem& system) { movesByItself = movesByItself || layers.Contains(system.GetNode().GetLayer()); });
+  return movesByItself ? 0 : std::max<std::uint64_t>(key, 1);
 }
 
 bool Camera::HasDrawnTargetThisFrame() const {

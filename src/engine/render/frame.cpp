@@ -29,7 +29,7 @@ void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
     if (!camera) continue;
     coversToCome -= coversScreen(camera);
     if (const std::shared_ptr<RenderTexture> target = camera->target) {
-      if (!camera->HasDrawnTargetThisFrame()) camera->Draw(*target);
+      if (!camera->HasDrawnTargetThisFrame() && !camera->HoldsPicture()) camera->Draw(*target);
     } else if (coversToCome <= 0 && isScreenHidden) {
       camera->PrepareAhead(pixelsAhead);
     } else if (coversToCome <= 0) {

@@ -7,6 +7,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <array>
+
 #include "engine/platform/files.h"
 
 namespace engine {
@@ -48,6 +51,84 @@ Image Padded(const Image& picture) {
   return padded;
 }
 
+/// How pictures become the video's: the converter's colours are the ones that the video's header names.
+constexpr int kConversion = SWS_BILINEAR;
+
+/// A mark laid over each picture in the video's own colours, which are those of the picture less the mark's alpha,
+/// plus the mark's colour: the very sum that blending it over the picture would convert to. Only the rectangle round
+/// its visible pixels is kept, on even rows and columns, where a block of colour begins.
+class Overlay {
+ public:
+  Overlay() = default;
+
+  Overlay(const Image& mark, int width, int height) {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < std::min(mark.height, height); ++y) {
+      for (int x = 0; x < std::min(mark.width, width); ++x) {
+        if (mark.At(x, y).a == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (right <= left) return;
+    // A margin, as the converter's filter reaches a little beyond a block.
+    constexpr int kMargin = 4;
+    _left = std::max(left - kMargin, 0) & ~1;
+    _top = std::max(top - kMargin, 0) & ~1;
+    _width = (std::min(right + kMargin, width) - _left + 1) & ~1;
+    _height = (std::min(bottom + kMargin, height) - _top + 1) & ~1;
+    _width = std::min(_width, (width - _left) & ~1);
+    _height = std::min(_height, (height - _top) & ~1);
+    if (_width <= 0 || _height <= 0) return;
+
+    Image part(_width, _height);
+    part.Paste(mark, -_left, -_top);
+    const Owned<SwsContext> converter{sws_getContext(_width, _height, AV_PIX_FMT_RGBA, _width, _height,
+                                                     AV_PIX_FMT_YUV420P, kConversion, nullptr, nullptr, nullptr)};
+    if (!converter) return;
+    _planes[0].resize(static_cast<std::size_t>(_width) * _height);
+    for (int plane : {1, 2}) _planes[plane].resize(_planes[0].size() / 4);
+    std::uint8_t* const planes[3] = {_planes[0].data(), _planes[1].data(), _planes[2].data()};
+    const int strides[3] = {_width, _width / 2, _width / 2};
+    const std::uint8_t* const source[4] = {&part.pixels.front().r};
+    const int sourceStrides[4] = {_width * static_cast<int>(sizeof(Pixel))};
+    sws_scale(converter.get(), source, sourceStrides, 0, _height, planes, strides);
+    _alpha.resize(part.pixels.size());
+    std::ranges::transform(part.pixels, _alpha.begin(), [](const Pixel& pixel) { return pixel.a; });
+  }
+
+  void LayOver(AVFrame& frame) const {
+    if (_alpha.empty()) return;
+    // What the picture keeps of itself is measured from black, which is luma 16 and chroma 128 in the video.
+    const auto blend = [](std::uint8_t& picture, std::uint8_t mark, int alpha, int black) {
+      const int kept = (picture - black) * (255 - alpha);
+      picture = static_cast<std::uint8_t>(std::clamp(mark + (kept + (kept < 0 ? -127 : 127)) / 255, 0, 255));
+    };
+    for (int y = 0; y < _height; ++y) {
+      std::uint8_t* luma = frame.data[0] + static_cast<std::ptrdiff_t>(_top + y) * frame.linesize[0] + _left;
+      for (int x = 0; x < _width; ++x) blend(luma[x], _planes[0][y * _width + x], _alpha[y * _width + x], 16);
+    }
+    for (int y = 0; y < _height / 2; ++y) {
+      for (int x = 0; x < _width / 2; ++x) {
+        const auto at = [&](int dx, int dy) { return _alpha[(2 * y + dy) * _width + 2 * x + dx]; };
+        const int alpha = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+        for (int plane : {1, 2}) {
+          std::uint8_t& chroma =
+              frame.data[plane][static_cast<std::ptrdiff_t>(_top / 2 + y) * frame.linesize[plane] + _left / 2 + x];
+          blend(chroma, _planes[plane][y * (_width / 2) + x], alpha, 128);
+        }
+      }
+    }
+  }
+
+ private:
+  int _left = 0, _top = 0, _width = 0, _height = 0;
+  std::array<std::vector<std::uint8_t>, 3> _planes;  ///< Its colour, premultiplied, as the video's planes hold it.
+  std::vector<std::uint8_t> _alpha;
+};
+
 }  // namespace
 
 class Mp4Writer::Codecs {
@@ -66,15 +147,24 @@ class Mp4Writer::Codecs {
   }
 
   void AddPicture(const Image& picture, int index) {
-    if (picture.width % 2 != 0 || picture.height % 2 != 0) return AddPicture(Padded(picture), index);
+    const bool isWhole = picture.width == _format.width && picture.height == _format.height;
+    if (isWhole && (picture.width % 2 != 0 || picture.height % 2 != 0)) return AddPicture(Padded(picture), index);
     AVFrame& frame = *_picture.frame;
     if (!Check(av_frame_make_writable(&frame), "encode")) return;
+    // The same converter while the size stays; a smaller picture is brought up to the video's as it is converted.
+    _converter.reset(sws_getCachedContext(_converter.release(), picture.width, picture.height, AV_PIX_FMT_RGBA,
+                                          frame.width, frame.height, AV_PIX_FMT_YUV420P, kConversion, nullptr, nullptr,
+                                          nullptr));
+    if (!Check(_converter ? 0 : AVERROR(EINVAL), "encode")) return;
     const std::uint8_t* const planes[4] = {&picture.pixels.front().r};
     const int strides[4] = {picture.width * static_cast<int>(sizeof(Pixel))};
     sws_scale(_converter.get(), planes, strides, 0, picture.height, frame.data, frame.linesize);
+    _overlay.LayOver(frame);
     frame.pts = index;
     Encode(_picture, &frame);
   }
+
+  void SetOverlay(const Image& overlay) { _overlay = Overlay(overlay, _picture.frame->width, _picture.frame->height); }
 
   void AddSound(std::span<const float> samples) {
     _waitingSound.insert(_waitingSound.end(), samples.begin(), samples.end());
@@ -132,10 +222,7 @@ class Mp4Writer::Codecs {
     codec.max_b_frames = 0;
     codec.thread_count = kEncoderThreads;
     av_opt_set(codec.priv_data, "preset", "superfast", 0);
-    _converter.reset(sws_getContext(codec.width, codec.height, AV_PIX_FMT_RGBA, codec.width, codec.height,
-                                    codec.pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    return Check(_converter ? 0 : AVERROR(EINVAL), "encode") && Open(_picture) &&
-           Check(av_frame_get_buffer(&frame, 0), "encode");
+    return Open(_picture) && Check(av_frame_get_buffer(&frame, 0), "encode");
   }
 
   bool OpenSound() {
@@ -185,6 +272,7 @@ class Mp4Writer::Codecs {
   Owned<AVFormatContext> _file;
   Track _picture, _sound;
   Owned<SwsContext> _converter;
+  Overlay _overlay;
   Owned<AVPacket> _packet{av_packet_alloc()};
   std::vector<float> _waitingSound;  ///< Less than a block.
 };
@@ -196,6 +284,10 @@ Mp4Writer::~Mp4Writer() = default;
 
 void Mp4Writer::AddPicture(const Image& picture, int frame) {
   if (_codecs->outcome) _codecs->AddPicture(picture, frame);
+}
+
+void Mp4Writer::SetOverlay(const Image& overlay) {
+  if (_codecs->outcome) _codecs->SetOverlay(overlay);
 }
 
 void Mp4Writer::AddSound(std::span<const float> samples) {

@@ -24,8 +24,12 @@ class Mp4Writer {
   Mp4Writer(const std::string& path, const VideoFormat& format);
   ~Mp4Writer();
 
-  /// `picture` has the format's size. Frames count from 0 and must rise; over a gap, the last picture stays.
+  /// `picture` has the format's size, or is smaller and is brought up to it. Frames count from 0 and must rise; over a
+  /// gap, the last picture stays.
   void AddPicture(const Image& picture, int frame);
+  /// What lies over every picture that follows, its alpha premultiplied, at the format's size. Only the part that
+  /// holds visible pixels is laid over, so a small mark costs next to nothing.
+  void SetOverlay(const Image& overlay);
   /// Interleaved, from -1 to 1, and without gaps.
   void AddSound(std::span<const float> samples);
   Result<> Close();

@@ -1,6 +1,7 @@
 #include "engine/render/video_encoder.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/thread_priority.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ VideoEncoder::Job VideoEncoder::Pop() {
 }
 
 void VideoEncoder::Work(const std::string& path, const VideoFormat& format) {
+  // The frame's drawing comes first: the encoder, and the threads that it starts, take the processors between.
+  LowerThisThread();
   Mp4Writer file(path, format);
   for (bool open = true; open;) {
     Job job = Pop();
@@ -63,6 +66,8 @@ void VideoEncoder::Work(const std::string& path, const VideoFormat& format) {
       if (_spare.size() < kMostSparePictures) _spare.push_back(std::move(picture->image));
     } else if (const auto* sound = std::get_if<Sound>(&job)) {
       file.AddSound(*sound);
+    } else if (const auto* overlay = std::get_if<Overlay>(&job)) {
+      file.SetOverlay(overlay->image);
     } else {
       _outcome = std::holds_alternative<End>(job) ? file.Close() : Error{"The video was dropped"};
       open = false;

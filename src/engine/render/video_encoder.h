@@ -21,8 +21,11 @@ class VideoEncoder {
 
   /// As `Mp4Writer` takes them.
   void AddPicture(Image picture, int frame) { Push(Picture{std::move(picture), frame}); }
-  /// A picture whose alpha is premultiplied, as a render texture holds it, made straight on the worker's thread.
+  /// A picture whose alpha is premultiplied, as a render texture holds it, made straight on the worker's thread. One
+  /// smaller than the video is brought up to its size there too.
   void AddPremultipliedPicture(Image picture, int frame) { Push(Picture{std::move(picture), frame, true}); }
+  /// As `Mp4Writer` takes it: what lies over every picture that follows, premultiplied, at the video's size.
+  void SetOverlay(Image overlay) { Push(Overlay{std::move(overlay)}); }
   /// A picture that has been encoded, for its memory, or an empty one: a picture of the largest size is 8 MB, which
   /// costs more to allocate again than to fill.
   Image SparePicture();
@@ -42,9 +45,12 @@ class VideoEncoder {
     bool isPremultiplied = false;
   };
   using Sound = std::vector<float>;
+  struct Overlay {
+    Image image;
+  };
   struct End {};
   struct Abort {};
-  using Job = std::variant<Picture, Sound, End, Abort>;
+  using Job = std::variant<Picture, Sound, Overlay, End, Abort>;
 
   void Push(Job job);
   Job Pop();

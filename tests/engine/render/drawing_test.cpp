@@ -225,6 +225,38 @@ TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
   EXPECT_THAT(screen.ReadPixels().At(63, 63), Shows(kGreen));
 }
 
+/// A camera whose scene stands still keeps its picture from frame to frame, and draws it again once what it draws
+/// moves, once its view turns, or when asked: never a picture that a fresh drawing would not give.
+TEST_F(Drawing, AStillSceneIsDrawnAgainOnlyOnceSomethingInItHasMoved) {
+  camera.stillScene = true;
+  MeshRenderer& tile = AddTile({0, 0, 0.5f}, 0.3f, kRed);
+  int drawings = 0;
+  camera.onDrawn.Append(Unowned([&drawings](RenderTexture&) { ++drawings; }));
+  RenderTexture screen(kSide, kSide);
+  const auto frame = [&] {
+    DrawCameras(screen);
+    return drawings;
+  };
+  const auto shows = [&](Vec3 point) {
+    const Vec3 pixel = camera.WorldToScreenPoint(point);
+    return camera.target->ReadPixels().At(FloorToInt(pixel.x), FloorToInt(kSide - pixel.y));
+  };
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(frame(), 1) << "nothing moved";
+  tile.GetNode().SetPosition({-0.5f, 0, -0.5f});
+  EXPECT_EQ(frame(), 2);
+  EXPECT_THAT(shows({-0.5f, 0, -0.5f}), Shows(kRed));
+  EXPECT_THAT(shows({0, 0, 0.5f}), Shows(kClear)) << "the picture from before the move was kept";
+  camera.GetNode().SetLocalRotation(Euler(90, 10, 0));
+  EXPECT_EQ(frame(), 3);
+  EXPECT_EQ(frame(), 3);
+  camera.Redraw();
+  EXPECT_EQ(frame(), 4);
+  Node::Create("Sparks").Add<ParticleSystem>();
+  EXPECT_EQ(frame(), 5) << "particles move by themselves";
+  EXPECT_EQ(frame(), 6);
+}
+
 TEST_F(Drawing, ASmallerPictureAfterALargerOneIsSmoothedAsIfItWereAlone) {
   const int usualLevel = QualitySettings::Level();
   QualitySettings::SetLevel(std::ssize(QualitySettings::Levels()) - 1);  // The top step smooths every edge.

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
+#include "engine/platform/camera_feed.h"
 #include "engine/platform/files.h"
 #include "engine/render/render_texture.h"
 
@@ -109,6 +111,65 @@ TEST(VideoEncoder, EncodesPremultipliedPicturesAsTheStraightOnes) {
   EXPECT_FALSE(plain.empty());
   EXPECT_EQ(plain, fromPremultiplied) << "the two videos differ";
   EXPECT_EQ(spares, 11);
+  std::filesystem::remove_all(folder);
+}
+
+/// The first picture of a video file, as a camera's feed decodes it.
+Image FirstPicture(const std::string& path) {
+  auto feed = CameraFeed::Open(path);
+  EXPECT_TRUE(feed) << feed.Message();
+  if (!feed) return {};
+  std::uint64_t edition = 0;
+  CameraPicture decoded;
+  EXPECT_TRUE((*feed)->TakeNewer(edition, decoded));
+  Image picture(decoded.width, decoded.height);
+  std::memcpy(picture.pixels.data(), decoded.rgba.data(), std::min(decoded.rgba.size(), picture.pixels.size() * 4));
+  return picture;
+}
+
+/// A picture drawn at half the video's size is brought up to it by the encoder, which lays the mark over it in the
+/// place where it lies on the video's picture: the video looks as one of whole pictures with the mark blended in.
+TEST(VideoEncoder, BringsASmallPictureUpToTheVideoUnderItsMark) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("video_encoder_mark." + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const Pixel scene{40, 120, 90, 255}, red{230, 20, 20, 255};
+  // An opaque red corner at the lower right, and a white one half clear at the top left, premultiplied.
+  Image mark(kFormat.width, kFormat.height, Pixel{0, 0, 0, 0});
+  Image blended(kFormat.width, kFormat.height, scene);
+  for (int y = 0; y < kFormat.height; ++y) {
+    for (int x = 0; x < kFormat.width; ++x) {
+      if (x >= 20 && y >= 14) {
+        mark.At(x, y) = red;
+        blended.At(x, y) = red;
+      }
+      if (x < 12 && y < 10) {
+        mark.At(x, y) = Pixel{128, 128, 128, 128};
+        blended.At(x, y) = Pixel{148, 188, 173, 255};  // Half of white and half of the scene.
+      }
+    }
+  }
+  const std::string whole = (folder / "whole.mp4").string(), marked = (folder / "marked.mp4").string();
+  Encoded(whole, [&](VideoEncoder& encoder, int frame) { encoder.AddPicture(blended, frame); });
+  Encoded(marked, [&](VideoEncoder& encoder, int frame) {
+    if (frame == 0) encoder.SetOverlay(mark);
+    encoder.AddPremultipliedPicture(Image(kFormat.width / 2, kFormat.height / 2, scene), frame);
+  });
+  const Image expected = FirstPicture(whole), made = FirstPicture(marked);
+  ASSERT_EQ(made.width, kFormat.width);
+  ASSERT_EQ(made.height, kFormat.height);
+  ASSERT_EQ(expected.pixels.size(), made.pixels.size());
+  int worst = 0;
+  for (std::size_t at = 0; at < made.pixels.size(); ++at) {
+    for (int channel = 0; channel < 3; ++channel) {
+      worst = std::max(worst, std::abs((&made.pixels[at].r)[channel] - (&expected.pixels[at].r)[channel]));
+    }
+  }
+  EXPECT_LE(worst, 12) << "the marked video strays from the blended one";
+  EXPECT_GT(made.At(26, 19).r, 180);
+  EXPECT_LT(made.At(26, 19).g, 60);
+  EXPECT_NEAR(made.At(4, 4).g, 188, 12);
+  EXPECT_NEAR(made.At(14, 4).g, scene.g, 12) << "the mark reaches beyond its pixels";
   std::filesystem::remove_all(folder);
 }
 

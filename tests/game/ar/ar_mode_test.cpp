@@ -3,6 +3,7 @@
 #include "engine/platform/ar_tracking.h"
 #include "engine/platform/microphone.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/lighting.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
@@ -85,6 +86,8 @@ class ARStage : public HomeStage {
   static engine::Camera& Lens(const char* name) { return *engine::Scenes::Find(name)->Get<engine::Camera>(); }
   static float AmbientLight() { return engine::Scenes::Find("Lighting")->Get<engine::Lighting>()->AmbientIntensity(); }
   static engine::Slider& LightSlider() { return *engine::Scenes::Find("Light/Slider")->Get<engine::Slider>(); }
+
+  support::TemporaryData _video;
 };
 
 /// Mochi on the camera mode's floor, before the living room that the game draws.
@@ -106,8 +109,6 @@ class ARModeOnVideo : public ARStage {
     Enter();
   }
   ~ARModeOnVideo() override { engine::ARTracking::UseSource(""); }
-
-  support::TemporaryData _video;
 };
 
 TEST_F(ARModeOnVideo, TheVideoStandsInForTheCameraAndSetsThePetsLight) {
@@ -116,6 +117,30 @@ TEST_F(ARModeOnVideo, TheVideoStandsInForTheCameraAndSetsThePetsLight) {
   const float wall = LightAdjustment::GetLightValue(engine::Image(1, 1, kWall));
   EXPECT_NEAR(LightSlider().Value(), wall, 0.03f);
   EXPECT_FLOAT_EQ(AmbientLight(), 1 + 2 * LightSlider().Value());
+}
+
+/// A camera's pictures come into the same texture: each new one is drawn behind the pet, though the view holds still.
+TEST_F(ARStage, EachNewPictureOfTheCameraIsDrawnBehindThePet) {
+  const std::string path = _video.Folder() + "/changing.mp4";
+  constexpr int kRate = 30;
+  support::WriteCameraVideo(path, 96, 160, kRate, 2 * kRate, [](int frame) {
+    return frame < kRate ? engine::Pixel{60, 90, 200, 255} : engine::Pixel{220, 40, 30, 255};
+  });
+  engine::ARTracking::UseSource(path);
+  Enter();
+  engine::Camera& backdrop = Lens("BackdropCamera");
+  engine::RenderTexture screen(54, 96);
+  const auto middle = [&] {
+    engine::DrawCameras(screen);
+    const engine::Image picture = backdrop.target->ReadPixels();
+    return picture.At(picture.width / 2, picture.height / 2);
+  };
+  const bool startsBlue = middle().b > 150;
+  _player.Wait(1);
+  const engine::Pixel later = middle();
+  EXPECT_NE(later.b > 150, startsBlue) << "the picture behind the pet stood still";
+  EXPECT_NE(later.r > 150, !startsBlue);
+  engine::ARTracking::UseSource("");
 }
 
 TEST_F(ARMode, ThePictureAndThenTheSliderSetThePetsLightFromOneToThree) {

@@ -13,7 +13,12 @@ void CameraRenderBlur::Start() {
   if (const auto camera = GetNode().Get<engine::Camera>()) camera->onDrawn.Add(Bind(&CameraRenderBlur::OnDrawn));
 }
 
-void CameraRenderBlur::setBlurSize(float value) { _blurSize = std::clamp(value, 0.0f, 1.0f); }
+void CameraRenderBlur::setBlurSize(float value) {
+  const float size = std::clamp(value, 0.0f, 1.0f);
+  if (size == _blurSize) return;
+  _blurSize = size;
+  if (const auto camera = GetNode().Get<engine::Camera>()) camera->Redraw();  // The picture kept is blurred as it was.
+}
 
 // Through a quarter and an eighth of the picture and back, each step through the material.
 void CameraRenderBlur::OnDrawn(engine::RenderTexture& picture) {

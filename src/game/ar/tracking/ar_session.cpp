@@ -81,6 +81,7 @@ void ARSession::ShowCameraPicture() {
   std::memcpy(pixels.pixels.data(), picture.rgba.data(), picture.rgba.size());
   backdropCamera->backdrop = _feedPicture;
   backdropCamera->layers = engine::LayerMask{};
+  backdropCamera->Redraw();  // The same texture, with a new picture in it.
 }
 
 // The backdrop's picture is cut to each lens's shape, so each sees as much of the scene as it shows of the picture.

@@ -48,17 +48,45 @@ void CRecordingCamera::resizeCamera() {
   m_ReadPixelsRenderTexture = std::make_unique<engine::RenderTexture>(size.x, size.y);
 }
 
-void CRecordingCamera::Frame(float detail) {
-  GetNode().Get<engine::Camera>()->Draw(*m_ReadPixelsRenderTexture, detail);
+void CRecordingCamera::Frame() {
+  GetNode().Get<engine::Camera>()->Draw(*m_ReadPixelsRenderTexture);
   onFramed.Emit(*m_ReadPixelsRenderTexture);
 }
 
 // The picture drawn now stands for the frame, so the display shows it without drawing the scene again.
-void CRecordingCamera::FrameShared() {
+engine::RenderTexture& CRecordingCamera::DrawVideoScene() {
+  const engine::Ref<engine::Camera> lens = GetNode().Get<engine::Camera>();
+  if (!_sharedPicture) {
+    const engine::Int2 size = glm::max(
+        engine::Int2(glm::round(engine::Vec2(m_ReadPixelsRenderTexture->Size()) * _videoDetail)), engine::Int2(1));
+    engine::RenderTexture& picture = _detailPictures.OfSize(size.x, size.y);
+    lens->Draw(picture);
+    return picture;
+  }
   if (engine::Int2(_sharedPicture->Size()) != SharedSize()) MakeSharedPicture();
-  GetNode().Get<engine::Camera>()->Draw(*_sharedPicture);
-  engine::Blit(*_sharedPicture, *m_ReadPixelsRenderTexture);
+  lens->Draw(*_sharedPicture);
+  return *_sharedPicture;
+}
+
+// The first picture is made whole, with what lies over it, for the player to decide on; then what lies over it is
+// drawn once onto a clear picture, and the encoder lays that over every later picture, which it brings up to the
+// video's size itself: the drawing thread reads each at the scene's detail and draws no picture of the video's size.
+void CRecordingCamera::ReadVideoPicture(engine::RenderTexture& scene, engine::Image& picture) {
+  if (_lastPicture) return scene.ReadPremultiplied(picture);
+  engine::Blit(scene, *m_ReadPixelsRenderTexture);
   onFramed.Emit(*m_ReadPixelsRenderTexture);
+  m_ReadPixelsRenderTexture->ReadPremultiplied(picture);
+  engine::Image first = picture;
+  engine::Unpremultiply(first.pixels);
+  _lastPicture = std::make_shared<engine::Texture>(std::move(first));
+}
+
+engine::Image CRecordingCamera::ReadOverlay() {
+  m_ReadPixelsRenderTexture->Clear(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  onFramed.Emit(*m_ReadPixelsRenderTexture);
+  engine::Image overlay;
+  m_ReadPixelsRenderTexture->ReadPremultiplied(overlay);
+  return overlay;
 }
 
 // The display shows the middle of the shared picture, cut to its own shape, so that picture covers the display at
@@ -123,6 +151,7 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
   _seconds = _soundSeconds = 0;
   _nextFrame = 0;
   _videoDetail = 1;
+  _lastFrame.reset();
   _lastPicture.reset();
   const engine::VideoFormat format{.width = m_ReadPixelsRenderTexture->Width(),
                                    .height = m_ReadPixelsRenderTexture->Height(),
@@ -142,6 +171,11 @@ void CRecordingCamera::LateUpdate() {
 }
 
 void CRecordingCamera::RecordFrame() {
+  // A frame that falls short of 60 a second costs the player more than a finer video is worth to them.
+  const auto now = std::chrono::steady_clock::now();
+  if (_lastFrame && now - *_lastFrame > kSlowestFrame) TradeDetailForSpeed();
+  _lastFrame = now;
+
   std::vector<float> sound = Mixer::TakeCaptured();
   _soundSeconds += static_cast<double>(sound.size()) / (Mixer::kSampleRate * Mixer::kChannels);
   videoRecorder->AddSound(std::move(sound));
@@ -152,16 +186,12 @@ void CRecordingCamera::RecordFrame() {
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     if (frame > _nextFrame) TradeDetailForSpeed();
     const auto started = std::chrono::steady_clock::now();
-    _sharedPicture ? FrameShared() : Frame(_videoDetail);
+    const bool isFirst = !_lastPicture;
     // The worker makes the picture's alpha straight, in the memory of one that it has encoded.
     engine::Image picture = videoRecorder->SparePicture();
-    m_ReadPixelsRenderTexture->ReadPremultiplied(picture);
-    if (!_lastPicture) {
-      engine::Image first = picture;
-      engine::Unpremultiply(first.pixels);
-      _lastPicture = std::make_shared<engine::Texture>(std::move(first));
-    }
+    ReadVideoPicture(DrawVideoScene(), picture);
     videoRecorder->AddPremultipliedPicture(std::move(picture), frame);
+    if (isFirst) videoRecorder->SetOverlay(ReadOverlay());
     // A picture that takes longer than the video gives it holds back every frame, even where the game's time runs
     // on regardless, as in a script.
     if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))
@@ -171,7 +201,7 @@ void CRecordingCamera::RecordFrame() {
   _seconds += engine::Time::UnscaledDelta();
 }
 
-// After a missed picture. The video never gets coarser than what the player sees.
+// After a missed picture or a slow frame. The video never gets coarser than what the player sees.
 void CRecordingCamera::TradeDetailForSpeed() {
   constexpr float kStep = 0.15f;
   const float seenHeight =

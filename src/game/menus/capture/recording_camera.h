@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/render/size_cache.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
@@ -49,19 +51,23 @@ class CRecordingCamera final : public engine::Component {
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
 
-  /// Each finished photo and video picture, at the recording size, for what lies over it.
+  /// Each finished photo and a video's first picture, at the recording size, for what lies over it. It is drawn once
+  /// more onto a clear picture, for the encoder to lay over the video's later pictures, so it keeps still while a
+  /// video records.
   engine::Signal<engine::RenderTexture&> onFramed;
 
  private:
   static constexpr int MOVIE_FPS = 30;
+  /// A frame longer than this, a little over a 60th of a second, makes the video coarser.
+  static constexpr std::chrono::duration<double> kSlowestFrame{1.2 / 60};
 
   void OnCreate() override { resizeCamera(); }
   void LateUpdate() override;
   void OnDestroy() override;
 
   bool IsBusy() const { return isRecording || isPhoto || isEncoding; }
-  /// Draws the picture to read into `m_ReadPixelsRenderTexture`, with what lies over it.
-  void Frame(float detail = 1);
+  /// Draws a photo to read into `m_ReadPixelsRenderTexture`, with what lies over it.
+  void Frame();
   engine::Routine PhotoRoutine(OnFile onFile);
   void RecordFrame();
   void TradeDetailForSpeed();
@@ -69,7 +75,11 @@ class CRecordingCamera final : public engine::Component {
   void ShareWithScreen(bool sharing);
   engine::Int2 SharedSize() const;
   void MakeSharedPicture();
-  void FrameShared();
+  /// The scene in the video's shape at the video's detail, drawn now.
+  engine::RenderTexture& DrawVideoScene();
+  void ReadVideoPicture(engine::RenderTexture& scene, engine::Image& picture);
+  /// What lies over every picture of the video, premultiplied, at the video's size.
+  engine::Image ReadOverlay();
   engine::Routine FinishVideoRoutine();
 
   bool isRecording = false;
@@ -84,6 +94,7 @@ class CRecordingCamera final : public engine::Component {
   double _soundSeconds = 0;
   int _nextFrame = 0;
   float _videoDetail = 1;  ///< The share of the video's size at which its scene is drawn.
+  std::optional<std::chrono::steady_clock::time_point> _lastFrame;  ///< While it records.
 
   engine::Ref<engine::Camera> _screen;
   /// While a video records with `_screen`: the scene in the video's shape, at the video's detail or the display's
@@ -91,6 +102,8 @@ class CRecordingCamera final : public engine::Component {
   std::shared_ptr<engine::RenderTexture> _sharedPicture;
   engine::LayerMask _screenLayers;
   std::shared_ptr<engine::Texture> _screenBackdrop;
+  /// The video's scene at its detail, where it is not shared with the display.
+  engine::SizeCache<engine::RenderTexture> _detailPictures;
 };
 
 }  // namespace game
