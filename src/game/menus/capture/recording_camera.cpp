@@ -151,7 +151,6 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
   _seconds = _soundSeconds = 0;
   _nextFrame = 0;
   _videoDetail = 1;
-  _lastFrame.reset();
   _lastPicture.reset();
   const engine::VideoFormat format{.width = m_ReadPixelsRenderTexture->Width(),
                                    .height = m_ReadPixelsRenderTexture->Height(),
@@ -171,11 +170,6 @@ void CRecordingCamera::LateUpdate() {
 }
 
 void CRecordingCamera::RecordFrame() {
-  // A frame that falls short of 60 a second costs the player more than a finer video is worth to them.
-  const auto now = std::chrono::steady_clock::now();
-  if (_lastFrame && now - *_lastFrame > kSlowestFrame) TradeDetailForSpeed();
-  _lastFrame = now;
-
   std::vector<float> sound = Mixer::TakeCaptured();
   _soundSeconds += static_cast<double>(sound.size()) / (Mixer::kSampleRate * Mixer::kChannels);
   videoRecorder->AddSound(std::move(sound));
@@ -201,7 +195,7 @@ void CRecordingCamera::RecordFrame() {
   _seconds += engine::Time::UnscaledDelta();
 }
 
-// After a missed picture or a slow frame. The video never gets coarser than what the player sees.
+// After a missed picture. The video never gets coarser than what the player sees.
 void CRecordingCamera::TradeDetailForSpeed() {
   constexpr float kStep = 0.15f;
   const float seenHeight =

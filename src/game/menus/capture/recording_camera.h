@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,8 +57,6 @@ class CRecordingCamera final : public engine::Component {
 
  private:
   static constexpr int MOVIE_FPS = 30;
-  /// A frame longer than this, a little over a 60th of a second, makes the video coarser.
-  static constexpr std::chrono::duration<double> kSlowestFrame{1.2 / 60};
 
   void OnCreate() override { resizeCamera(); }
   void LateUpdate() override;
@@ -94,7 +91,6 @@ class CRecordingCamera final : public engine::Component {
   double _soundSeconds = 0;
   int _nextFrame = 0;
   float _videoDetail = 1;  ///< The share of the video's size at which its scene is drawn.
-  std::optional<std::chrono::steady_clock::time_point> _lastFrame;  ///< While it records.
 
   engine::Ref<engine::Camera> _screen;
   /// While a video records with `_screen`: the scene in the video's shape, at the video's detail or the display's
