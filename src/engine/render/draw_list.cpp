@@ -108,11 +108,8 @@ void DrawList::DrawEntry(const Entry& entry) const {
   glBindVertexArray(item.vertexArray);
 
   constexpr float kCloseUp = 0.66f;  // The part of the screen's height from which on every shell can be told apart.
-  // Below this part of the screen's height, which a pet in the room or the kennel keeps to, a fur's shells look the
-  // same in half the triangles; a close-up draws them all.
-  constexpr float kDistant = 0.7f;
   const float height = HeightOnScreen(item.bounds);
-  const bool distant = item.distantIndices.count > 0 && height < kDistant;
+  const bool distant = item.distantIndices.count > 0 && DrawsDistant(item.bounds);
   const int passes = entry.state.shells ? CeilToInt(_view.furShells * Clamp01(height / kCloseUp)) : 1;
   program->Set(Uniform::ShellCount, static_cast<float>(passes));
   const std::span<const IndexRange> runs = distant ? std::span(&item.distantIndices, 1) : RunsInView(item);
@@ -138,6 +135,13 @@ std::span<const IndexRange> DrawList::RunsInView(const DrawItem& item) const {
     }
   }
   return _runs;
+}
+
+bool DrawList::DrawsDistant(const Bounds& bounds) const {
+  // Below this part of the screen's height, which a pet in the room or the kennel keeps to, a fur's shells look the
+  // same in half the triangles; a close-up draws them all.
+  constexpr float kDistant = 0.7f;
+  return HeightOnScreen(bounds) < kDistant;
 }
 
 float DrawList::HeightOnScreen(const Bounds& bounds) const {

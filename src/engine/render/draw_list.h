@@ -36,6 +36,8 @@ class DrawList {
 
   const View& GetView() const { return _view; }
   bool Sees(const Bounds& bounds) const;
+  /// Whether a mesh within the bounds draws its distant triangles, where it has them, rather than all of them.
+  bool DrawsDistant(const Bounds& bounds) const;
 
   void Add(const DrawItem& item);
 

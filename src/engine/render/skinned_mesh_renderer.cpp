@@ -76,7 +76,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   const Ref<ShadowCaster> caster = GetNode().GetInParents<ShadowCaster>();
   LightVertices(_pose, GetMesh()->Data().colors, caster ? caster->Shade() : Surroundings(), list.GetView(), _lights);
   const unsigned vertexArray = UploadPose();
-  UploadFacing(list.GetView().Position());
+  UploadFacing(list.GetView().Position(), list.DrawsDistant(bounds));
   SubmitSubMeshes(list,
                   {.vertexArray = vertexArray,
                    .bounds = bounds,
@@ -85,7 +85,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
                   _facingRanges);
 }
 
-void SkinnedMeshRenderer::UploadFacing(Vec3 eye) {
+void SkinnedMeshRenderer::UploadFacing(Vec3 eye, bool drawsDistant) {
   _facing.clear();
   _facingRanges.clear();
   const MeshData& mesh = GetMesh()->Data();
@@ -104,8 +104,10 @@ void SkinnedMeshRenderer::UploadFacing(Vec3 eye) {
       }
       return IndexRange{range.first, _facing.size() - range.first};
     };
-    const IndexRange all = keep(subMesh.indices);
-    _facingRanges.emplace_back(all, keep(subMesh.distant));
+    // Only the triangles that this view draws: the distant ones where it draws those, else all of them.
+    const bool distant = drawsDistant && !subMesh.distant.empty();
+    const IndexRange all = distant ? IndexRange{_facing.size(), 0} : keep(subMesh.indices);
+    _facingRanges.emplace_back(all, distant ? keep(subMesh.distant) : IndexRange{_facing.size(), 0});
   }
   // Bound to the vertex array in place of the mesh's own triangles, until the next pose attaches those again.
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facingIndices.Name());

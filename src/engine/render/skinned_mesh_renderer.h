@@ -39,8 +39,9 @@ class SkinnedMeshRenderer final : public Renderer {
   /// Holds any pose, and needs none.
   Bounds RoughBounds() const;
   unsigned UploadPose();
-  /// Hands the driver only the triangles that may face `eye`, in a list of its own bound to the posed vertex array.
-  void UploadFacing(Vec3 eye);
+  /// Hands the driver only the triangles that may face `eye`, in a list of its own bound to the posed vertex array: of
+  /// a sub-mesh that has distant triangles, only those where the view draws them, else only the others.
+  void UploadFacing(Vec3 eye, bool drawsDistant);
 
   std::vector<Ref<Node>> _bones;
   std::vector<Mat4> _bindPoses;
