@@ -184,25 +184,33 @@ void MeasureDrawing(const char* what, double budget, double frameBudget) {
   }
 }
 
-/// The median of stepping and drawing whole frames, in seconds.
-double MedianFrame(int count) {
+/// Stepping and drawing whole frames, each in seconds.
+std::vector<double> Frames(int count) {
   std::vector<double> frames;
   for (int frame = 0; frame < count; ++frame) {
     const auto start = Clock::now();
     StepAndDraw();
     frames.push_back(SecondsSince(start));
   }
-  return Median(frames);
+  return frames;
 }
 
+/// The median of stepping and drawing whole frames, in seconds.
+double MedianFrame(int count) { return Median(Frames(count)); }
+
 /// The camera mode's frame while a video records, against the same frame before. A video is 15 s, so this keeps to
-/// fewer frames than that at the slowest.
+/// fewer frames than that at the slowest. Each frame steps the game by 1/60 s, so every other one takes a video
+/// picture, which costs more than the others: the slowest quarter shows them.
 void MeasureRecording(double withoutRecording) {
   constexpr int kRecordedFrames = 90;
-  const double recording = MedianFrame(kRecordedFrames);
+  std::vector<double> frames = Frames(kRecordedFrames);
+  const double recording = Median(frames);
+  const auto slowestQuarter = frames.begin() + std::ssize(frames) * 3 / 4;
+  std::ranges::nth_element(frames, slowestQuarter);
   const double ratio = recording / withoutRecording;
   Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.3 x", ratio <= 1.3,
-         Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3));
+         Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3) +
+             Figure("; its slowest quarter from %.1f ms", *slowestQuarter * 1e3));
 }
 
 /// Ten seconds of the scene stepped without drawing, against real time, and the heap allocations of its median frame.

@@ -4,6 +4,7 @@ extern "C" {
 
 #include "engine/assets/image.h"
 #include "engine/platform/application.h"
+#include "engine/platform/camera_feed.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
@@ -151,6 +152,55 @@ TEST_F(Capture, VideoEndsAtItsLimitWithPictureAndSoundOfOneLength) {
     EXPECT_NEAR(static_cast<double>(stream->duration) * av_q2d(stream->time_base), 15, 0.1);
   }
   avformat_close_input(&file);
+}
+
+/// The colour of every picture of a video, at a point, in the order that it shows them.
+std::vector<engine::Pixel> PicturesAt(const std::string& path, int x, int y) {
+  AVFormatContext* file = nullptr;
+  if (avformat_open_input(&file, path.c_str(), nullptr, nullptr) != 0) return {};
+  const std::int64_t count = file->streams[0]->nb_frames;
+  avformat_close_input(&file);
+  auto feed = engine::CameraFeed::Open(path);
+  EXPECT_TRUE(feed) << feed.Message();
+  std::vector<engine::Pixel> pictures;
+  std::uint64_t edition = 0;
+  engine::CameraPicture decoded;
+  for (std::int64_t frame = 0; feed && frame < count && (*feed)->TakeNewer(edition, decoded); ++frame) {
+    const std::size_t at = 4 * (static_cast<std::size_t>(y) * decoded.width + x);
+    pictures.push_back({decoded.rgba[at], decoded.rgba[at + 1], decoded.rgba[at + 2], decoded.rgba[at + 3]});
+    (*feed)->Advance(1.0f / 30);
+  }
+  return pictures;
+}
+
+// Each picture is read some time after it is drawn, but shows the scene as it stood when it was taken: the scene
+// changes in every step, and the pictures follow it two steps at a time, to the last.
+TEST_F(Capture, EachPictureOfAVideoIsTheSceneAsItStoodWhenItWasTaken) {
+  constexpr int kSteps = 60, kRise = 4;
+  _player.Tap("@CameraMode_Video");
+  Press("/Record");
+  for (int step = 1; step <= kSteps; ++step) {
+    PaintTheScene({static_cast<float>(step * kRise) / 255, 0, 1, 1});
+    _player.Wait(1.0 / 60);
+  }
+  _player.Tap("/Record");
+  Answer("@ArPet_Save");
+  ASSERT_EQ(Album().size(), 1u);
+  const std::vector<engine::Pixel> pictures = PicturesAt(Folders::Pictures + "/" + Album()[0], 10, 10);
+  ASSERT_FALSE(pictures.empty());
+  const auto firstPainted = std::ranges::find_if(pictures, [](engine::Pixel pixel) { return pixel.r > kRise; });
+  ASSERT_NE(firstPainted, pictures.end());
+  std::string seen;
+  for (const engine::Pixel& pixel : pictures) seen += std::to_string(pixel.r) + " ";
+  int painted = 0;
+  for (auto picture = firstPainted; picture != pictures.end() && picture->r < kSteps * kRise - 3; ++picture) {
+    if (picture != firstPainted) {
+      EXPECT_NEAR(picture->r - (picture - 1)->r, 2 * kRise, 3) << seen;
+    }
+    ++painted;
+  }
+  EXPECT_GE(painted, kSteps / 3) << seen;
+  EXPECT_NEAR(pictures.back().r, kSteps * kRise, 3) << "the last picture is the scene at the end: " << seen;
 }
 
 TEST_F(Capture, FailuresAreToldAndLeaveTheControlsUsable) {
