@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +98,25 @@ std::vector<std::string> CopyingAwaits(std::string_view source) {
   return found;
 }
 
+/// Each `Until` of the source that polls a flag which a lambda of the same source raises, as "line: flag": a wait for a
+/// callback, which a `Report` makes safe however late the callback comes.
+std::vector<std::string> PolledFlags(std::string_view source) {
+  const std::string code = CodeOnly(source);
+  static const std::regex raised(R"(\[[^\]]*\]\s*(\([^)]*\))?\s*\{\s*(\w+)\s*=\s*true;\s*\})");
+  std::set<std::string> flags;
+  for (std::sregex_iterator it(code.begin(), code.end(), raised), end; it != end; ++it) flags.insert((*it)[2]);
+  std::vector<std::string> found;
+  for (size_t at = code.find("Until"); at != std::string::npos; at = code.find("Until", at + 5)) {
+    const std::string poll(AwaitAt(code, at));
+    for (const std::string& flag : flags) {
+      if (!std::regex_search(poll, std::regex("\\b" + flag + "\\b"))) continue;
+      const auto line = std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+      found.push_back(std::to_string(line) + ": " + flag);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 TEST(Awaits, NoLambdaInsideAnAwaitCopiesWhatItCaptures) {
@@ -129,4 +150,31 @@ TEST(Awaits, TellsACopyingCaptureFromAReferenceASubscriptAndAComment) {
       {"auto wait = [copy] { return copy.done; };\nco_await engine::Until(wait);", 0},
   };
   for (const auto& [source, copies] : cases) EXPECT_EQ(CopyingAwaits(source).size(), copies) << source;
+}
+
+TEST(Awaits, NoRoutinePollsAFlagThatACallbackRaises) {
+  for (const char* tree : {"src/", "tools/"}) {
+    for (const std::string& path : engine::files::List(kRoot + tree)) {
+      if (!path.ends_with(".cpp") && !path.ends_with(".h")) continue;
+      for (const std::string& flag : PolledFlags(*engine::files::ReadText(kRoot + tree + path)))
+        ADD_FAILURE() << tree << path << ":" << flag << " is raised by a callback: wait for a Report instead";
+    }
+  }
+}
+
+TEST(Awaits, TellsAFlagThatACallbackRaisesFromAStateThatTheRoutineReads) {
+  const struct {
+    std::string_view source;
+    size_t polls;
+  } cases[] = {
+      {"StartWipe(Bind([this] { _covered = true; }));\nco_await Until([this] { return _covered; });", 1},
+      {"Load(Bind([this](const Data&) { _loaded = true; }));\nco_await UntilOrSeconds(3, [this] { return _loaded || "
+       "!_pet; });",
+       1},
+      {"void Start() { _initialized = true; }\nco_await engine::Until([this] { return _initialized; });", 0},
+      {"Set(Bind([this](Ref<Pet> pet) { _pet = pet; }));\nco_await engine::Until([this] { return _pet; });", 0},
+      {"StartWipe(_covered.Sender());\nco_await _covered;", 0},
+      {"Run(Bind([this] { _done = true; }));\nco_await engine::Until([this] { return _doneLoading; });", 0},
+  };
+  for (const auto& [source, polls] : cases) EXPECT_EQ(PolledFlags(source).size(), polls) << source;
 }

@@ -159,10 +159,17 @@ unsigned MeshRenderer::PrepareFacing(Vec3 eye) {
   }
   if (facing.eye == eyeInMesh) return facing.vertexArray.Name();
   facing.eye = eyeInMesh;
+  KeepFacingTriangles(mesh.Shape(), eyeInMesh);
+  glBindVertexArray(facing.vertexArray.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, facing.kept.size() * sizeof(std::uint32_t), facing.kept.data(), GL_STREAM_DRAW);
+  return facing.vertexArray.Name();
+}
+
+void MeshRenderer::KeepFacingTriangles(const MeshData& data, Vec3 eyeInMesh) {
+  Facing& facing = *_facing;
   facing.kept.clear();
   facing.ranges.clear();
   facing.pieceRuns.clear();
-  const MeshData& data = mesh.Shape();
   for (std::size_t pair = 0; pair < PairCount(); ++pair) {
     const SubMesh& subMesh = data.subMeshes[PairSubMesh(pair)];
     const auto keep = [&](std::span<const std::uint32_t> indices) {
@@ -185,9 +192,6 @@ unsigned MeshRenderer::PrepareFacing(Vec3 eye) {
                          facing.kept.size() - (runs.empty() ? facing.kept.size() : runs.front().first)};
     facing.ranges.emplace_back(all, keep(subMesh.distant));
   }
-  glBindVertexArray(facing.vertexArray.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, facing.kept.size() * sizeof(std::uint32_t), facing.kept.data(), GL_STREAM_DRAW);
-  return facing.vertexArray.Name();
 }
 
 const ShadowSurface* MeshRenderer::ShadowSurfaceWithin(const Bounds& reach) {

@@ -105,6 +105,8 @@ class MeshRenderer final : public Renderer {
   bool CullsBacks(std::size_t pair) const;
   /// Brings the facing triangles up to date for an eye in the world, and gives their vertex array.
   unsigned PrepareFacing(Vec3 eye);
+  /// Fills the facing's indices, ranges and runs with what of each pair faces an eye in the mesh's space.
+  void KeepFacingTriangles(const MeshData& data, Vec3 eyeInMesh);
 
   std::unique_ptr<ShadowSurface> _shadowSurface;
   std::unique_ptr<Facing> _facing;

@@ -78,6 +78,25 @@ class ShownColour {
   std::array<std::int64_t, 3> _sums{};
 };
 
+/// The two pixels of a row or column of the level above between which a pixel's centre falls.
+struct Tap {
+  int first, second;
+  int weight;  ///< Of the second, in 256ths.
+};
+
+/// A tap for each of the `to` pixels of a row or column that halves one of `from`.
+std::vector<Tap> Taps(int from, int to) {
+  std::vector<Tap> taps(to);
+  const float scale = static_cast<float>(from) / static_cast<float>(to);
+  for (int i = 0; i < to; ++i) {
+    const float place = (static_cast<float>(i) + 0.5f) * scale - 0.5f;
+    const int first = static_cast<int>(std::floor(place));
+    taps[i] = {std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1),
+               static_cast<int>(std::lround((place - static_cast<float>(first)) * 256))};
+  }
+  return taps;
+}
+
 /// The next level of a mip chain, half as large, each pixel filtered linearly from where its centre falls on the
 /// level above, across and then down, as the driver's own chain would be. It is made here because a software driver
 /// makes its own by drawing each level, which costs several times as much in the frame that first shows the picture.
@@ -85,22 +104,7 @@ class ShownColour {
 /// what it shows as it grows small, instead of mixing in the colour hidden under its clear pixels.
 Image HalfSize(const Image& image, Alpha alpha) {
   Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
-  struct Tap {
-    int first, second;
-    int weight;  ///< Of the second, in 256ths.
-  };
-  const auto taps = [](int from, int to) {
-    std::vector<Tap> taps(to);
-    const float scale = static_cast<float>(from) / static_cast<float>(to);
-    for (int i = 0; i < to; ++i) {
-      const float place = (static_cast<float>(i) + 0.5f) * scale - 0.5f;
-      const int first = static_cast<int>(std::floor(place));
-      taps[i] = {std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1),
-                 static_cast<int>(std::lround((place - static_cast<float>(first)) * 256))};
-    }
-    return taps;
-  };
-  const std::vector<Tap> columns = taps(image.width, half.width), rows = taps(image.height, half.height);
+  const std::vector<Tap> columns = Taps(image.width, half.width), rows = Taps(image.height, half.height);
   for (int y = 0; y < half.height; ++y) {
     const Tap& row = rows[y];
     for (int x = 0; x < half.width; ++x) {

@@ -93,7 +93,7 @@ Routine EatFoodContainer::Serve(EatFoodAnimalData pet, Ref<EatFoodContainerObjec
   const Ref<Node> animal = pet._animalObject;
   AnimalThinkBase::DetachThink(animal);
   if (!rewardAtOnce) _diners.push_back(pet);
-  co_await Until([this] { return _shortLoading; });
+  co_await _covered;
   dish->GetNode().SetActive(true);  // The water's bowl is hidden until then.
   co_await takeOver;
   if (_isCancel) co_return;
@@ -113,7 +113,7 @@ Routine EatFoodContainer::OnFullAnimalPut(Ref<Node> animal, int index) {
 }
 
 Routine EatFoodContainer::SeatOut(Ref<Node> animal, float degrees, std::optional<float> distance) {
-  co_await Until([this] { return _shortLoading; });
+  co_await _covered;
   if (_isCancel || AnimalThinkBase::IsInteriorAction(animal) || !_eatfoodCamera) co_return;
   const auto view = _eatfoodCamera->GetCameraFixedPosition(_containerObjects.front()->GetNode());
   const engine::Vec3 behind = view.rotation * engine::AngleAxis(degrees, engine::kUp) * -engine::kForward;
@@ -141,9 +141,8 @@ Routine EatFoodContainer::OnStartContainer() {
 }
 
 Routine EatFoodContainer::Wipe() {
-  _shortLoading = false;
-  ShortLoading::StartWipe(Bind([this] { _shortLoading = true; }));
-  co_await Until([this] { return _shortLoading; });
+  ShortLoading::StartWipe(_covered.Sender());
+  co_await _covered;
 }
 
 void EatFoodContainer::FocusOn(int dishIndex) {

@@ -80,7 +80,7 @@ class EatFoodContainer : public engine::Component {
   engine::Ref<EatFoodHUD> _eatfoodHUD;
   engine::Ref<EatFoodContainerLocation> _eatfoodLocation;
   bool _initialized = false;
-  bool _shortLoading = false;  ///< The wipe has covered the screen.
+  Report _covered;  ///< Comes once the wipe has covered the screen.
   bool _isCancel = false;
   engine::Action _finishNotify;
   std::vector<engine::Ref<EatFoodContainerObject>> _containerObjects;  ///< By the screen's index of each hungry pet.

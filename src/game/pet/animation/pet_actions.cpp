@@ -6,6 +6,7 @@
 
 namespace game {
 
+// NOLINTNEXTLINE(readability-function-size): a table of the actions, one a line, with no steps to split at.
 std::span<const PetAction> PetActions() {
   static const PetAction actions[] = {
       // Postures, held gestures and leaps, which report as they begin.

@@ -156,6 +156,25 @@ void WalkwayAnimal::FinishWalkway() {
 void WalkwayAnimal::Update() {
   const float frame = engine::Time::Delta();
   const float moved = _walkwayController ? std::max(_walkwayController->LastMoveRange(), 0.0f) : 0.0f;
+  CountDistance(moved);
+  CountGratification(moved, frame);
+
+  if (_remainDirtyDemeritTime > 0) {
+    _remainDirtyDemeritTime = std::max(_remainDirtyDemeritTime - frame, 0.0f);
+    if (_walkwayEffects) {
+      _remainDirtyDemeritTime > 0 ? _walkwayEffects->PlayDirtyDemeritEffect(GetNode())
+                                  : _walkwayEffects->StopDirtyDemeritEffect();
+    }
+  }
+
+  _totalTime += frame;
+  if (_isIrruption) _irruptionTime += frame;
+  _joyfulTime -= frame;
+  _addressInterval -= frame;
+  ShowOnHUD();
+}
+
+void WalkwayAnimal::CountDistance(float moved) {
   const float goal = static_cast<float>(_walkwayPurpose.range);
   const float before = _totalWalkRange;
   _walkPurposeWalk = std::min(_walkPurposeWalk + moved, goal);
@@ -165,6 +184,9 @@ void WalkwayAnimal::Update() {
     _dataAccessor->AddMoodByAction(PointActionType::Walk, 1, 0, 1);
   }
   if (_isActionDash) _dashRange += moved;
+}
+
+void WalkwayAnimal::CountGratification(float moved, float frame) {
   const bool resting = _restState == RestState::REST;
   if (resting) _restTime += frame;
 
@@ -182,27 +204,15 @@ void WalkwayAnimal::Update() {
     IncreaseGratificationPoint(1);
     _nextGratificationRest += Tuning.GratificationUnit_Rest;
   }
+}
 
-  if (_remainDirtyDemeritTime > 0) {
-    _remainDirtyDemeritTime = std::max(_remainDirtyDemeritTime - frame, 0.0f);
-    if (_walkwayEffects) {
-      _remainDirtyDemeritTime > 0 ? _walkwayEffects->PlayDirtyDemeritEffect(GetNode())
-                                  : _walkwayEffects->StopDirtyDemeritEffect();
-    }
-  }
-
-  _totalTime += frame;
-  if (_isIrruption) _irruptionTime += frame;
-  _joyfulTime -= frame;
-  _addressInterval -= frame;
-
-  if (_walkwayHUD) {
-    _walkwayHUD->SetTotalWalkRange(_walkPurposeWalk);
-    _walkwayHUD->EnableButtons(IsRestAction(), IsDashAction());
-    if (WalkButton* buttons = _walkwayHUD->Buttons()) {
-      using enum WalkButton::RestWait;
-      buttons->SayRestWaits(_quitWalkway ? None : _isIrruption ? Point : _isAddressCamera ? Call : None);
-    }
+void WalkwayAnimal::ShowOnHUD() {
+  if (!_walkwayHUD) return;
+  _walkwayHUD->SetTotalWalkRange(_walkPurposeWalk);
+  _walkwayHUD->EnableButtons(IsRestAction(), IsDashAction());
+  if (WalkButton* buttons = _walkwayHUD->Buttons()) {
+    using enum WalkButton::RestWait;
+    buttons->SayRestWaits(_quitWalkway ? None : _isIrruption ? Point : _isAddressCamera ? Call : None);
   }
 }
 

@@ -149,6 +149,11 @@ class WalkwayAnimal final : public AnimalMoveCommon, public WalkwayConductedAnim
   };
 
   void Update() override;
+  /// The way walked in this step: towards the goal, whose reaching earns points, and dashing.
+  void CountDistance(float moved);
+  /// Walking, dashing and resting each fill the pet's gratification by turns.
+  void CountGratification(float moved, float frame);
+  void ShowOnHUD();
   void OnLateUpdate() override;
   float GetWalkSpeed() const;
   void SetTension(WalkTension tension);

@@ -12,6 +12,7 @@ namespace game {
 
 ENGINE_COMPONENT(UIKennelParam);
 
+// NOLINTNEXTLINE(readability-function-size): the screen's fields, one a line, with no steps to split at.
 void KennelControlParam::Declare(engine::Fields& fields) {
   fields.Required("rootGroup1", rootGroup1);
   fields.Required("rootGroup2", rootGroup2);
