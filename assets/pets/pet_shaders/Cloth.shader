@@ -1,6 +1,7 @@
 // Clothes and accessories. A mesh says which of three tones lies where, and each material dyes it differently: the
 // red, green and blue of its vertex colour stand for the main, accent and trim tones.
 #name Animal/Cloth
+#moves none
 #property vec4 _Main 1 1 1 1
 #property vec4 _Accent 1 1 1 1
 #property vec4 _Trim 1 1 1 1

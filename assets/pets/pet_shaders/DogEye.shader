@@ -3,6 +3,7 @@
 #name Animal/DogEye
 #queue cutout
 #blend alpha
+#moves none
 #property vec4 _Color 1 1 1 1
 #property vec4 _Iris .36 .2 .11 1
 #property vec2 _Pupil .62 .62

@@ -1,5 +1,6 @@
 // The bare skin, for the two shaders that draw it solid and dithered.
 #include "Coat"
+#moves _MaskMap  // the skin shrinks under clothes
 #property texture _MaskMap white
 #property texture _Custompatten clear
 #property vec4 _Color0 1 0 0 1

@@ -59,6 +59,10 @@ class Parser {
     } else if (directive == "#shells") {
       state.shells = true;
       if (!word.empty()) return ReadBareHair(word);
+    } else if (directive == "#moves") {
+      source.placed = !word.empty();
+      source.movedBy = word == "none" ? "" : word;
+      return source.placed;
     } else if (directive == "#vertex") {
       _part = &source.vertex;
     } else if (directive == "#fragment") {
@@ -114,6 +118,10 @@ class Parser {
     TakeStated(&RenderState::depth, included->state);
     TakeStated(&RenderState::shells, included->state);
     if (included->bareHair > 0.0f) source.bareHair = included->bareHair;
+    if (included->placed) {
+      source.placed = true;
+      source.movedBy = included->movedBy;
+    }
     for (const ShaderProperty& property : included->properties) Declare(property);
     source.common += included->common;
     source.vertex += included->vertex;

@@ -51,6 +51,10 @@ struct ShaderSource {
   RenderState state;
   /// Metres of hair below which a shell of this shader draws nothing, as `kBareHair` in the shader; 0 if unstated.
   float bareHair = 0.0f;
+  /// Whether the vertex stage leaves each vertex where the mesh has it (`#moves none`), or does so unless the texture
+  /// `movedBy` is set (`#moves _Name`): only then can the driver be handed only what faces the camera.
+  bool placed = false;
+  std::string movedBy;
   std::vector<ShaderProperty> properties;
   std::string common;
   std::string vertex;  ///< Empty for a full-screen pass.

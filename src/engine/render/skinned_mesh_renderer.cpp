@@ -92,13 +92,15 @@ void SkinnedMeshRenderer::UploadFacing(Vec3 eye, bool drawsDistant) {
   for (std::size_t pair = 0; pair < PairCount(); ++pair) {
     const Material* material = PairMaterial(pair);
     const SubMesh& subMesh = mesh.subMeshes[PairSubMesh(pair)];
-    // The skin is drawn once and may move its vertices as the fur does not; each shell draws every triangle again.
-    const bool culled = material && material->State().cull == Cull::Back && material->State().shells;
+    // A shell's corner lies anywhere along its hair; a shader that leaves each vertex where it is posed moves none.
+    const bool shells = material && material->State().shells;
+    const bool culled = material && material->State().cull == Cull::Back && (shells || IsPlaced(*material));
     const auto keep = [&](std::span<const std::uint32_t> indices) {
       const IndexRange range{_facing.size(), 0};
       if (!material) return range;
       if (culled) {
-        KeepFacing(indices, _pose.positions, _pose.hair, eye, _facing);
+        KeepFacing(indices, _pose.positions, shells ? std::span<const Vec3>(_pose.hair) : std::span<const Vec3>(), eye,
+                   _facing);
       } else {
         _facing.insert(_facing.end(), indices.begin(), indices.end());
       }
@@ -112,6 +114,11 @@ void SkinnedMeshRenderer::UploadFacing(Vec3 eye, bool drawsDistant) {
   // Bound to the vertex array in place of the mesh's own triangles, until the next pose attaches those again.
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facingIndices.Name());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _facing.size() * sizeof(std::uint32_t), _facing.data(), GL_STREAM_DRAW);
+}
+
+bool SkinnedMeshRenderer::IsPlaced(const Material& material) {
+  const ShaderSource& source = material.GetShader()->Source();
+  return source.placed && (source.movedBy.empty() || !material.GetTexture(source.movedBy));
 }
 
 unsigned SkinnedMeshRenderer::UploadPose() {

@@ -42,6 +42,8 @@ class SkinnedMeshRenderer final : public Renderer {
   /// Hands the driver only the triangles that may face `eye`, in a list of its own bound to the posed vertex array: of
   /// a sub-mesh that has distant triangles, only those where the view draws them, else only the others.
   void UploadFacing(Vec3 eye, bool drawsDistant);
+  /// Whether the material's shader leaves each posed vertex where it is, so that what faces away can be left out.
+  static bool IsPlaced(const Material& material);
 
   std::vector<Ref<Node>> _bones;
   std::vector<Mat4> _bindPoses;

@@ -113,6 +113,38 @@ TEST_F(Drawing, AGarmentFollowsTheBodyAndIsLitAsARigidMeshIs) {
   EXPECT_LT(Seen({0.5f, 0, 0}).b, 220);
 }
 
+TEST_F(Drawing, APosedMeshIsHandedOverWithoutItsFarSideOnlyWhileItsShaderLeavesItInPlace) {
+  // A tile that faces down, away from the camera, which the shader mirrors to face up while _Turn is set.
+  MeshData mesh;
+  mesh.AddPolygon(
+      std::array{Vec3(1, 0, -1) * 0.2f, Vec3(1, 0, 1) * 0.2f, Vec3(-1, 0, 1) * 0.2f, Vec3(-1, 0, -1) * 0.2f});
+  ModelData model = ModelData::FromMesh(mesh);
+  model.meshes[0].joints.resize(4);
+  model.meshes[0].weights.assign(4, Vec4(1, 0, 0, 0));
+  model.nodes.push_back({"Hips", 0});
+  model.nodes[0].skin = model.AddSkin({1});
+  const AssetBundle bundle = support::TextBundle(
+      "pet", {{"Skin.glb", std::string(AsText(EncodeGlb(model)))}, {"Pet.template.json", R"({"model": "Skin"})"}});
+  auto& renderer = *Instantiate(**bundle.Load<Template>("Pet")).Get<SkinnedMeshRenderer>();
+  renderer.SetMaterial(std::make_shared<Material>(Shader::Create(*ShaderSource::Parse(R"(#moves _Turn
+    #property texture _Turn
+    #vertex
+    void main() {
+      vec3 place = WorldPosition();
+    #ifdef HAS_Turn
+      place.x = -place.x;
+    #endif
+      gl_Position = uViewProjection * vec4(place, 1);
+    }
+    #fragment
+    void main() { fragColor = vec4(1, 0, 0, 1); })"))));
+
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(kClear));
+  renderer.OwnMaterial()->SetTexture("_Turn", std::make_shared<Texture>(Image(1, 1, Pixel::From(kRed))));
+  EXPECT_THAT(Seen({0, 0, 0}), Shows(kRed)) << "the turned tile was left out";
+  EXPECT_FALSE(ShaderSource::Parse("#moves\n#fragment\nvoid main() {}"));
+}
+
 TEST_F(Drawing, SceneryLeavesItsTrianglesToTheDriverAndTheyComeBackWholeWhenAskedFor) {
   MeshData data = Tile(0.5f);
   data.colors.assign(data.positions.size(), Vec4(1, 0.5f, 0.25f, 1));
