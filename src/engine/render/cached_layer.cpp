@@ -22,40 +22,66 @@ std::uint64_t DigestOf(const Plain& value) {
 
 CachedLayer::CachedLayer() = default;
 CachedLayer::~CachedLayer() = default;
+CachedLayer::Kept::Kept() = default;
+CachedLayer::Kept::~Kept() = default;
 
 void CachedLayer::Draw(TriangleBatch& batch, RenderTexture& target) {
   const auto isLive = [](const TriangleBatch::Run& run) { return dynamic_cast<const RenderTexture*>(run.texture); };
   const auto firstLive = std::ranges::find_if(batch._runs, isLive);
-  if (firstLive == batch._runs.end()) return DrawKept(batch, target);
+  if (firstLive == batch._runs.end()) return _below.Draw(batch, target, /*onlyWhereItPays=*/false);
   const auto afterLive = std::find_if(batch._runs.rbegin(), batch._runs.rend(), isLive).base();
   const std::size_t first = firstLive - batch._runs.begin(), after = afterLive - batch._runs.begin();
   batch.SplitOff(after, _above);
   batch.SplitOff(first, _live);
-  DrawKept(batch, target);
+  _below.Draw(batch, target, /*onlyWhereItPays=*/false);
   _live.Draw(target);
-  _above.Draw(target);
+  _over.Draw(_above, target, /*onlyWhereItPays=*/true);
 }
 
-void CachedLayer::DrawKept(TriangleBatch& batch, RenderTexture& target) {
+void CachedLayer::Kept::Draw(TriangleBatch& batch, RenderTexture& target, bool onlyWhereItPays) {
   if (!_picture || _picture->Size() != target.Size()) Resize(target.Size());
   std::swap(_digests, _lastDigests);
   DigestTiles(batch);
+  if (onlyWhereItPays && !Pays()) return batch.Draw(target);
+
   FindChangedAreas();
   batch.Replace(*_picture, _changedAreas);
-
+  _pictureDigests = _digests;
   AddCoveredTiles(batch);
   batch.Draw(target);
 }
 
-void CachedLayer::Resize(Int2 pixels) {
-  _picture = std::make_unique<RenderTexture>(pixels.x, pixels.y);
-  _tiles = (pixels + kTileSize - 1) / kTileSize;
-  _digests.assign(_tiles.x * _tiles.y, 0);
+/// Laying the picture fills each tile that holds anything, and a tile that changes from frame to frame is filled
+/// twice more, as it is cleared and drawn again; drawing straight fills each triangle. A title over the picture, the
+/// more so one that changes, fills less straight; windows full of icons, labels and buttons on panels fill less kept.
+/// Taking the picture up again draws every tile that changed meanwhile, so it is taken up only once it has paid, by a
+/// clear margin, for a while.
+bool CachedLayer::Kept::Pays() {
+  constexpr int kTilePixels = kTileSize * kTileSize;
+  constexpr double kMargin = 1.25;
+  constexpr int kFramesToTakeUp = 10;
+  std::int64_t covered = 0, changing = 0;
+  for (std::size_t tile = 0; tile < _digests.size(); ++tile) {
+    covered += _digests[tile] != 0;
+    changing += _digests[tile] != _lastDigests[tile];
+  }
+  const bool cheaper = static_cast<double>((covered + 2 * changing) * kTilePixels) * kMargin < _drawnPixels;
+  _framesCheaper = cheaper ? _framesCheaper + 1 : 0;
+  return _framesCheaper >= kFramesToTakeUp;
 }
 
-/// Also tightens each run's clip to its triangles, so that a redraw can pass over the runs that lie elsewhere.
-void CachedLayer::DigestTiles(TriangleBatch& batch) {
-  _digests.assign(_tiles.x * _tiles.y, 0);
+void CachedLayer::Kept::Resize(Int2 pixels) {
+  _picture = std::make_unique<RenderTexture>(pixels.x, pixels.y);
+  _tiles = (pixels + kTileSize - 1) / kTileSize;
+  _digests.assign(static_cast<std::size_t>(_tiles.x) * _tiles.y, 0);
+  _pictureDigests = _digests;
+}
+
+/// Also tightens each run's clip to its triangles, so that a redraw can pass over the runs that lie elsewhere, and
+/// counts the pixels that drawing them straight would fill.
+void CachedLayer::Kept::DigestTiles(TriangleBatch& batch) {
+  _digests.assign(static_cast<std::size_t>(_tiles.x) * _tiles.y, 0);
+  _drawnPixels = 0;
   for (TriangleBatch::Run& run : batch._runs) {
     const std::uint64_t edition = run.texture ? run.texture->Edition() : 0;
     const std::uint64_t state = Mix(DigestOf(run.clip), edition);
@@ -72,6 +98,8 @@ void CachedLayer::DigestTiles(TriangleBatch& batch) {
           glm::ceil(glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position))), clipMax);
       if (!(min.x < max.x && min.y < max.y)) continue;
       reach = {glm::min(reach.min, min), glm::max(reach.max, max)};
+      const Vec2 across = corners[1].position - corners[0].position, up = corners[2].position - corners[0].position;
+      _drawnPixels += std::min(std::abs(across.x * up.y - across.y * up.x) / 2, (max.x - min.x) * (max.y - min.y));
 
       const std::uint64_t triangle = Mix(state, DigestOf(corners));
       const Int2 firstTile = Int2(min) / kTileSize;
@@ -87,12 +115,12 @@ void CachedLayer::DigestTiles(TriangleBatch& batch) {
   }
 }
 
-/// One box for each band of neighbouring rows that have changed.
-void CachedLayer::FindChangedAreas() {
+/// One box for each band of neighbouring rows that differ from the picture.
+void CachedLayer::Kept::FindChangedAreas() {
   _changedAreas.clear();
   for (int y = 0; y < _tiles.y; ++y) {
     for (int x = 0; x < _tiles.x; ++x) {
-      if (_digests[y * _tiles.x + x] == _lastDigests[y * _tiles.x + x]) continue;
+      if (_digests[y * _tiles.x + x] == _pictureDigests[y * _tiles.x + x]) continue;
       const glm::ivec4 tile = glm::ivec4(x, y, x + 1, y + 1) * kTileSize;
       if (_changedAreas.empty() || _changedAreas.back().w < tile.y) _changedAreas.push_back(tile);
       glm::ivec4& area = _changedAreas.back();
@@ -101,7 +129,7 @@ void CachedLayer::FindChangedAreas() {
   }
 }
 
-void CachedLayer::AddCoveredTiles(TriangleBatch& batch) const {
+void CachedLayer::Kept::AddCoveredTiles(TriangleBatch& batch) const {
   const auto vertex = [size = _picture->Size()](int x, int y) {
     const Vec2 position = Vec2(x, y) * float{kTileSize};
     return FlatVertex{position, {position.x / size.x, 1 - position.y / size.y}, {255, 255, 255, 255}};

@@ -13,8 +13,9 @@ namespace engine {
 /// fills each pixel of a resting menu once, however many panels and labels lie on it.
 ///
 /// A camera's picture may change in every frame. It is drawn straight onto the target over what lies below it, which is
-/// kept as ever, and what lies above it follows, also straight onto the target: over a picture that changes, it would
-/// have to be laid again in every frame, and it is often small, such as a title or a button.
+/// kept as ever. What lies above it is kept as a picture of its own while that fills fewer pixels than drawing it
+/// straight, as a shop's windows of icons and labels over its customer do, and drawn straight otherwise, as a title
+/// or a button often is.
 class CachedLayer {
  public:
   CachedLayer();
@@ -24,20 +25,34 @@ class CachedLayer {
   void Draw(TriangleBatch& batch, RenderTexture& target);
 
  private:
-  static constexpr int kTileSize = 32;  // Pixels.
+  /// One picture kept from frame to frame, of a batch that holds no camera's picture.
+  class Kept {
+   public:
+    Kept();
+    ~Kept();
+    /// Also draws straight where keeping the picture fills more pixels, if asked to.
+    void Draw(TriangleBatch& batch, RenderTexture& target, bool onlyWhereItPays);
 
-  /// Through the picture: the batch holds no camera's picture.
-  void DrawKept(TriangleBatch& batch, RenderTexture& target);
-  void Resize(Int2 pixels);
-  void DigestTiles(TriangleBatch& batch);
-  void FindChangedAreas();
-  void AddCoveredTiles(TriangleBatch& batch) const;
+   private:
+    static constexpr int kTileSize = 32;  // Pixels.
 
-  std::unique_ptr<RenderTexture> _picture;
-  Int2 _tiles;
-  std::vector<std::uint64_t> _digests;  ///< Of the triangles that touch each tile, in order; 0 for none.
-  std::vector<std::uint64_t> _lastDigests;
-  std::vector<glm::ivec4> _changedAreas;
+    bool Pays();
+    void Resize(Int2 pixels);
+    void DigestTiles(TriangleBatch& batch);
+    void FindChangedAreas();
+    void AddCoveredTiles(TriangleBatch& batch) const;
+
+    std::unique_ptr<RenderTexture> _picture;
+    Int2 _tiles;
+    std::vector<std::uint64_t> _digests;         ///< Of the triangles that touch each tile, in order; 0 for none.
+    std::vector<std::uint64_t> _lastDigests;     ///< The frame before.
+    std::vector<std::uint64_t> _pictureDigests;  ///< What the picture holds.
+    double _drawnPixels = 0;                     ///< That the batch fills drawn straight.
+    int _framesCheaper = 0;  ///< In a row, in which keeping the picture would have filled fewer pixels.
+    std::vector<glm::ivec4> _changedAreas;
+  };
+
+  Kept _below, _over;
   TriangleBatch _live;  ///< From the first camera's picture to the last.
   TriangleBatch _above;
 };

@@ -89,7 +89,8 @@ class Camera final : public Component {
   /// Half the picture's size one metre ahead.
   Vec2 Spread(float aspect) const;
   View ViewFor(float aspect) const;
-  void DrawScene(const RenderTexture& picture) const;
+  /// Returns the box, in uv, around what it drew.
+  Rect DrawScene(const RenderTexture& picture) const;
   void DrawBackdropFirst();
   /// Of all that decides the picture in `target` but for what materials hold; 0 where something in it moves by itself.
   std::uint64_t SceneKey() const;

@@ -30,7 +30,9 @@ void Camera::Draw(RenderTexture& picture, float scale) {
   if (stillScene) _keptScene = &picture == target.get() && scale == 1.0f ? SceneKey() : 0;
   const bool showsThrough = !backdrop && !target && background.a < 1.0f;
   if (scale == 1.0f && effects.empty() && !showsThrough) {
-    DrawScene(picture);
+    const Rect covered = DrawScene(picture);
+    // What a picture in the interface shows outside this is clear, and need not be blended.
+    if (background.a <= 0.0f && !backdrop) picture.SetShownArea(covered);
   } else {
     static SizeCache<RenderTexture> scratch[2];
     const int width = std::max(RoundToInt(picture.Width() * scale), 1);
@@ -114,7 +116,7 @@ View Camera::ViewFor(float aspect) const {
           .time = static_cast<float>(std::fmod(Time::Now(), kTimeWrapSeconds))};
 }
 
-void Camera::DrawScene(const RenderTexture& picture) const {
+Rect Camera::DrawScene(const RenderTexture& picture) const {
   static DrawList list;
   View view = ViewFor(picture.Size().x / picture.Size().y);
   const float screenHeight = static_cast<float>(Screen::PixelHeight()) * QualitySettings::ResolutionScale();
@@ -128,6 +130,7 @@ void Camera::DrawScene(const RenderTexture& picture) const {
   ParticleSystem::All().ForEach(submitIfSeen);
   list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get());
   HandOverDrawing();  // The threads fill the scene in while the interface is laid out.
+  return list.AreaCovered();
 }
 
 }  // namespace engine

@@ -137,6 +137,26 @@ std::span<const IndexRange> DrawList::RunsInView(const DrawItem& item) const {
   return _runs;
 }
 
+Rect DrawList::AreaCovered() const {
+  constexpr Rect kWhole{Vec2(0.0f), Vec2(1.0f)};
+  // Beyond the bounds of the posed skin: hair, and the softened edges of shadows.
+  constexpr float kSpareShare = 0.15f, kSpareMetres = 0.03f;
+  Rect area{Vec2(1.0f), Vec2(0.0f)};
+  for (const Entry& entry : _entries) {
+    const Bounds& bounds = entry.item.bounds;
+    if (bounds.IsEmpty()) return kWhole;
+    const Vec3 extents = bounds.Extents() + glm::length(bounds.Extents()) * kSpareShare + kSpareMetres;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+      const Vec4 clip = _worldToClip * Vec4(bounds.Center() + sign * extents, 1.0f);
+      if (clip.w <= _view.projection[3][2] * 1e-3f || clip.w <= 0.0f) return kWhole;
+      const Vec2 uv = Vec2(clip) / clip.w * 0.5f + 0.5f;
+      area = {glm::min(area.min, uv), glm::max(area.max, uv)};
+    }
+  }
+  return {glm::clamp(area.min, Vec2(0.0f), Vec2(1.0f)), glm::clamp(area.max, Vec2(0.0f), Vec2(1.0f))};
+}
+
 bool DrawList::DrawsDistant(const Bounds& bounds) const {
   // Below this part of the screen's height, which a pet in the room or the kennel keeps to, a fur's shells look the
   // same in half the triangles; a close-up draws them all.

@@ -45,6 +45,9 @@ class DrawList {
   void Draw(const RenderTexture& target, const Color& background, Smoothing smoothing,
             const Texture* underlay = nullptr);
 
+  /// A box, in uv of the picture, around all that the list draws, with room to spare for hair beyond the skin.
+  Rect AreaCovered() const;
+
  private:
   struct Entry {
     DrawItem item;

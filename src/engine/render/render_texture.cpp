@@ -32,7 +32,9 @@ Image RenderTexture::ReadPixels() const {
 }
 
 void RenderTexture::ReadPremultiplied(Image& picture) const {
+  const Rect shown = _shownArea;  // Reading draws nothing.
   BindAsTarget();
+  _shownArea = shown;
   picture.width = Width();
   picture.height = Height();
   // Every pixel is written, so a buffer of the right size is not cleared first: the 8 MB of a video's picture would
@@ -58,6 +60,7 @@ unsigned RenderTexture::Prepare(Use) const {
 }
 
 void RenderTexture::BindAsTarget(bool withDepth) const {
+  _shownArea = {Vec2(0.0f), Vec2(1.0f)};
   Prepare(Use::Flat);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   glViewport(0, 0, Width(), Height());

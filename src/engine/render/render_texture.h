@@ -37,11 +37,17 @@ class RenderTexture final : public Texture {
   /// Directs drawing here. Row 0 is the picture's top, as in every texture, so clip space has y down.
   void BindAsTarget(bool withDepth = false) const;
 
+  /// The box, in uv, outside which the picture is clear: the whole picture unless the camera that has just drawn it
+  /// on a clear background says less. Whatever draws here next makes it the whole picture again.
+  const Rect& ShownArea() const { return _shownArea; }
+  void SetShownArea(const Rect& area) { _shownArea = area; }
+
  private:
   mutable GpuObject _color{GpuKind::Texture};
   mutable GpuObject _depth{GpuKind::Renderbuffer};
   mutable GpuObject _framebuffer{GpuKind::Framebuffer};
   mutable std::shared_ptr<const Material> _pendingPass;
+  mutable Rect _shownArea{Vec2(0.0f), Vec2(1.0f)};
 };
 
 }  // namespace engine

@@ -97,6 +97,7 @@ void MeshRenderer::Submit(DrawList& list) {
     item.material = PairMaterial(pair);
     if (!item.material) continue;
     item.distantIndices = _facing->ranges[pair].second;
+    item.bounds = bounds;
     const std::span<const Bounds> pieces = GetMesh()->PieceBounds(PairSubMesh(pair));
     const std::vector<IndexRange>& runs = _facing->pieceRuns[pair];
     if (pieces.size() != runs.size() || pieces.size() < 2 || item.distantIndices.count > 0) {
@@ -104,17 +105,23 @@ void MeshRenderer::Submit(DrawList& list) {
       list.Add(item);
       continue;
     }
-    // The pieces wholly out of view are left out; what is in view goes in runs as long as it lies together.
+    // The pieces wholly out of view are left out; what is in view goes in runs as long as it lies together, each
+    // within the bounds of its own pieces, so that a run of furniture near the camera is drawn before the walls and
+    // floors that it hides.
     item.indices = {};
     for (std::size_t piece = 0; piece <= pieces.size(); ++piece) {
-      const bool seen = piece < pieces.size() && list.Sees(pieces[piece].Transformed(item.model));
+      const Bounds place = piece < pieces.size() ? pieces[piece].Transformed(item.model) : Bounds{};
+      const bool seen = piece < pieces.size() && list.Sees(place);
+      if (item.indices.count == 0) item.bounds = {};
       if (seen && (item.indices.count == 0 || item.indices.first + item.indices.count == runs[piece].first)) {
         item.indices = item.indices.count == 0 ? runs[piece]
                                                : IndexRange{item.indices.first, item.indices.count + runs[piece].count};
+        item.bounds.Encapsulate(place);
         continue;
       }
       if (item.indices.count > 0) list.Add(item);
       item.indices = seen ? runs[piece] : IndexRange{};
+      item.bounds = place;
     }
   }
 }

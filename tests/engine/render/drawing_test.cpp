@@ -72,6 +72,32 @@ TEST_F(Drawing, PicturesRaysAndLayersAgree) {
   EXPECT_LT(glm::distance(ray.At(-ray.origin.y / ray.direction.y), corner), 1e-4f);
 }
 
+TEST_F(Drawing, APictureOnAClearBackgroundSaysWhereItCanHoldAnythingUntilItIsDrawnAgain) {
+  AddTile({0.5f, 0, 0.5f}, 0.2f, kRed);
+  camera.Draw(*camera.target);
+  const Rect shown = camera.target->ShownArea();
+  EXPECT_LT(shown.Size().x * shown.Size().y, 0.25f);
+  const Image picture = camera.target->ReadPixels();
+  int outside = 0, clearOutside = 0, red = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Vec2 uv = (Vec2(x, y) + 0.5f) / float{kSide};
+      red += glm::length(picture.At(x, y).ToColor() - kRed) < 0.02f;
+      if (shown.Contains(uv)) continue;
+      ++outside;
+      clearOutside += picture.At(x, y).a == 0;
+    }
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(clearOutside, outside);
+
+  camera.target->Clear(kGreen);
+  EXPECT_EQ(camera.target->ShownArea().Size(), Vec2(1.0f));
+  camera.background = kGreen;
+  camera.Draw(*camera.target);
+  EXPECT_EQ(camera.target->ShownArea().Size(), Vec2(1.0f));
+}
+
 TEST_F(Drawing, FadingOneCopyLeavesTheOtherAndKeepsItsColour) {
   MeshRenderer& original = AddTile({-0.5f, 0, 0}, 0.2f, kRed);
   MeshRenderer& copy = Instantiate(original);
