@@ -1,7 +1,9 @@
 #include "bake/models/shape_list.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/assets/image.h"
@@ -83,6 +85,22 @@ TEST(ShapeList, ShadeGathersAtTheFootOfAWallAndSplitsOnlyTheFloorThere) {
     atTheFarSide += p.x > 3;
   }
   EXPECT_GT(atTheWall, atTheFarSide);
+}
+
+TEST(ShapeList, APieceMadeCoarseForTheDistanceIsShadedAsCoarsely) {
+  const auto floorAt = [](const char* tolerance) {
+    const auto model = *engine::DecodeGlb(Baked(fmt::format(R"(model "m" reach=0.5 grounded=0 tolerance={} {{
+      node "floor" {{ panel 8,8 at=0,0,4 turn=-90,0,0 }}
+      box 0.2,2,8 at=-4.1,0,0
+    }})",
+                                                            tolerance))
+                                              .Read("m", "m.glb"));
+    return model.meshes.at(model.nodes[model.FindNode("floor")].mesh);
+  };
+  const engine::MeshData fine = floorAt("0.001"), coarse = floorAt("0.05");
+  EXPECT_LT(3 * coarse.positions.size(), 2 * fine.positions.size());
+  // Still darker at the foot of the wall.
+  EXPECT_TRUE(std::ranges::any_of(coarse.colors, [](const engine::Vec4& color) { return color.a < 0.97f; }));
 }
 
 TEST(ShapeList, RowsMakeVariantsFromAUsedFileWithoutMakingItsAssets) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kReachPerDiagonal = 0.2f;
 constexpr float kFinestEdgePerReach = 0.2f;
+/// A piece made coarse to be seen from afar is shaded no finer than its facets can show: its shade splits no edge
+/// shorter than this many times its tolerance.
+constexpr float kFinestEdgePerTolerance = 10.0f;
 /// What a colour is multiplied by in the deepest crease. Warm, because grey shade makes a pastel room look dirty.
 constexpr Vec3 kCreaseTint{0.74f, 0.64f, 0.60f};
 /// Positions lie on a grid of a quarter of a millimetre, or finer where the facets may stray less, so that the
@@ -39,7 +42,9 @@ void BakeShade(std::vector<PlacedPiece>& pieces, const AssemblySettings& setting
 
   const Occluders occluders(casters, reach);
   for (PlacedPiece& placed : pieces) {
-    if (placed.takesShade) occluders.Shade(placed.piece, reach * kFinestEdgePerReach);
+    if (placed.takesShade) {
+      occluders.Shade(placed.piece, std::max(reach * kFinestEdgePerReach, placed.tolerance * kFinestEdgePerTolerance));
+    }
   }
 }
 
