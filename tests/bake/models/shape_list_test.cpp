@@ -8,6 +8,7 @@
 
 #include "engine/assets/image.h"
 #include "engine/assets/model_data.h"
+#include "engine/core/bounds.h"
 
 namespace bake::shapes {
 namespace {
@@ -101,6 +102,26 @@ TEST(ShapeList, APieceMadeCoarseForTheDistanceIsShadedAsCoarsely) {
   EXPECT_LT(3 * coarse.positions.size(), 2 * fine.positions.size());
   // Still darker at the foot of the wall.
   EXPECT_TRUE(std::ranges::any_of(coarse.colors, [](const engine::Vec4& color) { return color.a < 0.97f; }));
+}
+
+TEST(ShapeList, ACellKeepsWhatLiesTogetherOnTheGroundTogetherInItsTriangles) {
+  const auto model = *engine::DecodeGlb(Baked(R"(model "m" cell=50 grounded=0 {
+    scatter 400 10,0,10 at=25,0,25 { box 0.1,0.1,0.1 shaded=0 }
+  })")
+                                            .Read("m", "m.glb"));
+  const engine::MeshData& cell = model.meshes.at(model.nodes.at(model.FindNode("Scenery 0 0")).mesh);
+  const std::vector<std::uint32_t>& indices = cell.subMeshes.at(0).indices;
+  const auto areaOf = [&](std::size_t first, std::size_t end) {
+    engine::Bounds bounds;
+    for (std::size_t i = first; i < end; ++i) bounds.Encapsulate(cell.positions[indices[i]]);
+    return bounds.Size().x * bounds.Size().z;
+  };
+  // In the runs of triangles whose boxes a camera tests, as the engine draws them.
+  constexpr std::size_t kRun = 3 * 256;
+  ASSERT_GT(indices.size(), 8 * kRun);
+  float runs = 0;
+  for (std::size_t first = 0; first + kRun <= indices.size(); first += kRun) runs += areaOf(first, first + kRun);
+  EXPECT_LT(runs / static_cast<float>(indices.size() / kRun), areaOf(0, indices.size()) / 4);
 }
 
 TEST(ShapeList, RowsMakeVariantsFromAUsedFileWithoutMakingItsAssets) {
