@@ -7,6 +7,13 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+/// A camera that follows a running pet moves in every frame. What may face the eye anywhere within this of where it was
+/// is kept, so that the triangles are worked out and handed over again only once it has moved that far.
+constexpr float kEyeReach = 0.5f;
+
+}  // namespace
 
 ENGINE_COMPONENT(MeshRenderer);
 
@@ -164,7 +171,7 @@ unsigned MeshRenderer::PrepareFacing(Vec3 eye) {
     mesh.AttachBuffers();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing.indices.Name());
   }
-  if (facing.eye == eyeInMesh) return facing.vertexArray.Name();
+  if (facing.eye && glm::distance(*facing.eye, eyeInMesh) <= kEyeReach) return facing.vertexArray.Name();
   facing.eye = eyeInMesh;
   KeepFacingTriangles(mesh.Shape(), eyeInMesh);
   glBindVertexArray(facing.vertexArray.Name());
@@ -182,7 +189,7 @@ void MeshRenderer::KeepFacingTriangles(const MeshData& data, Vec3 eyeInMesh) {
     const auto keep = [&](std::span<const std::uint32_t> indices) {
       const std::size_t first = facing.kept.size();
       if (facing.culled[pair]) {
-        KeepFacing(indices, data.positions, {}, eyeInMesh, facing.kept);
+        KeepFacing(indices, data.positions, {}, eyeInMesh, facing.kept, kEyeReach);
       } else {
         facing.kept.insert(facing.kept.end(), indices.begin(), indices.end());
       }

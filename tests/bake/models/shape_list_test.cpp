@@ -1,11 +1,14 @@
 #include "bake/models/shape_list.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/assets/image.h"
 #include "engine/assets/model_data.h"
+#include "engine/core/bounds.h"
 
 namespace bake::shapes {
 namespace {
@@ -83,6 +86,42 @@ TEST(ShapeList, ShadeGathersAtTheFootOfAWallAndSplitsOnlyTheFloorThere) {
     atTheFarSide += p.x > 3;
   }
   EXPECT_GT(atTheWall, atTheFarSide);
+}
+
+TEST(ShapeList, APieceMadeCoarseForTheDistanceIsShadedAsCoarsely) {
+  const auto floorAt = [](const char* tolerance) {
+    const auto model = *engine::DecodeGlb(Baked(fmt::format(R"(model "m" reach=0.5 grounded=0 tolerance={} {{
+      node "floor" {{ panel 8,8 at=0,0,4 turn=-90,0,0 }}
+      box 0.2,2,8 at=-4.1,0,0
+    }})",
+                                                            tolerance))
+                                              .Read("m", "m.glb"));
+    return model.meshes.at(model.nodes[model.FindNode("floor")].mesh);
+  };
+  const engine::MeshData fine = floorAt("0.001"), coarse = floorAt("0.05");
+  EXPECT_LT(3 * coarse.positions.size(), 2 * fine.positions.size());
+  // Still darker at the foot of the wall.
+  EXPECT_TRUE(std::ranges::any_of(coarse.colors, [](const engine::Vec4& color) { return color.a < 0.97f; }));
+}
+
+TEST(ShapeList, ACellKeepsWhatLiesTogetherOnTheGroundTogetherInItsTriangles) {
+  const auto model = *engine::DecodeGlb(Baked(R"(model "m" cell=50 grounded=0 {
+    scatter 400 10,0,10 at=25,0,25 { box 0.1,0.1,0.1 shaded=0 }
+  })")
+                                            .Read("m", "m.glb"));
+  const engine::MeshData& cell = model.meshes.at(model.nodes.at(model.FindNode("Scenery 0 0")).mesh);
+  const std::vector<std::uint32_t>& indices = cell.subMeshes.at(0).indices;
+  const auto areaOf = [&](std::size_t first, std::size_t end) {
+    engine::Bounds bounds;
+    for (std::size_t i = first; i < end; ++i) bounds.Encapsulate(cell.positions[indices[i]]);
+    return bounds.Size().x * bounds.Size().z;
+  };
+  // In the runs of triangles whose boxes a camera tests, as the engine draws them.
+  constexpr std::size_t kRun = 3 * 256;
+  ASSERT_GT(indices.size(), 8 * kRun);
+  float runs = 0;
+  for (std::size_t first = 0; first + kRun <= indices.size(); first += kRun) runs += areaOf(first, first + kRun);
+  EXPECT_LT(runs / static_cast<float>(indices.size() / kRun), areaOf(0, indices.size()) / 4);
 }
 
 TEST(ShapeList, RowsMakeVariantsFromAUsedFileWithoutMakingItsAssets) {

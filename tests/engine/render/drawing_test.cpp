@@ -269,6 +269,17 @@ TEST_F(Drawing, ATileShowsOnlyItsFrontFromEitherSideHoweverItsNodeTurnsAndAsItsM
   EXPECT_GT(Seen(tiles[0].position).a, 0);
 }
 
+TEST_F(Drawing, AnUprightTileShowsItsFrontAsTheCameraMovesALittleEitherWayPastIt) {
+  // Facing +x, seen nearly edge on from above; the camera steps less than the triangles are kept for.
+  AddTile({}, 0.2f, kRed, "Lit").GetNode().SetLocalPose({}, Euler(0, 0, -90), Vec3(1));
+  Node::Create("Light").Add<Lighting>().SetPreset(Daylight::noon);
+  const auto seenFrom = [&](float x) {
+    camera.GetNode().SetPosition(kUp + Vec3(x, 0, 0));
+    return Seen({0, 0.1f, 0}).a > 0;
+  };
+  for (const float x : {-0.2f, 0.2f, -0.2f, 0.1f, 0.3f}) EXPECT_EQ(seenFrom(x), x > 0) << x;
+}
+
 TEST_F(Drawing, ALowerResolutionAndALaterCameraStillFillTheScreen) {
   camera.target = nullptr;
   AddTile({0, 0, 0.5f}, 0.3f, kRed);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "bake/models/mesh/occluders.h"
 #include "bake/models/mesh/primitives.h"
 
@@ -10,6 +13,9 @@ namespace {
 
 constexpr float kReachPerDiagonal = 0.2f;
 constexpr float kFinestEdgePerReach = 0.2f;
+/// A piece made coarse to be seen from afar is shaded no finer than its facets can show: its shade splits no edge
+/// shorter than this many times its tolerance.
+constexpr float kFinestEdgePerTolerance = 10.0f;
 /// What a colour is multiplied by in the deepest crease. Warm, because grey shade makes a pastel room look dirty.
 constexpr Vec3 kCreaseTint{0.74f, 0.64f, 0.60f};
 /// Positions lie on a grid of a quarter of a millimetre, or finer where the facets may stray less, so that the
@@ -39,8 +45,43 @@ void BakeShade(std::vector<PlacedPiece>& pieces, const AssemblySettings& setting
 
   const Occluders occluders(casters, reach);
   for (PlacedPiece& placed : pieces) {
-    if (placed.takesShade) occluders.Shade(placed.piece, reach * kFinestEdgePerReach);
+    if (placed.takesShade) {
+      occluders.Shade(placed.piece, std::max(reach * kFinestEdgePerReach, placed.tolerance * kFinestEdgePerTolerance));
+    }
   }
+}
+
+/// Where a piece stands along a curve that fills the ground in squares of this size, one within the next, so that
+/// pieces close in the order lie close on the ground.
+constexpr float kOrderStep = 0.25f;
+
+std::uint32_t PlaceInOrder(const Piece& piece) {
+  constexpr float kMiddle = 32768;
+  const Vec3 center = piece.Extent().Center() / kOrderStep + kMiddle;
+  const auto spread = [](float value) {  // Puts a zero bit between each two of the lowest 16.
+    std::uint32_t bits = static_cast<std::uint32_t>(std::clamp(value, 0.0f, 2 * kMiddle - 1));
+    bits = (bits | (bits << 8)) & 0x00ff00ffu;
+    bits = (bits | (bits << 4)) & 0x0f0f0f0fu;
+    bits = (bits | (bits << 2)) & 0x33333333u;
+    return (bits | (bits << 1)) & 0x55555555u;
+  };
+  return spread(center.x) | (spread(center.z) << 1);
+}
+
+/// The runs of a mesh's triangles that a camera leaves out are only as small on the ground as what lies together in
+/// them: scattered tufts in the order that they were made would put pieces from all over a cell into each. So the
+/// plain pieces that the cells take, which show no order through blending, go in the order of their places.
+void OrderByPlace(std::vector<PlacedPiece>& pieces) {
+  std::vector<std::size_t> slots;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].node == 0 && pieces[i].material.empty()) slots.push_back(i);
+  }
+  std::vector<std::pair<std::uint32_t, std::size_t>> order;
+  for (const std::size_t slot : slots) order.emplace_back(PlaceInOrder(pieces[slot].piece), slot);
+  std::ranges::stable_sort(order, {}, &std::pair<std::uint32_t, std::size_t>::first);
+  std::vector<PlacedPiece> ordered;
+  for (const auto& [place, slot] : order) ordered.push_back(std::move(pieces[slot]));
+  for (std::size_t i = 0; i < slots.size(); ++i) pieces[slots[i]] = std::move(ordered[i]);
 }
 
 int CellNodeFor(const Piece& piece, float width, engine::ModelData& model) {
@@ -68,6 +109,7 @@ engine::MeshData ToMesh(const PlacedPiece& placed) {
 void Assemble(std::vector<PlacedPiece> pieces, const AssemblySettings& settings, engine::ModelData& model) {
   if (pieces.empty()) return;
   BakeShade(pieces, settings);
+  if (settings.cell > 0) OrderByPlace(pieces);
   for (const PlacedPiece& placed : pieces) {
     const int node =
         placed.node == 0 && settings.cell > 0 ? CellNodeFor(placed.piece, settings.cell, model) : placed.node;
