@@ -34,12 +34,17 @@ std::string Or(const std::string& chosen, const char* fallback) { return chosen.
 /// Pictures, meshes, motions and bundles come and go with every change of scene. Blocks of that size are mapped on
 /// their own, and so go back to the system as soon as they are freed, instead of staying with the heap for good. The
 /// threads that read content share two heaps with the rest: a heap of its own for each would keep the free gaps
-/// between what each of them still holds, and grow with every change.
+/// between what each of them still holds, and grow with every change. The graphics driver takes the memory for the
+/// vertices of each draw call as it is made and frees it at its end, a few megabytes a frame in smaller blocks: the
+/// free top of the heap is kept up to `kKeptTop`, so that the next draw finds it there, where giving it back cost
+/// the drawing thread a fault for every page of it again in every frame. A change of scene still gives it all back.
 void ReturnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
   constexpr int kLargeBlock = 256 << 10;
+  constexpr int kKeptTop = 8 << 20;
   constexpr int kHeaps = 2;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptTop);
   mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
