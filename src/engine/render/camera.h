@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -76,7 +77,7 @@ class Camera final : public Component {
   /// that it draws is a posed body or a particle. Whatever changes it otherwise, such as a pass over the picture,
   /// calls `Redraw`.
   bool stillScene = false;
-  void Redraw() { _keptScene = 0; }
+  void Redraw() { _keptScene = _keptBackdrop = 0; }
 
   /// For drawing over the finished picture, or reading it.
   Signal<RenderTexture&> onDrawn;
@@ -89,8 +90,10 @@ class Camera final : public Component {
   /// Half the picture's size one metre ahead.
   Vec2 Spread(float aspect) const;
   View ViewFor(float aspect) const;
-  /// Returns the box, in uv, around what it drew.
-  Rect DrawScene(const RenderTexture& picture) const;
+  /// Draws only within `only` where it is given, and answers the part of the picture that the scene covers.
+  Rect DrawScene(const RenderTexture& picture, std::optional<Rect> only = std::nullopt) const;
+  /// Of the backdrop as the picture in `target` holds it; 0 where that cannot be told.
+  std::uint64_t BackdropKey() const;
   void DrawBackdropFirst();
   /// Of all that decides the picture in `target` but for what materials hold; 0 where something in it moves by itself.
   std::uint64_t SceneKey() const;
@@ -98,6 +101,10 @@ class Camera final : public Component {
   static inline std::int64_t _framesDrawn = 0;
   std::int64_t _targetDrawnInFrame = -1, _targetDrawnAfter = -1;
   std::uint64_t _keptScene = 0;  ///< The `SceneKey` of the picture in `target`, while `stillScene`.
+  /// Where `target` holds the backdrop behind a scene, as `BackdropKey` was when it was drawn, and the part of the
+  /// picture that the scene covered then: outside that, the next drawing keeps the picture as it stands.
+  std::uint64_t _keptBackdrop = 0;
+  Rect _sceneReach;
 };
 
 }  // namespace engine

@@ -20,6 +20,17 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+constexpr std::uint64_t kKeyStart = 14695981039346656037ULL;
+
+void Mix(std::uint64_t& key, const auto& value) {
+  for (const std::byte part : std::as_bytes(std::span(&value, 1))) {
+    key = (key ^ static_cast<std::uint64_t>(part)) * 1099511628211ULL;
+  }
+}
+
+}  // namespace
 
 void Camera::Draw(RenderTexture& picture, float scale) {
   if (&picture == target.get()) {  // Before the backdrop, which might show this.
@@ -30,10 +41,20 @@ void Camera::Draw(RenderTexture& picture, float scale) {
   if (stillScene) _keptScene = &picture == target.get() && scale == 1.0f ? SceneKey() : 0;
   const bool showsThrough = !backdrop && !target && background.a < 1.0f;
   if (scale == 1.0f && effects.empty() && !showsThrough) {
-    const Rect covered = DrawScene(picture);
+    // A still backdrop behind a scene that covers part of the picture is not laid down again around it.
+    const bool intoTarget = &picture == target.get() && backdrop;
+    const std::uint64_t backdropKey = intoTarget ? BackdropKey() : 0;
+    std::optional<Rect> only;
+    if (backdropKey != 0 && backdropKey == _keptBackdrop) only = _sceneReach;
+    const Rect covered = DrawScene(picture, only);
     // What a picture in the interface shows outside this is clear, and need not be blended.
     if (background.a <= 0.0f && !backdrop) picture.SetShownArea(covered);
+    if (intoTarget) {
+      _keptBackdrop = backdropKey;
+      _sceneReach = covered;
+    }
   } else {
+    if (&picture == target.get()) _keptBackdrop = 0;
     static SizeCache<RenderTexture> scratch[2];
     const int width = std::max(RoundToInt(picture.Width() * scale), 1);
     const int height = std::max(RoundToInt(picture.Height() * scale), 1);
@@ -57,15 +78,26 @@ void Camera::DrawBackdropFirst() {
   });
 }
 
+std::uint64_t Camera::BackdropKey() const {
+  const auto* drawn = dynamic_cast<const RenderTexture*>(backdrop.get());
+  if (!drawn || !target) return 0;
+  std::uint64_t key = kKeyStart;
+  const auto mix = [&key](const auto& value) { Mix(key, value); };
+  mix(drawn);
+  mix(drawn->Drawings());
+  mix(drawn->Size());
+  mix(target.get());
+  mix(target->Size());
+  mix(QualitySettings::Current().smoothing);
+  for (const float number : {background.r, background.g, background.b, background.a}) mix(number);
+  return std::max<std::uint64_t>(key, 1);
+}
+
 bool Camera::HoldsPicture() const { return stillScene && target && _keptScene != 0 && _keptScene == SceneKey(); }
 
 std::uint64_t Camera::SceneKey() const {
-  std::uint64_t key = 14695981039346656037ULL;
-  const auto mix = [&key](const auto& value) {
-    for (const std::byte part : std::as_bytes(std::span(&value, 1))) {
-      key = (key ^ static_cast<std::uint64_t>(part)) * 1099511628211ULL;
-    }
-  };
+  std::uint64_t key = kKeyStart;
+  const auto mix = [&key](const auto& value) { Mix(key, value); };
   mix(GetNode().LocalToWorld());
   for (const float number :
        {fieldOfView, shift, nearClip, farClip, background.r, background.g, background.b, background.a}) {
@@ -116,7 +148,7 @@ View Camera::ViewFor(float aspect) const {
           .time = static_cast<float>(std::fmod(Time::Now(), kTimeWrapSeconds))};
 }
 
-Rect Camera::DrawScene(const RenderTexture& picture) const {
+Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only) const {
   static DrawList list;
   View view = ViewFor(picture.Size().x / picture.Size().y);
   const float screenHeight = static_cast<float>(Screen::PixelHeight()) * QualitySettings::ResolutionScale();
@@ -128,9 +160,11 @@ Rect Camera::DrawScene(const RenderTexture& picture) const {
   ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
   Renderer::All().ForEach(submitIfSeen);
   ParticleSystem::All().ForEach(submitIfSeen);
-  list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get());
+  const Rect reach = list.AreaCovered();
+  if (only) only = Rect{glm::min(only->min, reach.min), glm::max(only->max, reach.max)};
+  list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get(), only);
   HandOverDrawing();  // The threads fill the scene in while the interface is laid out.
-  return list.AreaCovered();
+  return reach;
 }
 
 }  // namespace engine

@@ -59,8 +59,8 @@ void DrawList::Add(const DrawItem& item) {
   _entries.push_back({item, state, depthOrder, _entries.size()});
 }
 
-void DrawList::Draw(const RenderTexture& target, const Color& background, Smoothing smoothing,
-                    const Texture* underlay) {
+void DrawList::Draw(const RenderTexture& target, const Color& background, Smoothing smoothing, const Texture* underlay,
+                    std::optional<Rect> only) {
   std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
   for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
   if (underlay) PrepareCover(*underlay);
@@ -73,18 +73,30 @@ void DrawList::Draw(const RenderTexture& target, const Color& background, Smooth
   };
   target.BindAsTarget(/*withDepth=*/true);
   SetNeutralAttributes();
-  if (smoothing == Smoothing::None) {
-    clear();
-    return DrawEntries(_entries);
+  SetCapability(GL_SCISSOR_TEST, only.has_value());
+  if (only) {
+    constexpr int kEdge = 2;  // Pixels that smoothing reaches beyond an outline.
+    const Vec2 size = target.Size();
+    const Int2 low = glm::max(Int2(glm::floor(only->min * size)) - kEdge, Int2(0));
+    const Int2 high = glm::min(Int2(glm::ceil(only->max * size)) + kEdge, Int2(size));
+    const Int2 span = glm::max(high - low, Int2(0));
+    glScissor(low.x, low.y, span.x, span.y);
   }
-
-  MultisampleBuffer& samples = MultisampleBuffer::For(target.Width(), target.Height());
-  clear();
-  const auto firstUnsmoothed = std::ranges::find_if(
-      _entries, [&](const Entry& entry) { return entry.state.shells && smoothing == Smoothing::BeforeFur; });
-  DrawEntries({_entries.begin(), firstUnsmoothed});
-  samples.Resolve(target, /*withDepth=*/firstUnsmoothed != _entries.end());
-  DrawEntries({firstUnsmoothed, _entries.end()});
+  const auto drawAll = [&] {
+    if (smoothing == Smoothing::None) {
+      clear();
+      return DrawEntries(_entries);
+    }
+    MultisampleBuffer& samples = MultisampleBuffer::For(target.Width(), target.Height());
+    clear();
+    const auto firstUnsmoothed = std::ranges::find_if(
+        _entries, [&](const Entry& entry) { return entry.state.shells && smoothing == Smoothing::BeforeFur; });
+    DrawEntries({_entries.begin(), firstUnsmoothed});
+    samples.Resolve(target, /*withDepth=*/firstUnsmoothed != _entries.end());
+    DrawEntries({firstUnsmoothed, _entries.end()});
+  };
+  drawAll();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void DrawList::DrawEntries(std::span<const Entry> entries) const {

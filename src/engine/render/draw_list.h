@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <vector>
 
@@ -41,9 +43,10 @@ class DrawList {
 
   void Add(const DrawItem& item);
 
-  /// Replaces what `target` holds. `underlay`, if any, lies behind everything, cut to the target's shape.
+  /// Replaces what `target` holds. `underlay`, if any, lies behind everything, cut to the target's shape. `only`
+  /// confines the drawing to that part of the picture, as `AreaCovered` gives it, and keeps the rest as it stands.
   void Draw(const RenderTexture& target, const Color& background, Smoothing smoothing,
-            const Texture* underlay = nullptr);
+            const Texture* underlay = nullptr, std::optional<Rect> only = std::nullopt);
 
   /// A box, in uv of the picture, around all that the list draws, with room to spare for hair beyond the skin.
   Rect AreaCovered() const;

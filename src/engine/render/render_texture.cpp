@@ -62,6 +62,7 @@ unsigned RenderTexture::Prepare(Use) const {
 void RenderTexture::BindAsTarget(bool withDepth) const {
   _shownArea = {Vec2(0.0f), Vec2(1.0f)};
   Prepare(Use::Flat);
+  ++_drawings;
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   glViewport(0, 0, Width(), Height());
   if (!withDepth || _depth.Exists()) return;

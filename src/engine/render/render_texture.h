@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -36,6 +37,8 @@ class RenderTexture final : public Texture {
 
   /// Directs drawing here. Row 0 is the picture's top, as in every texture, so clip space has y down.
   void BindAsTarget(bool withDepth = false) const;
+  /// Grows each time something may have drawn here, so that what was made from the picture can tell it changed.
+  std::uint64_t Drawings() const { return _drawings; }
 
   /// The box, in uv, outside which the picture is clear: the whole picture unless the camera that has just drawn it
   /// on a clear background says less. Whatever draws here next makes it the whole picture again.
@@ -48,6 +51,7 @@ class RenderTexture final : public Texture {
   mutable GpuObject _framebuffer{GpuKind::Framebuffer};
   mutable std::shared_ptr<const Material> _pendingPass;
   mutable Rect _shownArea{Vec2(0.0f), Vec2(1.0f)};
+  mutable std::uint64_t _drawings = 0;
 };
 
 }  // namespace engine

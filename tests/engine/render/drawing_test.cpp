@@ -326,6 +326,37 @@ TEST_F(Drawing, AStillSceneIsDrawnAgainOnlyOnceSomethingInItHasMoved) {
   EXPECT_EQ(frame(), 6);
 }
 
+/// Behind a scene that covers part of its picture, a still backdrop is laid down again only where the scene was or
+/// is: whatever moves, appears, goes or changes behind it, the picture is the one that a fresh drawing gives.
+TEST_F(Drawing, ASceneOverAStillBackdropIsThePictureThatAFreshDrawingGives) {
+  const int usualLevel = QualitySettings::Level();
+  QualitySettings::SetLevel(std::ssize(QualitySettings::Levels()) - 1);  // Smoothed, as the camera mode draws.
+  auto& room = Node::Create("Room").Add<Camera>();
+  room.order = -1;
+  room.layers = {};
+  room.background = kGreen;
+  room.stillScene = true;
+  room.target = std::make_shared<RenderTexture>(kSide, kSide);
+  camera.backdrop = room.target;
+  MeshRenderer& tile = AddTile({0.5f, 0, 0.5f}, 0.2f, kRed);
+  RenderTexture screen(kSide, kSide), fresh(kSide, kSide);
+  const auto expectFresh = [&](const char* after) {
+    DrawCameras(screen);
+    camera.Draw(fresh);
+    EXPECT_EQ(camera.target->ReadPixels().pixels, fresh.ReadPixels().pixels) << after;
+  };
+  expectFresh("the first drawing");
+  expectFresh("nothing changed");
+  tile.GetNode().SetPosition({-0.5f, 0, -0.5f});
+  expectFresh("the tile moved across the picture");
+  AddTile({0.6f, 0, -0.6f}, 0.1f, {1, 1, 0, 1});
+  room.background = {0, 0, 1, 1};
+  expectFresh("a tile came and the backdrop changed");
+  tile.SetEnabled(false);
+  expectFresh("the tile went");
+  QualitySettings::SetLevel(usualLevel);
+}
+
 TEST_F(Drawing, ASmallerPictureAfterALargerOneIsSmoothedAsIfItWereAlone) {
   const int usualLevel = QualitySettings::Level();
   QualitySettings::SetLevel(std::ssize(QualitySettings::Levels()) - 1);  // The top step smooths every edge.

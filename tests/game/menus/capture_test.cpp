@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
@@ -12,8 +15,10 @@ extern "C" {
 #include "engine/scene/scenes.h"
 #include "engine/ui/raw_image.h"
 #include "game/foundation/permissions/permission_utility.h"
+#include "game/menus/capture/recording_camera.h"
 #include "game/menus/capture/recording_util.h"
 #include "game/menus/menu_fixture.h"
+#include "support/frames.h"
 
 namespace game {
 namespace {
@@ -201,6 +206,27 @@ TEST_F(Capture, EachPictureOfAVideoIsTheSceneAsItStoodWhenItWasTaken) {
   }
   EXPECT_GE(painted, kSteps / 3) << seen;
   EXPECT_NEAR(pictures.back().r, kSteps * kRise, 3) << "the last picture is the scene at the end: " << seen;
+}
+
+// The first picture of a video is drawn whole and read for the first time, which takes longer than the video gives
+// a picture: that one-off leaves the video as fine as the machine affords, here its whole size.
+TEST_F(Capture, ASlowFirstPictureLeavesTheVideoAtItsDetail) {
+  _player.Tap("/Size");
+  _player.Tap("720x1280");
+  engine::Ref<CRecordingCamera> recorder;
+  for (engine::Node* child : engine::Camera::Main()->GetNode().Children()) {
+    if (const auto found = child->Get<CRecordingCamera>()) recorder = found;
+  }
+  ASSERT_TRUE(recorder);
+  recorder->onFramed.Append(
+      engine::Unowned([](engine::RenderTexture&) { std::this_thread::sleep_for(std::chrono::milliseconds(80)); }));
+  _player.Tap("@CameraMode_Video");
+  Press("/Record");
+  ASSERT_TRUE(support::RunUntil([&] { return recorder->LastPicture() != nullptr; }));
+  support::RunFrames(2);  // The picture after the first, which waits on it.
+  EXPECT_EQ(recorder->VideoDetail(), 1.0f);
+  _player.Tap("/Record");
+  Answer("@ArPet_Discard");
 }
 
 TEST_F(Capture, FailuresAreToldAndLeaveTheControlsUsable) {

@@ -149,7 +149,7 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
   isRecording = true;
   endRecording = std::move(onFile);
   _seconds = _soundSeconds = 0;
-  _nextFrame = 0;
+  _nextFrame = _picturesTaken = 0;
   _videoDetail = 1;
   _lastPicture.reset();
   const engine::VideoFormat format{.width = m_ReadPixelsRenderTexture->Width(),
@@ -178,7 +178,10 @@ void CRecordingCamera::RecordFrame() {
   _seconds = std::max(_seconds, _soundSeconds);
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
-    if (frame > _nextFrame) TradeDetailForSpeed();
+    // The first picture is drawn whole and is the first read, and the next ones wait on what that left behind: a
+    // one-off that says nothing of what the video's pictures cost, so it never makes the whole video coarser.
+    const bool judged = _picturesTaken >= kUnjudgedPictures;
+    if (judged && frame > _nextFrame) TradeDetailForSpeed();
     const auto started = std::chrono::steady_clock::now();
     const bool isFirst = !_lastPicture;
     // The worker makes the picture's alpha straight, in the memory of one that it has encoded.
@@ -188,9 +191,10 @@ void CRecordingCamera::RecordFrame() {
     if (isFirst) videoRecorder->SetOverlay(ReadOverlay());
     // A picture that takes longer than the video gives it holds back every frame, even where the game's time runs
     // on regardless, as in a script.
-    if (std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))
+    if (judged && std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))
       TradeDetailForSpeed();
     _nextFrame = frame + 1;
+    ++_picturesTaken;
   }
   _seconds += engine::Time::UnscaledDelta();
 }

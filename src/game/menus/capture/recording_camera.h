@@ -49,6 +49,8 @@ class CRecordingCamera final : public engine::Component {
   const std::shared_ptr<engine::Texture>& LastPicture() const { return _lastPicture; }
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
+  /// The share of the video's size at which its scene is drawn now.
+  float VideoDetail() const { return _videoDetail; }
 
   /// Each finished photo and a video's first picture, at the recording size, for what lies over it. It is drawn once
   /// more onto a clear picture, for the encoder to lay over the video's later pictures, so it keeps still while a
@@ -57,6 +59,7 @@ class CRecordingCamera final : public engine::Component {
 
  private:
   static constexpr int MOVIE_FPS = 30;
+  static constexpr int kUnjudgedPictures = 3;  ///< The first pictures of a video, whose times set no detail.
 
   void OnCreate() override { resizeCamera(); }
   void LateUpdate() override;
@@ -90,6 +93,7 @@ class CRecordingCamera final : public engine::Component {
   double _seconds = 0;
   double _soundSeconds = 0;
   int _nextFrame = 0;
+  int _picturesTaken = 0;
   float _videoDetail = 1;  ///< The share of the video's size at which its scene is drawn.
 
   engine::Ref<engine::Camera> _screen;
