@@ -31,6 +31,17 @@ MeshData Tile(float halfSide) {
   return mesh;
 }
 
+/// A bundle whose template "Pet" is the mesh skinned whole to one bone, "Hips".
+AssetBundle OneBonePet(const MeshData& mesh) {
+  ModelData model = ModelData::FromMesh(mesh);
+  model.meshes[0].joints.resize(4);
+  model.meshes[0].weights.assign(4, Vec4(1, 0, 0, 0));
+  model.nodes.push_back({"Hips", 0});
+  model.nodes[0].skin = model.AddSkin({1});
+  return support::TextBundle(
+      "pet", {{"Skin.glb", std::string(AsText(EncodeGlb(model)))}, {"Pet.template.json", R"({"model": "Skin"})"}});
+}
+
 /// The camera looks straight down on two metres square, with +z at the top of the picture.
 class Drawing : public testing::Test {
  protected:
@@ -119,13 +130,7 @@ TEST_F(Drawing, AShadowLiesOnWhatTheCasterStandsOnAndGoesWithItsBody) {
 }
 
 TEST_F(Drawing, AGarmentFollowsTheBodyAndIsLitAsARigidMeshIs) {
-  ModelData model = ModelData::FromMesh(Tile(0.2f));
-  model.meshes[0].joints.resize(4);
-  model.meshes[0].weights.assign(4, Vec4(1, 0, 0, 0));
-  model.nodes.push_back({"Hips", 0});
-  model.nodes[0].skin = model.AddSkin({1});
-  const AssetBundle bundle = support::TextBundle(
-      "pet", {{"Skin.glb", std::string(AsText(EncodeGlb(model)))}, {"Pet.template.json", R"({"model": "Skin"})"}});
+  const AssetBundle bundle = OneBonePet(Tile(0.2f));
   const std::shared_ptr<Template> pet = *bundle.Load<Template>("Pet");
   Node &body = Instantiate(*pet), &garment = Instantiate(*pet);
   garment.Get<SkinnedMeshRenderer>()->RebindTo(*body.Get<SkinnedMeshRenderer>());
@@ -144,13 +149,7 @@ TEST_F(Drawing, APosedMeshIsHandedOverWithoutItsFarSideOnlyWhileItsShaderLeavesI
   MeshData mesh;
   mesh.AddPolygon(
       std::array{Vec3(1, 0, -1) * 0.2f, Vec3(1, 0, 1) * 0.2f, Vec3(-1, 0, 1) * 0.2f, Vec3(-1, 0, -1) * 0.2f});
-  ModelData model = ModelData::FromMesh(mesh);
-  model.meshes[0].joints.resize(4);
-  model.meshes[0].weights.assign(4, Vec4(1, 0, 0, 0));
-  model.nodes.push_back({"Hips", 0});
-  model.nodes[0].skin = model.AddSkin({1});
-  const AssetBundle bundle = support::TextBundle(
-      "pet", {{"Skin.glb", std::string(AsText(EncodeGlb(model)))}, {"Pet.template.json", R"({"model": "Skin"})"}});
+  const AssetBundle bundle = OneBonePet(mesh);
   auto& renderer = *Instantiate(**bundle.Load<Template>("Pet")).Get<SkinnedMeshRenderer>();
   renderer.SetMaterial(std::make_shared<Material>(Shader::Create(*ShaderSource::Parse(R"(#moves _Turn
     #property texture _Turn
