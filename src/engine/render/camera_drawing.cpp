@@ -83,10 +83,11 @@ std::uint64_t Camera::BackdropKey() const {
   if (!drawn || !target) return 0;
   std::uint64_t key = kKeyStart;
   const auto mix = [&key](const auto& value) { Mix(key, value); };
-  mix(drawn);
+  // By edition rather than by place: a picture made after one that was let go often takes its memory.
+  mix(drawn->Edition());
   mix(drawn->Drawings());
   mix(drawn->Size());
-  mix(target.get());
+  mix(target->Edition());
   mix(target->Size());
   mix(QualitySettings::Current().smoothing);
   for (const float number : {background.r, background.g, background.b, background.a}) mix(number);
@@ -104,8 +105,9 @@ std::uint64_t Camera::SceneKey() const {
     mix(number);
   }
   mix(layers.bits);
-  mix(target.get());
-  mix(backdrop.get());
+  // Pictures by edition, as above.
+  mix(target ? target->Edition() : 0);
+  mix(backdrop ? backdrop->Edition() : 0);
   if (target) mix(target->Size());
   // A body poses itself, and particles fly, without their nodes moving.
   bool movesByItself = false;

@@ -356,6 +356,36 @@ TEST_F(Drawing, ASceneOverAStillBackdropIsThePictureThatAFreshDrawingGives) {
   QualitySettings::SetLevel(usualLevel);
 }
 
+/// A picture made after one that was let go often takes its memory, as a video's does when the next video starts.
+/// What a camera kept of the old one, its scene held or its backdrop laid down, is nothing to the new one.
+TEST_F(Drawing, ANewPictureInTheMemoryOfOneLetGoIsDrawnWhole) {
+  auto& room = Node::Create("Room").Add<Camera>();
+  room.order = -1;
+  room.layers = {};
+  room.background = kGreen;
+  room.stillScene = true;
+  AddTile({0.5f, 0, 0.5f}, 0.2f, kRed);
+  std::optional<RenderTexture> roomPicture, scenePicture;
+  const auto makeAnew = [](std::optional<RenderTexture>& memory) {
+    memory.reset();
+    memory.emplace(kSide, kSide);
+    return std::shared_ptr<RenderTexture>(&*memory, [](RenderTexture*) {});
+  };
+  RenderTexture screen(kSide, kSide), fresh(kSide, kSide);
+  // Reading the room's picture would make it new to the scene too, so it is read only where it was made anew.
+  for (const std::string anew : {"both", "neither", "the scene's", "the room's"}) {
+    const bool scene = anew == "both" || anew == "the scene's", backdrop = anew == "both" || anew == "the room's";
+    if (scene) camera.target = makeAnew(scenePicture);
+    if (backdrop) camera.backdrop = room.target = makeAnew(roomPicture);
+    DrawCameras(screen);
+    camera.Draw(fresh);
+    if (backdrop) {
+      EXPECT_THAT(room.target->ReadPixels().pixels, testing::Each(Shows(kGreen))) << "made anew: " << anew;
+    }
+    EXPECT_EQ(camera.target->ReadPixels().pixels, fresh.ReadPixels().pixels) << "made anew: " << anew;
+  }
+}
+
 TEST_F(Drawing, ASmallerPictureAfterALargerOneIsSmoothedAsIfItWereAlone) {
   const int usualLevel = QualitySettings::Level();
   QualitySettings::SetLevel(std::ssize(QualitySettings::Levels()) - 1);  // The top step smooths every edge.
