@@ -1,8 +1,6 @@
-#include <cstddef>
-#include <span>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/fingerprint.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -20,17 +18,6 @@
 #include "engine/scene/node.h"
 
 namespace engine {
-namespace {
-
-constexpr std::uint64_t kKeyStart = 14695981039346656037ULL;
-
-void Mix(std::uint64_t& key, const auto& value) {
-  for (const std::byte part : std::as_bytes(std::span(&value, 1))) {
-    key = (key ^ static_cast<std::uint64_t>(part)) * 1099511628211ULL;
-  }
-}
-
-}  // namespace
 
 void Camera::Draw(RenderTexture& picture, float scale) {
   if (&picture == target.get()) {  // Before the backdrop, which might show this.
@@ -81,8 +68,8 @@ void Camera::DrawBackdropFirst() {
 std::uint64_t Camera::BackdropKey() const {
   const auto* drawn = dynamic_cast<const RenderTexture*>(backdrop.get());
   if (!drawn || !target) return 0;
-  std::uint64_t key = kKeyStart;
-  const auto mix = [&key](const auto& value) { Mix(key, value); };
+  Fingerprint key;
+  const auto mix = [&key](const auto& value) { key << value; };
   mix(drawn);
   mix(drawn->Drawings());
   mix(drawn->Size());
@@ -90,14 +77,14 @@ std::uint64_t Camera::BackdropKey() const {
   mix(target->Size());
   mix(QualitySettings::Current().smoothing);
   for (const float number : {background.r, background.g, background.b, background.a}) mix(number);
-  return std::max<std::uint64_t>(key, 1);
+  return key.Key();
 }
 
 bool Camera::HoldsPicture() const { return stillScene && target && _keptScene != 0 && _keptScene == SceneKey(); }
 
 std::uint64_t Camera::SceneKey() const {
-  std::uint64_t key = kKeyStart;
-  const auto mix = [&key](const auto& value) { Mix(key, value); };
+  Fingerprint key;
+  const auto mix = [&key](const auto& value) { key << value; };
   mix(GetNode().LocalToWorld());
   for (const float number :
        {fieldOfView, shift, nearClip, farClip, background.r, background.g, background.b, background.a}) {
@@ -118,7 +105,7 @@ std::uint64_t Camera::SceneKey() const {
   });
   ParticleSystem::All().ForEach(
       [&](ParticleSystem& system) { movesByItself = movesByItself || layers.Contains(system.GetNode().GetLayer()); });
-  return movesByItself ? 0 : std::max<std::uint64_t>(key, 1);
+  return movesByItself ? 0 : key.Key();
 }
 
 bool Camera::HasDrawnTargetThisFrame() const {
