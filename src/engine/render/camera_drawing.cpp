@@ -33,7 +33,8 @@ void Camera::Draw(RenderTexture& picture, float scale) {
     const std::uint64_t backdropKey = intoTarget ? BackdropKey() : 0;
     std::optional<Rect> only;
     if (backdropKey != 0 && backdropKey == _keptBackdrop) only = _sceneReach;
-    const Rect covered = DrawScene(picture, only);
+    // A still scene keeps its whole picture already, and one over a backdrop lays that down only where it must.
+    const Rect covered = DrawScene(picture, only, stillScene || backdrop ? nullptr : &_still);
     // What a picture in the interface shows outside this is clear, and need not be blended.
     if (background.a <= 0.0f && !backdrop) picture.SetShownArea(covered);
     if (intoTarget) {
@@ -135,7 +136,7 @@ View Camera::ViewFor(float aspect) const {
           .time = static_cast<float>(std::fmod(Time::Now(), kTimeWrapSeconds))};
 }
 
-Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only) const {
+Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only, StillPicture* still) const {
   static DrawList list;
   View view = ViewFor(picture.Size().x / picture.Size().y);
   const float screenHeight = static_cast<float>(Screen::PixelHeight()) * QualitySettings::ResolutionScale();
@@ -149,7 +150,7 @@ Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only) c
   ParticleSystem::All().ForEach(submitIfSeen);
   const Rect reach = list.AreaCovered();
   if (only) only = Rect{glm::min(only->min, reach.min), glm::max(only->max, reach.max)};
-  list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get(), only);
+  list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get(), only, still);
   HandOverDrawing();  // The threads fill the scene in while the interface is laid out.
   return reach;
 }
