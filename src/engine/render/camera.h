@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_list.h"
@@ -77,7 +78,7 @@ class Camera final : public Component {
   /// that it draws is a posed body or a particle. Whatever changes it otherwise, such as a pass over the picture,
   /// calls `Redraw`.
   bool stillScene = false;
-  void Redraw() { _keptScene = _keptBackdrop = 0; }
+  void Redraw() { _keptScene = _keptBackdrop = _still.drawn = 0; }
 
   /// For drawing over the finished picture, or reading it.
   Signal<RenderTexture&> onDrawn;
@@ -90,8 +91,10 @@ class Camera final : public Component {
   /// Half the picture's size one metre ahead.
   Vec2 Spread(float aspect) const;
   View ViewFor(float aspect) const;
-  /// Draws only within `only` where it is given, and answers the part of the picture that the scene covers.
-  Rect DrawScene(const RenderTexture& picture, std::optional<Rect> only = std::nullopt) const;
+  /// Draws only within `only` where it is given, and answers the part of the picture that the scene covers. What
+  /// stands still is laid down from `still`, where it is given, as `DrawList::Draw` does.
+  Rect DrawScene(const RenderTexture& picture, std::optional<Rect> only = std::nullopt,
+                 StillPicture* still = nullptr) const;
   /// Of the backdrop as the picture in `target` holds it; 0 where that cannot be told.
   std::uint64_t BackdropKey() const;
   void DrawBackdropFirst();
@@ -105,6 +108,8 @@ class Camera final : public Component {
   /// picture that the scene covered then: outside that, the next drawing keeps the picture as it stands.
   std::uint64_t _keptBackdrop = 0;
   Rect _sceneReach;
+  /// What stands still in the picture that it draws straight, over a background of its own.
+  StillPicture _still;
 };
 
 }  // namespace engine

@@ -1,8 +1,6 @@
-#include <cstddef>
-#include <span>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/fingerprint.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -20,17 +18,6 @@
 #include "engine/scene/node.h"
 
 namespace engine {
-namespace {
-
-constexpr std::uint64_t kKeyStart = 14695981039346656037ULL;
-
-void Mix(std::uint64_t& key, const auto& value) {
-  for (const std::byte part : std::as_bytes(std::span(&value, 1))) {
-    key = (key ^ static_cast<std::uint64_t>(part)) * 1099511628211ULL;
-  }
-}
-
-}  // namespace
 
 void Camera::Draw(RenderTexture& picture, float scale) {
   if (&picture == target.get()) {  // Before the backdrop, which might show this.
@@ -46,7 +33,8 @@ void Camera::Draw(RenderTexture& picture, float scale) {
     const std::uint64_t backdropKey = intoTarget ? BackdropKey() : 0;
     std::optional<Rect> only;
     if (backdropKey != 0 && backdropKey == _keptBackdrop) only = _sceneReach;
-    const Rect covered = DrawScene(picture, only);
+    // A still scene keeps its whole picture already, and one over a backdrop lays that down only where it must.
+    const Rect covered = DrawScene(picture, only, stillScene || backdrop ? nullptr : &_still);
     // What a picture in the interface shows outside this is clear, and need not be blended.
     if (background.a <= 0.0f && !backdrop) picture.SetShownArea(covered);
     if (intoTarget) {
@@ -81,8 +69,8 @@ void Camera::DrawBackdropFirst() {
 std::uint64_t Camera::BackdropKey() const {
   const auto* drawn = dynamic_cast<const RenderTexture*>(backdrop.get());
   if (!drawn || !target) return 0;
-  std::uint64_t key = kKeyStart;
-  const auto mix = [&key](const auto& value) { Mix(key, value); };
+  Fingerprint key;
+  const auto mix = [&key](const auto& value) { key << value; };
   // By edition rather than by place: a picture made after one that was let go often takes its memory.
   mix(drawn->Edition());
   mix(drawn->Drawings());
@@ -91,14 +79,14 @@ std::uint64_t Camera::BackdropKey() const {
   mix(target->Size());
   mix(QualitySettings::Current().smoothing);
   for (const float number : {background.r, background.g, background.b, background.a}) mix(number);
-  return std::max<std::uint64_t>(key, 1);
+  return key.Key();
 }
 
 bool Camera::HoldsPicture() const { return stillScene && target && _keptScene != 0 && _keptScene == SceneKey(); }
 
 std::uint64_t Camera::SceneKey() const {
-  std::uint64_t key = kKeyStart;
-  const auto mix = [&key](const auto& value) { Mix(key, value); };
+  Fingerprint key;
+  const auto mix = [&key](const auto& value) { key << value; };
   mix(GetNode().LocalToWorld());
   for (const float number :
        {fieldOfView, shift, nearClip, farClip, background.r, background.g, background.b, background.a}) {
@@ -120,7 +108,7 @@ std::uint64_t Camera::SceneKey() const {
   });
   ParticleSystem::All().ForEach(
       [&](ParticleSystem& system) { movesByItself = movesByItself || layers.Contains(system.GetNode().GetLayer()); });
-  return movesByItself ? 0 : std::max<std::uint64_t>(key, 1);
+  return movesByItself ? 0 : key.Key();
 }
 
 bool Camera::HasDrawnTargetThisFrame() const {
@@ -150,7 +138,7 @@ View Camera::ViewFor(float aspect) const {
           .time = static_cast<float>(std::fmod(Time::Now(), kTimeWrapSeconds))};
 }
 
-Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only) const {
+Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only, StillPicture* still) const {
   static DrawList list;
   View view = ViewFor(picture.Size().x / picture.Size().y);
   const float screenHeight = static_cast<float>(Screen::PixelHeight()) * QualitySettings::ResolutionScale();
@@ -164,7 +152,7 @@ Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only) c
   ParticleSystem::All().ForEach(submitIfSeen);
   const Rect reach = list.AreaCovered();
   if (only) only = Rect{glm::min(only->min, reach.min), glm::max(only->max, reach.max)};
-  list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get(), only);
+  list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get(), only, still);
   HandOverDrawing();  // The threads fill the scene in while the interface is laid out.
   return reach;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/fingerprint.h"
+#include "engine/core/time.h"
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/gl.h"
 #include "engine/render/material_binding.h"
@@ -60,7 +62,7 @@ void DrawList::Add(const DrawItem& item) {
 }
 
 void DrawList::Draw(const RenderTexture& target, const Color& background, Smoothing smoothing, const Texture* underlay,
-                    std::optional<Rect> only) {
+                    std::optional<Rect> only, StillPicture* still) {
   std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
   for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
   if (underlay) PrepareCover(*underlay);
@@ -82,6 +84,12 @@ void DrawList::Draw(const RenderTexture& target, const Color& background, Smooth
     const Int2 span = glm::max(high - low, Int2(0));
     glScissor(low.x, low.y, span.x, span.y);
   }
+  // Smoothed edges of what moves would need the samples of what lies behind them, which a picture does not keep.
+  if (still && smoothing == Smoothing::None && !underlay && !only) {
+    if (DrawOverStill(target, background, *still)) return;
+  } else if (still) {
+    still->now.still = 0;
+  }
   const auto drawAll = [&] {
     if (smoothing == Smoothing::None) {
       clear();
@@ -97,6 +105,63 @@ void DrawList::Draw(const RenderTexture& target, const Color& background, Smooth
   };
   drawAll();
   glDisable(GL_SCISSOR_TEST);
+}
+
+bool DrawList::DrawOverStill(const RenderTexture& target, const Color& background, StillPicture& still) {
+  _still.clear();
+  _moving.clear();
+  Fingerprint key;
+  key << target.Size() << background << _view.cameraToWorld << _view.projection << _view.light << _view.furShells
+      << _view.shareOfScreen;
+  // What is drawn as it was in the frame before stands still. Drawings of one frame, which see the same world, go by
+  // the same frame before.
+  if (std::exchange(still.frame, Time::Frame()) != Time::Frame()) std::swap(still.before, still.now);
+  still.now.keys.clear();
+  // What stands still is drawn first, before all that moves. Things that neither blend nor leave the depth as it is
+  // come out the same in any order, as the depth test decides; the rest keep theirs.
+  bool moved = false, movedInOrder = false;
+  for (const Entry& entry : _entries) {
+    const RenderState& state = entry.state;
+    const bool inAnyOrder = state.blend == Blend::Off && state.depth == Depth::Write && !state.shells;
+    const std::uint64_t entryKey = StillKey(entry);
+    if (entryKey != 0) still.now.keys.push_back(entryKey);
+    const bool stood = entryKey != 0 && std::ranges::binary_search(still.before.keys, entryKey);
+    if (stood && (!moved || (inAnyOrder && !movedInOrder))) {
+      _still.push_back(entry);
+      key << entryKey;
+      continue;
+    }
+    _moving.push_back(entry);
+    moved = true;
+    movedInOrder = movedInOrder || !inAnyOrder;
+  }
+  std::ranges::sort(still.now.keys);
+  still.now.still = key.Key();
+  // What has only just come to stand still is drawn as ever: a camera that moves in every frame pays nothing more.
+  if (still.before.still != key.Key() || _still.empty()) return false;
+  const Int2 size(target.Size());
+  if (!still.picture || Int2(still.picture->Size()) != size) {
+    still.picture = std::make_unique<RenderTexture>(size.x, size.y);
+    still.drawn = 0;
+  }
+  if (still.drawn != key.Key()) {
+    still.picture->BindAsTarget(/*withDepth=*/true);
+    Clear(background);
+    DrawEntries(_still);
+    still.drawn = key.Key();
+  }
+  still.picture->CopyInto(target);
+  DrawEntries(_moving);
+  return true;
+}
+
+std::uint64_t DrawList::StillKey(const Entry& entry) const {
+  const DrawItem& item = entry.item;
+  if (item.shape == 0 || item.skinned || item.material->GetShader()->Animates()) return 0;
+  Fingerprint key;
+  key << item.shape << item.material << item.material->Key() << item.vertexArray << item.indices << item.distantIndices
+      << item.bounds << item.model << item.focusBone << item.pieces.data() << item.pieces.size();
+  return key.Key();
 }
 
 void DrawList::DrawEntries(std::span<const Entry> entries) const {

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <optional>
-
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/view.h"
 
 namespace engine {
 
 class Program;
-class RenderTexture;
 
 /// One sub-mesh with one material. What it points to must live until the list is drawn.
 struct DrawItem {
@@ -28,6 +29,23 @@ struct DrawItem {
   /// Boxes around `indices` in pieces of `Mesh::kTrianglesAPiece`, in the space of `model`: those out of view are
   /// left out. Empty to draw them all.
   std::span<const Bounds> pieces;
+  /// Changes whenever the vertices or triangles behind `vertexArray` do; 0 where they may change by themselves from
+  /// frame to frame, as a posed body's or a particle system's do.
+  std::uint64_t shape = 0;
+};
+
+/// What stood still in a camera's view, kept as a picture with its depth from one frame to the next.
+struct StillPicture {
+  /// What one frame of the game drew: the key of what stood still in it, and the sorted keys of all that it drew.
+  struct Drawn {
+    std::uint64_t still = 0;
+    std::vector<std::uint64_t> keys;
+  };
+
+  std::unique_ptr<RenderTexture> picture;
+  std::uint64_t drawn = 0;  ///< The key of what `picture` holds; 0 for nothing.
+  Drawn before, now;        ///< The last frame before this one, and this one.
+  std::int64_t frame = -1;  ///< Of `now`.
 };
 
 /// What one camera sees, in the order in which it is best drawn. Keep one and it allocates nothing.
@@ -45,8 +63,10 @@ class DrawList {
 
   /// Replaces what `target` holds. `underlay`, if any, lies behind everything, cut to the target's shape. `only`
   /// confines the drawing to that part of the picture, as `AreaCovered` gives it, and keeps the rest as it stands.
+  /// Where `still` is given, what has stood still since the frame before is laid down from there, colour and depth,
+  /// and drawn there first if it has changed, so that only what moves is drawn over it: the same picture.
   void Draw(const RenderTexture& target, const Color& background, Smoothing smoothing,
-            const Texture* underlay = nullptr, std::optional<Rect> only = std::nullopt);
+            const Texture* underlay = nullptr, std::optional<Rect> only = std::nullopt, StillPicture* still = nullptr);
 
   /// A box, in uv of the picture, around all that the list draws, with room to spare for hair beyond the skin.
   Rect AreaCovered() const;
@@ -59,6 +79,11 @@ class DrawList {
     std::size_t sequence;
   };
 
+  /// Draws what moves over `still`, as `Draw` does with nothing beneath; false, having drawn nothing, where nothing
+  /// stands still, or what does stood otherwise in the frame before.
+  bool DrawOverStill(const RenderTexture& target, const Color& background, StillPicture& still);
+  /// Of all that decides how the entry draws in this view; 0 where it may change by itself.
+  std::uint64_t StillKey(const Entry& entry) const;
   void DrawEntries(std::span<const Entry> entries) const;
   void DrawEntry(const Entry& entry) const;
   /// The runs of the item's `indices` whose pieces may be in view; all of them if it has no pieces.
@@ -72,6 +97,7 @@ class DrawList {
   Mat4 _worldToClip{1.0f};
   std::array<Vec4, 6> _frustum;  ///< Planes, facing inwards.
   std::vector<Entry> _entries;
+  std::vector<Entry> _still, _moving;
   mutable std::vector<IndexRange> _runs;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/asset_reader.h"
+#include "engine/core/fingerprint.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -76,6 +78,18 @@ RenderState Material::State() const {
     state.queue = std::max(state.queue, kTransparentQueue);
   }
   return state;
+}
+
+std::uint64_t Material::Key() const {
+  Fingerprint key;
+  key << _shader.get() << _values.size();
+  for (const Value& value : _values) {
+    key << value.numbers.has_value() << value.numbers.value_or(Vec4(0.0f)) << value.texture.get();
+    if (!value.texture) continue;
+    key << value.texture->Edition();
+    if (const auto* drawn = dynamic_cast<const RenderTexture*>(value.texture.get())) key << drawn->Drawings();
+  }
+  return key.Key();
 }
 
 const Material::Value* Material::Find(std::string_view name) const {

@@ -56,6 +56,9 @@ class Material final : public Asset {
   /// The shader's state, except that an opaque material whose colour is translucent is blended.
   RenderState State() const;
 
+  /// Of its shader, its values and what its textures hold now: it changes whenever what the material draws may.
+  std::uint64_t Key() const;
+
  private:
   struct Value {
     std::string name;

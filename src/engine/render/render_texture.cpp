@@ -44,6 +44,16 @@ void RenderTexture::ReadPremultiplied(Image& picture) const {
   glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 }
 
+void RenderTexture::CopyInto(const RenderTexture& other) const {
+  Prepare(Use::Flat);
+  other.BindAsTarget(/*withDepth=*/true);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glDepthMask(GL_TRUE);
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, other._framebuffer.Name());
+}
+
 unsigned RenderTexture::Prepare(Use) const {
   if (!_color.Exists()) {
     glBindTexture(GL_TEXTURE_2D, _color.Name());

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/fingerprint.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/facing_triangles.h"
 #include "engine/render/gl.h"
@@ -94,12 +95,16 @@ void MeshRenderer::Submit(DrawList& list) {
   const Bounds bounds = WorldBounds();
   if (!list.Sees(bounds)) return;
   DrawItem item{.bounds = bounds, .model = GetNode().LocalToWorld()};
+  Fingerprint shape;
+  shape << GetMesh().get() << GetMesh()->Revision();
   if (!CullsBacks()) {
     _facing.reset();
     item.vertexArray = GetMesh()->PrepareVertexArray();
+    item.shape = shape.Key();
     return SubmitSubMeshes(list, item);
   }
   item.vertexArray = PrepareFacing(list.GetView().Position());
+  item.shape = (shape << *_facing->eye).Key();  // Which triangles face it.
   for (std::size_t pair = 0; pair < PairCount(); ++pair) {
     item.material = PairMaterial(pair);
     if (!item.material) continue;

@@ -1,5 +1,8 @@
 #include "engine/render/shader.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/assets/asset_reader.h"
 #include "engine/render/program.h"
 #include "engine/render/standard_shaders.h"
@@ -42,7 +45,11 @@ Result<std::shared_ptr<Shader>> Shader::Load(AssetReader& reader) {
   return Create(*std::move(source));
 }
 
-Shader::Shader(ShaderSource source) : _source(std::move(source)) {}
+Shader::Shader(ShaderSource source) : _source(std::move(source)) {
+  constexpr std::string_view kTime = "uTime";
+  _animates = std::ranges::any_of(std::array{&_source.common, &_source.vertex, &_source.fragment},
+                                  [&](const std::string* text) { return text->find(kTime) != std::string::npos; });
+}
 
 Shader::~Shader() = default;
 

@@ -39,12 +39,15 @@ class Shader final : public Asset {
   static std::shared_ptr<Shader> Find(std::string_view name);
 
   const ShaderSource& Source() const { return _source; }
+  /// Whether it reads the time, and so may change what it draws from frame to frame by itself.
+  bool Animates() const { return _animates; }
 
   /// Compiles on first use. A shader that does not compile is logged once and gives null.
   Program* ProgramFor(ShaderVariant variant) const;
 
  private:
   ShaderSource _source;
+  bool _animates = false;
   mutable std::vector<std::pair<ShaderVariant, std::unique_ptr<Program>>> _programs;
 };
 

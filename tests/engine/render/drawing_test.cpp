@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/model_data.h"
+#include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/graphics_context.h"
@@ -384,6 +385,55 @@ TEST_F(Drawing, ANewPictureInTheMemoryOfOneLetGoIsDrawnWhole) {
     }
     EXPECT_EQ(camera.target->ReadPixels().pixels, fresh.ReadPixels().pixels) << "made anew: " << anew;
   }
+}
+
+/// A camera that draws straight onto the screen keeps what stands still in its view as a picture with its depth, and
+/// draws only what moves over it: whatever passes under or through what stands still, stops, moves or changes, the
+/// screen shows the picture that a fresh drawing gives.
+TEST_F(Drawing, WhatMovesOverAStillPictureIsThePictureThatAFreshDrawingGives) {
+  camera.target = nullptr;
+  camera.background = kGreen;
+  AddTile({0, 0, 0}, 2, kWhite);
+  MeshRenderer& roof = AddTile({0.4f, 0.5f, 0.4f}, 0.15f, kRed);
+  AddTile({-0.4f, 0.5f, -0.4f}, 0.15f, {0, 0, 1, 0.5f}, "Transparent");  // Glass, which blends over what lies behind.
+  const AssetBundle bundle = OneBonePet(Tile(0.1f));
+  Node& hips = *Instantiate(**bundle.Load<Template>("Pet")).Search("Hips");
+  hips.SetPosition({0, 0.25f, 0});
+  MeshRenderer& box = AddTile({0, 0.3f, 0}, 0.05f, {1, 1, 0, 1});
+  RenderTexture screen(kSide, kSide), fresh(kSide, kSide);
+  bool boxMoves = true;
+  int frames = 0;
+  const auto expectFresh = [&](const std::string& after) {
+    for (const char* when : {" at once", " a frame later", " two frames later"}) {
+      StepFrame();
+      // In and out from under what the body passes under.
+      if (boxMoves) box.GetNode().SetPosition({0.2f + 0.1f * static_cast<float>(++frames % 5), 0.3f, 0.4f});
+      DrawCameras(screen);
+      Camera& twin = Node::Create("Fresh").Add<Camera>();
+      twin.SetEnabled(false);
+      twin.fieldOfView = camera.fieldOfView;
+      twin.background = camera.background;
+      twin.GetNode().SetLocalPose(camera.GetNode().Position(), camera.GetNode().Rotation(), Vec3(1));
+      twin.Draw(fresh);
+      EXPECT_EQ(screen.ReadPixels().pixels, fresh.ReadPixels().pixels) << after << when;
+    }
+  };
+  expectFresh("the first frames");
+  for (const Vec3& place : {Vec3(0.25f, 0.4f, 0.4f), Vec3(-0.4f, 0.25f, -0.4f), Vec3(0.6f, 0.25f, -0.6f)}) {
+    hips.SetPosition(place);
+    expectFresh(Format("the body at {0}, {1}, the box moving", place.x, place.z));
+  }
+  boxMoves = false;
+  expectFresh("the box stopped");
+  roof.GetNode().SetPosition({0.2f, 0.5f, 0.5f});
+  expectFresh("what the body was under moved");
+  roof.OwnMaterial()->SetColor({1, 0, 1, 1});
+  expectFresh("what the body was under changed its colour");
+  camera.GetNode().SetLocalRotation(Euler(90, 10, 0));
+  expectFresh("the camera turned");
+  box.SetEnabled(false);
+  roof.SetEnabled(false);
+  expectFresh("the box and what the body was under went");
 }
 
 TEST_F(Drawing, ASmallerPictureAfterALargerOneIsSmoothedAsIfItWereAlone) {
