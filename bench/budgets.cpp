@@ -26,6 +26,7 @@
 #include "engine/render/graphics_context.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/scenes.h"
+#include "game/menus/capture/recording_camera.h"
 #include "game/walk/rope/rope_lead.h"
 #include "playtest/run.h"
 #include "playtest/screen_reader.h"
@@ -208,9 +209,15 @@ void MeasureRecording(double withoutRecording) {
   const auto slowestQuarter = frames.begin() + std::ssize(frames) * 3 / 4;
   std::ranges::nth_element(frames, slowestQuarter);
   const double ratio = recording / withoutRecording;
+  // A video gets coarser where its pictures come late, which makes its frames cheaper: the figure says at what detail.
+  float detail = 0;
+  for (const auto& camera : engine::Scenes::FindComponents<game::CRecordingCamera>()) {
+    if (camera->IsRecording()) detail = camera->VideoDetail();
+  }
   Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.3 x", ratio <= 1.3,
          Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3) +
-             Figure("; its slowest quarter from %.1f ms", *slowestQuarter * 1e3));
+             Figure("; its slowest quarter from %.1f ms", *slowestQuarter * 1e3) +
+             Figure("; the video's scene at %.2f of its size", detail));
 }
 
 /// Ten seconds of the scene stepped without drawing, against real time, and the heap allocations of its median frame.
