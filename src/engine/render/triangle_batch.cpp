@@ -65,11 +65,11 @@ std::optional<glm::ivec4> TriangleBatch::WholeBox(const Run& run) const {
     low = glm::min(low, _vertices[_indices[i]].position);
     high = glm::max(high, _vertices[_indices[i]].position);
   }
+  // A picture made for the quad has its size in whole pixels, and the quad may lie between them: the picture then
+  // lies at the pixel nearest to it, which no eye tells from the quad's picture, smoothed over the pixels that it
+  // spans.
   const Vec2 size = high - low;
-  if (glm::any(glm::greaterThan(glm::abs(size - run.texture->Size()), Vec2(kSlack))) ||
-      glm::any(glm::greaterThan(glm::abs(low - glm::round(low)), Vec2(kSlack)))) {
-    return std::nullopt;
-  }
+  if (glm::any(glm::greaterThan(glm::abs(size - run.texture->Size()), Vec2(1.0f)))) return std::nullopt;
   for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
     const FlatVertex& corner = _vertices[_indices[i]];
     // The texture's top left lies at the quad's upper left corner.
@@ -77,7 +77,8 @@ std::optional<glm::ivec4> TriangleBatch::WholeBox(const Run& run) const {
     if (glm::any(glm::greaterThan(glm::abs(uv - corner.uv), Vec2(kSlack))) || corner.color != Pixel{255, 255, 255, 255})
       return std::nullopt;
   }
-  const glm::ivec4 box(glm::round(low), glm::round(high));
+  const glm::ivec2 corner(glm::round(low));
+  const glm::ivec4 box(corner, corner + glm::ivec2(run.texture->Size()));
   const bool clipped = run.clip.x > box.x || run.clip.y > box.y || run.clip.z < box.z || run.clip.w < box.w;
   return clipped ? std::nullopt : std::optional(box);
 }

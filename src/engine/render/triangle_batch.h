@@ -37,7 +37,8 @@ class TriangleBatch {
   /// Draws everything over what `target` holds, and empties the batch.
   void Draw(RenderTexture& target);
   /// Something that may draw a render texture's quad itself: it is given the texture and, where the quad shows it
-  /// whole, opaque and at its own size, the box that it covers (left, bottom, right, top). True where it drew.
+  /// whole, opaque and at its own size to within a pixel, the box of that size nearest to the quad (left, bottom,
+  /// right, top). True where it drew.
   using DrawnInstead = std::function<bool(const RenderTexture& texture, std::optional<glm::ivec4> whole)>;
   /// The same, but each run of a render texture is first handed to `drawnInstead`.
   void Draw(RenderTexture& target, const DrawnInstead& drawnInstead);

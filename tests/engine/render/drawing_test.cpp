@@ -120,13 +120,13 @@ TEST_F(Drawing, ACameraDrawnWhereItsPictureIsShownLooksAsItsPictureBlendedThere)
         {min, {0, 1}, color}, {{min.x, max.y}, {0, 0}, color}, {max, {1, 0}, color}, {{max.x, min.y}, {1, 1}, color}};
     batch.AddQuad(texture, corners);
   };
-  const auto screenWith = [&](bool whereShown, Pixel tint, float across) {
+  const auto screenWith = [&](bool whereShown, Pixel tint, float across, float nudge) {
     camera.drawsWhereShown = whereShown;
     camera.target->Clear(kClear);  // Whatever it held before.
     if (!whereShown) camera.Draw(*camera.target);
     TriangleBatch batch;
     addBox(batch, nullptr, {0, 0}, {100, 120}, {0, 0, 255, 255});
-    addBox(batch, camera.target.get(), {20, 30}, {20 + across, 30 + kSide}, tint);
+    addBox(batch, camera.target.get(), Vec2(20, 30) + nudge, Vec2(20 + across, 30 + kSide) + nudge, tint);
     addBox(batch, nullptr, {70, 40}, {100, 60}, {255, 255, 255, 128});
     RenderTexture screen(100, 120);
     screen.Clear({0, 0, 0, 1});
@@ -137,14 +137,19 @@ TEST_F(Drawing, ACameraDrawnWhereItsPictureIsShownLooksAsItsPictureBlendedThere)
     const char* name;
     Pixel tint;
     float across;
+    float nudge = 0;  ///< Pixels off the grid.
+    int unlike = 2;   ///< The largest difference between the scene drawn there and its picture blended there.
   };
-  for (const Showing showing :
-       {Showing{"whole", {255, 255, 255, 255}, kSide}, Showing{"faded", {255, 255, 255, 128}, kSide},
-        Showing{"stretched", {255, 255, 255, 255}, kSide + 16}}) {
-    const Image blended = screenWith(false, showing.tint, showing.across);
-    EXPECT_LE(support::LargestDifference(screenWith(true, showing.tint, showing.across), blended), 2) << showing.name;
+  constexpr Pixel kWhole{255, 255, 255, 255};
+  for (const Showing showing : {Showing{"whole", kWhole, kSide}, Showing{"faded", {255, 255, 255, 128}, kSide},
+                                Showing{"stretched", kWhole, kSide + 16},
+                                // A third of a pixel aside, where the blended picture smooths its edges over two.
+                                Showing{"between pixels", kWhole, kSide, 0.3f, 160}}) {
+    const Image blended = screenWith(false, showing.tint, showing.across, showing.nudge);
+    const Image drawn = screenWith(true, showing.tint, showing.across, showing.nudge);
+    EXPECT_LE(support::LargestDifference(drawn, blended), showing.unlike) << showing.name;
     // The red tile's middle, which shows through what is faded.
-    EXPECT_GT(blended.At(RoundToInt(20 + 48 * showing.across / kSide), 120 - 30 - 48).r, 100) << showing.name;
+    EXPECT_GT(drawn.At(RoundToInt(20 + 48 * showing.across / kSide), 120 - 30 - 48).r, 100) << showing.name;
   }
 }
 
