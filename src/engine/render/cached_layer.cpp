@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -34,7 +35,13 @@ void CachedLayer::Draw(TriangleBatch& batch, RenderTexture& target) {
   batch.SplitOff(after, _above);
   batch.SplitOff(first, _live);
   _below.Draw(batch, target, /*onlyWhereItPays=*/false);
-  _live.Draw(target);
+  _live.Draw(target, [&target](const RenderTexture& picture, std::optional<glm::ivec4> whole) {
+    Camera* camera = Camera::DrawingWhereShown(&picture);
+    if (!camera) return false;
+    if (whole && camera->DrawWhereShown(target, *whole)) return true;
+    camera->Draw(*camera->target);
+    return false;
+  });
   _over.Draw(_above, target, /*onlyWhereItPays=*/true);
 }
 

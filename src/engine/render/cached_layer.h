@@ -13,9 +13,9 @@ namespace engine {
 /// fills each pixel of a resting menu once, however many panels and labels lie on it.
 ///
 /// A camera's picture may change in every frame. It is drawn straight onto the target over what lies below it, which is
-/// kept as ever. What lies above it is kept as a picture of its own while that fills fewer pixels than drawing it
-/// straight, as a shop's windows of icons and labels over its customer do, and drawn straight otherwise, as a title
-/// or a button often is.
+/// kept as ever; a camera that `drawsWhereShown` draws its scene there instead. What lies above it is kept as a picture
+/// of its own while that fills fewer pixels than drawing it straight, as a shop's windows of icons and labels over its
+/// customer do, and drawn straight otherwise, as a title or a button often is.
 class CachedLayer {
  public:
   CachedLayer();

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class DrawList;
 class Lighting;
 class Material;
 struct View;
@@ -83,6 +84,17 @@ class Camera final : public Component {
   /// For drawing over the finished picture, or reading it.
   Signal<RenderTexture&> onDrawn;
 
+  /// The interface draws the scene of a camera with a clear `background` straight onto the screen where it shows
+  /// `target` whole, opaque and at the target's own size, rather than blending a picture of it there: what the scene
+  /// covers is drawn once, over what lies beneath it. Elsewhere, and while smoothing or `effects` need a picture of
+  /// their own, it draws into `target` as it comes to be shown. The frame's drawing of cameras leaves it out.
+  bool drawsWhereShown = false;
+  /// The enabled camera that `drawsWhereShown` into `picture`; null for none.
+  static Camera* DrawingWhereShown(const Texture* picture);
+  /// Draws the scene over `screen` within `box` (left, bottom, right, top, in pixels from its lower left), where a
+  /// picture in `target` would be shown. False where that would not be the same picture, having drawn nothing.
+  bool DrawWhereShown(RenderTexture& screen, glm::ivec4 box);
+
  private:
   void OnEnable() override { All().Add(*this); }
   void OnDisable() override { All().Remove(*this); }
@@ -95,6 +107,8 @@ class Camera final : public Component {
   /// stands still is laid down from `still`, where it is given, as `DrawList::Draw` does.
   Rect DrawScene(const RenderTexture& picture, std::optional<Rect> only = std::nullopt,
                  StillPicture* still = nullptr) const;
+  /// Fills `list` with what the camera sees in a picture of `size` pixels.
+  void Gather(DrawList& list, Vec2 size) const;
   /// Of the backdrop as the picture in `target` holds it; 0 where that cannot be told.
   std::uint64_t BackdropKey() const;
   void DrawBackdropFirst();

@@ -18,6 +18,15 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+/// One list serves every camera, as each is drawn as soon as it is gathered.
+DrawList& SceneList() {
+  static DrawList list;
+  return list;
+}
+
+}  // namespace
 
 void Camera::Draw(RenderTexture& picture, float scale) {
   if (&picture == target.get()) {  // Before the backdrop, which might show this.
@@ -138,11 +147,31 @@ View Camera::ViewFor(float aspect) const {
           .time = static_cast<float>(std::fmod(Time::Now(), kTimeWrapSeconds))};
 }
 
-Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only, StillPicture* still) const {
-  static DrawList list;
-  View view = ViewFor(picture.Size().x / picture.Size().y);
+Camera* Camera::DrawingWhereShown(const Texture* picture) {
+  Camera* found = nullptr;
+  All().ForEach([&](Camera& camera) {
+    if (!found && camera.drawsWhereShown && camera.target && camera.target.get() == picture) found = &camera;
+  });
+  return found;
+}
+
+bool Camera::DrawWhereShown(RenderTexture& screen, glm::ivec4 box) {
+  const Vec2 size(box.z - box.x, box.w - box.y);
+  if (!target || size != target->Size() || !effects.empty() || backdrop || background.a > 0.0f ||
+      QualitySettings::Current().smoothing != Smoothing::None) {
+    return false;
+  }
+  DrawList& list = SceneList();
+  Gather(list, size);
+  list.DrawOver(screen, box, list.AreaCovered());
+  HandOverDrawing();
+  return true;
+}
+
+void Camera::Gather(DrawList& list, Vec2 size) const {
+  View view = ViewFor(size.x / size.y);
   const float screenHeight = static_cast<float>(Screen::PixelHeight()) * QualitySettings::ResolutionScale();
-  view.shareOfScreen = picture.Size().y / std::max(screenHeight, 1.0f);
+  view.shareOfScreen = size.y / std::max(screenHeight, 1.0f);
   list.Begin(view);
   const auto submitIfSeen = [&](auto& component) {
     if (layers.Contains(component.GetNode().GetLayer())) component.Submit(list);
@@ -150,6 +179,11 @@ Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only, S
   ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
   Renderer::All().ForEach(submitIfSeen);
   ParticleSystem::All().ForEach(submitIfSeen);
+}
+
+Rect Camera::DrawScene(const RenderTexture& picture, std::optional<Rect> only, StillPicture* still) const {
+  DrawList& list = SceneList();
+  Gather(list, picture.Size());
   const Rect reach = list.AreaCovered();
   if (only) only = Rect{glm::min(only->min, reach.min), glm::max(only->max, reach.max)};
   list.Draw(picture, background, QualitySettings::Current().smoothing, backdrop.get(), only, still);

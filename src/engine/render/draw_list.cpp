@@ -164,6 +164,26 @@ std::uint64_t DrawList::StillKey(const Entry& entry) const {
   return key.Key();
 }
 
+void DrawList::DrawOver(const RenderTexture& target, glm::ivec4 box, const Rect& reach) {
+  std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
+  for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
+  target.BindAsTarget(/*withDepth=*/true);
+  // The box's top row comes first, as a picture's does.
+  const Int2 size(box.z - box.x, box.w - box.y), corner(box.x, target.Height() - box.w);
+  glViewport(corner.x, corner.y, size.x, size.y);
+  constexpr int kEdge = 2;  // Pixels that hair reaches beyond the bounds.
+  const Int2 low = glm::max(Int2(glm::floor(reach.min * Vec2(size))) - kEdge, Int2(0));
+  const Int2 high = glm::min(Int2(glm::ceil(reach.max * Vec2(size))) + kEdge, size);
+  const Int2 span = glm::max(high - low, Int2(0));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x + low.x, corner.y + low.y, span.x, span.y);
+  SetNeutralAttributes();
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  DrawEntries(_entries);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void DrawList::DrawEntries(std::span<const Entry> entries) const {
   for (const Entry& entry : entries) DrawEntry(entry);
   glFrontFace(GL_CCW);

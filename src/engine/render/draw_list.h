@@ -67,6 +67,10 @@ class DrawList {
   /// and drawn there first if it has changed, so that only what moves is drawn over it: the same picture.
   void Draw(const RenderTexture& target, const Color& background, Smoothing smoothing,
             const Texture* underlay = nullptr, std::optional<Rect> only = std::nullopt, StillPicture* still = nullptr);
+  /// Draws over what `target` holds within `box` (left, bottom, right, top, in pixels from its lower left), as a
+  /// picture of the box's size would hold it there, without smoothing; only `reach` of the box, as `AreaCovered`
+  /// gives it, is drawn into.
+  void DrawOver(const RenderTexture& target, glm::ivec4 box, const Rect& reach);
 
   /// A box, in uv of the picture, around all that the list draws, with room to spare for hair beyond the skin.
   Rect AreaCovered() const;

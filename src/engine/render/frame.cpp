@@ -29,6 +29,7 @@ void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
     if (!camera) continue;
     coversToCome -= coversScreen(camera);
     if (const std::shared_ptr<RenderTexture> target = camera->target) {
+      if (camera->drawsWhereShown) continue;  // The interface draws it where it shows the picture.
       if (!camera->HasDrawnTargetThisFrame() && !camera->HoldsPicture()) camera->Draw(*target);
     } else if (coversToCome <= 0 && isScreenHidden) {
       camera->PrepareAhead(pixelsAhead);

@@ -52,6 +52,37 @@ void TriangleBatch::AddQuad(const Texture* texture, std::span<const FlatVertex, 
 
 void TriangleBatch::Draw(RenderTexture& target) { DrawWithin(target, {&kNoClip, 1}, /*clearFirst=*/false); }
 
+void TriangleBatch::Draw(RenderTexture& target, const DrawnInstead& drawnInstead) {
+  DrawWithin(target, {&kNoClip, 1}, /*clearFirst=*/false, &drawnInstead);
+}
+
+std::optional<glm::ivec4> TriangleBatch::WholeBox(const Run& run) const {
+  constexpr std::size_t kQuadIndices = 6;
+  constexpr float kSlack = 1e-3f;
+  if (!run.texture || run.indexCount != kQuadIndices) return std::nullopt;
+  Vec2 low(1e9f), high(-1e9f);
+  for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+    low = glm::min(low, _vertices[_indices[i]].position);
+    high = glm::max(high, _vertices[_indices[i]].position);
+  }
+  // A picture made for the quad has its size in whole pixels, and the quad may lie between them: the picture then
+  // lies at the pixel nearest to it, which no eye tells from the quad's picture, smoothed over the pixels that it
+  // spans.
+  const Vec2 size = high - low;
+  if (glm::any(glm::greaterThan(glm::abs(size - run.texture->Size()), Vec2(1.0f)))) return std::nullopt;
+  for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+    const FlatVertex& corner = _vertices[_indices[i]];
+    // The texture's top left lies at the quad's upper left corner.
+    const Vec2 uv((corner.position.x - low.x) / size.x, (high.y - corner.position.y) / size.y);
+    if (glm::any(glm::greaterThan(glm::abs(uv - corner.uv), Vec2(kSlack))) || corner.color != Pixel{255, 255, 255, 255})
+      return std::nullopt;
+  }
+  const glm::ivec2 corner(glm::round(low));
+  const glm::ivec4 box(corner, corner + glm::ivec2(run.texture->Size()));
+  const bool clipped = run.clip.x > box.x || run.clip.y > box.y || run.clip.z < box.z || run.clip.w < box.w;
+  return clipped ? std::nullopt : std::optional(box);
+}
+
 void TriangleBatch::Replace(RenderTexture& target, std::span<const glm::ivec4> areas) {
   DrawWithin(target, areas, /*clearFirst=*/true);
 }
@@ -75,7 +106,8 @@ void TriangleBatch::SplitOff(std::size_t firstRun, TriangleBatch& rest) {
   _runs.resize(firstRun);
 }
 
-void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst) {
+void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst,
+                               const DrawnInstead* drawnInstead) {
   static const std::shared_ptr<Material> flat = Material::Standard("Flat");
   flat->SetVector("_PixelsToClip", Vec4(2.0f / target.Width(), -2.0f / target.Height(), -1.0f, 1.0f));
   for (const Run& run : _runs) {
@@ -88,6 +120,13 @@ void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4
   for (const glm::ivec4& area : areas) {
     if (clearFirst && Scissor(area, target)) ClearColor(Color(0));
     for (const Run& run : _runs) {
+      if (const auto* picture = dynamic_cast<const RenderTexture*>(run.texture); drawnInstead && picture) {
+        const bool drawn = (*drawnInstead)(*picture, WholeBox(run));
+        target.BindAsTarget();  // What drew meanwhile left the driver drawing elsewhere.
+        Upload(_vertices, _indices);
+        glEnable(GL_SCISSOR_TEST);
+        if (drawn) continue;
+      }
       const glm::ivec4 low = glm::max(run.clip, area);
       const glm::ivec4 high = glm::min(run.clip, area);
       if (Scissor({low.x, low.y, high.z, high.w}, target) &&

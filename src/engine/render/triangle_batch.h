@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +36,12 @@ class TriangleBatch {
 
   /// Draws everything over what `target` holds, and empties the batch.
   void Draw(RenderTexture& target);
+  /// Something that may draw a render texture's quad itself: it is given the texture and, where the quad shows it
+  /// whole, opaque and at its own size to within a pixel, the box of that size nearest to the quad (left, bottom,
+  /// right, top). True where it drew.
+  using DrawnInstead = std::function<bool(const RenderTexture& texture, std::optional<glm::ivec4> whole)>;
+  /// The same, but each run of a render texture is first handed to `drawnInstead`.
+  void Draw(RenderTexture& target, const DrawnInstead& drawnInstead);
 
   /// Clears these boxes (left, bottom, right, top) of `target`, draws within them alone, and empties the batch.
   void Replace(RenderTexture& target, std::span<const glm::ivec4> areas);
@@ -49,7 +57,10 @@ class TriangleBatch {
   };
   static constexpr glm::ivec4 kNoClip{0, 0, 1 << 14, 1 << 14};
 
-  void DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst);
+  void DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst,
+                  const DrawnInstead* drawnInstead = nullptr);
+  /// The box that a run of one quad covers, where it shows its whole texture upright, untinted and pixel for pixel.
+  std::optional<glm::ivec4> WholeBox(const Run& run) const;
   /// Moves the runs from `firstRun` on to the end of `rest`.
   void SplitOff(std::size_t firstRun, TriangleBatch& rest);
 

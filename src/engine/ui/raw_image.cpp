@@ -1,5 +1,6 @@
 #include "engine/ui/raw_image.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/painter.h"
 
@@ -44,8 +45,9 @@ void RawImage::Paint(Painter& painter, const Rect& rect) {
   }
   Rect area = rect;
   // A camera's picture is often clear but for the pet in its middle, and a software renderer blends every pixel.
+  // A camera that draws where its picture is shown needs the whole of it.
   if (const auto* picture = dynamic_cast<const RenderTexture*>(texture.get());
-      picture && !CutToShown(area, uv, picture->ShownArea())) {
+      picture && !Camera::DrawingWhereShown(picture) && !CutToShown(area, uv, picture->ShownArea())) {
     return;
   }
   painter.Quad(texture.get(), area, uv, painter.Muted(color));

@@ -3,6 +3,7 @@
 
 #include "engine/assets/model_data.h"
 #include "engine/core/format.h"
+#include "engine/render/cached_layer.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/graphics_context.h"
@@ -14,6 +15,7 @@
 #include "engine/render/triangle_batch.h"
 #include "engine/scene/template.h"
 #include "support/frames.h"
+#include "support/pictures.h"
 #include "support/text_bundle.h"
 
 namespace engine {
@@ -108,6 +110,47 @@ TEST_F(Drawing, APictureOnAClearBackgroundSaysWhereItCanHoldAnythingUntilItIsDra
   camera.background = kGreen;
   camera.Draw(*camera.target);
   EXPECT_EQ(camera.target->ShownArea().Size(), Vec2(1.0f));
+}
+
+TEST_F(Drawing, ACameraDrawnWhereItsPictureIsShownLooksAsItsPictureBlendedThere) {
+  AddTile({0.5f, 0, 0.5f}, 0.3f, kRed);  // The picture's upper right.
+  AddTile({-0.4f, 0, -0.4f}, 0.3f, {0, 1, 0, 0.5f});
+  const auto addBox = [](TriangleBatch& batch, const Texture* texture, Vec2 min, Vec2 max, Pixel color) {
+    const FlatVertex corners[] = {
+        {min, {0, 1}, color}, {{min.x, max.y}, {0, 0}, color}, {max, {1, 0}, color}, {{max.x, min.y}, {1, 1}, color}};
+    batch.AddQuad(texture, corners);
+  };
+  const auto screenWith = [&](bool whereShown, Pixel tint, float across, float nudge) {
+    camera.drawsWhereShown = whereShown;
+    camera.target->Clear(kClear);  // Whatever it held before.
+    if (!whereShown) camera.Draw(*camera.target);
+    TriangleBatch batch;
+    addBox(batch, nullptr, {0, 0}, {100, 120}, {0, 0, 255, 255});
+    addBox(batch, camera.target.get(), Vec2(20, 30) + nudge, Vec2(20 + across, 30 + kSide) + nudge, tint);
+    addBox(batch, nullptr, {70, 40}, {100, 60}, {255, 255, 255, 128});
+    RenderTexture screen(100, 120);
+    screen.Clear({0, 0, 0, 1});
+    CachedLayer().Draw(batch, screen);
+    return screen.ReadPixels();
+  };
+  struct Showing {
+    const char* name;
+    Pixel tint;
+    float across;
+    float nudge = 0;  ///< Pixels off the grid.
+    int unlike = 2;   ///< The largest difference between the scene drawn there and its picture blended there.
+  };
+  constexpr Pixel kWhole{255, 255, 255, 255};
+  for (const Showing showing : {Showing{"whole", kWhole, kSide}, Showing{"faded", {255, 255, 255, 128}, kSide},
+                                Showing{"stretched", kWhole, kSide + 16},
+                                // A third of a pixel aside, where the blended picture smooths its edges over two.
+                                Showing{"between pixels", kWhole, kSide, 0.3f, 160}}) {
+    const Image blended = screenWith(false, showing.tint, showing.across, showing.nudge);
+    const Image drawn = screenWith(true, showing.tint, showing.across, showing.nudge);
+    EXPECT_LE(support::LargestDifference(drawn, blended), showing.unlike) << showing.name;
+    // The red tile's middle, which shows through what is faded.
+    EXPECT_GT(drawn.At(RoundToInt(20 + 48 * showing.across / kSide), 120 - 30 - 48).r, 100) << showing.name;
+  }
 }
 
 TEST_F(Drawing, FadingOneCopyLeavesTheOtherAndKeepsItsColour) {

@@ -43,6 +43,7 @@ void TitlePuppies::Declare(engine::Fields& fields) {
 
 void TitlePuppies::Show() {
   if (_loader) return;
+  if (_leaving) PutAway();
   _loader = std::make_shared<AnimalUtils::Loader>();
   std::vector<AnimalUtils::Loader::Param> requests;
   for (const Puppy& puppy : _puppies) requests.push_back({Animal::Dog, static_cast<int>(puppy.breed), puppy.coat});
@@ -50,6 +51,7 @@ void TitlePuppies::Show() {
 }
 
 void TitlePuppies::Place() {
+  _pictureHeld = false;
   _stage = engine::Node::Create("TitlePuppies");
   _stage->SetPosition(kStagePlace);
   const engine::Layer layer = engine::Layer::Named(kStageLayer);
@@ -75,11 +77,22 @@ void TitlePuppies::Place() {
   _camera->fieldOfView = _fieldOfView;
   _camera->background = kClear;
   _camera->studioLight = true;
+  _camera->onDrawn.Add(Bind([this](engine::RenderTexture&) { _pictureHeld = true; }));
   Update();
 }
 
 void TitlePuppies::Hide() {
   _loader.reset();
+  // The picture keeps the puppies while the lawn fades out, but drawn on the screen it holds nothing yet: they are
+  // drawn into it once more first.
+  _leaving = _camera && !_pictureHeld;
+  if (!_leaving) return PutAway();
+  _camera->drawsWhereShown = false;
+  _camera->SetEnabled(true);
+}
+
+void TitlePuppies::PutAway() {
+  _leaving = false;
   engine::Destroy(std::exchange(_stage, {}));
   _camera = {};
 }
@@ -94,8 +107,17 @@ engine::Int2 TitlePuppies::PicturePixels() const {
 /// The picture follows the window's size and the resolution setting.
 void TitlePuppies::Update() {
   if (!_camera) return;
-  // The first questions of the title stand on a backdrop of their own, which hides the lawn.
-  _camera->SetEnabled(!engine::Interface::IsHidden(*_picture));
+  if (_leaving) {
+    if (_pictureHeld) PutAway();
+    return;
+  }
+  // The first questions of the title stand on a backdrop of their own, which hides the lawn. The puppies are drawn
+  // straight onto the lawn while it shows; once it is hidden, their picture is drawn once more to keep them for when
+  // it shows again.
+  const bool shown = !engine::Interface::IsHidden(*_picture);
+  if (shown) _pictureHeld = false;
+  _camera->drawsWhereShown = shown;
+  _camera->SetEnabled(shown || !_pictureHeld);
   const engine::Int2 pixels = PicturePixels();
   if (_camera->target && engine::Int2(_camera->target->Size()) == pixels) return;
   _camera->target = std::make_shared<engine::RenderTexture>(pixels.x, pixels.y);

@@ -32,9 +32,13 @@ class TitlePuppies final : public engine::Component {
 
  private:
   void Update() override;
-  void OnDestroy() override { Hide(); }
+  void OnDestroy() override {
+    _loader.reset();
+    PutAway();
+  }
 
   void Place();
+  void PutAway();
   engine::Int2 PicturePixels() const;
 
   engine::Ref<engine::RawImage> _picture;
@@ -48,6 +52,8 @@ class TitlePuppies final : public engine::Component {
   std::shared_ptr<AnimalUtils::Loader> _loader;
   engine::Ref<engine::Node> _stage;
   engine::Ref<engine::Camera> _camera;
+  bool _pictureHeld = false;  ///< The picture holds the puppies as they were last drawn on the screen.
+  bool _leaving = false;      ///< Put away once the picture holds them.
 };
 
 }  // namespace game
