@@ -70,9 +70,10 @@ std::vector<Word> WordsOf(std::u32string_view codes) {
     while (from < codes.size() && is(codes[from])) ++from;
     return from;
   };
-  // Whether something ends there that a word's particle may follow.
+  // Whether something ends there that a word's particle may follow: a word, a name or a quotation.
   const auto endsAWord = [&](std::size_t at) {
-    return IsKana(codes[at]) || IsKanji(codes[at]) || IsDigit(codes[at]) || codes[at] == U'}';
+    return IsKana(codes[at]) || IsKanji(codes[at]) || IsDigit(codes[at]) || codes[at] == U'}' ||
+           U"」』）"sv.find(codes[at]) != std::u32string_view::npos;
   };
   // The katakana of the compound of hiragana and katakana that begins at `at`, or nothing.
   const auto compoundAt = [&](std::size_t at) -> std::size_t {
@@ -276,6 +277,8 @@ TEST(JapaneseLines, KeepEachWordWholeAndNoMarkOrLoneCharacterAtALinesStart) {
       {"頭やせなかにふれたまま、やさしく左右になでましょう。どの子にも、お気に入りの場所があります。", "お気に入り"},
       {"もっとなでてほしいみたい。あと2回、ハートをあふれさせましょう！", "2回、"},
       {"洋服屋さんがオープン！服やぼうし、首輪を買って、おうちメニューできせかえましょう。", "おうちメニュー"},
+      {"{0}が「おかわり」をおぼえました！", "」を"},
+      {"ディスクのキャッチ距離を合計500mにしよう。", "mに"},
   };
   for (const Case& each : cases) {
     const std::u32string word = Decode(each.word);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "engine/ui/text/utf8.h"
@@ -60,6 +61,11 @@ bool IsHonorific(std::span<const utf32_t> codes, std::size_t i) {
   return (codes[i] == U'お' || codes[i] == U'ご') && i + 1 < codes.size() && ScriptOf(codes[i + 1]) == Script::Kanji;
 }
 
+/// A closing quotation mark or bracket, or a letter or digit of a name or a unit, which the particles after it follow.
+bool EndsAQuoteOrName(char32_t character) {
+  return IsIn(character, U"」』）】〕〉》〟’”)\"'") || (character < 0x80 && std::isalnum(static_cast<int>(character)));
+}
+
 /// Hiragana that end a phrase before a katakana word: particles and the endings of verbs and adjectives (ねこのベッド,
 /// 新しいデータ, なげるボタン).
 bool EndsAPhrase(char32_t character) { return IsParticle(character) || IsIn(character, U"にいなるたてばだ"); }
@@ -73,7 +79,8 @@ std::size_t KanaCompoundStart(std::span<const utf32_t> codes, std::size_t kataka
   const auto isHiragana = [&](std::size_t at) { return ScriptOf(codes[at]) == Script::Hiragana; };
   // Whether `codes[at]` ends a word of another script that the kana after it may follow.
   const auto endsAWord = [&](std::size_t at) {
-    return ScriptOf(codes[at]) != Script::Other || IsDigit(codes[at]) || codes[at] == U'}';
+    return ScriptOf(codes[at]) != Script::Other || IsDigit(codes[at]) || codes[at] == U'}' ||
+           EndsAQuoteOrName(codes[at]);
   };
   if (katakana == 0 || codes[katakana] == U'ー' || !isHiragana(katakana - 1) || EndsAPhrase(codes[katakana - 1])) {
     return katakana;
@@ -122,6 +129,8 @@ TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
     return after == Script::Hiragana ? TextLayout::kAfterAStem : TextLayout::kInsideAStem;
   }
   if (IsDigit(codes[i + 1]) || IsHonorific(codes, i + 1)) return TextLayout::kBetweenWords;
+  // A quotation, a name in letters or a unit keeps the particle after it (「おかわり」を, 500mに).
+  if (EndsAQuoteOrName(codes[i]) && after == Script::Hiragana) return TextLayout::kAfterAStem;
   if (before == Script::Other || after == Script::Other) return TextLayout::kBetweenWords;
   if (before == Script::Hiragana && KanaCompoundAround(codes, i) <= i) {
     return after == Script::Katakana ? TextLayout::kInACompound : TextLayout::kInsideAStem;
