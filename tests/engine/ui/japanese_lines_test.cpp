@@ -87,11 +87,11 @@ std::vector<Word> WordsOf(std::u32string_view codes) {
                        kEndings.find(codes[katakana - 1]) == std::u32string_view::npos;
     return begins && joins ? katakana : 0;
   };
-  // A long-vowel mark after hiragana is one of them (しゅーっ).
+  // A long-vowel mark after hiragana is one of them (しゅーっ), and を, the particle of an object, ends them.
   const auto endingAt = [&](std::size_t from) {
     while (from < codes.size() && !IsHonorific(codes, from) && compoundAt(from) == 0 &&
            (IsHiragana(codes[from]) || (codes[from] == U'ー' && IsHiragana(codes[from - 1])))) {
-      ++from;
+      if (codes[from++] == U'を') break;
     }
     return from;
   };
@@ -279,6 +279,7 @@ TEST(JapaneseLines, KeepEachWordWholeAndNoMarkOrLoneCharacterAtALinesStart) {
       {"洋服屋さんがオープン！服やぼうし、首輪を買って、おうちメニューできせかえましょう。", "おうちメニュー"},
       {"{0}が「おかわり」をおぼえました！", "」を"},
       {"ディスクのキャッチ距離を合計500mにしよう。", "mに"},
+      {"ドラッグしてはねをゆらしましょう。ときどき、つかまえさせてあげて。", "ゆらしましょう。"},
   };
   for (const Case& each : cases) {
     const std::u32string word = Decode(each.word);

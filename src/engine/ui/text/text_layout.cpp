@@ -128,6 +128,9 @@ TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
   if (IsDigit(codes[i]) && after != Script::Other) {
     return after == Script::Hiragana ? TextLayout::kAfterAStem : TextLayout::kInsideAStem;
   }
+  // を is only ever a particle: it ends a phrase, and holds to the word before it as its okurigana do.
+  if (codes[i + 1] == U'を') return TextLayout::kAfterAStem;
+  if (codes[i] == U'を') return TextLayout::kBetweenWords;
   if (IsDigit(codes[i + 1]) || IsHonorific(codes, i + 1)) return TextLayout::kBetweenWords;
   // A quotation, a name in letters or a unit keeps the particle after it (「おかわり」を, 500mに).
   if (EndsAQuoteOrName(codes[i]) && after == Script::Hiragana) return TextLayout::kAfterAStem;
