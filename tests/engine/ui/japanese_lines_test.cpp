@@ -117,6 +117,15 @@ std::vector<Word> WordsOf(std::u32string_view codes) {
       word.end = endingAt(kanji);
       const bool particle = kanji < word.end && kParticles.find(codes[kanji]) != std::u32string_view::npos;
       word.head = particle ? kanji : std::min(word.end, kanji + 2);
+      // A polite ending is no okurigana (見守り/ましょう).
+      for (std::size_t at = kanji; at < word.head; ++at) {
+        const std::u32string_view rest = codes.substr(at);
+        if (rest.starts_with(U"ます") || rest.starts_with(U"まし") || rest.starts_with(U"ませ") ||
+            rest.starts_with(U"です") || rest.starts_with(U"でし")) {
+          word.head = at;
+          break;
+        }
+      }
       while (word.end < codes.size() && IsKanji(codes[word.end]) && IsHiragana(codes[word.end - 1]) &&
              !IsKanji(codes[word.end - 1]) && word.end >= 2 && IsKanji(codes[word.end - 2]) &&
              kParticles.find(codes[word.end - 1]) == std::u32string_view::npos) {
@@ -280,6 +289,8 @@ TEST(JapaneseLines, KeepEachWordWholeAndNoMarkOrLoneCharacterAtALinesStart) {
       {"{0}が「おかわり」をおぼえました！", "」を"},
       {"ディスクのキャッチ距離を合計500mにしよう。", "mに"},
       {"ドラッグしてはねをゆらしましょう。ときどき、つかまえさせてあげて。", "ゆらしましょう。"},
+      {"おもちゃがすりきれてしまいました。たくさん遊んだね。", "ました。"},
+      {"もようがえができるようになりました！かべやゆか、部屋のテーマを変えてみましょう。", "ました！"},
   };
   for (const Case& each : cases) {
     const std::u32string word = Decode(each.word);

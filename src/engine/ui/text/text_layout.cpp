@@ -116,6 +116,23 @@ bool FollowsAStem(std::span<const utf32_t> codes, std::size_t i) {
   return false;
 }
 
+/// Whether a line that broke after `codes[i]` would part a verb's polite ending (しまいま/した, なりまし/た,
+/// しま/すか), which holds together as a stem does.
+bool PartsAPoliteEnding(std::span<const utf32_t> codes, std::size_t i) {
+  constexpr std::u32string_view kEndings[] = {U"ましょうか", U"ましたか", U"ませんか", U"ますか", U"でしょうか",
+                                              U"でしたか",   U"ですか",   U"ましょう", U"ました", U"ません",
+                                              U"ます",       U"でしょう", U"でした",   U"です"};
+  for (const std::u32string_view ending : kEndings) {
+    for (std::size_t inside = 1; inside < ending.size() && inside <= i + 1; ++inside) {
+      const std::size_t start = i + 1 - inside;
+      if (start + ending.size() <= codes.size() && std::ranges::equal(codes.subspan(start, ending.size()), ending)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 /// How well a line breaks after `codes[i]`, where the Unicode rules allow it: a Japanese word holds together within
 /// a run of one script, between a kanji and its okurigana or a word and its particle, and after an honorific お or ご,
 /// and a line breaks between words before an honorific and before a number. A number holds to its counter (3回), and
@@ -128,6 +145,7 @@ TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
   if (IsDigit(codes[i]) && after != Script::Other) {
     return after == Script::Hiragana ? TextLayout::kAfterAStem : TextLayout::kInsideAStem;
   }
+  if (PartsAPoliteEnding(codes, i)) return TextLayout::kInsideAStem;
   // を is only ever a particle: it ends a phrase, and holds to the word before it as its okurigana do.
   if (codes[i + 1] == U'を') return TextLayout::kAfterAStem;
   if (codes[i] == U'を') return TextLayout::kBetweenWords;
