@@ -145,7 +145,10 @@ TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
   if (IsDigit(codes[i]) && after != Script::Other) {
     return after == Script::Hiragana ? TextLayout::kAfterAStem : TextLayout::kInsideAStem;
   }
-  if (PartsAPoliteEnding(codes, i)) return TextLayout::kInsideAStem;
+  // A small つ doubles the sound after it, inside a word (そろっ/た).
+  const bool doubles =
+      (codes[i] == U'っ' || codes[i] == U'ッ') && (after == Script::Hiragana || after == Script::Katakana);
+  if (doubles || PartsAPoliteEnding(codes, i)) return TextLayout::kInsideAStem;
   // を is only ever a particle: it ends a phrase, and holds to the word before it as its okurigana do.
   if (codes[i + 1] == U'を') return TextLayout::kAfterAStem;
   if (codes[i] == U'を') return TextLayout::kBetweenWords;
