@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 
 std::u32string Decode(std::string_view text) {
   std::u32string codes;
@@ -52,11 +53,14 @@ bool IsHonorific(std::u32string_view codes, std::size_t i) {
 
 /// A word as Japanese lines keep it: a stem, a run of kanji or of katakana with an honorific or a number before it, and
 /// the kana after it: a kanji's okurigana, a verb's endings and the particles that follow a word. One kana between two
-/// kanji, unless it is a particle, joins a compound (お気に入り, 引き継ぎ).
+/// kanji, unless it is a particle, joins a compound (お気に入り, 引き継ぎ), and a word of a few hiragana that begins a
+/// phrase or follows a word's particle joins the katakana after it (おうちメニュー, 港のいわしスナック), unless it ends
+/// in a particle or a verb's or adjective's ending. A paragraph's last line may take the compound's second word.
 struct Word {
   std::size_t first = 0;
   std::size_t head = 0;  ///< The end of the stem and of the first two kana after a kanji, its okurigana.
   std::size_t end = 0;
+  std::size_t joint = 0;  ///< Where the words of a compound of hiragana and katakana meet, which it may part at.
 };
 
 std::vector<Word> WordsOf(std::u32string_view codes) {
@@ -66,15 +70,38 @@ std::vector<Word> WordsOf(std::u32string_view codes) {
     while (from < codes.size() && is(codes[from])) ++from;
     return from;
   };
-  // A long-vowel mark after hiragana is one of them (しゅーっ).
+  // Whether something ends there that a word's particle may follow: a word, a name or a quotation.
+  const auto endsAWord = [&](std::size_t at) {
+    return IsKana(codes[at]) || IsKanji(codes[at]) || IsDigit(codes[at]) || codes[at] == U'}' ||
+           U"」』）"sv.find(codes[at]) != std::u32string_view::npos;
+  };
+  // The katakana of the compound of hiragana and katakana that begins at `at`, or nothing.
+  const auto compoundAt = [&](std::size_t at) -> std::size_t {
+    constexpr std::u32string_view kEndings = U"をがはでとやものへにいなるたてばだ";
+    const bool begins = at == 0 || !endsAWord(at - 1) ||
+                        (at >= 2 && U"のをがはにでとへやも"sv.find(codes[at - 1]) != std::u32string_view::npos &&
+                         !IsHiragana(codes[at - 2]) && endsAWord(at - 2));
+    const std::size_t katakana = runOf(at, IsHiragana);
+    const bool joins = katakana - at >= 2 && katakana - at <= 6 && katakana < codes.size() &&
+                       IsKatakana(codes[katakana]) && codes[katakana] != U'ー' &&
+                       kEndings.find(codes[katakana - 1]) == std::u32string_view::npos;
+    return begins && joins ? katakana : 0;
+  };
+  // A long-vowel mark after hiragana is one of them (しゅーっ), and を, the particle of an object, ends them.
   const auto endingAt = [&](std::size_t from) {
-    while (from < codes.size() && !IsHonorific(codes, from) &&
+    while (from < codes.size() && !IsHonorific(codes, from) && compoundAt(from) == 0 &&
            (IsHiragana(codes[from]) || (codes[from] == U'ー' && IsHiragana(codes[from - 1])))) {
-      ++from;
+      if (codes[from++] == U'を') break;
     }
     return from;
   };
   for (std::size_t i = 0; i < codes.size();) {
+    if (const std::size_t katakana = compoundAt(i); katakana != 0) {
+      const std::size_t head = runOf(katakana, IsKatakana);
+      words.push_back({.first = i, .head = head, .end = endingAt(head), .joint = katakana});
+      i = words.back().end;
+      continue;
+    }
     std::size_t stem = runOf(i, IsDigit);
     if (stem == i && IsHonorific(codes, i)) ++stem;
     if (stem == codes.size() || !(IsKanji(codes[stem]) || IsKatakana(codes[stem]))) {
@@ -90,6 +117,15 @@ std::vector<Word> WordsOf(std::u32string_view codes) {
       word.end = endingAt(kanji);
       const bool particle = kanji < word.end && kParticles.find(codes[kanji]) != std::u32string_view::npos;
       word.head = particle ? kanji : std::min(word.end, kanji + 2);
+      // A polite ending is no okurigana (見守り/ましょう).
+      for (std::size_t at = kanji; at < word.head; ++at) {
+        const std::u32string_view rest = codes.substr(at);
+        if (rest.starts_with(U"ます") || rest.starts_with(U"まし") || rest.starts_with(U"ませ") ||
+            rest.starts_with(U"です") || rest.starts_with(U"でし")) {
+          word.head = at;
+          break;
+        }
+      }
       while (word.end < codes.size() && IsKanji(codes[word.end]) && IsHiragana(codes[word.end - 1]) &&
              !IsKanji(codes[word.end - 1]) && word.end >= 2 && IsKanji(codes[word.end - 2]) &&
              kParticles.find(codes[word.end - 1]) == std::u32string_view::npos) {
@@ -173,7 +209,7 @@ std::string Faults(const Broken& broken, float ems) {
   const auto partsAWord = [&](std::size_t at, const Word& word) {
     return word.first < at && at < word.end &&
            (withItsMarks(word.first, word.end) <= ems ||
-            (at < word.head && withItsMarks(word.first, word.head) <= ems));
+            (at < word.head && at != word.joint && withItsMarks(word.first, word.head) <= ems));
   };
   const auto isLetter = [](char32_t code) { return code < 0x80 && std::isalnum(static_cast<int>(code)); };
   // Whether the rules let a line begin at `at`.
@@ -204,22 +240,23 @@ std::string Faults(const Broken& broken, float ems) {
       faults += " a number is parted from its counter " + Encode(line.substr(0, 1)) + ";";
     }
     if (afterNewline) continue;
+    const bool endsItsParagraph = i + 1 == broken.lines.size() || line.ends_with(U'\n');
     // A line that can hold a word with its brackets and marks holds it whole, and one that cannot parts it among the
     // kana that end it, where its stem and okurigana fit a line.
     for (const Word& word : words) {
       if (lineStart <= word.first || lineStart >= word.end) continue;
       const std::string shown = Encode(codes.substr(word.first, lineStart - word.first)) + "/" +
                                 Encode(codes.substr(lineStart, word.end - lineStart));
+      if (lineStart == word.joint && endsItsParagraph) continue;
       if (withItsMarks(word.first, word.end) <= ems) {
         faults += " " + shown + " is split;";
-      } else if (lineStart < word.head && withItsMarks(word.first, word.head) <= ems) {
+      } else if (lineStart < word.head && lineStart != word.joint && withItsMarks(word.first, word.head) <= ems) {
         faults += " " + shown + " is split in its stem;";
       }
     }
     // A paragraph's last line holds two characters where the rules let the line above give it more.
     const std::size_t aboveStart = lineStart - above.size();
     const std::size_t lineEnd = lineStart + line.size() - (line.ends_with(U'\n') ? 1 : 0);
-    const bool endsItsParagraph = i + 1 == broken.lines.size() || line.ends_with(U'\n');
     if (!endsItsParagraph || charactersIn(lineStart, lineEnd) > 1) continue;
     for (std::size_t at = lineStart - 1; at > aboveStart; --at) {
       if (broken.Width(codes.substr(at, lineEnd - at)) > ems) break;
@@ -248,6 +285,13 @@ TEST(JapaneseLines, KeepEachWordWholeAndNoMarkOrLoneCharacterAtALinesStart) {
       {"おなかがいっぱいみたい。またあとであげよう。", "う。"},
       {"頭やせなかにふれたまま、やさしく左右になでましょう。どの子にも、お気に入りの場所があります。", "お気に入り"},
       {"もっとなでてほしいみたい。あと2回、ハートをあふれさせましょう！", "2回、"},
+      {"洋服屋さんがオープン！服やぼうし、首輪を買って、おうちメニューできせかえましょう。", "おうちメニュー"},
+      {"{0}が「おかわり」をおぼえました！", "」を"},
+      {"ディスクのキャッチ距離を合計500mにしよう。", "mに"},
+      {"ドラッグしてはねをゆらしましょう。ときどき、つかまえさせてあげて。", "ゆらしましょう。"},
+      {"おもちゃがすりきれてしまいました。たくさん遊んだね。", "ました。"},
+      {"何曜日でも、つけあわせまでそろったごちそうを。", "った"},
+      {"もようがえができるようになりました！かべやゆか、部屋のテーマを変えてみましょう。", "ました！"},
   };
   for (const Case& each : cases) {
     const std::u32string word = Decode(each.word);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "engine/ui/text/utf8.h"
@@ -60,6 +61,50 @@ bool IsHonorific(std::span<const utf32_t> codes, std::size_t i) {
   return (codes[i] == U'お' || codes[i] == U'ご') && i + 1 < codes.size() && ScriptOf(codes[i + 1]) == Script::Kanji;
 }
 
+/// A closing quotation mark or bracket, or a letter or digit of a name or a unit, which the particles after it follow.
+bool EndsAQuoteOrName(char32_t character) {
+  return IsIn(character, U"」』）】〕〉》〟’”)\"'") || (character < 0x80 && std::isalnum(static_cast<int>(character)));
+}
+
+/// Hiragana that end a phrase before a katakana word: particles and the endings of verbs and adjectives (ねこのベッド,
+/// 新しいデータ, なげるボタン).
+bool EndsAPhrase(char32_t character) { return IsParticle(character) || IsIn(character, U"にいなるたてばだ"); }
+
+/// Where the hiragana word begins that the katakana word at `katakana` makes a compound with (おうちメニュー,
+/// ようふくショップ, ちょうネクタイ), or `katakana` when the kana before it end a phrase or are the endings of the stem
+/// before them (ポイントかチケット, 少しドキドキ).
+std::size_t KanaCompoundStart(std::span<const utf32_t> codes, std::size_t katakana) {
+  constexpr std::size_t kLongestWord = 6;
+  constexpr std::u32string_view kParticles = U"のをがは";
+  const auto isHiragana = [&](std::size_t at) { return ScriptOf(codes[at]) == Script::Hiragana; };
+  // Whether `codes[at]` ends a word of another script that the kana after it may follow.
+  const auto endsAWord = [&](std::size_t at) {
+    return ScriptOf(codes[at]) != Script::Other || IsDigit(codes[at]) || codes[at] == U'}' ||
+           EndsAQuoteOrName(codes[at]);
+  };
+  if (katakana == 0 || codes[katakana] == U'ー' || !isHiragana(katakana - 1) || EndsAPhrase(codes[katakana - 1])) {
+    return katakana;
+  }
+  // A particle of the run, with two kana or more after it, is where the word begins (ほんのり).
+  std::size_t start = katakana - 1;
+  while (start > 0 && isHiragana(start - 1) && (!IsIn(codes[start - 1], kParticles) || katakana - start < 2)) --start;
+  if (start > 0 && isHiragana(start - 1) && (start == 1 || !endsAWord(start - 2))) --start;  // はらっぱ
+  if (start > 0 && !isHiragana(start - 1) && endsAWord(start - 1)) {
+    if (!EndsAPhrase(codes[start])) return katakana;
+    ++start;
+  }
+  return katakana - start >= 2 && katakana - start <= kLongestWord ? start : katakana;
+}
+
+/// Where the hiragana word begins that `codes[i]` lies in and the katakana after it compounds, or the text's end.
+std::size_t KanaCompoundAround(std::span<const utf32_t> codes, std::size_t i) {
+  std::size_t katakana = i;
+  while (katakana < codes.size() && ScriptOf(codes[katakana]) == Script::Hiragana) ++katakana;
+  if (katakana == i || katakana == codes.size() || ScriptOf(codes[katakana]) != Script::Katakana) return codes.size();
+  const std::size_t start = KanaCompoundStart(codes, katakana);
+  return start <= i ? start : codes.size();
+}
+
 /// Whether the hiragana that `codes[i]` ends follow a stem of kanji, katakana or a number, as its endings.
 bool FollowsAStem(std::span<const utf32_t> codes, std::size_t i) {
   for (std::size_t at = i + 1; at-- > 0;) {
@@ -67,6 +112,23 @@ bool FollowsAStem(std::span<const utf32_t> codes, std::size_t i) {
     const bool longVowel = codes[at] == U'ー' && at > 0 && ScriptOf(codes[at - 1]) == Script::Hiragana;
     if (script == Script::Hiragana || longVowel) continue;
     return script != Script::Other || IsDigit(codes[at]);
+  }
+  return false;
+}
+
+/// Whether a line that broke after `codes[i]` would part a verb's polite ending (しまいま/した, なりまし/た,
+/// しま/すか), which holds together as a stem does.
+bool PartsAPoliteEnding(std::span<const utf32_t> codes, std::size_t i) {
+  constexpr std::u32string_view kEndings[] = {U"ましょうか", U"ましたか", U"ませんか", U"ますか", U"でしょうか",
+                                              U"でしたか",   U"ですか",   U"ましょう", U"ました", U"ません",
+                                              U"ます",       U"でしょう", U"でした",   U"です"};
+  for (const std::u32string_view ending : kEndings) {
+    for (std::size_t inside = 1; inside < ending.size() && inside <= i + 1; ++inside) {
+      const std::size_t start = i + 1 - inside;
+      if (start + ending.size() <= codes.size() && std::ranges::equal(codes.subspan(start, ending.size()), ending)) {
+        return true;
+      }
+    }
   }
   return false;
 }
@@ -83,12 +145,27 @@ TextLayout::Seam SeamAfter(std::span<const utf32_t> codes, std::size_t i) {
   if (IsDigit(codes[i]) && after != Script::Other) {
     return after == Script::Hiragana ? TextLayout::kAfterAStem : TextLayout::kInsideAStem;
   }
+  // A small つ doubles the sound after it, inside a word (そろっ/た).
+  const bool doubles =
+      (codes[i] == U'っ' || codes[i] == U'ッ') && (after == Script::Hiragana || after == Script::Katakana);
+  if (doubles || PartsAPoliteEnding(codes, i)) return TextLayout::kInsideAStem;
+  // を is only ever a particle: it ends a phrase, and holds to the word before it as its okurigana do.
+  if (codes[i + 1] == U'を') return TextLayout::kAfterAStem;
+  if (codes[i] == U'を') return TextLayout::kBetweenWords;
   if (IsDigit(codes[i + 1]) || IsHonorific(codes, i + 1)) return TextLayout::kBetweenWords;
+  // A quotation, a name in letters or a unit keeps the particle after it (「おかわり」を, 500mに).
+  if (EndsAQuoteOrName(codes[i]) && after == Script::Hiragana) return TextLayout::kAfterAStem;
   if (before == Script::Other || after == Script::Other) return TextLayout::kBetweenWords;
+  if (before == Script::Hiragana && KanaCompoundAround(codes, i) <= i) {
+    return after == Script::Katakana ? TextLayout::kInACompound : TextLayout::kInsideAStem;
+  }
+  // Such a word begins a word of its own (港の/いわしスナック).
+  if (KanaCompoundAround(codes, i + 1) == i + 1) return TextLayout::kBetweenWords;
   // The first two kana after a kanji are taken as its okurigana or its suffix (帰り, 父さん), unless the first is a
-  // particle (鼻を).
-  const bool okurigana =
-      before == Script::Kanji || (i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji && !IsParticle(codes[i]));
+  // particle (鼻を), and the first after katakana as its particle or suffix (レベルが).
+  const bool katakanaWord = before == Script::Katakana && !(codes[i] == U'ー' && ScriptOf(codes[i - 1]) != before);
+  const bool okurigana = before == Script::Kanji || katakanaWord ||
+                         (i > 0 && ScriptOf(codes[i - 1]) == Script::Kanji && !IsParticle(codes[i]));
   if (after == Script::Hiragana) {
     if (okurigana) return TextLayout::kAfterAStem;
     return FollowsAStem(codes, i) ? TextLayout::kAmongItsKana : TextLayout::kAmongKana;
@@ -199,11 +276,14 @@ void TextLayout::KeepTheLastLineFromStandingAlone(float width) {
                                  [](const Character& each) { return !each.isBlank && !each.isMark; });
   };
   if (characters(last.first, end) > 1) return;
-  // It parts a word only where the line breaks inside one already: a word comes before a lone character.
+  // It parts a word only where the line breaks inside one already: a word comes before a lone character, but a
+  // compound that is only guessed does not.
   const int worstSeam = std::min<int>(_characters[last.first - 1].breakAfter, kAmongKana);
-  for (int seam = kBetweenWords; seam >= worstSeam && seam > kNoBreak; --seam) {
+  const auto mayPart = [&](int seam) { return seam >= worstSeam || seam == kInACompound; };
+  for (int seam = kBetweenWords; seam > kNoBreak; --seam) {
+    if (!mayPart(seam)) continue;
     for (std::size_t start = last.first - 1; start > above.first; --start) {
-      if (_characters[start - 1].breakAfter < seam) continue;
+      if (_characters[start - 1].breakAfter < seam || !mayPart(_characters[start - 1].breakAfter)) continue;
       if (characters(above.first, start) < 2) break;
       if (WidthOf(start, end) > width + kTolerance) break;
       if (characters(start, end) < 2) continue;

@@ -12,16 +12,26 @@ namespace engine {
 
 /// Breaks a text into lines by the Unicode rules, and Japanese by its own as well: a word stays whole (a run of
 /// katakana or kanji with the kana that follow it, its okurigana, endings and particles, an honorific お or ご with its
-/// noun, a number with its counter), no line begins with a long-vowel mark, a small kana or a closing mark, and the
-/// last line holds more than one character where no word must part for it. It measures in ems, so one shaping serves
-/// every size.
+/// noun, a number with its counter, a word of hiragana with the katakana it makes a compound with), no line begins with
+/// a long-vowel mark, a small kana or a closing mark, and the last line holds more than one character where no word
+/// must part for it. It measures in ems, so one shaping serves every size.
 class TextLayout {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
   /// How well a line breaks after a character, from worst to best. Kana that follow no stem are words that it cannot
   /// tell apart, and it breaks among them before it breaks a word.
-  enum Seam : std::uint8_t { kNoBreak, kInsideAStem, kAfterAStem, kAmongItsKana, kAmongKana, kBetweenWords };
+  /// Where a word of hiragana meets the katakana of a compound (おうち/メニュー) it breaks before it cuts a stem, and a
+  /// paragraph's last line may take the compound's second word, for the compound is only a guess.
+  enum Seam : std::uint8_t {
+    kNoBreak,
+    kInsideAStem,
+    kInACompound,
+    kAfterAStem,
+    kAmongItsKana,
+    kAmongKana,
+    kBetweenWords
+  };
 
   struct Character {
     Glyph glyph;
