@@ -212,17 +212,22 @@ void MeasureRecording(double withoutRecording) {
   const auto slowestQuarter = frames.begin() + std::ssize(frames) * 3 / 4;
   std::ranges::nth_element(frames, slowestQuarter);
   const double ratio = recording / withoutRecording;
-  // A video gets coarser where its pictures come late, which makes its frames cheaper: the figure says at what detail.
+  // A video gets coarser while its frames are longer than the game's before it began, which makes them cheaper: the
+  // figure says at what detail, and what the game measured before.
   float detail = 0;
+  double before = 0;
   for (const auto& camera : engine::Scenes::FindComponents<game::CRecordingCamera>()) {
-    if (camera->IsRecording()) detail = camera->VideoDetail();
+    if (!camera->IsRecording()) continue;
+    detail = camera->VideoDetail();
+    before = camera->FrameBeforeVideo();
   }
   Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.3 x", ratio <= 1.3,
          Figure("%.1f ms a frame", recording * 1e3) +
              Figure(" (the calling thread's own work %.1f), ", Median(ownWork) * 1e3) +
              Figure("%.1f ms without", withoutRecording * 1e3) +
              Figure("; its slowest quarter from %.1f ms", *slowestQuarter * 1e3) +
-             Figure("; the video's scene at %.2f of its size", detail));
+             Figure("; the video's scene at %.2f of its size", detail) +
+             Figure(", the game's frame before the video %.1f ms", before * 1e3));
 }
 
 /// Ten seconds of the scene stepped without drawing, against real time, and the heap allocations of its median frame.
