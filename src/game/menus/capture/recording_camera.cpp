@@ -203,7 +203,7 @@ float CRecordingCamera::CoarsestDetail() const {
 void CRecordingCamera::TimeFrame() {
   const std::int64_t frame = engine::PlayedFrames(), drawn = engine::Camera::FramesDrawn();
   if (frame == _timedFrame) return;
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = _clock();
   if (frame == _timedFrame + 1 && drawn == _drawnWhenTimed + 1) {
     const double seconds = std::chrono::duration<double>(now - _frameBegan).count();
     isRecording ? _detail.FrameWhileRecording(seconds) : _detail.FrameBefore(seconds);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ class CRecordingCamera final : public engine::Component {
   float VideoDetail() const { return _detail.Share(); }
   /// The median frame just before the running or last video began, in seconds, as this camera measured it.
   double FrameBeforeVideo() const { return _detail.FrameBeforeVideo(); }
+  /// What times the frames: the steady clock, or a test's.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  void TimeFramesBy(Clock clock) { _clock = std::move(clock); }
 
   /// Each finished photo and a video's first picture, at the recording size, for what lies over it. It is drawn once
   /// more onto a clear picture, for the encoder to lay over the video's later pictures, so it keeps still while a
@@ -102,6 +106,7 @@ class CRecordingCamera final : public engine::Component {
   std::int64_t _timedFrame = -1;
   std::int64_t _drawnWhenTimed = -1;
   std::chrono::steady_clock::time_point _frameBegan;
+  Clock _clock = [] { return std::chrono::steady_clock::now(); };
 
   engine::Ref<engine::Camera> _screen;
   /// While a video records with `_screen`: the scene in the video's shape, at the video's detail or the display's
