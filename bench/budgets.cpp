@@ -185,13 +185,15 @@ void MeasureDrawing(const char* what, double budget, double frameBudget) {
   }
 }
 
-/// Stepping and drawing whole frames, each in seconds.
-std::vector<double> Frames(int count) {
+/// Stepping and drawing whole frames, each in seconds, and the calling thread's own work in each where asked.
+std::vector<double> Frames(int count, std::vector<double>* ownWork = nullptr) {
   std::vector<double> frames;
   for (int frame = 0; frame < count; ++frame) {
     const auto start = Clock::now();
+    const double worked = ThreadSeconds();
     StepAndDraw();
     frames.push_back(SecondsSince(start));
+    if (ownWork) ownWork->push_back(ThreadSeconds() - worked);
   }
   return frames;
 }
@@ -204,20 +206,28 @@ double MedianFrame(int count) { return Median(Frames(count)); }
 /// picture, which costs more than the others: the slowest quarter shows them.
 void MeasureRecording(double withoutRecording) {
   constexpr int kRecordedFrames = 90;
-  std::vector<double> frames = Frames(kRecordedFrames);
+  std::vector<double> ownWork;
+  std::vector<double> frames = Frames(kRecordedFrames, &ownWork);
   const double recording = Median(frames);
   const auto slowestQuarter = frames.begin() + std::ssize(frames) * 3 / 4;
   std::ranges::nth_element(frames, slowestQuarter);
   const double ratio = recording / withoutRecording;
-  // A video gets coarser where its pictures come late, which makes its frames cheaper: the figure says at what detail.
+  // A video gets coarser while its frames are longer than the game's before it began, which makes them cheaper: the
+  // figure says at what detail, and what the game measured before.
   float detail = 0;
+  double before = 0;
   for (const auto& camera : engine::Scenes::FindComponents<game::CRecordingCamera>()) {
-    if (camera->IsRecording()) detail = camera->VideoDetail();
+    if (!camera->IsRecording()) continue;
+    detail = camera->VideoDetail();
+    before = camera->FrameBeforeVideo();
   }
   Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.3 x", ratio <= 1.3,
-         Figure("%.1f ms a frame, ", recording * 1e3) + Figure("%.1f ms without", withoutRecording * 1e3) +
+         Figure("%.1f ms a frame", recording * 1e3) +
+             Figure(" (the calling thread's own work %.1f), ", Median(ownWork) * 1e3) +
+             Figure("%.1f ms without", withoutRecording * 1e3) +
              Figure("; its slowest quarter from %.1f ms", *slowestQuarter * 1e3) +
-             Figure("; the video's scene at %.2f of its size", detail));
+             Figure("; the video's scene at %.2f of its size", detail) +
+             Figure(", the game's frame before the video %.1f ms", before * 1e3));
 }
 
 /// Ten seconds of the scene stepped without drawing, against real time, and the heap allocations of its median frame.
@@ -526,10 +536,19 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     double unrecordedFrame = 0;
+    // From its measure on, the camera mode draws every frame, as the game does, since a video's detail follows the
+    // frames that the game draws before and while it records.
+    bool drawsEveryFrame = false;
+    if (std::string_view(scene.script) == "ar") {
+      settings.frame = [&drawsEveryFrame] { drawsEveryFrame ? StepAndDraw() : engine::PlayFrame(); };
+    }
     settings.onEcho = [&](Player&, const std::string& mark) {
       if (mark == "recording") return MeasureRecording(unrecordedFrame);
       MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
-      if (std::string_view(scene.script) == "ar") unrecordedFrame = MedianFrame(kDrawnFrames);
+      if (std::string_view(scene.script) == "ar") {
+        unrecordedFrame = MedianFrame(kDrawnFrames);
+        drawsEveryFrame = true;
+      }
       if (scene.withoutDrawing) MeasureWithoutDrawing(scene.withoutDrawing, scene.allocations);
       if (std::string_view(scene.script) == "walk") MeasureRopeStep();
     };

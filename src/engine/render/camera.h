@@ -53,6 +53,8 @@ class Camera final : public Component {
   bool HoldsPicture() const;
   /// After the frame's drawing: a frame drawn again, in the same game time, draws every target again.
   static void EndFrameDrawing() { ++_framesDrawn; }
+  /// Frames whose cameras have been drawn so far.
+  static std::int64_t FramesDrawn() { return _framesDrawn; }
   /// While something hides its picture: readies for the driver what it would draw, without drawing, as far as
   /// `pixels` of textures last. They are lowered by what was uploaded.
   void PrepareAhead(std::int64_t& pixels) const;

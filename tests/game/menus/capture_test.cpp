@@ -12,6 +12,8 @@ extern "C" {
 #include "engine/platform/folders.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/runtime/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/raw_image.h"
 #include "game/foundation/permissions/permission_utility.h"
@@ -69,6 +71,13 @@ class Capture : public MenuFixture {
   }
 
   static std::vector<std::string> Album() { return files::List(Folders::Pictures); }
+
+  static engine::Ref<CRecordingCamera> Recorder() {
+    for (engine::Node* child : engine::Camera::Main()->GetNode().Children()) {
+      if (const auto found = child->Get<CRecordingCamera>()) return found;
+    }
+    return nullptr;
+  }
 
   const engine::Int2 _display{engine::Screen::PixelWidth(), engine::Screen::PixelHeight()};
   MenuController& _menu = ShowMainMenu();
@@ -213,10 +222,7 @@ TEST_F(Capture, EachPictureOfAVideoIsTheSceneAsItStoodWhenItWasTaken) {
 TEST_F(Capture, ASlowFirstPictureLeavesTheVideoAtItsDetail) {
   _player.Tap("/Size");
   _player.Tap("720x1280");
-  engine::Ref<CRecordingCamera> recorder;
-  for (engine::Node* child : engine::Camera::Main()->GetNode().Children()) {
-    if (const auto found = child->Get<CRecordingCamera>()) recorder = found;
-  }
+  const engine::Ref<CRecordingCamera> recorder = Recorder();
   ASSERT_TRUE(recorder);
   recorder->onFramed.Append(
       engine::Unowned([](engine::RenderTexture&) { std::this_thread::sleep_for(std::chrono::milliseconds(80)); }));
@@ -227,6 +233,44 @@ TEST_F(Capture, ASlowFirstPictureLeavesTheVideoAtItsDetail) {
   EXPECT_EQ(recorder->VideoDetail(), 1.0f);
   _player.Tap("/Record");
   Answer("@ArPet_Discard");
+}
+
+// The player's frame governs the video's detail: frames over 1.3 times those drawn before the video began make it
+// coarser, down to the display's resolution, and shorter ones make it finer again. The file keeps the size chosen.
+TEST_F(Capture, TheVideosDetailFollowsThePlayersFrame) {
+  _player.Tap("/Size");
+  _player.Tap("720x1280");
+  const engine::Ref<CRecordingCamera> recorder = Recorder();
+  ASSERT_TRUE(recorder);
+  std::chrono::steady_clock::time_point now;
+  recorder->TimeFramesBy([&now] { return now; });
+  engine::RenderTexture screen(engine::Screen::PixelWidth(), engine::Screen::PixelHeight());
+  const auto drawFrames = [&](int count, std::chrono::milliseconds each) {
+    for (int frame = 0; frame < count; ++frame) {
+      now += each;
+      engine::StepFrame();
+      engine::DrawFrame(screen);
+    }
+  };
+  using std::chrono_literals::operator""ms;
+  _player.Tap("@CameraMode_Video");
+  drawFrames(RecordingDetail::kFramesBefore, 10ms);
+  Press("/Record");
+  ASSERT_TRUE(support::RunUntil([&] { return recorder->IsRecording(); }));
+  drawFrames(100, 20ms);
+  EXPECT_DOUBLE_EQ(recorder->FrameBeforeVideo(), 0.010);
+  EXPECT_FLOAT_EQ(recorder->VideoDetail(), 240.0f / 1280);
+  drawFrames(100, 12ms);
+  EXPECT_FLOAT_EQ(recorder->VideoDetail(), 240.0f / 1280) << "within 1.3 times, but with no room to rise";
+  drawFrames(100, 10ms);
+  EXPECT_FLOAT_EQ(recorder->VideoDetail(), 1.0f);
+  _player.Tap("/Record");
+  Answer("@ArPet_Save");
+  ASSERT_EQ(Album().size(), 1u);
+  AVFormatContext* file = nullptr;
+  ASSERT_EQ(avformat_open_input(&file, (Folders::Pictures + "/" + Album()[0]).c_str(), nullptr, nullptr), 0);
+  EXPECT_EQ(file->streams[0]->codecpar->width, 720);
+  avformat_close_input(&file);
 }
 
 TEST_F(Capture, FailuresAreToldAndLeaveTheControlsUsable) {

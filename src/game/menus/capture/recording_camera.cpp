@@ -14,6 +14,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/render/video_encoder.h"
+#include "engine/runtime/frame_loop.h"
 #include "engine/scene/node.h"
 #include "game/menus/capture/recording_util.h"
 
@@ -58,7 +59,7 @@ engine::RenderTexture& CRecordingCamera::DrawVideoScene() {
   const engine::Ref<engine::Camera> lens = GetNode().Get<engine::Camera>();
   if (!_sharedPicture) {
     const engine::Int2 size = glm::max(
-        engine::Int2(glm::round(engine::Vec2(m_ReadPixelsRenderTexture->Size()) * _videoDetail)), engine::Int2(1));
+        engine::Int2(glm::round(engine::Vec2(m_ReadPixelsRenderTexture->Size()) * _detail.Share())), engine::Int2(1));
     engine::RenderTexture& picture = _detailPictures.OfSize(size.x, size.y);
     lens->Draw(picture);
     return picture;
@@ -96,7 +97,7 @@ engine::Int2 CRecordingCamera::SharedSize() const {
   const engine::Vec2 seen = engine::Vec2(engine::Screen::PixelWidth(), engine::Screen::PixelHeight()) *
                             engine::QualitySettings::ResolutionScale();
   const float cover = std::max(seen.x / video.x, seen.y / video.y);
-  return glm::max(engine::Int2(glm::round(video * std::max(_videoDetail, cover))), engine::Int2(2));
+  return glm::max(engine::Int2(glm::round(video * std::max(_detail.Share(), cover))), engine::Int2(2));
 }
 
 void CRecordingCamera::MakeSharedPicture() {
@@ -149,8 +150,8 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
   isRecording = true;
   endRecording = std::move(onFile);
   _seconds = _soundSeconds = 0;
-  _nextFrame = _picturesTaken = 0;
-  _videoDetail = 1;
+  _nextFrame = 0;
+  _detail.Begin(CoarsestDetail());
   _lastPicture.reset();
   const engine::VideoFormat format{.width = m_ReadPixelsRenderTexture->Width(),
                                    .height = m_ReadPixelsRenderTexture->Height(),
@@ -166,6 +167,7 @@ bool CRecordingCamera::StartRecording(OnFile onFile) {
 }
 
 void CRecordingCamera::LateUpdate() {
+  TimeFrame();
   if (isRecording) RecordFrame();
 }
 
@@ -178,34 +180,37 @@ void CRecordingCamera::RecordFrame() {
   _seconds = std::max(_seconds, _soundSeconds);
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
-    // The first picture is drawn whole and is the first read, and the next ones wait on what that left behind: a
-    // one-off that says nothing of what the video's pictures cost, so it never makes the whole video coarser.
-    const bool judged = _picturesTaken >= kUnjudgedPictures;
-    if (judged && frame > _nextFrame) TradeDetailForSpeed();
-    const auto started = std::chrono::steady_clock::now();
     const bool isFirst = !_lastPicture;
     // The worker makes the picture's alpha straight, in the memory of one that it has encoded.
     engine::Image picture = videoRecorder->SparePicture();
     ReadVideoPicture(DrawVideoScene(), picture);
     videoRecorder->AddPremultipliedPicture(std::move(picture), frame);
     if (isFirst) videoRecorder->SetOverlay(ReadOverlay());
-    // A picture that takes longer than the video gives it holds back every frame, even where the game's time runs
-    // on regardless, as in a script.
-    if (judged && std::chrono::steady_clock::now() - started > std::chrono::duration<double>(1.0 / MOVIE_FPS))
-      TradeDetailForSpeed();
     _nextFrame = frame + 1;
-    ++_picturesTaken;
   }
   _seconds += engine::Time::UnscaledDelta();
 }
 
-// After a missed picture. The video never gets coarser than what the player sees.
-void CRecordingCamera::TradeDetailForSpeed() {
-  constexpr float kStep = 0.15f;
+// The video never gets coarser than what the player sees.
+float CRecordingCamera::CoarsestDetail() const {
   const float seenHeight =
       static_cast<float>(engine::Screen::PixelHeight()) * engine::QualitySettings::ResolutionScale();
-  const float coarsest = std::min(seenHeight / m_ReadPixelsRenderTexture->Size().y, 1.0f);
-  _videoDetail = std::max(_videoDetail - kStep, coarsest);
+  return seenHeight / m_ReadPixelsRenderTexture->Size().y;
+}
+
+// In the first step of each frame: the time since the frame before began, where that frame was drawn once. A script
+// that steps without drawing times nothing.
+void CRecordingCamera::TimeFrame() {
+  const std::int64_t frame = engine::PlayedFrames(), drawn = engine::Camera::FramesDrawn();
+  if (frame == _timedFrame) return;
+  const auto now = _clock();
+  if (frame == _timedFrame + 1 && drawn == _drawnWhenTimed + 1) {
+    const double seconds = std::chrono::duration<double>(now - _frameBegan).count();
+    isRecording ? _detail.FrameWhileRecording(seconds) : _detail.FrameBefore(seconds);
+  }
+  _timedFrame = frame;
+  _drawnWhenTimed = drawn;
+  _frameBegan = now;
 }
 
 void CRecordingCamera::StopInputs() {

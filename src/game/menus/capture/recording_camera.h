@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +12,7 @@
 #include "engine/render/size_cache.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
+#include "game/menus/capture/recording_detail.h"
 
 namespace engine {
 class Camera;
@@ -50,7 +54,12 @@ class CRecordingCamera final : public engine::Component {
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
   /// The share of the video's size at which its scene is drawn now.
-  float VideoDetail() const { return _videoDetail; }
+  float VideoDetail() const { return _detail.Share(); }
+  /// The median frame just before the running or last video began, in seconds, as this camera measured it.
+  double FrameBeforeVideo() const { return _detail.FrameBeforeVideo(); }
+  /// What times the frames: the steady clock, or a test's.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  void TimeFramesBy(Clock clock) { _clock = std::move(clock); }
 
   /// Each finished photo and a video's first picture, at the recording size, for what lies over it. It is drawn once
   /// more onto a clear picture, for the encoder to lay over the video's later pictures, so it keeps still while a
@@ -59,7 +68,6 @@ class CRecordingCamera final : public engine::Component {
 
  private:
   static constexpr int MOVIE_FPS = 30;
-  static constexpr int kUnjudgedPictures = 3;  ///< The first pictures of a video, whose times set no detail.
 
   void OnCreate() override { resizeCamera(); }
   void LateUpdate() override;
@@ -70,7 +78,8 @@ class CRecordingCamera final : public engine::Component {
   void Frame();
   engine::Routine PhotoRoutine(OnFile onFile);
   void RecordFrame();
-  void TradeDetailForSpeed();
+  float CoarsestDetail() const;
+  void TimeFrame();
   void StopInputs();
   void ShareWithScreen(bool sharing);
   engine::Int2 SharedSize() const;
@@ -93,8 +102,11 @@ class CRecordingCamera final : public engine::Component {
   double _seconds = 0;
   double _soundSeconds = 0;
   int _nextFrame = 0;
-  int _picturesTaken = 0;
-  float _videoDetail = 1;  ///< The share of the video's size at which its scene is drawn.
+  RecordingDetail _detail;
+  std::int64_t _timedFrame = -1;
+  std::int64_t _drawnWhenTimed = -1;
+  std::chrono::steady_clock::time_point _frameBegan;
+  Clock _clock = [] { return std::chrono::steady_clock::now(); };
 
   engine::Ref<engine::Camera> _screen;
   /// While a video records with `_screen`: the scene in the video's shape, at the video's detail or the display's

@@ -1,0 +1,54 @@
+#include "game/menus/capture/recording_detail.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+namespace {
+
+double MedianOf(std::vector<double> frames) {
+  const auto middle = frames.begin() + std::ssize(frames) / 2;
+  std::ranges::nth_element(frames, middle);
+  return *middle;
+}
+
+}  // namespace
+
+void RecordingDetail::FrameBefore(double seconds) {
+  if (std::ssize(_framesBefore) == kFramesBefore) _framesBefore.erase(_framesBefore.begin());
+  _framesBefore.push_back(seconds);
+}
+
+void RecordingDetail::Begin(float coarsest) {
+  _before = _framesBefore.empty() ? 0 : MedianOf(_framesBefore);
+  _framesBefore.clear();
+  _judged.clear();
+  _share = 1;
+  _coarsest = std::min(coarsest, 1.0f);
+  _unjudged = kFramesUnjudged;
+  _windowsSinceMove = 0;
+  _windowsBeforeRising = 1;
+  _roseLast = false;
+}
+
+void RecordingDetail::FrameWhileRecording(double seconds) {
+  if (_before <= 0 || _unjudged-- > 0) return;
+  _judged.push_back(seconds);
+  if (std::ssize(_judged) < kFramesJudged) return;
+  const double slowing = MedianOf(std::exchange(_judged, {})) / _before;
+  ++_windowsSinceMove;
+  if (slowing > kMostSlowing && _share > _coarsest) {
+    if (_roseLast && _windowsSinceMove == 1) {
+      _windowsBeforeRising = std::min(2 * _windowsBeforeRising, kMostWindowsBeforeRising);
+    }
+    _share = std::max(_share - kStep, _coarsest);
+    _roseLast = false;
+    _windowsSinceMove = 0;
+  } else if (slowing < kRoomToRise && _share < 1 && _windowsSinceMove >= _windowsBeforeRising) {
+    _share = std::min(_share + kStep, 1.0f);
+    _roseLast = true;
+    _windowsSinceMove = 0;
+  }
+}
+
+}  // namespace game

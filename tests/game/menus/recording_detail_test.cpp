@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "game/menus/capture/recording_detail.h"
+
+namespace game {
+namespace {
+
+constexpr float kCoarsest = 0.5f;
+
+/// A video begun after frames of `before` seconds, whose first frames are a second each, as the first picture is slow.
+RecordingDetail Begun(double before) {
+  RecordingDetail detail;
+  for (int frame = 0; frame < RecordingDetail::kFramesBefore; ++frame) detail.FrameBefore(before);
+  detail.Begin(kCoarsest);
+  for (int frame = 0; frame < RecordingDetail::kFramesUnjudged; ++frame) detail.FrameWhileRecording(1.0);
+  return detail;
+}
+
+/// Recording frames for `windows` judged windows, each taking what `frameAt` says at the detail of the moment; how
+/// many of them took longer than `longerThan`.
+int Record(RecordingDetail& detail, int windows, const std::function<double(float)>& frameAt, double longerThan = 1) {
+  int longer = 0;
+  for (int frame = 0; frame < windows * RecordingDetail::kFramesJudged; ++frame) {
+    const double seconds = frameAt(detail.Share());
+    longer += seconds > longerThan;
+    detail.FrameWhileRecording(seconds);
+  }
+  return longer;
+}
+
+TEST(RecordingDetail, SlowFramesLowerItStepByStepToTheDisplaysAndFastOnesRaiseItAgain) {
+  RecordingDetail detail = Begun(0.010);
+  for (const float share : {0.85f, 0.7f, 0.55f, kCoarsest, kCoarsest}) {
+    Record(detail, 1, [](float) { return 0.020; });
+    EXPECT_FLOAT_EQ(detail.Share(), share);
+  }
+  float last = detail.Share();
+  for (int window = 0; window < 6; ++window) {
+    Record(detail, 1, [](float) { return 0.010; });
+    EXPECT_GT(detail.Share(), last - 1e-6f);
+    last = detail.Share();
+  }
+  EXPECT_FLOAT_EQ(detail.Share(), 1.0f);
+}
+
+TEST(RecordingDetail, FramesWithinTheirShareOrWithoutAnyBeforeLeaveItWhole) {
+  RecordingDetail within = Begun(0.010);
+  Record(within, 10, [](float) { return 0.012; });
+  EXPECT_FLOAT_EQ(within.Share(), 1.0f);
+  EXPECT_DOUBLE_EQ(within.FrameBeforeVideo(), 0.010);
+
+  RecordingDetail unmeasured;
+  unmeasured.Begin(kCoarsest);
+  Record(unmeasured, 10, [](float) { return 1.0; });
+  EXPECT_FLOAT_EQ(unmeasured.Share(), 1.0f);
+}
+
+// A display that waits for its refresh shows a frame after one refresh or two: a detail that does not fit in one costs
+// the second at once. A rise that is taken back at once waits longer before the next, so that few frames come at half
+// the rate, and the detail still finds the finest that fits.
+TEST(RecordingDetail, ARiseTakenBackAtOnceWaitsLongerBeforeTheNext) {
+  constexpr double kRefresh = 1.0 / 60;
+  float coarsest = 1;
+  const auto frameAt = [&coarsest](float share) {
+    coarsest = std::min(coarsest, share);
+    return share > 0.6f ? 2 * kRefresh : kRefresh;
+  };
+  RecordingDetail detail = Begun(kRefresh);
+  constexpr int kWindows = 100;
+  const int late = Record(detail, kWindows, frameAt, kRefresh);
+  EXPECT_LT(late, kWindows * RecordingDetail::kFramesJudged / 6);
+  EXPECT_FLOAT_EQ(coarsest, 0.55f);
+}
+
+}  // namespace
+}  // namespace game
