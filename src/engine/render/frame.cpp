@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,8 @@ void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
       camera->Draw(screen, QualitySettings::ResolutionScale());
     }
   }
+  // What the scene behind the cover draws comes first, then the pictures loaded for the interface meanwhile.
+  if (isScreenHidden) Texture::PrepareKept(pixelsAhead);
   Camera::EndFrameDrawing();
 }
 
