@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_reader.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
 struct KeptTexture {
   std::weak_ptr<const Texture> texture;
   Texture::Use use;
+  std::int64_t frame;  ///< That kept it: the frame that loads a picture has work enough.
 };
 
 /// What waits for a cover to reach the driver, the first kept first.
@@ -283,13 +285,13 @@ void Texture::PrepareUnderCover(std::weak_ptr<const Texture> texture, Use use) {
     std::erase_if(kept, IsDone);
     afterLastSweep = kept.size();
   }
-  kept.push_back({std::move(texture), use});
+  kept.push_back({std::move(texture), use, Time::Frame()});
 }
 
 void Texture::PrepareKept(std::int64_t& pixels) {
   std::erase_if(Kept(), [&pixels](const KeptTexture& kept) {
     if (IsDone(kept)) return true;
-    if (pixels <= 0) return false;
+    if (pixels <= 0 || kept.frame == Time::Frame()) return false;
     const std::shared_ptr<const Texture> texture = kept.texture.lock();
     texture->Prepare(kept.use);
     pixels -= std::int64_t{texture->Width()} * texture->Height();

@@ -551,6 +551,9 @@ TEST(Frame, HiddenByTheInterfaceItReadiesTheSpritesLoadedMeanwhileAFewAFrame) {
                                  [](const auto& sprite) { return sprite->texture->IsPrepared(Texture::Use::Flat); });
   };
   RenderTexture screen(kSide, kSide);
+  DrawCamerasIntoTargets(screen);
+  EXPECT_EQ(prepared(), 0) << "the frame that loaded them has its hands full";
+  support::RunFrames(1);
   DrawCameras(screen);
   EXPECT_EQ(prepared(), 0) << "the screen draws what it shows, and only that";
   DrawCamerasIntoTargets(screen);
