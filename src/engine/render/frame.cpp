@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,9 @@ constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 /// What hidden cameras may upload in one frame, in texture pixels: about one large picture, so that the frames behind
 /// a cover stay light and the frame that shows the scene again need not upload it all at once.
 constexpr std::int64_t kPixelsAheadAFrame = 1 << 20;
+/// What the interface's pictures may upload in one such frame besides, after the frame that loaded them: a screenful of
+/// icons, as the last few frames under a cover must take those of the screen that opens as it goes.
+constexpr std::int64_t kInterfacePixelsAheadAFrame = kPixelsAheadAFrame;
 
 void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
   static std::vector<Ref<Camera>> cameras;
@@ -36,6 +40,10 @@ void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
     } else if (coversToCome <= 0) {
       camera->Draw(screen, QualitySettings::ResolutionScale());
     }
+  }
+  if (isScreenHidden) {
+    std::int64_t interfacePixels = kInterfacePixelsAheadAFrame;
+    Texture::PrepareKept(interfacePixels);
   }
   Camera::EndFrameDrawing();
 }

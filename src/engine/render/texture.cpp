@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_reader.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -24,6 +25,24 @@ std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
     pixel.b = scaled(pixel.b, pixel.a);
   }
   return pixels;
+}
+
+struct KeptTexture {
+  std::weak_ptr<const Texture> texture;
+  Texture::Use use;
+  std::int64_t frame;  ///< That kept it: the frame that loads a picture has work enough.
+};
+
+/// What waits for a cover to reach the driver, the first kept first.
+std::vector<KeptTexture>& Kept() {
+  static std::vector<KeptTexture> kept;
+  return kept;
+}
+
+/// Whether a texture kept for a cover needs it no longer.
+bool IsDone(const KeptTexture& kept) {
+  const std::shared_ptr<const Texture> texture = kept.texture.lock();
+  return !texture || texture->IsPrepared(kept.use);
 }
 
 /// The pixels of a texture's top level, as the driver holds them.
@@ -256,6 +275,28 @@ unsigned Texture::Prepare(Use use) const {
   if (!_edited && use == Use::Surface) _file.reset();
   if (!_edited && (_file || _surface.Exists())) std::vector<Pixel>().swap(_image.pixels);
   return copy.Name();
+}
+
+void Texture::PrepareUnderCover(std::weak_ptr<const Texture> texture, Use use) {
+  // Those that frames drew meanwhile are let go now and then, so that play without covers keeps few.
+  static std::size_t afterLastSweep = 0;
+  std::vector<KeptTexture>& kept = Kept();
+  if (kept.size() >= 2 * afterLastSweep + 64) {
+    std::erase_if(kept, IsDone);
+    afterLastSweep = kept.size();
+  }
+  kept.push_back({std::move(texture), use, Time::Frame()});
+}
+
+void Texture::PrepareKept(std::int64_t& pixels) {
+  std::erase_if(Kept(), [&pixels](const KeptTexture& kept) {
+    if (IsDone(kept)) return true;
+    if (pixels <= 0 || kept.frame == Time::Frame()) return false;
+    const std::shared_ptr<const Texture> texture = kept.texture.lock();
+    texture->Prepare(kept.use);
+    pixels -= std::int64_t{texture->Width()} * texture->Height();
+    return true;
+  });
 }
 
 void Texture::RecoverPixels() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/assets/asset.h"
@@ -47,6 +49,13 @@ class Texture : public Asset {
   virtual unsigned Prepare(Use use) const;
   /// Whether `Prepare` has nothing left to do for that use.
   virtual bool IsPrepared(Use use) const;
+
+  /// Keeps `texture` to bring to the driver for `use` while a cover next hides the screen, unless a frame draws it
+  /// first: what loads under a cover, such as the pictures of the screen that opens as it goes, is then all drawn at
+  /// once in the frame that shows it.
+  static void PrepareUnderCover(std::weak_ptr<const Texture> texture, Use use);
+  /// Brings those kept to the driver, the first kept first, while `pixels` lasts, and forgets those done or gone.
+  static void PrepareKept(std::int64_t& pixels);
 
  protected:
   /// A texture without pixels in memory.

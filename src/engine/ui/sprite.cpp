@@ -26,6 +26,8 @@ Result<std::shared_ptr<Sprite>> Sprite::Load(AssetReader& reader) {
     FieldsOf(sprite->shape).Read(*shape, reader);
   }
   if (sprite->shape.size.x <= 0 || sprite->shape.size.y <= 0) return Error{"the sprite has no size"};
+  // The interface draws it flat; a template loaded under a cover mostly shows as the cover goes.
+  Texture::PrepareUnderCover(sprite->texture, Texture::Use::Flat);
   return sprite;
 }
 

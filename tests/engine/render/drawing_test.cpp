@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/model_data.h"
 #include "engine/core/format.h"
 #include "engine/render/cached_layer.h"
@@ -14,6 +15,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/triangle_batch.h"
 #include "engine/scene/template.h"
+#include "engine/ui/sprite.h"
 #include "support/frames.h"
 #include "support/pictures.h"
 #include "support/text_bundle.h"
@@ -532,6 +534,32 @@ TEST(Camera, HiddenByTheInterfaceItDrawsNothingButReadiesItsPicturesAFewAFrame) 
   DrawCamerasIntoTargets(screen);
   EXPECT_EQ(prepared(), 2);
   EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
+}
+
+TEST(Frame, HiddenByTheInterfaceItReadiesTheSpritesLoadedMeanwhileAFewAFrame) {
+  RequireGraphics();
+  Node::Create("Camera").Add<Camera>();
+  BundleContents contents{.name = "menu"};
+  for (const char* name : {"Gone", "Icon", "Page"}) {
+    contents.files[std::string(name) + ".webp"] = std::make_shared<Bytes>(EncodeWebp(Image(1024, 1024)));
+  }
+  const AssetBundle bundle(std::move(contents));
+  std::ignore = bundle.Load<Sprite>("Gone");
+  const std::shared_ptr<Sprite> icon = *bundle.Load<Sprite>("Icon"), page = *bundle.Load<Sprite>("Page");
+  const auto prepared = [&] {
+    return std::ranges::count_if(std::array{icon, page},
+                                 [](const auto& sprite) { return sprite->texture->IsPrepared(Texture::Use::Flat); });
+  };
+  RenderTexture screen(kSide, kSide);
+  DrawCamerasIntoTargets(screen);
+  EXPECT_EQ(prepared(), 0) << "the frame that loaded them has its hands full";
+  support::RunFrames(1);
+  DrawCameras(screen);
+  EXPECT_EQ(prepared(), 0) << "the screen draws what it shows, and only that";
+  DrawCamerasIntoTargets(screen);
+  EXPECT_EQ(prepared(), 1) << "the one let go takes nothing";
+  DrawCamerasIntoTargets(screen);
+  EXPECT_EQ(prepared(), 2);
 }
 
 TEST(FullScreenPass, WaitsUntilItsPictureIsNeeded) {
