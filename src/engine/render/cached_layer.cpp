@@ -26,15 +26,15 @@ CachedLayer::~CachedLayer() = default;
 CachedLayer::Kept::Kept() = default;
 CachedLayer::Kept::~Kept() = default;
 
-void CachedLayer::Draw(TriangleBatch& batch, RenderTexture& target) {
+void CachedLayer::Draw(TriangleBatch& batch, RenderTexture& target, bool onBlack) {
   const auto isLive = [](const TriangleBatch::Run& run) { return dynamic_cast<const RenderTexture*>(run.texture); };
   const auto firstLive = std::ranges::find_if(batch._runs, isLive);
-  if (firstLive == batch._runs.end()) return _below.Draw(batch, target, /*onlyWhereItPays=*/false);
+  if (firstLive == batch._runs.end()) return _below.Draw(batch, target, /*onlyWhereItPays=*/false, onBlack);
   const auto afterLive = std::find_if(batch._runs.rbegin(), batch._runs.rend(), isLive).base();
   const std::size_t first = firstLive - batch._runs.begin(), after = afterLive - batch._runs.begin();
   batch.SplitOff(after, _above);
   batch.SplitOff(first, _live);
-  _below.Draw(batch, target, /*onlyWhereItPays=*/false);
+  _below.Draw(batch, target, /*onlyWhereItPays=*/false, onBlack);
   _live.Draw(target, [&target](const RenderTexture& picture, std::optional<glm::ivec4> whole) {
     Camera* camera = Camera::DrawingWhereShown(&picture);
     if (!camera) return false;
@@ -45,15 +45,18 @@ void CachedLayer::Draw(TriangleBatch& batch, RenderTexture& target) {
   _over.Draw(_above, target, /*onlyWhereItPays=*/true);
 }
 
-void CachedLayer::Kept::Draw(TriangleBatch& batch, RenderTexture& target, bool onlyWhereItPays) {
-  if (!_picture || _picture->Size() != target.Size()) Resize(target.Size());
+void CachedLayer::Kept::Draw(TriangleBatch& batch, RenderTexture& target, bool onlyWhereItPays, bool onBlack) {
+  if (!_picture || _picture->Size() != target.Size() || onBlack != _onBlack) Reset(target.Size(), onBlack);
   std::swap(_digests, _lastDigests);
   DigestTiles(batch);
   if (onlyWhereItPays && !Pays()) return batch.Draw(target);
 
   FindChangedAreas();
-  batch.Replace(*_picture, _changedAreas);
+  // Premultiplied colours blend over black as over clear, so the picture's colours are those that laying it over
+  // black would give, and its alpha is opaque throughout.
+  batch.Replace(*_picture, _changedAreas, onBlack ? Color(0, 0, 0, 1) : Color(0));
   _pictureDigests = _digests;
+  if (onBlack) return _picture->CopyInto(target, /*withDepth=*/false);
   AddCoveredTiles(batch);
   batch.Draw(target);
 }
@@ -77,8 +80,10 @@ bool CachedLayer::Kept::Pays() {
   return _framesCheaper >= kFramesToTakeUp;
 }
 
-void CachedLayer::Kept::Resize(Int2 pixels) {
+void CachedLayer::Kept::Reset(Int2 pixels, bool onBlack) {
+  _onBlack = onBlack;
   _picture = std::make_unique<RenderTexture>(pixels.x, pixels.y);
+  if (onBlack) _picture->Clear(Color(0, 0, 0, 1));
   _tiles = (pixels + kTileSize - 1) / kTileSize;
   _digests.assign(static_cast<std::size_t>(_tiles.x) * _tiles.y, 0);
   _pictureDigests = _digests;

@@ -16,13 +16,17 @@ namespace engine {
 /// kept as ever; a camera that `drawsWhereShown` draws its scene there instead. What lies above it is kept as a picture
 /// of its own while that fills fewer pixels than drawing it straight, as a shop's windows of icons and labels over its
 /// customer do, and drawn straight otherwise, as a title or a button often is.
+///
+/// On a target that holds nothing but opaque black, as a screen that the interface hides does, the picture of what
+/// lies below is kept as it would look there, over black, and copied onto the target whole rather than laid over it
+/// tile by tile: the same pixels, for a copy of memory in place of a blend of the whole screen.
 class CachedLayer {
  public:
   CachedLayer();
   ~CachedLayer();
 
-  /// As `TriangleBatch::Draw`.
-  void Draw(TriangleBatch& batch, RenderTexture& target);
+  /// As `TriangleBatch::Draw`; `onBlack` says that `target` holds only opaque black.
+  void Draw(TriangleBatch& batch, RenderTexture& target, bool onBlack = false);
 
  private:
   /// One picture kept from frame to frame, of a batch that holds no camera's picture.
@@ -31,13 +35,14 @@ class CachedLayer {
     Kept();
     ~Kept();
     /// Also draws straight where keeping the picture fills more pixels, if asked to.
-    void Draw(TriangleBatch& batch, RenderTexture& target, bool onlyWhereItPays);
+    void Draw(TriangleBatch& batch, RenderTexture& target, bool onlyWhereItPays, bool onBlack = false);
 
    private:
     static constexpr int kTileSize = 32;  // Pixels.
 
     bool Pays();
-    void Resize(Int2 pixels);
+    /// Clears the picture to what it is drawn over, which leaves it holding nothing else.
+    void Reset(Int2 pixels, bool onBlack);
     void DigestTiles(TriangleBatch& batch);
     void FindChangedAreas();
     void AddCoveredTiles(TriangleBatch& batch) const;
@@ -49,6 +54,7 @@ class CachedLayer {
     std::vector<std::uint64_t> _pictureDigests;  ///< What the picture holds.
     double _drawnPixels = 0;                     ///< That the batch fills drawn straight.
     int _framesCheaper = 0;  ///< In a row, in which keeping the picture would have filled fewer pixels.
+    bool _onBlack = false;   ///< The picture is drawn over opaque black rather than clear.
     std::vector<glm::ivec4> _changedAreas;
   };
 

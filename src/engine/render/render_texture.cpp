@@ -44,13 +44,13 @@ void RenderTexture::ReadPremultiplied(Image& picture) const {
   glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 }
 
-void RenderTexture::CopyInto(const RenderTexture& other) const {
+void RenderTexture::CopyInto(const RenderTexture& other, bool withDepth) const {
   Prepare(Use::Flat);
-  other.BindAsTarget(/*withDepth=*/true);
+  other.BindAsTarget(withDepth);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
   glDepthMask(GL_TRUE);
-  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(),
+                    withDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, other._framebuffer.Name());
 }
 

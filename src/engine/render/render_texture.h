@@ -37,8 +37,9 @@ class RenderTexture final : public Texture {
 
   /// Directs drawing here. Row 0 is the picture's top, as in every texture, so clip space has y down.
   void BindAsTarget(bool withDepth = false) const;
-  /// Copies its colour and its depth over those of `other`, of the same size, and leaves drawing directed there.
-  void CopyInto(const RenderTexture& other) const;
+  /// Copies its colour, and its depth if asked, over those of `other`, of the same size, and leaves drawing directed
+  /// there.
+  void CopyInto(const RenderTexture& other, bool withDepth = true) const;
   /// Grows each time something may have drawn here, so that what was made from the picture can tell it changed.
   std::uint64_t Drawings() const { return _drawings; }
 

@@ -50,10 +50,10 @@ void TriangleBatch::AddQuad(const Texture* texture, std::span<const FlatVertex, 
   Add(texture, corners, kQuad);
 }
 
-void TriangleBatch::Draw(RenderTexture& target) { DrawWithin(target, {&kNoClip, 1}, /*clearFirst=*/false); }
+void TriangleBatch::Draw(RenderTexture& target) { DrawWithin(target, {&kNoClip, 1}, std::nullopt); }
 
 void TriangleBatch::Draw(RenderTexture& target, const DrawnInstead& drawnInstead) {
-  DrawWithin(target, {&kNoClip, 1}, /*clearFirst=*/false, &drawnInstead);
+  DrawWithin(target, {&kNoClip, 1}, std::nullopt, &drawnInstead);
 }
 
 std::optional<glm::ivec4> TriangleBatch::WholeBox(const Run& run) const {
@@ -83,8 +83,8 @@ std::optional<glm::ivec4> TriangleBatch::WholeBox(const Run& run) const {
   return clipped ? std::nullopt : std::optional(box);
 }
 
-void TriangleBatch::Replace(RenderTexture& target, std::span<const glm::ivec4> areas) {
-  DrawWithin(target, areas, /*clearFirst=*/true);
+void TriangleBatch::Replace(RenderTexture& target, std::span<const glm::ivec4> areas, const Color& background) {
+  DrawWithin(target, areas, background);
 }
 
 void TriangleBatch::SplitOff(std::size_t firstRun, TriangleBatch& rest) {
@@ -106,8 +106,8 @@ void TriangleBatch::SplitOff(std::size_t firstRun, TriangleBatch& rest) {
   _runs.resize(firstRun);
 }
 
-void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst,
-                               const DrawnInstead* drawnInstead) {
+void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas,
+                               std::optional<Color> clearFirst, const DrawnInstead* drawnInstead) {
   static const std::shared_ptr<Material> flat = Material::Standard("Flat");
   flat->SetVector("_PixelsToClip", Vec4(2.0f / target.Width(), -2.0f / target.Height(), -1.0f, 1.0f));
   for (const Run& run : _runs) {
@@ -118,7 +118,7 @@ void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4
 
   glEnable(GL_SCISSOR_TEST);
   for (const glm::ivec4& area : areas) {
-    if (clearFirst && Scissor(area, target)) ClearColor(Color(0));
+    if (clearFirst && Scissor(area, target)) ClearColor(*clearFirst);
     for (const Run& run : _runs) {
       if (const auto* picture = dynamic_cast<const RenderTexture*>(run.texture); drawnInstead && picture) {
         const bool drawn = (*drawnInstead)(*picture, WholeBox(run));

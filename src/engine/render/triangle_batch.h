@@ -43,8 +43,9 @@ class TriangleBatch {
   /// The same, but each run of a render texture is first handed to `drawnInstead`.
   void Draw(RenderTexture& target, const DrawnInstead& drawnInstead);
 
-  /// Clears these boxes (left, bottom, right, top) of `target`, draws within them alone, and empties the batch.
-  void Replace(RenderTexture& target, std::span<const glm::ivec4> areas);
+  /// Clears these boxes (left, bottom, right, top) of `target` to `background`, draws within them alone, and empties
+  /// the batch.
+  void Replace(RenderTexture& target, std::span<const glm::ivec4> areas, const Color& background = Color(0));
 
  private:
   friend class CachedLayer;
@@ -57,7 +58,8 @@ class TriangleBatch {
   };
   static constexpr glm::ivec4 kNoClip{0, 0, 1 << 14, 1 << 14};
 
-  void DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, bool clearFirst,
+  /// Clears each area to `clearFirst` first, if given.
+  void DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, std::optional<Color> clearFirst,
                   const DrawnInstead* drawnInstead = nullptr);
   /// The box that a run of one quad covers, where it shows its whole texture upright, untinted and pixel for pixel.
   std::optional<glm::ivec4> WholeBox(const Run& run) const;

@@ -90,8 +90,10 @@ std::int64_t PlayedFrames() { return playedFrames; }
 double SecondsLost() { return secondsLost; }
 
 void DrawFrame(RenderTexture& screen) {
-  DrawSeenCameras(screen);
-  Interface::Draw(screen);
+  // Where the interface hides the screen, no camera draws on it, and it holds the black that it was cleared to.
+  const bool hidden = Interface::HidesScreen();
+  hidden ? DrawCamerasIntoTargets(screen) : DrawCameras(screen);
+  Interface::Draw(screen, hidden);
 }
 
 void DrawSeenCameras(RenderTexture& screen) {

@@ -108,10 +108,10 @@ void Interface::LayOut() {
   }
 }
 
-void Interface::Draw(RenderTexture& target) {
+void Interface::Draw(RenderTexture& target, bool onBlack) {
   Elements();
   PaintElements(target, Screen::Size());
-  displayLayer.Draw(batch, target);
+  displayLayer.Draw(batch, target, onBlack);
 }
 
 void Interface::Draw(Canvas& canvas, RenderTexture& target) {

@@ -17,8 +17,9 @@ class Interface {
   /// After the late updates: arranges the layout groups and moves every element to its anchors.
   static void LayOut();
 
-  /// Draws the display's canvases, or one canvas, over what `target` holds.
-  static void Draw(RenderTexture& target);
+  /// Draws the display's canvases, or one canvas, over what `target` holds. `onBlack` says that it holds only opaque
+  /// black, as the screen does that the display hides, which spares laying what lies below the cameras' pictures.
+  static void Draw(RenderTexture& target, bool onBlack = false);
   static void Draw(Canvas& canvas, RenderTexture& target);
 
   /// What the display shows, bottom first. The list lasts until the next call of this class.

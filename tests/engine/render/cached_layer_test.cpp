@@ -53,19 +53,33 @@ TEST(CachedLayer, LooksLikeDirectDrawingWhateverChangesBetweenFrames) {
       {"a removal", [&] { hasVeil = false; }},
   };
 
-  CachedLayer layer;
+  // Over white, and then over opaque black, which a screen hidden by the interface holds: the same layer, which copies
+  // what lies below the camera's picture there, gives what laying it would, pixel for pixel.
+  CachedLayer layer, laid;
   TriangleBatch batch;
-  RenderTexture cached(150, 200), direct(150, 200);
-  for (const Change& change : changes) {
-    change.make();
-    for (int frame = 0; frame < change.frames; ++frame) {
-      cached.Clear(kWhite);
-      fill(batch);
-      layer.Draw(batch, cached);
-      direct.Clear(kWhite);
-      fill(batch);
-      batch.Draw(direct);
-      EXPECT_LE(support::LargestDifference(cached.ReadPixels(), direct.ReadPixels()), 2) << change.name << frame;
+  RenderTexture cached(150, 200), direct(150, 200), overBlack(150, 200);
+  for (const bool onBlack : {false, true}) {
+    const Color under = onBlack ? Color(0, 0, 0, 1) : kWhite;
+    left = 10, clipTop = 200, hasVeil = true, labelLeft = 90;
+    icon.Edit() = Image(4, 4, {255, 0, 0, 255});
+    live.Clear(Color(0));
+    for (const Change& change : changes) {
+      change.make();
+      for (int frame = 0; frame < change.frames; ++frame) {
+        cached.Clear(under);
+        fill(batch);
+        layer.Draw(batch, cached, onBlack);
+        direct.Clear(under);
+        fill(batch);
+        batch.Draw(direct);
+        const Image picture = cached.ReadPixels();
+        EXPECT_LE(support::LargestDifference(picture, direct.ReadPixels()), 2) << onBlack << change.name << frame;
+        if (!onBlack) continue;
+        overBlack.Clear(under);
+        fill(batch);
+        laid.Draw(batch, overBlack);
+        EXPECT_EQ(support::LargestDifference(picture, overBlack.ReadPixels()), 0) << change.name << frame;
+      }
     }
   }
 }
