@@ -28,28 +28,41 @@ vec4 Texel() {
 constexpr std::string_view kLit = R"glsl(
 #name Lit
 #include "Surface"
-#property float _Gloss 0
+#property float _Gloss 0 switch  // most surfaces have no glint, and neither work it out nor pass it on
 #property float _Emission 0
 varying vec3 tint;
+#ifdef HAS_Gloss
 varying float glint;
+#endif
 #vertex
 void main() {
   Place();
+#ifdef HAS_Gloss
   vec3 normal = WorldNormal();
   vec3 toCamera = normalize(uCameraPosition - WorldPosition());
   float facing = max(dot(normal, normalize(toCamera + uKeyDirection)), 0.);
   float edge = 1. - abs(dot(normal, toCamera));
   glint = _Gloss * aColor.a * (.6 * pow(facing, 12. + 28. * _Gloss) + .18 * edge * edge * edge);
+#endif
   tint = aColor.rgb * _Color.rgb * mix(SurfaceLight().rgb, vec3(1), _Emission);
 }
 #fragment
+float Glint() {
+#ifdef HAS_Gloss
+  return glint;
+#else
+  return 0.;
+#endif
+}
+
 void main() {
   vec4 texel = Texel();
-  fragColor = vec4(texel.rgb * tint + glint * uTint, _Color.a);
+  float shine = Glint();
+  fragColor = vec4(texel.rgb * tint + shine * uTint, _Color.a);
 #if defined(CUTOUT)
   if (texel.a < .5) discard;
 #elif defined(TRANSPARENT)
-  fragColor.a = min(_Color.a * texel.a * (1. + 2. * glint), 1.);
+  fragColor.a = min(_Color.a * texel.a * (1. + 2. * shine), 1.);
 #endif
 }
 )glsl";

@@ -155,6 +155,27 @@ TEST_F(Drawing, ACameraDrawnWhereItsPictureIsShownLooksAsItsPictureBlendedThere)
   }
 }
 
+TEST_F(Drawing, AGlossySurfaceGlintsAndAMatteOneDoesNot) {
+  // The same lit tile opaque and as glass, each turned to mirror the noon sun into the camera above it.
+  MeshRenderer& opaque = AddTile({-0.5f, 0, 0}, 0.3f, {0.5f, 0.5f, 0.5f, 1}, "Lit");
+  MeshRenderer& glass = AddTile({0.5f, 0, 0}, 0.3f, {0.5f, 0.5f, 0.5f, 0.5f}, "Transparent");
+  for (MeshRenderer* tile : {&opaque, &glass}) {
+    const Vec3 toCamera = glm::normalize(camera.GetNode().Position() - tile->GetNode().Position());
+    const Vec3 mirror = glm::normalize(toCamera + LightRig::For(Daylight::noon).keyDirection);
+    tile->GetNode().SetLocalRotation(Quat(kUp, mirror));
+  }
+  Node::Create("Light").Add<Lighting>().SetPreset(Daylight::noon);
+  const auto seenWithGloss = [&](MeshRenderer& tile, float gloss) {
+    tile.OwnMaterial()->SetFloat("_Gloss", gloss);
+    return Seen(tile.GetNode().Position());
+  };
+  for (MeshRenderer* tile : {&opaque, &glass}) {
+    const Pixel matte = seenWithGloss(*tile, 0), glossy = seenWithGloss(*tile, 1);
+    EXPECT_GT(glossy.g, matte.g + 16) << (tile == &opaque ? "opaque" : "glass");
+    EXPECT_EQ(seenWithGloss(*tile, 0), matte) << "a matte surface again";
+  }
+}
+
 TEST_F(Drawing, FadingOneCopyLeavesTheOtherAndKeepsItsColour) {
   MeshRenderer& original = AddTile({-0.5f, 0, 0}, 0.2f, kRed);
   MeshRenderer& copy = Instantiate(original);
