@@ -7,6 +7,7 @@
 #include "game/content/master/master.h"
 #include "game/play/feather/cat_toy_feather.h"
 #include "game/play/feather/cat_toy_feather_animal.h"
+#include "game/play/feather/cat_toy_feather_camera.h"
 #include "game/play/feather/cat_toy_feather_object.h"
 #include "playtest/pictures.h"
 #include "toy_stage.h"
@@ -214,6 +215,45 @@ TEST_F(FeatherPlay, AWandThatBreaksWithOneMoreInStockStartsTheNextUnworn) {
   _player.Until("/WaveArea");
   _player.Wait(2);
   EXPECT_TRUE(EarsBelow()) << "as play starts again";
+}
+
+// As the wand tempts, the tempt draws the camera in by a fraction of a millimetre a frame, in bursts. The camera holds
+// still through most of that, so that the room behind the cat keeps its picture, and eases after its place by less than
+// a millimetre a frame, without a jump, staying where the tempt's stances put it, a hair either way.
+TEST_F(FeatherPlay, WhileTheTemptOnlyStirsTheCameraHoldsStillAndThenEasesAfterIt) {
+  constexpr int kFrames = 180;
+  constexpr float kHair = 0.003f;
+  Adopt(Animal::Cat, static_cast<int>(CatType::Mike));
+  Begin();
+  if (HasFatalFailure()) return;
+  _player.Tap("/StartPlaying");
+  _player.Until("/WaveArea");
+  _player.Press(engine::Vec2{540, 900});
+  _player.Move(engine::Vec2{900, 900}, 0.4);
+  _player.Move(engine::Vec2{200, 900}, 0.4);
+  const CatToyFeatherCamera& feather = *_mode->FeatherCamera();
+  const engine::Node& rig = *feather.MainCameraParent();
+  const float nearest = std::abs(feather.AvoidancePosition.z) * _pet->WorldScale().x;
+  const float farthest = std::abs(feather.TemptPosition.z) * _pet->WorldScale().x;
+  int tempting = 0, moved = 0;
+  float longestStep = 0;
+  engine::Mat4 before = rig.LocalToWorld();
+  for (int frame = 0; frame < kFrames; ++frame) {
+    _player.Wait(kFrame);
+    const engine::Mat4 now = rig.LocalToWorld();
+    if (feather.Stance() == CatToyFeatherCamera::CameraStance::STANCE_TEMPT) {
+      ++tempting;
+      moved += now != before;
+      longestStep = std::max(longestStep, glm::distance(engine::Vec3(now[3]), engine::Vec3(before[3])));
+      const float range = glm::length(engine::Flat(rig.Position() - _pet->Position()));
+      EXPECT_GT(range, nearest - kHair) << "frame " << frame;
+      EXPECT_LT(range, farthest + kHair) << "frame " << frame;
+    }
+    before = now;
+  }
+  ASSERT_GT(tempting, kFrames / 2) << "the cat stopped being tempted";
+  EXPECT_LT(moved, tempting / 4) << "the camera moved in " << moved << " of " << tempting << " frames";
+  EXPECT_LT(longestStep, 0.001f) << "metres in a frame";
 }
 
 // A save without the foxtail, whose one wand breaks for good: the choice that follows offers nothing, and once the

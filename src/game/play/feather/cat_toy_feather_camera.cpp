@@ -1,5 +1,8 @@
 #include "game/play/feather/cat_toy_feather_camera.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -21,6 +24,14 @@ constexpr float kSweepStep = 5;
 constexpr float kFarFromEverything = 999;
 constexpr float kFollowTolerance = 0.05f;  ///< Metres that the goal may move before the camera sets out again.
 constexpr float kFrontDegrees = 30;        ///< A camera within this of the cat's heading waits in front of it.
+// Where the camera stands in front of the cat, it holds still until its place has moved by more than a hair, or its
+// turn by more than a hair's angle, and then eases after it at `kCatchUp` of the way left a second, until it is within
+// `kSettled` of its place again.
+constexpr float kHair = 0.002f;
+constexpr float kHairDegrees = 0.5f;
+constexpr float kSettled = 0.0005f;
+constexpr float kSettledDegrees = 0.15f;
+constexpr float kCatchUp = 20;
 
 float BlendSpeed(Stance from, Stance to) {
   if (from == Stance::STANCE_AVOIDANCE && to == Stance::STANCE_STANDBY) return 2;  // A slow sigh after the swat.
@@ -52,6 +63,32 @@ class Glide {
   engine::Quat _fromRotation;
   float _speed;
   float _done = 0;
+};
+
+/// The rig where it has arrived: it holds still while the cat and the tempt only stir, so that the room behind the
+/// cat stands still and keeps its picture, and eases after its place once that has moved by more than a hair.
+class Slack {
+ public:
+  Slack(engine::Vec3 position, engine::Quat rotation) : _position(position), _rotation(rotation) {}
+
+  void Step(engine::Node& rig, engine::Vec3 goal, engine::Quat goalRotation) {
+    const auto beyond = [&](float metres, float degrees) {
+      return glm::length(goal - _position) > metres || engine::Angle(_rotation, goalRotation) > degrees;
+    };
+    if (!_following) _following = beyond(kHair, kHairDegrees);
+    if (!_following) return;
+    const float share = 1 - std::exp(-kCatchUp * engine::Time::Delta());
+    _position += (goal - _position) * share;
+    _rotation = engine::Slerp(_rotation, goalRotation, share);
+    rig.SetPosition(_position);
+    rig.SetRotation(_rotation);
+    _following = beyond(kSettled, kSettledDegrees);
+  }
+
+ private:
+  engine::Vec3 _position;
+  engine::Quat _rotation;
+  bool _following = false;
 };
 
 }  // namespace
@@ -205,12 +242,14 @@ engine::Routine CatToyFeatherCamera::OnFeatherCamera() {
   engine::Node& rig = *_mainCameraParent;
   _cameraStance = _nextStance = Stance::STANCE_STANDBY;
   Glide glide(rig, 2);
+  std::optional<Slack> slack;
   engine::Vec3 movePosition = StandbyPosition;
   engine::Quat moveRotation = engine::Euler(StandbyRotation);
   const engine::Quat mirror = engine::Euler(0, 180, 0);
   while (_targetAnimal) {
     if (_nextStance != _cameraStance) {
       glide = Glide(rig, BlendSpeed(_cameraStance, _nextStance));
+      slack.reset();
       switch (_nextStance) {
         case Stance::STANCE_STANDBY:
           movePosition = StandbyPosition;
@@ -231,7 +270,14 @@ engine::Routine CatToyFeatherCamera::OnFeatherCamera() {
       movePosition = TemptPosition + (AvoidancePosition - TemptPosition) * engine::Clamp01(_temptValue / 100);
     }
     const engine::Quat q = mirror * _targetAnimal->Rotation();
-    glide.Step(rig, _targetAnimal->Position() + (q * movePosition) * PetScale(), q * moveRotation);
+    const engine::Vec3 goal = _targetAnimal->Position() + (q * movePosition) * PetScale();
+    const engine::Quat goalRotation = q * moveRotation;
+    if (slack) {
+      slack->Step(rig, goal, goalRotation);
+    } else {
+      glide.Step(rig, goal, goalRotation);
+      if (glide.Arrived()) slack.emplace(goal, goalRotation);
+    }
     co_await engine::NextFrame();
   }
 }

@@ -13,7 +13,8 @@ namespace game {
 
 /// Takes the main camera over for feather play. It hangs the camera under a rig ("Camera Parent"), finds where the
 /// camera may start on the allowed floor, follows the cat as it walks up, and then holds the camera in front of it,
-/// looking back at it, in one of three stances. The wand hangs from the rig, so view and wand move together.
+/// looking back at it, in one of three stances, still while the cat and the tempt only stir. The wand hangs from the
+/// rig, so view and wand move together.
 ///
 /// Stance positions are metres in the cat's mirrored frame (turned to face it), times the cat's size.
 class CatToyFeatherCamera final : public engine::Component {
