@@ -1,6 +1,11 @@
 #include "engine/render/draw_list.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <tuple>
 
 #include "engine/core/fingerprint.h"
@@ -29,7 +34,95 @@ void Clear(const Color& background) {
   ClearColor(background);
 }
 
+/// The one thread that prepares what the lists draw, each preparation in its turn, while the drawing thread goes on.
+class Preparer {
+ public:
+  /// Of this process: a forked one has none of its parent's threads.
+  static Preparer& Get() {
+    static Preparer* preparer = nullptr;
+    // One made before a fork stays unused, as its thread is not in this process.
+    if (!preparer || preparer->_process != getpid()) preparer = new Preparer;
+    return *preparer;
+  }
+
+  /// Queues the work after any that is under way, and returns the count of all work queued before it.
+  std::size_t Start(std::span<Preparation* const> work) {
+    std::size_t before = 0;
+    {
+      const std::scoped_lock lock(_mutex);
+      if (_done == _base + _work.size()) {
+        _base = _done;
+        _work.clear();
+      }
+      before = _base + _work.size();
+      _work.insert(_work.end(), work.begin(), work.end());
+    }
+    _wake.notify_one();
+    return before;
+  }
+
+  /// Until the first `count` of all work queued are done.
+  void WaitFor(std::size_t count) {
+    std::unique_lock lock(_mutex);
+    _finished.wait(lock, [&] { return _done >= count; });
+  }
+
+ private:
+  Preparer() : _process(getpid()), _thread([this] { Work(); }) { _thread.detach(); }
+
+  void Work() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _wake.wait(lock, [&] { return _done < _base + _work.size(); });
+      Preparation* next = _work[_done - _base];
+      lock.unlock();
+      next->Prepare();
+      lock.lock();
+      ++_done;
+      _finished.notify_all();
+    }
+  }
+
+  pid_t _process;
+  std::mutex _mutex;
+  std::condition_variable _wake, _finished;
+  std::vector<Preparation*> _work;  ///< Queued, from the `_base`th on.
+  std::size_t _base = 0, _done = 0;
+  std::thread _thread;
+};
+
 }  // namespace
+
+DrawList::Preparing::Preparing(DrawList& list) : _list(list) {
+  list._preparations.clear();
+  for (Entry& entry : list._entries) {
+    Preparation* preparation = entry.item.preparation;
+    if (!preparation) continue;
+    const auto known = std::ranges::find(list._preparations, preparation);
+    entry.preparation = static_cast<std::size_t>(known - list._preparations.begin());
+    if (known == list._preparations.end()) list._preparations.push_back(preparation);
+  }
+  list._finished.assign(list._preparations.size(), false);
+  if (!list._preparations.empty()) list._firstPreparation = Preparer::Get().Start(list._preparations);
+}
+
+DrawList::Preparing::~Preparing() {
+  if (_list._preparations.empty()) return;
+  Preparer::Get().WaitFor(_list._firstPreparation + _list._preparations.size());
+  _list._preparations.clear();
+}
+
+DrawItem DrawList::Prepared(const Entry& entry) const {
+  DrawItem item = entry.item;
+  if (!item.preparation) return item;
+  Preparer::Get().WaitFor(_firstPreparation + entry.preparation + 1);
+  if (!_finished[entry.preparation]) {
+    item.preparation->Finish();
+    _finished[entry.preparation] = true;
+  }
+  std::tie(item.indices, item.distantIndices) = item.preparation->Indices(item.part);
+  return item;
+}
 
 void DrawList::Begin(const View& view) {
   _entries.clear();
@@ -64,6 +157,7 @@ void DrawList::Add(const DrawItem& item) {
 void DrawList::Draw(const RenderTexture& target, const Color& background, Smoothing smoothing, const Texture* underlay,
                     std::optional<Rect> only, StillPicture* still) {
   std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
+  const Preparing preparing(*this);
   for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
   if (underlay) PrepareCover(*underlay);
   // Things that darken what lies behind them, such as shadows, need it drawn first.
@@ -166,6 +260,7 @@ std::uint64_t DrawList::StillKey(const Entry& entry) const {
 
 void DrawList::DrawOver(const RenderTexture& target, glm::ivec4 box, const Rect& reach) {
   std::ranges::sort(_entries, {}, [](const Entry& e) { return std::tuple(e.state.queue, e.depthOrder, e.sequence); });
+  const Preparing preparing(*this);
   for (const Entry& entry : _entries) PrepareTextures(*entry.item.material, {});
   target.BindAsTarget(/*withDepth=*/true);
   // The box's top row comes first, as a picture's does.
@@ -191,7 +286,7 @@ void DrawList::DrawEntries(std::span<const Entry> entries) const {
 }
 
 void DrawList::DrawEntry(const Entry& entry) const {
-  const DrawItem& item = entry.item;
+  const DrawItem item = Prepared(entry);
   const Program* program = BindMaterial(*item.material, entry.state, {.skinned = item.skinned});
   if (!program) return;
   SetViewUniforms(*program);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -15,6 +16,23 @@
 namespace engine {
 
 class Program;
+
+/// Work that some items need done before they are drawn, such as lighting a posed body's vertices. A list that begins
+/// to draw does it on a thread of its own, in the order in which its items come, while this thread has the driver draw
+/// what comes before them.
+class Preparation {
+ public:
+  /// On the list's own thread: it may touch only what the preparation owns, and never the driver.
+  virtual void Prepare() = 0;
+  /// On the drawing thread, once `Prepare` is done and before the first of its items is drawn: hands the driver what
+  /// `Prepare` made.
+  virtual void Finish() = 0;
+  /// The `indices` and `distantIndices` of its item `part`, once it is finished.
+  virtual std::pair<IndexRange, IndexRange> Indices(std::size_t part) const = 0;
+
+ protected:
+  ~Preparation() = default;
+};
 
 /// One sub-mesh with one material. What it points to must live until the list is drawn.
 struct DrawItem {
@@ -32,6 +50,9 @@ struct DrawItem {
   /// Changes whenever the vertices or triangles behind `vertexArray` do; 0 where they may change by themselves from
   /// frame to frame, as a posed body's or a particle system's do.
   std::uint64_t shape = 0;
+  /// Where set, what must be done before the item is drawn; it gives the item's triangles, as `part` of its items.
+  Preparation* preparation = nullptr;
+  std::size_t part = 0;
 };
 
 /// What stood still in a camera's view, kept as a picture with its depth from one frame to the next.
@@ -81,6 +102,20 @@ class DrawList {
     RenderState state;
     float depthOrder;
     std::size_t sequence;
+    std::size_t preparation = 0;  ///< Its place in `_preparations`, once they are under way.
+  };
+
+  /// Begins the items' preparations on the list's own thread, in the order in which they are drawn, and ends them
+  /// once the list is drawn, whether or not every item was.
+  class Preparing {
+   public:
+    explicit Preparing(DrawList& list);
+    ~Preparing();
+    Preparing(const Preparing&) = delete;
+    Preparing& operator=(const Preparing&) = delete;
+
+   private:
+    DrawList& _list;
   };
 
   /// Draws what moves over `still`, as `Draw` does with nothing beneath; false, having drawn nothing, where nothing
@@ -90,6 +125,8 @@ class DrawList {
   std::uint64_t StillKey(const Entry& entry) const;
   void DrawEntries(std::span<const Entry> entries) const;
   void DrawEntry(const Entry& entry) const;
+  /// Waits for the entry's preparation, finishes it if this is its first item drawn, and gives the item its triangles.
+  DrawItem Prepared(const Entry& entry) const;
   /// The runs of the item's `indices` whose pieces may be in view; all of them if it has no pieces.
   std::span<const IndexRange> RunsInView(const DrawItem& item) const;
   /// The part of the screen's height that a sphere around the bounds spans.
@@ -103,6 +140,9 @@ class DrawList {
   std::vector<Entry> _entries;
   std::vector<Entry> _still, _moving;
   mutable std::vector<IndexRange> _runs;
+  std::vector<Preparation*> _preparations;
+  mutable std::vector<bool> _finished;  ///< For each of `_preparations`.
+  std::size_t _firstPreparation = 0;    ///< Of `_preparations`, in the preparing thread's queue.
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/ground_shadow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/parallel_for.h"
 #include "engine/render/draw_list.h"
@@ -92,7 +93,9 @@ Lanes EdgeFade(const Lanes& coordinate) { return Smooth((0.49f - abs(coordinate 
 }  // namespace
 
 GroundShadow::GroundShadow()
-    : _picture(std::make_shared<Texture>(Image(kTexels, kTexels))), _material(Material::Standard("GroundShadow")) {
+    : _painting(kTexels, kTexels),
+      _picture(std::make_shared<Texture>(Image(kTexels, kTexels))),
+      _material(Material::Standard("GroundShadow")) {
   _material->SetTexture(Material::kMainTexture, _picture);
 }
 
@@ -121,7 +124,8 @@ void GroundShadow::Update(std::span<const Vec4> spheres, const Vec3& toKey,
   const auto ground = HighestBelow({centers.Center().x, centers.min.y + kSinkingIn, centers.Center().z}, surfaces);
   _groundHeight = ground.value_or(bareHeight);
   const Bounds area = AreaOn(_groundHeight, spheres, toKey);
-  Paint(area);
+  _area = area;
+  _toPaint = true;
 
   _mesh.Edit().Clear();
   if (!ground) {
@@ -137,13 +141,14 @@ void GroundShadow::Update(std::span<const Vec4> spheres, const Vec3& toKey,
   }
 }
 
-void GroundShadow::Paint(const Bounds& area) {
+void GroundShadow::Prepare() {
+  const Bounds& area = _area;
   static_assert(kTexels % Lanes::size() == 0);
   constexpr float kKeyShare = 0.4f, kDarkest = 0.85f * 255.0f;
   constexpr std::size_t kRowsAPiece = 4;
-  Image& image = _picture->Edit();
+  Image& image = _painting;
   const Vec3 size = area.Size();
-  // On the threads that the software renderer draws on, which wait while the frame's shadows are made.
+  // On the threads that the software renderer draws on, while the drawing thread has the driver draw.
   ParallelFor(kTexels, kRowsAPiece, [&](std::size_t firstRow, std::size_t endRow) {
     for (int row = static_cast<int>(firstRow); row < static_cast<int>(endRow); ++row) {
       for (int first = 0; first < kTexels; first += Lanes::size()) {
@@ -153,7 +158,8 @@ void GroundShadow::Paint(const Bounds& area) {
         const Lanes open = (1.0f - kKeyShare * (1.0f - KeyVisibility(points, _toKey, _spheres))) *
                            SkyVisibility(points, {0.0f, 1.0f, 0.0f}, _spheres) * ContactVisibility(points, _spheres);
         const Lanes alpha = kDarkest * (1.0f - open) * EdgeFade(u) * EdgeFade(v);
-        for (std::size_t lane = 0; lane < Lanes::size(); ++lane) image.At(first + lane, row).a = alpha[lane] + 0.5f;
+        for (std::size_t lane = 0; lane < Lanes::size(); ++lane)
+          image.At(first + lane, row).a = std::floor(alpha[lane] + 0.5f);
       }
     }
   });
@@ -170,9 +176,18 @@ void GroundShadow::Cover(const Bounds& area, std::span<const Vec3> outline, floa
   }
 }
 
-void GroundShadow::Submit(DrawList& list) const {
+void GroundShadow::Finish() {
+  std::swap(_picture->Edit(), _painting);
+  _toPaint = false;
+}
+
+void GroundShadow::Submit(DrawList& list) {
   if (!list.Sees(_mesh.LocalBounds())) return;
-  list.Add({_material.get(), _mesh.PrepareVertexArray(), _mesh.SubMeshRange(0), _mesh.LocalBounds()});
+  list.Add({.material = _material.get(),
+            .vertexArray = _mesh.PrepareVertexArray(),
+            .indices = _mesh.SubMeshRange(0),
+            .bounds = _mesh.LocalBounds(),
+            .preparation = _toPaint ? this : nullptr});
 }
 
 }  // namespace engine

@@ -76,6 +76,7 @@ void Renderer::SubmitSubMeshes(DrawList& list, DrawItem item,
                                std::span<const std::pair<IndexRange, IndexRange>> ranges) const {
   for (std::size_t pair = 0; pair < PairCount(); ++pair) {
     item.material = PairMaterial(pair);
+    item.part = pair;
     item.indices = ranges.empty() ? _mesh->SubMeshRange(PairSubMesh(pair)) : ranges[pair].first;
     item.distantIndices = ranges.empty() ? _mesh->DistantRange(PairSubMesh(pair)) : ranges[pair].second;
     if (ranges.empty()) item.pieces = _mesh->PieceBounds(PairSubMesh(pair));

@@ -74,43 +74,60 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   if (!IsPosable() || !list.Sees(RoughBounds())) return;
   const Bounds bounds = WorldBounds();
   const Ref<ShadowCaster> caster = GetNode().GetInParents<ShadowCaster>();
-  LightVertices(_pose, GetMesh()->Data().colors, caster ? caster->Shade() : Surroundings(), list.GetView(), _lights);
-  const unsigned vertexArray = UploadPose();
-  UploadFacing(list.GetView().Position(), list.DrawsDistant(bounds));
+  const MeshData& mesh = GetMesh()->Data();
+  const bool drawsDistant = list.DrawsDistant(bounds);
+  _toPrepare.mesh = &mesh;
+  _toPrepare.surroundings = caster ? caster->Shade() : Surroundings();
+  _toPrepare.view = list.GetView();
+  _toPrepare.pairs.clear();
+  for (std::size_t pair = 0; pair < PairCount(); ++pair) {
+    const Material* material = PairMaterial(pair);
+    // A shell's corner lies anywhere along its hair; a shader that leaves each vertex where it is posed moves none.
+    const bool shells = material && material->State().shells;
+    _toPrepare.pairs.push_back(
+        {.drawn = material != nullptr,
+         .culled = material && material->State().cull == Cull::Back && (shells || IsPlaced(*material)),
+         .shells = shells,
+         // Only the triangles that this view draws: the distant ones where it draws those, else all of them.
+         .distant = drawsDistant && !mesh.subMeshes[PairSubMesh(pair)].distant.empty()});
+  }
+  _facingRanges.assign(PairCount(), {});
   SubmitSubMeshes(list,
-                  {.vertexArray = vertexArray,
+                  {.vertexArray = _vertexArray.Name(),
                    .bounds = bounds,
                    .focusBone = (_focusBone ? *_focusBone : GetNode()).LocalToWorld(),
-                   .skinned = true},
+                   .skinned = true,
+                   .preparation = this},
                   _facingRanges);
 }
 
-void SkinnedMeshRenderer::UploadFacing(Vec3 eye, bool drawsDistant) {
+void SkinnedMeshRenderer::Prepare() {
+  const MeshData& mesh = *_toPrepare.mesh;
+  LightVertices(_pose, mesh.colors, _toPrepare.surroundings, _toPrepare.view, _lights);
+  const Vec3 eye = _toPrepare.view.Position();
   _facing.clear();
   _facingRanges.clear();
-  const MeshData& mesh = GetMesh()->Data();
-  for (std::size_t pair = 0; pair < PairCount(); ++pair) {
-    const Material* material = PairMaterial(pair);
+  for (std::size_t pair = 0; pair < _toPrepare.pairs.size(); ++pair) {
+    const PairToPrepare& how = _toPrepare.pairs[pair];
     const SubMesh& subMesh = mesh.subMeshes[PairSubMesh(pair)];
-    // A shell's corner lies anywhere along its hair; a shader that leaves each vertex where it is posed moves none.
-    const bool shells = material && material->State().shells;
-    const bool culled = material && material->State().cull == Cull::Back && (shells || IsPlaced(*material));
     const auto keep = [&](std::span<const std::uint32_t> indices) {
       const IndexRange range{_facing.size(), 0};
-      if (!material) return range;
-      if (culled) {
-        KeepFacing(indices, _pose.positions, shells ? std::span<const Vec3>(_pose.hair) : std::span<const Vec3>(), eye,
-                   _facing);
+      if (!how.drawn) return range;
+      if (how.culled) {
+        KeepFacing(indices, _pose.positions, how.shells ? std::span<const Vec3>(_pose.hair) : std::span<const Vec3>(),
+                   eye, _facing);
       } else {
         _facing.insert(_facing.end(), indices.begin(), indices.end());
       }
       return IndexRange{range.first, _facing.size() - range.first};
     };
-    // Only the triangles that this view draws: the distant ones where it draws those, else all of them.
-    const bool distant = drawsDistant && !subMesh.distant.empty();
-    const IndexRange all = distant ? IndexRange{_facing.size(), 0} : keep(subMesh.indices);
-    _facingRanges.emplace_back(all, distant ? keep(subMesh.distant) : IndexRange{_facing.size(), 0});
+    const IndexRange all = how.distant ? IndexRange{_facing.size(), 0} : keep(subMesh.indices);
+    _facingRanges.emplace_back(all, how.distant ? keep(subMesh.distant) : IndexRange{_facing.size(), 0});
   }
+}
+
+void SkinnedMeshRenderer::Finish() {
+  UploadPose();
   // Bound to the vertex array in place of the mesh's own triangles, until the next pose attaches those again.
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facingIndices.Name());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _facing.size() * sizeof(std::uint32_t), _facing.data(), GL_STREAM_DRAW);
@@ -121,7 +138,7 @@ bool SkinnedMeshRenderer::IsPlaced(const Material& material) {
   return source.placed && (source.movedBy.empty() || !material.GetTexture(source.movedBy));
 }
 
-unsigned SkinnedMeshRenderer::UploadPose() {
+void SkinnedMeshRenderer::UploadPose() {
   glBindVertexArray(_vertexArray.Name());
   GetMesh()->AttachBuffers();
   glBindBuffer(GL_ARRAY_BUFFER, _posedVertices.Name());
@@ -136,7 +153,6 @@ unsigned SkinnedMeshRenderer::UploadPose() {
   feed(kNormalAttribute, _pose.normals);
   feed(kHairAttribute, _pose.hair);
   feed(kLightAttribute, _lights);
-  return _vertexArray.Name();
 }
 
 }  // namespace engine

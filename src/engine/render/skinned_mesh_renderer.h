@@ -4,14 +4,16 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skin_pose.h"
+#include "engine/render/vertex_lighting.h"
 
 namespace engine {
 
 /// Draws a mesh that follows bones, wherever its own node is. It is posed only when someone looks, and lit once for
-/// all of its materials.
-class SkinnedMeshRenderer final : public Renderer {
+/// all of its materials, on the drawing list's own thread while the driver draws what comes before it.
+class SkinnedMeshRenderer final : public Renderer, private Preparation {
  public:
   /// One bind pose for each bone.
   void SetSkin(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses);
@@ -38,10 +40,13 @@ class SkinnedMeshRenderer final : public Renderer {
   BonePlacement PlacementOf(std::size_t bone) const;
   /// Holds any pose, and needs none.
   Bounds RoughBounds() const;
-  unsigned UploadPose();
-  /// Hands the driver only the triangles that may face `eye`, in a list of its own bound to the posed vertex array: of
-  /// a sub-mesh that has distant triangles, only those where the view draws them, else only the others.
-  void UploadFacing(Vec3 eye, bool drawsDistant);
+  void UploadPose();
+  /// Lights the pose, and keeps only the triangles that may face the eye: of a sub-mesh that has distant triangles,
+  /// only those where the view draws them, else only the others.
+  void Prepare() override;
+  /// Hands the driver the lit pose, and the triangles kept in a list of their own bound to the posed vertex array.
+  void Finish() override;
+  std::pair<IndexRange, IndexRange> Indices(std::size_t pair) const override { return _facingRanges[pair]; }
   /// Whether the material's shader leaves each posed vertex where it is, so that what faces away can be left out.
   static bool IsPlaced(const Material& material);
 
@@ -49,8 +54,23 @@ class SkinnedMeshRenderer final : public Renderer {
   std::vector<Mat4> _bindPoses;
   Ref<Node> _focusBone;  ///< Shaders are given its matrix: a pet's eyes need to know where its head looks.
 
+  /// What `Prepare` goes by for each pair of material and sub-mesh, as the view that the body was submitted to sees it.
+  struct PairToPrepare {
+    bool drawn = false;  ///< It has a material.
+    bool culled = false;
+    bool shells = false;
+    bool distant = false;
+  };
+  struct ToPrepare {
+    const MeshData* mesh = nullptr;
+    Surroundings surroundings;
+    View view;
+    std::vector<PairToPrepare> pairs;
+  };
+
   mutable std::vector<BonePlacement> _placements;  ///< What `_pose` was made from.
   mutable SkinPose _pose;
+  ToPrepare _toPrepare;
   std::vector<Vec4> _lights;
   GpuObject _vertexArray{GpuKind::VertexArray};
   GpuObject _posedVertices{GpuKind::Buffer};

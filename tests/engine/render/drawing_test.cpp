@@ -211,6 +211,37 @@ TEST_F(Drawing, AGarmentFollowsTheBodyAndIsLitAsARigidMeshIs) {
   EXPECT_LT(Seen({0.5f, 0, 0}).b, 220);
 }
 
+TEST_F(Drawing, PosedBodiesAndTheirShadowsShowWhereTheyStandInEachFrame) {
+  // Lit and shadowed while the driver draws what comes before them, each as it stands in this frame.
+  const std::shared_ptr<Template> pet = *OneBonePet(Tile(0.1f)).Load<Template>("Pet");
+  AddTile({0, -0.1f, 0}, 2, kGreen, "Lit");
+  std::vector<Ref<Node>> hips;
+  for (const float x : {-0.5f, 0.5f}) {
+    Node& body = Instantiate(*pet);
+    hips.push_back(body.Search("Hips"));
+    hips.back()->SetPosition({x, 0, 0});
+    body.Add<ShadowCaster>().AddSphere({.node = hips.back(), .radius = 0.1f});
+  }
+  const int floor = Seen({0.9f, -0.1f, -0.9f}).g;
+  const auto white = [&](Vec3 place) { return std::min(Seen(place).r, Seen(place).b) > 200; };
+  const auto shadowed = [&](Vec3 body) {
+    int darkest = 255;
+    for (const Vec3& aside : {Vec3(0.14f, 0, 0), Vec3(-0.14f, 0, 0), Vec3(0, 0, 0.14f), Vec3(0, 0, -0.14f)}) {
+      darkest = std::min<int>(darkest, Seen(body + aside + Vec3(0, -0.1f, 0)).g);
+    }
+    return darkest < floor - 8;
+  };
+  for (const float z : {0.0f, 0.5f}) {
+    hips[1]->SetPosition({0.5f, 0, z});
+    EXPECT_TRUE(white({-0.5f, 0, 0}));
+    EXPECT_TRUE(white({0.5f, 0, z})) << "at z " << z;
+    EXPECT_TRUE(shadowed({-0.5f, 0, 0}));
+    EXPECT_TRUE(shadowed({0.5f, 0, z})) << "at z " << z;
+  }
+  EXPECT_FALSE(white({0.5f, 0, 0})) << "the body stayed behind";
+  EXPECT_FALSE(shadowed({0.5f, 0, 0})) << "the shadow stayed behind";
+}
+
 TEST_F(Drawing, APosedMeshIsHandedOverWithoutItsFarSideOnlyWhileItsShaderLeavesItInPlace) {
   // A tile that faces down, away from the camera, which the shader mirrors to face up while _Turn is set.
   MeshData mesh;
