@@ -255,6 +255,7 @@ std::uint64_t DrawList::StillKey(const Entry& entry) const {
   Fingerprint key;
   key << item.shape << item.material << item.material->Key() << item.vertexArray << item.indices << item.distantIndices
       << item.bounds << item.model << item.focusBone << item.pieces.data() << item.pieces.size();
+  for (const IndexRange& run : item.runs) key << run;
   return key.Key();
 }
 
@@ -304,7 +305,9 @@ void DrawList::DrawEntry(const Entry& entry) const {
   const bool distant = item.distantIndices.count > 0 && DrawsDistant(item.bounds);
   const int passes = entry.state.shells ? CeilToInt(_view.furShells * Clamp01(height / kCloseUp)) : 1;
   program->Set(Uniform::ShellCount, static_cast<float>(passes));
-  const std::span<const IndexRange> runs = distant ? std::span(&item.distantIndices, 1) : RunsInView(item);
+  const std::span<const IndexRange> runs = distant              ? std::span(&item.distantIndices, 1)
+                                           : !item.runs.empty() ? item.runs
+                                                                : RunsInView(item);
   for (int pass = 1; pass <= passes; ++pass) {
     program->Set(Uniform::Shell, entry.state.shells ? static_cast<float>(pass) / passes : 0.0f);
     for (const IndexRange& run : runs) DrawTriangles(run.first, run.count);

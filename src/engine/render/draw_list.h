@@ -47,6 +47,9 @@ struct DrawItem {
   /// Boxes around `indices` in pieces of `Mesh::kTrianglesAPiece`, in the space of `model`: those out of view are
   /// left out. Empty to draw them all.
   std::span<const Bounds> pieces;
+  /// Where given, the runs of `indices` that are drawn, each in a call of its own: what lies between them is out of
+  /// view.
+  std::span<const IndexRange> runs;
   /// Changes whenever the vertices or triangles behind `vertexArray` do; 0 where they may change by themselves from
   /// frame to frame, as a posed body's or a particle system's do.
   std::uint64_t shape = 0;

@@ -44,7 +44,7 @@ class Mesh {
 
   /// The triangles of a sub-mesh in pieces of `kTrianglesAPiece` in their order, the last one fewer: the box around
   /// each in the mesh's space. A piece wholly out of view need not be drawn. Known once the mesh has been uploaded.
-  static constexpr std::size_t kTrianglesAPiece = 256;
+  static constexpr std::size_t kTrianglesAPiece = 64;
   std::span<const Bounds> PieceBounds(std::size_t subMesh) const;
 
   /// The vertex array that draws the mesh as it is, brought up to date.

@@ -13,6 +13,9 @@ namespace {
 /// A camera that follows a running pet moves in every frame. What may face the eye anywhere within this of where it was
 /// is kept, so that the triangles are worked out and handed over again only once it has moved that far.
 constexpr float kEyeReach = 0.5f;
+/// Runs of scenery in view with no more pieces out of view between them than this are drawn as one item: each item
+/// costs the driver more than each call within it.
+constexpr std::size_t kPiecesApartInOneItem = 3;
 
 }  // namespace
 
@@ -106,6 +109,11 @@ void MeshRenderer::Submit(DrawList& list) {
   }
   item.vertexArray = PrepareFacing(list.GetView().Position());
   item.shape = (shape << *_facing->eye).Key();  // Which triangles face it.
+  // The items point into this, so it takes all the runs that they may hold before the first.
+  std::size_t allPieces = 0;
+  for (const std::vector<IndexRange>& runs : _facing->pieceRuns) allPieces += runs.size();
+  _facing->seenRuns.clear();
+  _facing->seenRuns.reserve(allPieces);
   for (std::size_t pair = 0; pair < PairCount(); ++pair) {
     item.material = PairMaterial(pair);
     if (!item.material) continue;
@@ -118,24 +126,40 @@ void MeshRenderer::Submit(DrawList& list) {
       list.Add(item);
       continue;
     }
-    // The pieces wholly out of view are left out; what is in view goes in runs as long as it lies together, each
-    // within the bounds of its own pieces, so that a run of furniture near the camera is drawn before the walls and
-    // floors that it hides.
-    item.indices = {};
-    for (std::size_t piece = 0; piece <= pieces.size(); ++piece) {
-      const Bounds place = piece < pieces.size() ? pieces[piece].Transformed(item.model) : Bounds{};
-      const bool seen = piece < pieces.size() && list.Sees(place);
-      if (item.indices.count == 0) item.bounds = {};
-      if (seen && (item.indices.count == 0 || item.indices.first + item.indices.count == runs[piece].first)) {
-        item.indices = item.indices.count == 0 ? runs[piece]
-                                               : IndexRange{item.indices.first, item.indices.count + runs[piece].count};
-        item.bounds.Encapsulate(place);
+    // The pieces wholly out of view are left out. What is in view goes in runs as long as it lies together, and the
+    // opaque runs with few pieces out of view between them in one item, within the bounds of its own pieces, so that
+    // furniture near the camera is drawn before the walls and floors that it hides.
+    std::vector<IndexRange>& seen = _facing->seenRuns;
+    std::vector<std::pair<std::size_t, Bounds>>& starts = _facing->seenItems;
+    starts.clear();
+    // What blends keeps the order of each run among the rest.
+    const std::size_t apart = item.material->State().blend == Blend::Off ? kPiecesApartInOneItem : 0;
+    std::size_t unseen = apart + 1;
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+      const Bounds place = pieces[piece].Transformed(item.model);
+      if (!list.Sees(place)) {
+        ++unseen;
         continue;
       }
-      if (item.indices.count > 0) list.Add(item);
-      item.indices = seen ? runs[piece] : IndexRange{};
-      item.bounds = place;
+      if (runs[piece].count == 0) continue;  // Faces away whole.
+      if (unseen > apart) starts.emplace_back(seen.size(), Bounds{});
+      starts.back().second.Encapsulate(place);
+      if (unseen == 0 && seen.size() > starts.back().first) {
+        seen.back().count += runs[piece].count;
+      } else {
+        seen.push_back(runs[piece]);
+      }
+      unseen = 0;
     }
+    for (std::size_t at = 0; at < starts.size(); ++at) {
+      const std::size_t end = at + 1 < starts.size() ? starts[at + 1].first : seen.size();
+      item.runs = std::span(seen).subspan(starts[at].first, end - starts[at].first);
+      item.indices = {item.runs.front().first,
+                      item.runs.back().first + item.runs.back().count - item.runs.front().first};
+      item.bounds = starts[at].second;
+      list.Add(item);
+    }
+    item.runs = {};
   }
 }
 

@@ -98,6 +98,8 @@ class MeshRenderer final : public Renderer {
     std::vector<std::uint32_t> kept;
     std::vector<std::pair<IndexRange, IndexRange>> ranges;
     std::vector<std::vector<IndexRange>> pieceRuns;  ///< Of each pair: what is kept of each of its mesh's pieces.
+    std::vector<IndexRange> seenRuns;                ///< Of the view that it was last handed to.
+    std::vector<std::pair<std::size_t, Bounds>> seenItems;  ///< Where the runs of each item begin, and its bounds.
   };
 
   /// Whether any pair's material culls its backs on a shader that leaves the vertices where the mesh has them.
