@@ -126,40 +126,43 @@ void MeshRenderer::Submit(DrawList& list) {
       list.Add(item);
       continue;
     }
-    // The pieces wholly out of view are left out. What is in view goes in runs as long as it lies together, and the
-    // opaque runs with few pieces out of view between them in one item, within the bounds of its own pieces, so that
-    // furniture near the camera is drawn before the walls and floors that it hides.
-    std::vector<IndexRange>& seen = _facing->seenRuns;
-    std::vector<std::pair<std::size_t, Bounds>>& starts = _facing->seenItems;
-    starts.clear();
-    // What blends keeps the order of each run among the rest.
-    const std::size_t apart = item.material->State().blend == Blend::Off ? kPiecesApartInOneItem : 0;
-    std::size_t unseen = apart + 1;
-    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-      const Bounds place = pieces[piece].Transformed(item.model);
-      if (!list.Sees(place)) {
-        ++unseen;
-        continue;
-      }
-      if (runs[piece].count == 0) continue;  // Faces away whole.
-      if (unseen > apart) starts.emplace_back(seen.size(), Bounds{});
-      starts.back().second.Encapsulate(place);
-      if (unseen == 0 && seen.size() > starts.back().first) {
-        seen.back().count += runs[piece].count;
-      } else {
-        seen.push_back(runs[piece]);
-      }
-      unseen = 0;
+    SubmitSeenRuns(list, item, pieces, runs);
+  }
+}
+
+void MeshRenderer::SubmitSeenRuns(DrawList& list, DrawItem item, std::span<const Bounds> pieces,
+                                  const std::vector<IndexRange>& runs) {
+  // The pieces wholly out of view are left out. What is in view goes in runs as long as it lies together, and the
+  // opaque runs with few pieces out of view between them in one item, within the bounds of its own pieces, so that
+  // furniture near the camera is drawn before the walls and floors that it hides.
+  std::vector<IndexRange>& seen = _facing->seenRuns;
+  std::vector<std::pair<std::size_t, Bounds>>& starts = _facing->seenItems;
+  starts.clear();
+  // What blends keeps the order of each run among the rest.
+  const std::size_t apart = item.material->State().blend == Blend::Off ? kPiecesApartInOneItem : 0;
+  std::size_t unseen = apart + 1;
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    const Bounds place = pieces[piece].Transformed(item.model);
+    if (!list.Sees(place)) {
+      ++unseen;
+      continue;
     }
-    for (std::size_t at = 0; at < starts.size(); ++at) {
-      const std::size_t end = at + 1 < starts.size() ? starts[at + 1].first : seen.size();
-      item.runs = std::span(seen).subspan(starts[at].first, end - starts[at].first);
-      item.indices = {item.runs.front().first,
-                      item.runs.back().first + item.runs.back().count - item.runs.front().first};
-      item.bounds = starts[at].second;
-      list.Add(item);
+    if (runs[piece].count == 0) continue;  // Faces away whole.
+    if (unseen > apart) starts.emplace_back(seen.size(), Bounds{});
+    starts.back().second.Encapsulate(place);
+    if (unseen == 0 && seen.size() > starts.back().first) {
+      seen.back().count += runs[piece].count;
+    } else {
+      seen.push_back(runs[piece]);
     }
-    item.runs = {};
+    unseen = 0;
+  }
+  for (std::size_t at = 0; at < starts.size(); ++at) {
+    const std::size_t end = at + 1 < starts.size() ? starts[at + 1].first : seen.size();
+    item.runs = std::span(seen).subspan(starts[at].first, end - starts[at].first);
+    item.indices = {item.runs.front().first, item.runs.back().first + item.runs.back().count - item.runs.front().first};
+    item.bounds = starts[at].second;
+    list.Add(item);
   }
 }
 

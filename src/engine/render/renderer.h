@@ -105,6 +105,9 @@ class MeshRenderer final : public Renderer {
   /// Whether any pair's material culls its backs on a shader that leaves the vertices where the mesh has them.
   bool CullsBacks() const;
   bool CullsBacks(std::size_t pair) const;
+  /// Adds the runs of a pair's pieces that the list sees, those lying close together as one item.
+  void SubmitSeenRuns(DrawList& list, DrawItem item, std::span<const Bounds> pieces,
+                      const std::vector<IndexRange>& runs);
   /// Brings the facing triangles up to date for an eye in the world, and gives their vertex array.
   unsigned PrepareFacing(Vec3 eye);
   /// Fills the facing's indices, ranges and runs with what of each pair faces an eye in the mesh's space.
