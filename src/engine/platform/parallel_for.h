@@ -9,7 +9,7 @@ namespace engine {
 /// begins at a multiple of `smallestPiece` and is at least that long, but for the last. `work` must touch only what its
 /// items own. A call made while another is under way, from any thread, works alone.
 ///
-/// The helpers are as many as the software renderer's threads, which wait while the frame's vertices are made.
+/// How many threads share the work, and in what pieces, is set out in parallel_for.cpp.
 void ParallelFor(std::size_t count, std::size_t smallestPiece,
                  const std::function<void(std::size_t begin, std::size_t end)>& work);
 

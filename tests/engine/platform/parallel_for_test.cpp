@@ -27,6 +27,8 @@ TEST(ParallelFor, WorksEachItemOnceInAlignedPiecesForEveryCaller) {
     return testing::AssertionSuccess();
   };
   for (const std::size_t count : {0, 1, 7, 8, 9, 63, 1000, 4099}) EXPECT_TRUE(check(count));
+  // Calls straight after each other, so that a helper that wakes late for one finds the next under way.
+  for (std::size_t round = 0; round < 2000; ++round) ASSERT_TRUE(check(16 + round % 97 * 8));
 
   std::vector<std::thread> callers;
   std::vector<testing::AssertionResult> results(4, testing::AssertionSuccess());
