@@ -255,7 +255,11 @@ TEST_F(Capture, TheVideosDetailFollowsThePlayersFrame) {
   using std::chrono_literals::operator""ms;
   _player.Tap("@CameraMode_Video");
   drawFrames(RecordingDetail::kFramesBefore, 10ms);
-  Press("/Record");
+  // The frames under the word on where videos go, which comes after the press, are not the player's frames before.
+  _player.Tap("/Record");
+  _player.Until("@Dialog_OK");
+  drawFrames(RecordingDetail::kFramesBefore, 30ms);
+  _player.Tap("@Dialog_OK");
   ASSERT_TRUE(support::RunUntil([&] { return recorder->IsRecording(); }));
   drawFrames(100, 20ms);
   EXPECT_DOUBLE_EQ(recorder->FrameBeforeVideo(), 0.010);

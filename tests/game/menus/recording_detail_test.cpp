@@ -58,6 +58,30 @@ TEST(RecordingDetail, FramesWithinTheirShareOrWithoutAnyBeforeLeaveItWhole) {
   EXPECT_FLOAT_EQ(unmeasured.Share(), 1.0f);
 }
 
+TEST(RecordingDetail, FramesBeforeEndWhereTheyAreHeldUntilReleased) {
+  RecordingDetail detail;
+  const auto framesBefore = [&detail](double seconds) {
+    for (int frame = 0; frame < RecordingDetail::kFramesBefore; ++frame) detail.FrameBefore(seconds);
+  };
+  framesBefore(0.010);
+  detail.HoldFramesBefore();
+  framesBefore(0.030);
+  detail.Begin(kCoarsest);
+  EXPECT_DOUBLE_EQ(detail.FrameBeforeVideo(), 0.010);
+
+  framesBefore(0.010);
+  detail.HoldFramesBefore();
+  detail.ReleaseFramesBefore();
+  framesBefore(0.020);
+  detail.Begin(kCoarsest);
+  EXPECT_DOUBLE_EQ(detail.FrameBeforeVideo(), 0.020) << "a release takes frames again";
+  detail.HoldFramesBefore();
+  detail.Begin(kCoarsest);
+  framesBefore(0.030);
+  detail.Begin(kCoarsest);
+  EXPECT_DOUBLE_EQ(detail.FrameBeforeVideo(), 0.030) << "a video's beginning ends the hold";
+}
+
 // A display that waits for its refresh shows a frame after one refresh or two: a detail that does not fit in one costs
 // the second at once. A rise that is taken back at once waits longer before the next, so that few frames come at half
 // the rate, and the detail still finds the finest that fits.

@@ -48,12 +48,16 @@ void ARRecordingController::onRecordingButton() {
     return recorder->endCamera();
   }
   if (!NativeUtility::CheckStorageSize(/*showDialog=*/true)) return Audio::PlaySE(Audio::SystemSE().snd_se_0036);
+  recorder->HoldFramesBefore();
   AskForAlbum(Bind([this] {
                 if (!recorder->StartCamera(Bind(&ARRecordingController::onVideoFinished))) return;
                 Audio::PlaySE(Audio::SystemSE().snd_se_0036);
                 ShowRecording(true);
               }),
-              Bind([this] { isLock = false; }));
+              Bind([this] {
+                recorder->ReleaseFramesBefore();
+                isLock = false;
+              }));
 }
 
 void ARRecordingController::ShowRecording(bool recording) {

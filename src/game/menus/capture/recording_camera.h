@@ -43,6 +43,9 @@ class CRecordingCamera final : public engine::Component {
   /// Both answer false, and never call back, while a capture is under way.
   bool StartPhoto(OnFile onFile);
   bool StartRecording(OnFile onFile);
+  /// As `RecordingDetail` has them: from the player's press to record until the video begins, or does not.
+  void HoldFramesBefore() { _detail.HoldFramesBefore(); }
+  void ReleaseFramesBefore() { _detail.ReleaseFramesBefore(); }
   /// The callback follows when the encoder has caught up.
   void EndRecording();
   /// Drops a running video, and calls back with nothing.

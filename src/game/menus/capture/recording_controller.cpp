@@ -1,5 +1,7 @@
 #include "game/menus/capture/recording_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/wall_clock.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
@@ -40,10 +42,13 @@ bool RecordingController::StartPhoto(Finish finishPhoto) {
 }
 
 bool RecordingController::StartCamera(Finish finishRecording) {
-  if (isPlay) return false;
-  ShowProgress(0);
-  isPlay = recordingCamera->StartRecording(Offer(kMovie, std::move(finishRecording)));
-  return isPlay;
+  if (!isPlay) {
+    ShowProgress(0);
+    isPlay = recordingCamera->StartRecording(Offer(kMovie, std::move(finishRecording)));
+    if (isPlay) return true;
+  }
+  ReleaseFramesBefore();
+  return false;
 }
 
 void RecordingController::endCamera() {

@@ -24,6 +24,10 @@ class RecordingController final : public engine::Component {
   /// Both answer false, and never call back, while a capture is under way or awaits its decision.
   bool StartPhoto(Finish finishPhoto);
   bool StartCamera(Finish finishRecording);
+  /// The player has pressed to record, and the video may begin once the album has been asked for: the frames before it
+  /// are those up to now. `ReleaseFramesBefore` where it does not begin.
+  void HoldFramesBefore() { recordingCamera->HoldFramesBefore(); }
+  void ReleaseFramesBefore() { recordingCamera->ReleaseFramesBefore(); }
   /// Ends the video before its time.
   void endCamera();
   /// The photo that awaits its decision, or the last one.

@@ -15,6 +15,7 @@ double MedianOf(std::vector<double> frames) {
 }  // namespace
 
 void RecordingDetail::FrameBefore(double seconds) {
+  if (_isHeld) return;
   if (std::ssize(_framesBefore) == kFramesBefore) _framesBefore.erase(_framesBefore.begin());
   _framesBefore.push_back(seconds);
 }
@@ -22,6 +23,7 @@ void RecordingDetail::FrameBefore(double seconds) {
 void RecordingDetail::Begin(float coarsest) {
   _before = _framesBefore.empty() ? 0 : MedianOf(_framesBefore);
   _framesBefore.clear();
+  _isHeld = false;
   _judged.clear();
   _share = 1;
   _coarsest = std::min(coarsest, 1.0f);

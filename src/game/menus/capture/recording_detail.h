@@ -20,8 +20,13 @@ class RecordingDetail {
   static constexpr int kFramesUnjudged = 6;
   static constexpr int kMostWindowsBeforeRising = 16;
 
-  /// A frame drawn while no video records, in seconds.
+  /// A frame drawn while no video records, in seconds. None counts while the frames before are held.
   void FrameBefore(double seconds);
+  /// The frames before the video end here, where the player asks for it: what is drawn over the scene until it begins
+  /// (the first time, a word on where videos go, and its fades) is no frame that the video is measured against.
+  void HoldFramesBefore() { _isHeld = true; }
+  /// No video began after all.
+  void ReleaseFramesBefore() { _isHeld = false; }
   /// A video begins at its full size; `coarsest` is the display's resolution as a share of it.
   void Begin(float coarsest);
   /// A frame drawn while the video records, in seconds.
@@ -44,6 +49,7 @@ class RecordingDetail {
   /// once, so that frames that come only at whole refreshes of the display do not swing it up and down.
   int _windowsBeforeRising = 1;
   bool _roseLast = false;
+  bool _isHeld = false;
 };
 
 }  // namespace game

@@ -167,11 +167,13 @@ void MenuRecording::startRecording() {
     showRecording(false);
     openPopup(success, std::move(saveDecision), _recordingCamera ? _recordingCamera->LastPicture() : nullptr);
   });
+  _recordingCamera->HoldFramesBefore();
   AskForAlbum(_recordingCamera->Bind([this, onFinished] {
     if (!_recordingCamera || !_recordingCamera->StartCamera(onFinished)) return;
     Audio::PlaySE(Audio::SystemSE().snd_se_0036);
     showRecording(true);
-  }));
+  }),
+              _recordingCamera->Bind([this] { _recordingCamera->ReleaseFramesBefore(); }));
 }
 
 void MenuRecording::endRecording() {
