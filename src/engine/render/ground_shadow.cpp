@@ -69,7 +69,8 @@ std::optional<float> HighestBelow(const Vec3& point, std::span<const ShadowSurfa
   const Bounds plumbLine{point - kUp * kLongestDrop, point};
   std::optional<float> highest;
   for (const ShadowSurface* surface : surfaces) {
-    for (const ShadowSurface::Triangle& triangle : surface->Triangles()) {
+    for (const std::uint32_t index : surface->Near(plumbLine)) {
+      const ShadowSurface::Triangle& triangle = surface->Triangles()[index];
       if (!triangle.bounds.Intersects(plumbLine)) continue;
       const std::optional<float> height = triangle.HeightAt(point.x, point.z);
       if (height && *height <= point.y) highest = std::max(highest, height);
@@ -135,7 +136,8 @@ void GroundShadow::Update(std::span<const Vec4> spheres, const Vec3& toKey,
     return Cover(area, plane, strength);
   }
   for (const ShadowSurface* surface : surfaces) {
-    for (const ShadowSurface::Triangle& triangle : surface->Triangles()) {
+    for (const std::uint32_t index : surface->Near(area)) {
+      const ShadowSurface::Triangle& triangle = surface->Triangles()[index];
       if (triangle.bounds.Intersects(area)) Cover(area, CutTo(area, triangle).Outline(), strength);
     }
   }
