@@ -4,6 +4,7 @@
 #blend alpha
 #depth test
 #shells .001                      // hair shorter than a millimetre shows the skin's outline
+#thins _FurMaskMap _custompatten  // only these shorten the hair of a shell, below
 #property float _Alpha 1
 // Both say how much fur is left: under clothes, and around a pattern, which is painted on the skin.
 #property texture _FurMaskMap white

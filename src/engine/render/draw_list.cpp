@@ -121,6 +121,7 @@ DrawItem DrawList::Prepared(const Entry& entry) const {
     _finished[entry.preparation] = true;
   }
   std::tie(item.indices, item.distantIndices) = item.preparation->Indices(item.part);
+  item.shellIndices = item.preparation->ShellIndices(item.part);
   return item;
 }
 
@@ -300,18 +301,25 @@ void DrawList::DrawEntry(const Entry& entry) const {
   glPolygonOffset(-1.0f, -8.0f);
   glBindVertexArray(item.vertexArray);
 
-  constexpr float kCloseUp = 0.66f;  // The part of the screen's height from which on every shell can be told apart.
-  const float height = HeightOnScreen(item.bounds);
+  const bool shells = entry.state.shells;
   const bool distant = item.distantIndices.count > 0 && DrawsDistant(item.bounds);
-  const int passes = entry.state.shells ? CeilToInt(_view.furShells * Clamp01(height / kCloseUp)) : 1;
+  const bool ownRuns = shells && !item.shellIndices.empty();
+  const int passes = ownRuns ? static_cast<int>(item.shellIndices.size()) : shells ? ShellsOf(item.bounds) : 1;
   program->Set(Uniform::ShellCount, static_cast<float>(passes));
   const std::span<const IndexRange> runs = distant              ? std::span(&item.distantIndices, 1)
                                            : !item.runs.empty() ? item.runs
                                                                 : RunsInView(item);
   for (int pass = 1; pass <= passes; ++pass) {
-    program->Set(Uniform::Shell, entry.state.shells ? static_cast<float>(pass) / passes : 0.0f);
-    for (const IndexRange& run : runs) DrawTriangles(run.first, run.count);
+    program->Set(Uniform::Shell, shells ? static_cast<float>(pass) / static_cast<float>(passes) : 0.0f);
+    for (const IndexRange& run : ownRuns ? item.shellIndices.subspan(pass - 1, 1) : runs) {
+      DrawTriangles(run.first, run.count);
+    }
   }
+}
+
+int DrawList::ShellsOf(const Bounds& bounds) const {
+  constexpr float kCloseUp = 0.66f;  // The part of the screen's height from which on every shell can be told apart.
+  return CeilToInt(_view.furShells * Clamp01(HeightOnScreen(bounds) / kCloseUp));
 }
 
 std::span<const IndexRange> DrawList::RunsInView(const DrawItem& item) const {

@@ -29,6 +29,8 @@ class Preparation {
   virtual void Finish() = 0;
   /// The `indices` and `distantIndices` of its item `part`, once it is finished.
   virtual std::pair<IndexRange, IndexRange> Indices(std::size_t part) const = 0;
+  /// For a fur that gives each of its shells triangles of its own, those of its item `part`, once it is finished.
+  virtual std::span<const IndexRange> ShellIndices(std::size_t /*part*/) const { return {}; }
 
  protected:
   ~Preparation() = default;
@@ -50,6 +52,9 @@ struct DrawItem {
   /// Where given, the runs of `indices` that are drawn, each in a call of its own: what lies between them is out of
   /// view.
   std::span<const IndexRange> runs;
+  /// For a fur, a run of triangles for each shell, which it draws in place of `indices` and `distantIndices`, as many
+  /// shells as there are runs. Empty to draw the same triangles in each of the shells that the view gives it.
+  std::span<const IndexRange> shellIndices;
   /// Changes whenever the vertices or triangles behind `vertexArray` do; 0 where they may change by themselves from
   /// frame to frame, as a posed body's or a particle system's do.
   std::uint64_t shape = 0;
@@ -82,6 +87,8 @@ class DrawList {
   bool Sees(const Bounds& bounds) const;
   /// Whether a mesh within the bounds draws its distant triangles, where it has them, rather than all of them.
   bool DrawsDistant(const Bounds& bounds) const;
+  /// How many shells a fur within the bounds is drawn in.
+  int ShellsOf(const Bounds& bounds) const;
 
   void Add(const DrawItem& item);
 

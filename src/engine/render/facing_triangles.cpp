@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
+#include "engine/core/log.h"
 #include "engine/platform/parallel_for.h"
 #include "engine/render/sphere_shadow.h"
 
@@ -89,6 +91,51 @@ void KeepFacing(std::span<const std::uint32_t> indices, std::span<const Vec3> po
   });
   for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
     if (facing[triangle]) kept.insert(kept.end(), &indices[3 * triangle], &indices[3 * triangle + 3]);
+  }
+}
+
+void KeepFacingInShells(std::span<const std::uint32_t> indices, std::span<const Vec3> positions,
+                        std::span<const Vec3> hair, int shells, Vec3 eye, std::vector<std::uint32_t>& kept,
+                        std::vector<IndexRange>& runs) {
+  using Shells = std::uint32_t;  // A bit for each shell in which a triangle faces the eye.
+  if (shells < 0 || shells > std::numeric_limits<Shells>::digits) Fatal("{0} shells are more than a fur has", shells);
+  static std::vector<Shells> facing;
+  const std::size_t triangles = indices.size() / 3;
+  facing.resize(triangles);
+  constexpr int kLanes = static_cast<int>(Lanes::size());
+  ParallelFor(triangles, kTrianglesAPiece, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t triangle = begin; triangle < end; ++triangle) {
+      const std::uint32_t* corners = &indices[3 * triangle];
+      Shells faces = 0;
+      for (int first = 0; first < shells; first += kLanes) {
+        // A shell to each lane, at its share of the hair as the vertex stage works it out, so that only rounding on a
+        // triangle nearly edge on can differ.
+        const Lanes along([&](auto lane) { return static_cast<float>(first + lane + 1) / static_cast<float>(shells); });
+        LaneVectors corner[3];
+        for (std::size_t which = 0; which < 3; ++which) {
+          const Vec3 skin = positions[corners[which]] - eye;
+          const Vec3& strand = hair[corners[which]];
+          corner[which] = {skin.x + along * strand.x, skin.y + along * strand.y, skin.z + along * strand.z};
+        }
+        const LaneVectors ab{corner[1].x - corner[0].x, corner[1].y - corner[0].y, corner[1].z - corner[0].z};
+        const LaneVectors ac{corner[2].x - corner[0].x, corner[2].y - corner[0].y, corner[2].z - corner[0].z};
+        const LaneVectors front{ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x};
+        const Lanes toward = Dot(front, corner[0]);
+        const auto may =
+            toward < 0.0f || toward * toward < kEdgeOn * kEdgeOn * Dot(corner[0], corner[0]) * Dot(front, front);
+        for (int lane = 0; lane < kLanes && first + lane < shells; ++lane) {
+          if (may[lane]) faces |= Shells{1} << (first + lane);
+        }
+      }
+      facing[triangle] = faces;
+    }
+  });
+  for (int shell = 0; shell < shells; ++shell) {
+    const std::size_t first = kept.size();
+    for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
+      if (facing[triangle] >> shell & 1) kept.insert(kept.end(), &indices[3 * triangle], &indices[3 * triangle + 3]);
+    }
+    runs.push_back({first, kept.size() - first});
   }
 }
 

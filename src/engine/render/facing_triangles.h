@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -15,5 +16,14 @@ namespace engine {
 /// within that distance of `eye` is kept, so that the same triangles serve while the eye moves within it.
 void KeepFacing(std::span<const std::uint32_t> indices, std::span<const Vec3> positions, std::span<const Vec3> hair,
                 Vec3 eye, std::vector<std::uint32_t>& kept, float eyeReach = 0.0f);
+
+/// Appends to `kept`, for each of a fur's `shells` in turn, the triangles of its `indices` whose front may face `eye`
+/// in that shell, and to `runs` where each shell's lie in `kept`: shell `s` of them, from 1, puts each corner exactly
+/// `s / shells` of the way along its hair, as a fur whose hair keeps its whole length does. A triangle that faces away
+/// in one shell may face the eye in another, but only those near the outline turn so; the rest of what `KeepFacing`
+/// keeps for the shells together faces away in each of them, and the driver would cull it there.
+void KeepFacingInShells(std::span<const std::uint32_t> indices, std::span<const Vec3> positions,
+                        std::span<const Vec3> hair, int shells, Vec3 eye, std::vector<std::uint32_t>& kept,
+                        std::vector<IndexRange>& runs);
 
 }  // namespace engine

@@ -63,6 +63,10 @@ class Parser {
       source.placed = !word.empty();
       source.movedBy = word == "none" ? "" : word;
       return source.placed;
+    } else if (directive == "#thins") {
+      source.keepsHair = true;
+      source.thinnedBy.clear();
+      for (; !word.empty(); word.clear(), words >> word) source.thinnedBy.push_back(word);
     } else if (directive == "#vertex") {
       _part = &source.vertex;
     } else if (directive == "#fragment") {
@@ -121,6 +125,10 @@ class Parser {
     if (included->placed) {
       source.placed = true;
       source.movedBy = included->movedBy;
+    }
+    if (included->keepsHair) {
+      source.keepsHair = true;
+      source.thinnedBy = included->thinnedBy;
     }
     for (const ShaderProperty& property : included->properties) Declare(property);
     source.common += included->common;

@@ -55,6 +55,11 @@ struct ShaderSource {
   /// `movedBy` is set (`#moves _Name`): only then can the driver be handed only what faces the camera.
   bool placed = false;
   std::string movedBy;
+  /// Whether a shell puts each vertex exactly `uShell` of the way along its hair unless one of the textures
+  /// `thinnedBy` is set (`#thins _Name ...`), which may shorten it: only then can each shell be handed only what faces
+  /// the camera in it.
+  bool keepsHair = false;
+  std::vector<std::string> thinnedBy;
   std::vector<ShaderProperty> properties;
   std::string common;
   std::string vertex;  ///< Empty for a full-screen pass.

@@ -79,15 +79,19 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   _toPrepare.mesh = &mesh;
   _toPrepare.surroundings = caster ? caster->Shade() : Surroundings();
   _toPrepare.view = list.GetView();
+  _toPrepare.shells = list.ShellsOf(bounds);
   _toPrepare.pairs.clear();
   for (std::size_t pair = 0; pair < PairCount(); ++pair) {
     const Material* material = PairMaterial(pair);
-    // A shell's corner lies anywhere along its hair; a shader that leaves each vertex where it is posed moves none.
+    // A shell's corner lies anywhere along its hair, or just where the shell puts it on hair that keeps its whole
+    // length; a shader that leaves each vertex where it is posed moves none.
     const bool shells = material && material->State().shells;
+    const bool culled = material && material->State().cull == Cull::Back && (shells || IsPlaced(*material));
     _toPrepare.pairs.push_back(
         {.drawn = material != nullptr,
-         .culled = material && material->State().cull == Cull::Back && (shells || IsPlaced(*material)),
+         .culled = culled,
          .shells = shells,
+         .eachShell = culled && shells && KeepsHair(*material),
          // Only the triangles that this view draws: the distant ones where it draws those, else all of them.
          .distant = drawsDistant && !mesh.subMeshes[PairSubMesh(pair)].distant.empty()});
   }
@@ -107,12 +111,20 @@ void SkinnedMeshRenderer::Prepare() {
   const Vec3 eye = _toPrepare.view.Position();
   _facing.clear();
   _facingRanges.clear();
+  _shellRuns.clear();
+  _shellRunsOfPair.clear();
   for (std::size_t pair = 0; pair < _toPrepare.pairs.size(); ++pair) {
     const PairToPrepare& how = _toPrepare.pairs[pair];
     const SubMesh& subMesh = mesh.subMeshes[PairSubMesh(pair)];
+    _shellRunsOfPair.emplace_back(_shellRuns.size(), 0);
     const auto keep = [&](std::span<const std::uint32_t> indices) {
       const IndexRange range{_facing.size(), 0};
       if (!how.drawn) return range;
+      if (how.eachShell) {
+        KeepFacingInShells(indices, _pose.positions, _pose.hair, _toPrepare.shells, eye, _facing, _shellRuns);
+        _shellRunsOfPair.back().second = _shellRuns.size() - _shellRunsOfPair.back().first;
+        return range;
+      }
       if (how.culled) {
         KeepFacing(indices, _pose.positions, how.shells ? std::span<const Vec3>(_pose.hair) : std::span<const Vec3>(),
                    eye, _facing);
@@ -131,6 +143,18 @@ void SkinnedMeshRenderer::Finish() {
   // Bound to the vertex array in place of the mesh's own triangles, until the next pose attaches those again.
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _facingIndices.Name());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _facing.size() * sizeof(std::uint32_t), _facing.data(), GL_STREAM_DRAW);
+}
+
+std::span<const IndexRange> SkinnedMeshRenderer::ShellIndices(std::size_t pair) const {
+  const auto [first, count] = _shellRunsOfPair[pair];
+  return std::span(_shellRuns).subspan(first, count);
+}
+
+bool SkinnedMeshRenderer::KeepsHair(const Material& material) {
+  const ShaderSource& source = material.GetShader()->Source();
+  return source.keepsHair && std::ranges::none_of(source.thinnedBy, [&](const std::string& name) {
+           return material.GetTexture(name) != nullptr;
+         });
 }
 
 bool SkinnedMeshRenderer::IsPlaced(const Material& material) {

@@ -47,8 +47,11 @@ class SkinnedMeshRenderer final : public Renderer, private Preparation {
   /// Hands the driver the lit pose, and the triangles kept in a list of their own bound to the posed vertex array.
   void Finish() override;
   std::pair<IndexRange, IndexRange> Indices(std::size_t pair) const override { return _facingRanges[pair]; }
+  std::span<const IndexRange> ShellIndices(std::size_t pair) const override;
   /// Whether the material's shader leaves each posed vertex where it is, so that what faces away can be left out.
   static bool IsPlaced(const Material& material);
+  /// Whether the material's shells put each vertex exactly at their share of its hair.
+  static bool KeepsHair(const Material& material);
 
   std::vector<Ref<Node>> _bones;
   std::vector<Mat4> _bindPoses;
@@ -59,12 +62,14 @@ class SkinnedMeshRenderer final : public Renderer, private Preparation {
     bool drawn = false;  ///< It has a material.
     bool culled = false;
     bool shells = false;
+    bool eachShell = false;  ///< Its hair keeps its whole length: each shell gets what faces the eye in it.
     bool distant = false;
   };
   struct ToPrepare {
     const MeshData* mesh = nullptr;
     Surroundings surroundings;
     View view;
+    int shells = 0;  ///< That a fur is drawn in.
     std::vector<PairToPrepare> pairs;
   };
 
@@ -77,6 +82,10 @@ class SkinnedMeshRenderer final : public Renderer, private Preparation {
   std::vector<std::uint32_t> _facing;
   /// Where each pair of material and sub-mesh has its triangles and its distant triangles in `_facing`.
   std::vector<std::pair<IndexRange, IndexRange>> _facingRanges;
+  /// For each pair, where its triangles for each shell lie in `_facing`, one after another in `_shellRuns`: none but
+  /// for a fur whose hair keeps its whole length.
+  std::vector<IndexRange> _shellRuns;
+  std::vector<std::pair<std::size_t, std::size_t>> _shellRunsOfPair;
   GpuObject _facingIndices{GpuKind::Buffer};
 };
 

@@ -39,8 +39,8 @@ MeshData Tile(float halfSide) {
 /// A bundle whose template "Pet" is the mesh skinned whole to one bone, "Hips".
 AssetBundle OneBonePet(const MeshData& mesh) {
   ModelData model = ModelData::FromMesh(mesh);
-  model.meshes[0].joints.resize(4);
-  model.meshes[0].weights.assign(4, Vec4(1, 0, 0, 0));
+  model.meshes[0].joints.resize(mesh.positions.size());
+  model.meshes[0].weights.assign(mesh.positions.size(), Vec4(1, 0, 0, 0));
   model.nodes.push_back({"Hips", 0});
   model.nodes[0].skin = model.AddSkin({1});
   return support::TextBundle(
@@ -266,6 +266,34 @@ TEST_F(Drawing, APosedMeshIsHandedOverWithoutItsFarSideOnlyWhileItsShaderLeavesI
   renderer.OwnMaterial()->SetTexture("_Turn", std::make_shared<Texture>(Image(1, 1, Pixel::From(kRed))));
   EXPECT_THAT(Seen({0, 0, 0}), Shows(kRed)) << "the turned tile was left out";
   EXPECT_FALSE(ShaderSource::Parse("#moves\n#fragment\nvoid main() {}"));
+}
+
+TEST_F(Drawing, AFurShellIsHandedOverAsItFacesTheCameraWithItsHairThinnedWhereATextureThinsIt) {
+  // A triangle that faces up, towards the camera, at the skin, and down in every shell along its hair, which turns it
+  // over; the shader lays the shells on the skin while _Thin is set.
+  constexpr float kSize = 0.5f;
+  MeshData mesh;
+  mesh.AddPolygon(std::array{Vec3(-1, 0, 0) * kSize, Vec3(0, 0, 1) * kSize, Vec3(1, 0, 0) * kSize});
+  mesh.hair = {Vec3(0), Vec3(0, 0, -10) * kSize, Vec3(0)};
+  const AssetBundle bundle = OneBonePet(mesh);
+  auto& renderer = *Instantiate(**bundle.Load<Template>("Pet")).Get<SkinnedMeshRenderer>();
+  renderer.SetMaterial(std::make_shared<Material>(Shader::Create(*ShaderSource::Parse(R"(#shells
+    #thins _Other _Thin
+    #property texture _Thin
+    #vertex
+    void main() {
+      float left = 1.;
+    #ifdef HAS_Thin
+      left = 0.;
+    #endif
+      gl_Position = uViewProjection * vec4(WorldPosition() + aHair * uShell * left, 1);
+    }
+    #fragment
+    void main() { fragColor = vec4(1, 0, 0, 1); })"))));
+
+  EXPECT_THAT(Seen({0, 0, 0.15f}), Shows(kClear));
+  renderer.OwnMaterial()->SetTexture("_Thin", std::make_shared<Texture>(Image(1, 1, Pixel::From(kRed))));
+  EXPECT_THAT(Seen({0, 0, 0.15f}), Shows(kRed)) << "the shells on the skin were left out";
 }
 
 TEST_F(Drawing, SceneryLeavesItsTrianglesToTheDriverAndTheyComeBackWholeWhenAskedFor) {

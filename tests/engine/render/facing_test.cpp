@@ -1,5 +1,6 @@
 #include "engine/render/facing_triangles.h"
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -73,6 +74,44 @@ TEST(Facing, AFurKeepsEveryTriangleThatFacesTheEyeInSomeShellAndLeavesOutTheRest
   }
   EXPECT_GT(neverFaces, 300);
   EXPECT_GT(leftOut, neverFaces * 9 / 10) << "only those nearly edge on in some shell are kept besides";
+}
+
+TEST(Facing, EachShellOfHairThatKeepsItsLengthKeepsWhatFacesTheEyeInItInOrder) {
+  const Coat coat(3000);
+  const Vec3 eye(0.1f, 0.2f, -0.3f);
+  const std::size_t inSomeShell = coat.Kept(coat.hair, eye).size();
+  for (const int shells : {1, 3, 4}) {
+    std::vector<std::uint32_t> kept{7, 8, 9};  // What another sub-mesh keeps before it.
+    std::vector<IndexRange> runs;
+    KeepFacingInShells(coat.indices, coat.positions, coat.hair, shells, eye, kept, runs);
+    ASSERT_EQ(runs.size(), shells);
+    EXPECT_EQ(runs.front().first, 3);
+    EXPECT_EQ(runs.back().first + runs.back().count, kept.size());
+    for (int shell = 1; shell <= shells; ++shell) {
+      const IndexRange& run = runs[shell - 1];
+      std::vector<std::size_t> triangles;
+      for (std::size_t first = run.first; first < run.first + run.count; first += 3) {
+        const std::size_t triangle = kept[first] / 3;
+        ASSERT_EQ(std::vector(kept.begin() + first, kept.begin() + first + 3),
+                  std::vector(coat.indices.begin() + 3 * triangle, coat.indices.begin() + 3 * triangle + 3));
+        triangles.push_back(triangle);
+      }
+      EXPECT_TRUE(std::ranges::is_sorted(triangles)) << "the triangles keep their order, as they blend in it";
+      const Vec3 along(static_cast<float>(shell) / shells);
+      int facesAway = 0, leftOut = 0;
+      for (std::size_t triangle = 0; triangle < coat.indices.size() / 3; ++triangle) {
+        const bool isKept = std::ranges::binary_search(triangles, triangle);
+        if (coat.Faces(triangle, eye, along)) {
+          EXPECT_TRUE(isKept) << "triangle " << triangle << " faces the eye in shell " << shell << " of " << shells;
+        } else {
+          ++facesAway;
+          leftOut += !isKept;
+        }
+      }
+      EXPECT_GT(leftOut, facesAway * 9 / 10) << "only those nearly edge on are kept besides, shell " << shell;
+      EXPECT_LT(triangles.size(), inSomeShell) << "what faces the eye in some shell or other";
+    }
+  }
 }
 
 TEST(Facing, WithAReachItKeepsWhatFacesAnEyeAnywhereWithinIt) {
