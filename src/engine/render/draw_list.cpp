@@ -46,7 +46,8 @@ class Preparer {
   }
 
   /// Queues the work after any that is under way, and returns the count of all work queued before it.
-  std::size_t Start(std::span<Preparation* const> work) {
+  template <class Work>
+  std::size_t Start(std::span<Work* const> work) {
     std::size_t before = 0;
     {
       const std::scoped_lock lock(_mutex);
@@ -74,7 +75,7 @@ class Preparer {
     std::unique_lock lock(_mutex);
     for (;;) {
       _wake.wait(lock, [&] { return _done < _base + _work.size(); });
-      Preparation* next = _work[_done - _base];
+      WorkAhead* next = _work[_done - _base];
       lock.unlock();
       next->Prepare();
       lock.lock();
@@ -86,12 +87,19 @@ class Preparer {
   pid_t _process;
   std::mutex _mutex;
   std::condition_variable _wake, _finished;
-  std::vector<Preparation*> _work;  ///< Queued, from the `_base`th on.
+  std::vector<WorkAhead*> _work;  ///< Queued, from the `_base`th on.
   std::size_t _base = 0, _done = 0;
   std::thread _thread;
 };
 
 }  // namespace
+
+std::size_t QueueAhead(WorkAhead& work) {
+  WorkAhead* const queued[] = {&work};
+  return Preparer::Get().Start(std::span<WorkAhead* const>(queued)) + 1;
+}
+
+void AwaitAhead(std::size_t turn) { Preparer::Get().WaitFor(turn); }
 
 DrawList::Preparing::Preparing(DrawList& list) : _list(list) {
   list._preparations.clear();
@@ -103,7 +111,9 @@ DrawList::Preparing::Preparing(DrawList& list) : _list(list) {
     if (known == list._preparations.end()) list._preparations.push_back(preparation);
   }
   list._finished.assign(list._preparations.size(), false);
-  if (!list._preparations.empty()) list._firstPreparation = Preparer::Get().Start(list._preparations);
+  if (!list._preparations.empty()) {
+    list._firstPreparation = Preparer::Get().Start(std::span<Preparation* const>(list._preparations));
+  }
 }
 
 DrawList::Preparing::~Preparing() {

@@ -17,13 +17,26 @@ namespace engine {
 
 class Program;
 
-/// Work that some items need done before they are drawn, such as lighting a posed body's vertices. A list that begins
-/// to draw does it on a thread of its own, in the order in which its items come, while this thread has the driver draw
-/// what comes before them.
-class Preparation {
+/// Work that the drawing lists' own thread does, each in its turn, while the drawing thread goes on.
+class WorkAhead {
  public:
-  /// On the list's own thread: it may touch only what the preparation owns, and never the driver.
+  /// On the lists' own thread: it may touch only what the work owns, and never the driver.
   virtual void Prepare() = 0;
+
+ protected:
+  ~WorkAhead() = default;
+};
+
+/// Queues the work after all that is queued on the drawing lists' own thread, and returns its turn.
+std::size_t QueueAhead(WorkAhead& work);
+/// Until the work queued in that turn is done, and all queued before it.
+void AwaitAhead(std::size_t turn);
+
+/// Work that some items need done before they are drawn, such as lighting a posed body's vertices. A list that begins
+/// to draw queues it on its own thread, in the order in which its items come, while this thread has the driver draw
+/// what comes before them.
+class Preparation : public WorkAhead {
+ public:
   /// On the drawing thread, once `Prepare` is done and before the first of its items is drawn: hands the driver what
   /// `Prepare` made.
   virtual void Finish() = 0;

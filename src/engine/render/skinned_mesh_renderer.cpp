@@ -11,8 +11,32 @@ namespace engine {
 
 ENGINE_COMPONENT(SkinnedMeshRenderer);
 
+SkinnedMeshRenderer::~SkinnedMeshRenderer() { AwaitPose(); }
+
+void SkinnedMeshRenderer::PoseAhead() {
+  Renderer::All().ForEach([](Renderer& renderer) {
+    auto* body = dynamic_cast<SkinnedMeshRenderer*>(&renderer);
+    if (!body || !std::exchange(body->_submitted, false) || !body->IsPosable()) return;
+    body->AwaitPose();
+    if (!body->TakePlacements()) return;
+    body->_posingAhead.body = body;
+    body->_posingAhead.mesh = body->GetMesh();
+    body->_poseTurn = QueueAhead(body->_posingAhead);
+  });
+}
+
+void SkinnedMeshRenderer::PosingAhead::Prepare() {
+  body->_pose.Pose(mesh->Data(), body->_placements, body->_bindPoses);
+}
+
+void SkinnedMeshRenderer::AwaitPose() const {
+  if (_poseTurn == 0) return;
+  AwaitAhead(std::exchange(_poseTurn, 0));
+}
+
 void SkinnedMeshRenderer::SetSkin(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses) {
   if (bones.size() != bindPoses.size()) Fatal("{0} needs one bind pose for each bone", GetNode().Path());
+  AwaitPose();
   _bones = std::move(bones);
   _bindPoses = std::move(bindPoses);
   _placements.clear();
@@ -49,15 +73,23 @@ BonePlacement SkinnedMeshRenderer::PlacementOf(std::size_t bone) const {
   return {_bones[first]->LocalToWorld() * fromFirst, _bones[first]->Rotation() * glm::quat_cast(fromFirst)};
 }
 
-std::span<const Vec3> SkinnedMeshRenderer::PosedPositions() const {
-  if (!IsPosable()) return {};
-  bool moved = _placements.size() != _bones.size() || _pose.positions.size() != GetMesh()->Data().positions.size();
+bool SkinnedMeshRenderer::TakePlacements() const {
+  const MeshData& mesh = GetMesh()->Data();
+  bool moved = _placements.size() != _bones.size() || std::exchange(_posedMesh, &mesh) != &mesh ||
+               _pose.positions.size() != mesh.positions.size();
   _placements.resize(_bones.size());
   for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
     const BonePlacement placement = PlacementOf(bone);
     moved |= std::exchange(_placements[bone], placement) != placement;
   }
-  if (moved) _pose.Pose(GetMesh()->Data(), _placements, _bindPoses);
+  return moved;
+}
+
+std::span<const Vec3> SkinnedMeshRenderer::PosedPositions() const {
+  if (!IsPosable()) return {};
+  AwaitPose();
+  // The one rule for a pose, begun ahead or not: it is made from the bones as they stand when it is asked for.
+  if (TakePlacements()) _pose.Pose(GetMesh()->Data(), _placements, _bindPoses);
   return _pose.positions;
 }
 
@@ -72,6 +104,7 @@ Bounds SkinnedMeshRenderer::RoughBounds() const {
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
   if (!IsPosable() || !list.Sees(RoughBounds())) return;
+  _submitted = true;
   const Bounds bounds = WorldBounds();
   const Ref<ShadowCaster> caster = GetNode().GetInParents<ShadowCaster>();
   const MeshData& mesh = GetMesh()->Data();

@@ -15,6 +15,13 @@ namespace engine {
 /// all of its materials, on the drawing list's own thread while the driver draws what comes before it.
 class SkinnedMeshRenderer final : public Renderer, private Preparation {
  public:
+  ~SkinnedMeshRenderer() override;
+
+  /// Begins to pose each body that a list was handed since the last call, as its bones stand now, on the drawing
+  /// lists' own thread: the world's step has set the pose, and the drawing thread goes on to lay out the interface and
+  /// gather what the cameras see. A body that has moved since is posed again when it is looked at.
+  static void PoseAhead();
+
   /// One bind pose for each bone.
   void SetSkin(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses);
   std::span<const Ref<Node>> Bones() const { return _bones; }
@@ -25,7 +32,7 @@ class SkinnedMeshRenderer final : public Renderer, private Preparation {
   /// left empty, and its vertices move as the first bone's do.
   void RebindTo(const SkinnedMeshRenderer& body);
 
-  /// In the world, as the bones stand now. They pair with the mesh's indices.
+  /// In the world, as the bones stand now, whether or not it was posed ahead. They pair with the mesh's indices.
   std::span<const Vec3> PosedPositions() const;
 
   Bounds WorldBounds() const override { return Bounds::Of(PosedPositions()); }
@@ -38,6 +45,10 @@ class SkinnedMeshRenderer final : public Renderer, private Preparation {
 
   bool IsPosable() const;
   BonePlacement PlacementOf(std::size_t bone) const;
+  /// Takes the bones' placements as they stand now, and whether the pose made from them differs from the last.
+  bool TakePlacements() const;
+  /// Until the pose begun ahead, if any, is done.
+  void AwaitPose() const;
   /// Holds any pose, and needs none.
   Bounds RoughBounds() const;
   void UploadPose();
@@ -73,8 +84,20 @@ class SkinnedMeshRenderer final : public Renderer, private Preparation {
     std::vector<PairToPrepare> pairs;
   };
 
+  /// Poses the body from its placements on the drawing lists' own thread.
+  struct PosingAhead final : WorkAhead {
+    void Prepare() override;
+
+    SkinnedMeshRenderer* body = nullptr;
+    std::shared_ptr<Mesh> mesh;  ///< Kept for the pose, should the body be given another meanwhile.
+  };
+
   mutable std::vector<BonePlacement> _placements;  ///< What `_pose` was made from.
+  mutable const MeshData* _posedMesh = nullptr;
   mutable SkinPose _pose;
+  PosingAhead _posingAhead;
+  mutable std::size_t _poseTurn = 0;  ///< Of the pose begun ahead, until it is awaited.
+  bool _submitted = false;            ///< To a list, since the last poses begun ahead.
   ToPrepare _toPrepare;
   std::vector<Vec4> _lights;
   GpuObject _vertexArray{GpuKind::VertexArray};

@@ -13,6 +13,7 @@
 #include "engine/platform/microphone.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/runtime/unused_memory.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -62,6 +63,8 @@ void StepWorld(float elapsed, int stepsLeft = 1) {
   world.RunFinalUpdates();
   world.RunDestruction();
   RunMemoryRelease();
+  // The pose is set: the bodies are posed while the rest of the frame goes on, in time for the frame's drawing.
+  if (stepsLeft == 1) SkinnedMeshRenderer::PoseAhead();
   Mixer::Step(Time::UnscaledDelta());
   Microphone::Step(Time::UnscaledDelta());
   Interface::LayOut();

@@ -242,6 +242,25 @@ TEST_F(Drawing, PosedBodiesAndTheirShadowsShowWhereTheyStandInEachFrame) {
   EXPECT_FALSE(shadowed({0.5f, 0, 0})) << "the shadow stayed behind";
 }
 
+TEST_F(Drawing, ABodyPosedAheadOfTheDrawingShowsWhereItStandsWhenDrawn) {
+  // Once a step has set the pose, a body that was drawn before is posed on another thread; a bone moved after the step
+  // still counts.
+  const std::shared_ptr<Template> pet = *OneBonePet(Tile(0.1f)).Load<Template>("Pet");
+  const Ref<Node> hips = Instantiate(*pet).Search("Hips");
+  const auto white = [&](Vec3 place) { return std::min(Seen(place).r, Seen(place).b) > 200; };
+  ASSERT_TRUE(white({0, 0, 0}));
+  for (const float x : {0.5f, -0.5f}) {
+    hips->SetPosition({x, 0, 0});
+    StepFrame();
+    EXPECT_TRUE(white({x, 0, 0})) << "posed in the step at x " << x;
+    hips->SetPosition({x, 0, 0.25f});
+    StepFrame();
+    hips->SetPosition({x, 0, 0.5f});
+    EXPECT_TRUE(white({x, 0, 0.5f})) << "moved after the step at x " << x;
+    EXPECT_FALSE(white({x, 0, 0.25f})) << "the body stayed where the step left it";
+  }
+}
+
 TEST_F(Drawing, APosedMeshIsHandedOverWithoutItsFarSideOnlyWhileItsShaderLeavesItInPlace) {
   // A tile that faces down, away from the camera, which the shader mirrors to face up while _Turn is set.
   MeshData mesh;
