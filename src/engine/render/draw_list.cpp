@@ -157,19 +157,6 @@ bool DrawList::Sees(const Bounds& bounds) const {
   });
 }
 
-bool DrawList::Holds(const Bounds& bounds, unsigned* cut) const {
-  if (bounds.IsEmpty()) return false;
-  const Vec4 center(bounds.Center(), 1.0f);
-  const Vec3 extents = bounds.Extents();
-  unsigned planes = 0;
-  for (std::size_t plane = 0; plane < _frustum.size(); ++plane) {
-    const Vec4& facing = _frustum[plane];
-    if (glm::dot(facing, center) - glm::dot(glm::abs(Vec3(facing)), extents) < 0.0f) planes |= 1u << plane;
-  }
-  if (cut) *cut = planes;
-  return planes == 0;
-}
-
 void DrawList::Add(const DrawItem& item) {
   const RenderState state = item.material->State();
   const float distance = glm::distance(item.bounds.Center(), _view.Position());

@@ -98,12 +98,6 @@ class DrawList {
 
   const View& GetView() const { return _view; }
   bool Sees(const Bounds& bounds) const;
-  /// Whether the bounds lie wholly in view; where they do not, `cut` gets a bit for each plane of `Frustum` that
-  /// passes through them.
-  bool Holds(const Bounds& bounds, unsigned* cut = nullptr) const;
-  /// The planes around what the camera sees, in the world, facing inwards: a point p is in view where
-  /// dot(plane, (p, 1)) >= 0 for every one of them.
-  const std::array<Vec4, 6>& Frustum() const { return _frustum; }
   /// Whether a mesh within the bounds draws its distant triangles, where it has them, rather than all of them.
   bool DrawsDistant(const Bounds& bounds) const;
   /// How many shells a fur within the bounds is drawn in.

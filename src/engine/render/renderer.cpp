@@ -16,8 +16,6 @@ constexpr float kEyeReach = 0.5f;
 /// Runs of scenery in view with no more pieces out of view between them than this are drawn as one item: each item
 /// costs the driver more than each call within it.
 constexpr std::size_t kPiecesApartInOneItem = 3;
-/// A piece left out of what a view draws.
-constexpr unsigned kUnseen = ~0u;
 
 }  // namespace
 
@@ -116,7 +114,6 @@ void MeshRenderer::Submit(DrawList& list) {
   for (const std::vector<IndexRange>& runs : _facing->pieceRuns) allPieces += runs.size();
   _facing->seenRuns.clear();
   _facing->seenRuns.reserve(allPieces);
-  _facing->cut.clear();
   for (std::size_t pair = 0; pair < PairCount(); ++pair) {
     item.material = PairMaterial(pair);
     if (!item.material) continue;
@@ -131,10 +128,6 @@ void MeshRenderer::Submit(DrawList& list) {
     }
     SubmitSeenRuns(list, item, pieces, runs);
   }
-  if (_facing->cut.empty()) return;
-  glBindVertexArray(CutArray());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_facing->cut.size() * sizeof(std::uint32_t)),
-               _facing->cut.data(), GL_STREAM_DRAW);
 }
 
 void MeshRenderer::SubmitSeenRuns(DrawList& list, DrawItem item, std::span<const Bounds> pieces,
@@ -142,12 +135,9 @@ void MeshRenderer::SubmitSeenRuns(DrawList& list, DrawItem item, std::span<const
   // The pieces wholly out of view are left out. What is in view goes in runs as long as it lies together, and the
   // opaque runs with few pieces out of view between them in one item, within the bounds of its own pieces, so that
   // furniture near the camera is drawn before the walls and floors that it hides.
-  Facing& facing = *_facing;
-  std::vector<IndexRange>& seen = facing.seenRuns;
-  std::vector<SeenItem>& items = facing.seenItems;
-  std::vector<unsigned>& cuts = facing.pieceCuts;
-  items.clear();
-  cuts.assign(pieces.size(), kUnseen);
+  std::vector<IndexRange>& seen = _facing->seenRuns;
+  std::vector<std::pair<std::size_t, Bounds>>& starts = _facing->seenItems;
+  starts.clear();
   // What blends keeps the order of each run among the rest.
   const std::size_t apart = item.material->State().blend == Blend::Off ? kPiecesApartInOneItem : 0;
   std::size_t unseen = apart + 1;
@@ -158,84 +148,22 @@ void MeshRenderer::SubmitSeenRuns(DrawList& list, DrawItem item, std::span<const
       continue;
     }
     if (runs[piece].count == 0) continue;  // Faces away whole.
-    list.Holds(place, &cuts[piece]);
-    if (unseen > apart) items.push_back({.firstRun = seen.size(), .firstPiece = piece});
-    SeenItem& into = items.back();
-    into.bounds.Encapsulate(place);
-    into.endPiece = piece + 1;
-    into.cut = into.cut || cuts[piece] != 0;
-    if (unseen == 0 && seen.size() > into.firstRun) {
+    if (unseen > apart) starts.emplace_back(seen.size(), Bounds{});
+    starts.back().second.Encapsulate(place);
+    if (unseen == 0 && seen.size() > starts.back().first) {
       seen.back().count += runs[piece].count;
     } else {
       seen.push_back(runs[piece]);
     }
     unseen = 0;
   }
-  // Where the view's edge passes through a piece, the driver would work through the vertices of its triangles
-  // outside the picture before it clipped them away: those wholly beyond one of its planes are left out.
-  std::array<Vec4, 6> planes{};
-  const Vec3* positions = nullptr;
-  if (std::ranges::any_of(items, &SeenItem::cut)) {
-    // In the mesh's space: dot(plane, model * p) is dot(transpose(model) * plane, p).
-    const Mat4 intoMesh = glm::transpose(item.model);
-    for (std::size_t plane = 0; plane < planes.size(); ++plane) planes[plane] = intoMesh * list.Frustum()[plane];
-    positions = GetMesh()->Shape().positions.data();
-  }
-  const unsigned keptArray = item.vertexArray;
-  // What the cut items draw changes with the view, though neither the mesh nor what faces the eye does.
-  const std::uint64_t keptShape = item.shape;
-  const std::uint64_t cutShape =
-      (Fingerprint() << keptShape << list.GetView().cameraToWorld << list.GetView().projection).Key();
-  for (std::size_t at = 0; at < items.size(); ++at) {
-    const SeenItem& seenItem = items[at];
-    item.bounds = seenItem.bounds;
-    if (!seenItem.cut) {
-      const std::size_t end = at + 1 < items.size() ? items[at + 1].firstRun : seen.size();
-      item.vertexArray = keptArray;
-      item.shape = keptShape;
-      item.runs = std::span(seen).subspan(seenItem.firstRun, end - seenItem.firstRun);
-      item.indices = {item.runs.front().first,
-                      item.runs.back().first + item.runs.back().count - item.runs.front().first};
-      list.Add(item);
-      continue;
-    }
-    const std::size_t first = facing.cut.size();
-    for (std::size_t piece = seenItem.firstPiece; piece < seenItem.endPiece; ++piece) {
-      if (cuts[piece] == kUnseen) continue;
-      const auto from = facing.kept.begin() + static_cast<std::ptrdiff_t>(runs[piece].first);
-      const auto to = from + static_cast<std::ptrdiff_t>(runs[piece].count);
-      if (cuts[piece] == 0) {
-        facing.cut.insert(facing.cut.end(), from, to);
-        continue;
-      }
-      for (auto corner = from; corner != to; corner += 3) {
-        const Vec4 a(positions[corner[0]], 1.0f), b(positions[corner[1]], 1.0f), c(positions[corner[2]], 1.0f);
-        bool outside = false;
-        for (std::size_t plane = 0; plane < planes.size() && !outside; ++plane) {
-          const Vec4& facingIn = planes[plane];
-          outside = (cuts[piece] >> plane & 1u) != 0 && glm::dot(facingIn, a) < 0.0f && glm::dot(facingIn, b) < 0.0f &&
-                    glm::dot(facingIn, c) < 0.0f;
-        }
-        if (!outside) facing.cut.insert(facing.cut.end(), corner, corner + 3);
-      }
-    }
-    if (facing.cut.size() == first) continue;
-    item.vertexArray = CutArray();
-    item.shape = cutShape;
-    item.runs = {};
-    item.indices = {first, facing.cut.size() - first};
+  for (std::size_t at = 0; at < starts.size(); ++at) {
+    const std::size_t end = at + 1 < starts.size() ? starts[at + 1].first : seen.size();
+    item.runs = std::span(seen).subspan(starts[at].first, end - starts[at].first);
+    item.indices = {item.runs.front().first, item.runs.back().first + item.runs.back().count - item.runs.front().first};
+    item.bounds = starts[at].second;
     list.Add(item);
   }
-}
-
-unsigned MeshRenderer::CutArray() {
-  Facing& facing = *_facing;
-  if (!facing.cutArray.Exists()) {
-    glBindVertexArray(facing.cutArray.Name());
-    GetMesh()->AttachBuffers();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, facing.cutIndices.Name());
-  }
-  return facing.cutArray.Name();
 }
 
 bool MeshRenderer::CullsBacks(std::size_t pair) const {
@@ -268,7 +196,6 @@ unsigned MeshRenderer::PrepareFacing(Vec3 eye) {
     for (std::size_t pair = 0; pair < PairCount(); ++pair) facing.culled[pair] = CullsBacks(pair);
     facing.eye.reset();
     facing.vertexArray.Release();
-    facing.cutArray.Release();
   }
   // Whichever way the node turns, mirrored or not, a triangle faces an eye on the same side of it in the mesh's space.
   const Vec3 eyeInMesh = glm::inverse(GetNode().LocalToWorld()) * Vec4(eye, 1.0f);

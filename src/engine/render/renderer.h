@@ -87,14 +87,6 @@ class MeshRenderer final : public Renderer {
   const ShadowSurface* ShadowSurfaceWithin(const Bounds& reach) override;
 
  private:
-  /// Runs of pieces in view drawn as one item.
-  struct SeenItem {
-    std::size_t firstRun = 0;  ///< Of `Facing::seenRuns`.
-    Bounds bounds;             ///< Around its pieces.
-    std::size_t firstPiece = 0, endPiece = 0;
-    bool cut = false;  ///< Whether the view's edge passes through any of its pieces.
-  };
-
   /// The triangles of the pairs whose material culls their backs, only those that may face the eye.
   struct Facing {
     GpuObject vertexArray{GpuKind::VertexArray};
@@ -107,24 +99,15 @@ class MeshRenderer final : public Renderer {
     std::vector<std::pair<IndexRange, IndexRange>> ranges;
     std::vector<std::vector<IndexRange>> pieceRuns;  ///< Of each pair: what is kept of each of its mesh's pieces.
     std::vector<IndexRange> seenRuns;                ///< Of the view that it was last handed to.
-    std::vector<SeenItem> seenItems;                 ///< Of the view that it was last handed to.
-    /// Of each piece of the pair being handed over: the planes of the view that pass through it, or `kUnseen`.
-    std::vector<unsigned> pieceCuts;
-    /// The triangles in view of the items that the view's edge passes through, in their order, behind `cutArray`.
-    std::vector<std::uint32_t> cut;
-    GpuObject cutArray{GpuKind::VertexArray};
-    GpuObject cutIndices{GpuKind::Buffer};
+    std::vector<std::pair<std::size_t, Bounds>> seenItems;  ///< Where the runs of each item begin, and its bounds.
   };
 
   /// Whether any pair's material culls its backs on a shader that leaves the vertices where the mesh has them.
   bool CullsBacks() const;
   bool CullsBacks(std::size_t pair) const;
-  /// Adds the runs of a pair's pieces that the list sees, those lying close together as one item. An item that the
-  /// view's edge passes through draws only its triangles that are not wholly outside it, from `Facing::cut`.
+  /// Adds the runs of a pair's pieces that the list sees, those lying close together as one item.
   void SubmitSeenRuns(DrawList& list, DrawItem item, std::span<const Bounds> pieces,
                       const std::vector<IndexRange>& runs);
-  /// The vertex array of `Facing::cut`, made as it is first needed.
-  unsigned CutArray();
   /// Brings the facing triangles up to date for an eye in the world, and gives their vertex array.
   unsigned PrepareFacing(Vec3 eye);
   /// Fills the facing's indices, ranges and runs with what of each pair faces an eye in the mesh's space.

@@ -365,25 +365,20 @@ TEST_F(Drawing, ALargeFloorOutOfViewInPartsStillShowsEveryTriangleInView) {
   floor.SetMesh(std::make_shared<Mesh>(data));
   floor.SetMaterial(Material::Standard("Unlit"), 1);
   floor.OwnMaterial(1)->SetColor(kRed);
+  floor.GetNode().SetLocalPose(Euler(0, 30, 0) * Vec3(-kAway, 0, -kAway), Euler(0, 30, 0), Vec3(1));
 
-  // The view's edges pass through many pieces, whose triangles wholly outside it are left out, however the floor is
-  // placed: turned, and stretched and mirrored as well.
-  const Quat turn = Euler(0, 30, 0);
-  for (const Vec3& scale : {Vec3(1), Vec3(-1.5f, 1, 0.75f)}) {
-    floor.GetNode().SetLocalPose(turn * (-kAway * scale * Vec3(1, 0, 1)), turn, scale);
-    camera.Draw(*camera.target);
-    const auto picture = camera.target->ReadPixels();
-    int wrong = 0;
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) {
-        const Ray ray = camera.ScreenPointToRay({x + 0.5f, kSide - y - 0.5f});
-        const Vec3 onFloor = floor.GetNode().InverseTransformPoint(ray.At(-ray.origin.y / ray.direction.y));
-        if (std::abs(onFloor.z - kAway) < 2 * kTile) continue;  // Where the halves meet.
-        wrong += glm::length(picture.At(x, y).ToColor() - (onFloor.z < kAway ? kRed : kGreen)) > 0.02f;
-      }
+  camera.Draw(*camera.target);
+  const auto picture = camera.target->ReadPixels();
+  int wrong = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Ray ray = camera.ScreenPointToRay({x + 0.5f, kSide - y - 0.5f});
+      const Vec3 onFloor = floor.GetNode().InverseTransformPoint(ray.At(-ray.origin.y / ray.direction.y));
+      if (std::abs(onFloor.z - kAway) < 2 * kTile) continue;  // Where the halves meet.
+      wrong += glm::length(picture.At(x, y).ToColor() - (onFloor.z < kAway ? kRed : kGreen)) > 0.02f;
     }
-    EXPECT_EQ(wrong, 0) << scale.x;
   }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Drawing, ATileShowsOnlyItsFrontFromEitherSideHoweverItsNodeTurnsAndAsItsMeshChanges) {
