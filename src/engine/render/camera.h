@@ -58,6 +58,10 @@ class Camera final : public Component {
   /// While something hides its picture: readies for the driver what it would draw, without drawing, as far as
   /// `pixels` of textures last. They are lowered by what was uploaded.
   void PrepareAhead(std::int64_t& pixels) const;
+  /// While something hides its picture: draws what it sees in a picture of `screen`'s size into a picture of a few
+  /// pixels, so that the driver builds the programs that its first frame on the screen will meet then rather than in
+  /// that frame. Only where it sees a material that it did not see when it last did: answers whether it drew.
+  bool DrawAhead(const RenderTexture& screen);
 
   void Declare(Fields& fields) override;
 
@@ -126,6 +130,7 @@ class Camera final : public Component {
   Rect _sceneReach;
   /// What stands still in the picture that it draws straight, over a background of its own.
   StillPicture _still;
+  std::vector<const Material*> _drawnAhead;  ///< What it saw when it last drew ahead, in order.
 };
 
 }  // namespace engine

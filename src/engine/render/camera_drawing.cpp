@@ -134,6 +134,26 @@ void Camera::PrepareAhead(std::int64_t& pixels) const {
   });
 }
 
+bool Camera::DrawAhead(const RenderTexture& screen) {
+  static std::vector<const Material*> seen;
+  seen.clear();
+  Renderer::All().ForEach([&](Renderer& renderer) {
+    if (!layers.Contains(renderer.GetNode().GetLayer())) return;
+    for (const std::shared_ptr<Material>& material : renderer.Materials()) seen.push_back(material.get());
+  });
+  std::ranges::sort(seen);
+  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+  if (std::ranges::includes(_drawnAhead, seen)) return false;
+  _drawnAhead = seen;
+  // The driver's programs depend on what is drawn and how, not on where or how much.
+  static RenderTexture small(4, 4);
+  DrawList& list = SceneList();
+  Gather(list, screen.Size() * QualitySettings::ResolutionScale());
+  list.Draw(small, background, QualitySettings::Current().smoothing, backdrop.get());
+  HandOverDrawing();
+  return true;
+}
+
 View Camera::ViewFor(float aspect) const {
   constexpr double kTimeWrapSeconds = 3600;  // Keeps a float exact enough to animate with.
   const Quat rotation = GetNode().Rotation();

@@ -37,6 +37,8 @@ void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
       if (!camera->HasDrawnTargetThisFrame() && !camera->HoldsPicture()) camera->Draw(*target);
     } else if (coversToCome <= 0 && isScreenHidden) {
       camera->PrepareAhead(pixelsAhead);
+      // Once all that it would draw is with the driver.
+      if (pixelsAhead > 0) std::ignore = camera->DrawAhead(screen);
     } else if (coversToCome <= 0) {
       camera->Draw(screen, QualitySettings::ResolutionScale());
     }

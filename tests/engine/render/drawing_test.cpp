@@ -635,6 +635,30 @@ TEST(Camera, HiddenByTheInterfaceItDrawsNothingButReadiesItsPicturesAFewAFrame) 
   EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
 }
 
+TEST(Camera, HiddenItDrawsAheadOnlyForMaterialsThatItHasNotDrawnAheadBefore) {
+  RequireGraphics();
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+  const auto tile = [](const char* shader) -> Node& {
+    auto& renderer = Node::Create("Tile").Add<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(Tile(1)));
+    renderer.SetMaterial(Material::Standard(shader));
+    return renderer.GetNode();
+  };
+  Node& unlit = tile("Unlit");
+  RenderTexture screen(kSide, kSide);
+  EXPECT_TRUE(camera.DrawAhead(screen));
+  EXPECT_FALSE(camera.DrawAhead(screen)) << "nothing new";
+  tile("Lit");
+  EXPECT_TRUE(camera.DrawAhead(screen)) << "a material came";
+  unlit.SetActive(false);
+  EXPECT_FALSE(camera.DrawAhead(screen)) << "one went";
+  // The frames behind the interface do it, and leave the screen as black as ever.
+  tile("Unlit");
+  DrawCamerasIntoTargets(screen);
+  EXPECT_FALSE(camera.DrawAhead(screen));
+  EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
+}
+
 TEST(Frame, HiddenByTheInterfaceItReadiesTheSpritesLoadedMeanwhileAFewAFrame) {
   RequireGraphics();
   Node::Create("Camera").Add<Camera>();

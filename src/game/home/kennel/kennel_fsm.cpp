@@ -63,8 +63,11 @@ void KennelFSM::InitLoading() {
   const auto onLoaded = [this](UIKennelParam* screen) {
     if (!screen) return ReportDamagedContent(kBundle, kAsset);
     SetUpInterface(*screen);
-    SetNextState(_fromTitle ? States::TitleLogo : States::LoadingKennel);
-    if (!_fromTitle) PlayBGM();
+    // What stroking a candidate needs loads while the cover still hides the kennel, rather than within a frame of it.
+    LoadForStroking(Bind([this] {
+      SetNextState(_fromTitle ? States::TitleLogo : States::LoadingKennel);
+      if (!_fromTitle) PlayBGM();
+    }));
   };
   OpenScreen<UIKennelParam>(kBundle, kAsset, Bind(onLoaded), &_parent.GetNode());
 }
@@ -108,8 +111,10 @@ void KennelFSM::InitTutorial() {
   SimpleTutorial::Play(TutorialMessage::Type::Kennel, Bind([this] { SetNextState(States::LoadingKennel); }));
 }
 
-void KennelFSM::InitLoadingKennel() {
-  if (_touchCommunicationTemplate) return OnLoadedKennel();
+void KennelFSM::InitLoadingKennel() { LoadForStroking(Bind(&KennelFSM::OnLoadedKennel)); }
+
+void KennelFSM::LoadForStroking(engine::Action done) {
+  if (_touchCommunicationTemplate) return done();
 
   MultiLoader batch;
   batch.Load<engine::Template>(TouchCommunication::kBundle, TouchCommunication::kAsset,
@@ -119,7 +124,7 @@ void KennelFSM::InitLoadingKennel() {
                                  _cameraCollider = engine::Instantiate(*collider);
                                  _cameraCollider->Get<CameraCollider>()->SetParent(engine::Camera::Main()->GetNode());
                                }));
-  batch.OnLoaded(Bind(&KennelFSM::OnLoadedKennel));
+  batch.OnLoaded(std::move(done));
   batch.Start();
 }
 

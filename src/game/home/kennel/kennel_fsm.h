@@ -112,6 +112,8 @@ class KennelFSM final : public FSM<KennelStates> {
   void LiftTitleMask();
   void InitTutorial();
   void InitLoadingKennel();
+  /// Loads the stroking and the camera's collider, once, then calls `done`.
+  void LoadForStroking(engine::Action done);
   void OnLoadedKennel();
   bool HasGachaItemsLeft() const { return _currentGachaItems < _gachaItems.size(); }
   void InitGachaAnimation();
