@@ -1,17 +1,41 @@
 #include "engine/render/render_texture.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/render/full_screen_pass.h"
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 
 namespace engine {
+namespace {
+
+/// Whether eight pixels are all opaque, so that a premultiplied picture holds them as they are: their alphas are
+/// tested together.
+bool AreOpaque(const Pixel* eight) {
+  std::array<std::uint64_t, 4> words;
+  std::memcpy(words.data(), eight, sizeof words);
+  constexpr std::uint64_t kAlphas = 0xff000000'ff000000;
+  return (words[0] & words[1] & words[2] & words[3] & kAlphas) == kAlphas;
+}
+
+}  // namespace
 
 void Unpremultiply(std::span<Pixel> pixels) {
-  for (Pixel& pixel : pixels) {
-    if (pixel.a == 0 || pixel.a == 255) continue;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  static_assert(sizeof(Pixel) == 4 && offsetof(Pixel, a) == 3 && std::endian::native == std::endian::little);
+  // Most of a picture is opaque, so it is passed over eight pixels at a time, and only the rest divided.
+  constexpr std::size_t kRun = 8;
+  for (std::size_t begin = 0; begin < pixels.size(); begin += kRun) {
+    const std::size_t end = std::min(begin + kRun, pixels.size());
+    if (end - begin == kRun && AreOpaque(&pixels[begin])) continue;
+    for (Pixel& pixel : pixels.subspan(begin, end - begin)) {
+      if (pixel.a == 0 || pixel.a == 255) continue;
+      for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+    }
   }
 }
 

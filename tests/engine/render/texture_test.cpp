@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/graphics_context.h"
+#include "engine/render/render_texture.h"
 #include "support/pictures.h"
 
 namespace engine {
@@ -39,6 +40,27 @@ Image Pattern(int width, int height) {
 Pixel Premultiplied(Pixel pixel) {
   for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   return pixel;
+}
+
+/// A premultiplied picture made straight: mostly opaque, as a video's picture is, with clear and part-clear pixels at
+/// either end of the runs of eight that are passed over whole, and among the three after the last run.
+TEST(Texture, AStraightenedPictureDividesEveryPixelThatIsNotOpaque) {
+  std::vector<Pixel> pixels(8 * 5 + 3, Pixel{200, 100, 40, 255});
+  struct Placed {
+    std::size_t at;
+    Pixel pixel;
+  };
+  for (const auto& [at, pixel] : {Placed{0, {60, 30, 10, 64}}, Placed{7, {0, 0, 0, 0}}, Placed{8, {127, 127, 0, 128}},
+                                  Placed{23, {1, 2, 3, 4}}, Placed{33, {250, 0, 90, 254}}, Placed{42, {9, 9, 9, 10}}}) {
+    pixels[at] = pixel;
+  }
+  std::vector<Pixel> expected = pixels;
+  for (Pixel& pixel : expected) {
+    if (pixel.a == 0) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  }
+  Unpremultiply(pixels);
+  for (std::size_t i = 0; i < pixels.size(); ++i) EXPECT_TRUE(pixels[i] == expected[i]) << "pixel " << i;
 }
 
 TEST(Texture, ItsMipLevelsAreThoseThatTheDriverWouldMake) {
