@@ -51,14 +51,52 @@ void CachedLayer::Kept::Draw(TriangleBatch& batch, RenderTexture& target, bool o
   DigestTiles(batch);
   if (onlyWhereItPays && !Pays()) return batch.Draw(target);
 
-  FindChangedAreas();
   // Premultiplied colours blend over black as over clear, so the picture's colours are those that laying it over
   // black would give, and its alpha is opaque throughout.
-  batch.Replace(*_picture, _changedAreas, onBlack ? Color(0, 0, 0, 1) : Color(0));
-  _pictureDigests = _digests;
-  if (onBlack) return _picture->CopyInto(target, /*withDepth=*/false);
-  AddCoveredTiles(batch);
-  batch.Draw(target);
+  const Color background = onBlack ? Color(0, 0, 0, 1) : Color(0);
+  if (onBlack) {
+    FindAreas(_stale, [&](std::size_t tile) { return IsStale(tile); });
+    batch.Replace(*_picture, _stale, background);
+    _pictureDigests = _digests;
+    return _picture->CopyInto(target, /*withDepth=*/false);
+  }
+  // The driver lays a picture only once all that it holds is filled in, and it fills in first all that came before,
+  // the scene below included, for a while after the picture was drawn. So the picture is laid only where it holds
+  // what is there now, what differs is drawn straight, and a tile is drawn into the picture again only once it has
+  // stood still for a frame: a moving hand or a clock's seconds cost that wait only as they stop or change.
+  FindAreas(_stale, [&](std::size_t tile) { return IsStale(tile); });
+  FindAreas(_settled, [&](std::size_t tile) { return IsStale(tile) && _digests[tile] == _lastDigests[tile]; });
+  AddCoveredTiles(_laid, _stale);
+  _laid.Draw(target);
+  batch.DrawWithin(target, _stale, std::nullopt, nullptr, /*empties=*/false);
+  if (_settled.empty()) return batch.Empty();
+  batch.Replace(*_picture, _settled, background);
+  ForTilesWithin(_settled, [&](std::size_t tile) { _pictureDigests[tile] = _digests[tile]; });
+}
+
+bool CachedLayer::Kept::IsStale(std::size_t tile) const { return _digests[tile] != _pictureDigests[tile]; }
+
+template <class Wanted>
+void CachedLayer::Kept::FindAreas(std::vector<glm::ivec4>& areas, const Wanted& wanted) const {
+  areas.clear();
+  for (int y = 0; y < _tiles.y; ++y) {
+    for (int x = 0; x < _tiles.x; ++x) {
+      if (!wanted(static_cast<std::size_t>(y) * _tiles.x + x)) continue;
+      const glm::ivec4 tile = glm::ivec4(x, y, x + 1, y + 1) * kTileSize;
+      if (areas.empty() || areas.back().w < tile.y) areas.push_back(tile);
+      glm::ivec4& area = areas.back();
+      area = {std::min(area.x, tile.x), area.y, std::max(area.z, tile.z), tile.w};
+    }
+  }
+}
+
+template <class Each>
+void CachedLayer::Kept::ForTilesWithin(std::span<const glm::ivec4> areas, const Each& each) const {
+  for (const glm::ivec4& area : areas) {
+    for (int y = area.y / kTileSize; y < area.w / kTileSize; ++y) {
+      for (int x = area.x / kTileSize; x < area.z / kTileSize; ++x) each(static_cast<std::size_t>(y) * _tiles.x + x);
+    }
+  }
 }
 
 /// Laying the picture fills each tile that holds anything, and a tile that changes from frame to frame is filled
@@ -127,29 +165,21 @@ void CachedLayer::Kept::DigestTiles(TriangleBatch& batch) {
   }
 }
 
-/// One box for each band of neighbouring rows that differ from the picture.
-void CachedLayer::Kept::FindChangedAreas() {
-  _changedAreas.clear();
-  for (int y = 0; y < _tiles.y; ++y) {
-    for (int x = 0; x < _tiles.x; ++x) {
-      if (_digests[y * _tiles.x + x] == _pictureDigests[y * _tiles.x + x]) continue;
-      const glm::ivec4 tile = glm::ivec4(x, y, x + 1, y + 1) * kTileSize;
-      if (_changedAreas.empty() || _changedAreas.back().w < tile.y) _changedAreas.push_back(tile);
-      glm::ivec4& area = _changedAreas.back();
-      area = {std::min(area.x, tile.x), area.y, std::max(area.z, tile.z), tile.w};
-    }
-  }
-}
-
-void CachedLayer::Kept::AddCoveredTiles(TriangleBatch& batch) const {
+void CachedLayer::Kept::AddCoveredTiles(TriangleBatch& batch, std::span<const glm::ivec4> drawnStraight) {
   const auto vertex = [size = _picture->Size()](int x, int y) {
     const Vec2 position = Vec2(x, y) * float{kTileSize};
     return FlatVertex{position, {position.x / size.x, 1 - position.y / size.y}, {255, 255, 255, 255}};
   };
+  _isLaid.assign(_digests.size(), true);
+  ForTilesWithin(drawnStraight, [&](std::size_t tile) { _isLaid[tile] = false; });
   for (int y = 0; y < _tiles.y; ++y) {
     for (int x = 0; x < _tiles.x; ++x) {
       const int start = x;
-      while (x < _tiles.x && _digests[y * _tiles.x + x] != 0) ++x;
+      const auto laid = [&](int at) {
+        const std::size_t tile = static_cast<std::size_t>(y) * _tiles.x + at;
+        return _digests[tile] != 0 && _isLaid[tile];
+      };
+      while (x < _tiles.x && laid(x)) ++x;
       if (x == start) continue;
       const FlatVertex corners[] = {vertex(start, y), vertex(start, y + 1), vertex(x, y + 1), vertex(x, y)};
       batch.AddQuad(_picture.get(), corners);

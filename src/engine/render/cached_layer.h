@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/triangle_batch.h"
@@ -44,8 +45,15 @@ class CachedLayer {
     /// Clears the picture to what it is drawn over, which leaves it holding nothing else.
     void Reset(Int2 pixels, bool onBlack);
     void DigestTiles(TriangleBatch& batch);
-    void FindChangedAreas();
-    void AddCoveredTiles(TriangleBatch& batch) const;
+    /// Whether the picture holds something else in this tile than what is drawn now.
+    bool IsStale(std::size_t tile) const;
+    /// One box for each band of neighbouring rows of tiles that are `wanted`.
+    template <class Wanted>
+    void FindAreas(std::vector<glm::ivec4>& areas, const Wanted& wanted) const;
+    template <class Each>
+    void ForTilesWithin(std::span<const glm::ivec4> areas, const Each& each) const;
+    /// Quads of the picture over the tiles that hold anything, but for those that are drawn straight.
+    void AddCoveredTiles(TriangleBatch& batch, std::span<const glm::ivec4> drawnStraight);
 
     std::unique_ptr<RenderTexture> _picture;
     Int2 _tiles;
@@ -55,7 +63,9 @@ class CachedLayer {
     double _drawnPixels = 0;                     ///< That the batch fills drawn straight.
     int _framesCheaper = 0;  ///< In a row, in which keeping the picture would have filled fewer pixels.
     bool _onBlack = false;   ///< The picture is drawn over opaque black rather than clear.
-    std::vector<glm::ivec4> _changedAreas;
+    std::vector<glm::ivec4> _stale, _settled;  ///< Areas of the picture: that differ, and of those that stood still.
+    std::vector<char> _isLaid;                 ///< Of each tile, while the picture is laid.
+    TriangleBatch _laid;                       ///< The picture's tiles, as they are laid over the target.
   };
 
   Kept _below, _over;

@@ -107,7 +107,7 @@ void TriangleBatch::SplitOff(std::size_t firstRun, TriangleBatch& rest) {
 }
 
 void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas,
-                               std::optional<Color> clearFirst, const DrawnInstead* drawnInstead) {
+                               std::optional<Color> clearFirst, const DrawnInstead* drawnInstead, bool empties) {
   static const std::shared_ptr<Material> flat = Material::Standard("Flat");
   flat->SetVector("_PixelsToClip", Vec4(2.0f / target.Width(), -2.0f / target.Height(), -1.0f, 1.0f));
   for (const Run& run : _runs) {
@@ -136,7 +136,10 @@ void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4
     }
   }
   glDisable(GL_SCISSOR_TEST);
+  if (empties) Empty();
+}
 
+void TriangleBatch::Empty() {
   _vertices.clear();
   _indices.clear();
   _runs.clear();

@@ -58,9 +58,10 @@ class TriangleBatch {
   };
   static constexpr glm::ivec4 kNoClip{0, 0, 1 << 14, 1 << 14};
 
-  /// Clears each area to `clearFirst` first, if given.
+  /// Clears each area to `clearFirst` first, if given; keeps the triangles for another drawing unless it `empties`.
   void DrawWithin(RenderTexture& target, std::span<const glm::ivec4> areas, std::optional<Color> clearFirst,
-                  const DrawnInstead* drawnInstead = nullptr);
+                  const DrawnInstead* drawnInstead = nullptr, bool empties = true);
+  void Empty();
   /// The box that a run of one quad covers, where it shows its whole texture upright, untinted and pixel for pixel.
   std::optional<glm::ivec4> WholeBox(const Run& run) const;
   /// Moves the runs from `firstRun` on to the end of `rest`.

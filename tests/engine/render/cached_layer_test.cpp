@@ -48,6 +48,11 @@ TEST(CachedLayer, LooksLikeDirectDrawingWhateverChangesBetweenFrames) {
          live.Clear({1, 1, 0, 1});
        }},
       {"a move over the camera's picture", [&] { labelLeft = 105; }},
+      // What moves in every frame is drawn straight, and into the picture once it stands still.
+      {"a label moving in every frame", [&] { labelLeft -= 3; }},
+      {"the label moving on", [&] { labelLeft -= 3; }},
+      {"the label moving on again", [&] { labelLeft -= 3; }},
+      {"the label come to rest", nothing, 3},
       {"the window still again", nothing, 12},
       {"a clip", [&] { clipTop = 50; }},
       {"a removal", [&] { hasVeil = false; }},
