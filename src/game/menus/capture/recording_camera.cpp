@@ -4,6 +4,7 @@
 
 #include "engine/assets/image.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/time.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -72,14 +73,22 @@ engine::RenderTexture& CRecordingCamera::DrawVideoScene() {
 // The first picture is made whole, with what lies over it, for the player to decide on; then what lies over it is
 // drawn once onto a clear picture, and the encoder lays that over every later picture, which it brings up to the
 // video's size itself: the drawing thread reads each at the scene's detail and draws no picture of the video's size.
-void CRecordingCamera::ReadVideoPicture(engine::RenderTexture& scene, engine::Image& picture) {
-  if (_lastPicture) return scene.ReadPremultiplied(picture);
+void CRecordingCamera::ReadFirstPicture(engine::RenderTexture& scene, engine::Image& picture) {
   engine::Blit(scene, *m_ReadPixelsRenderTexture);
   onFramed.Emit(*m_ReadPixelsRenderTexture);
   m_ReadPixelsRenderTexture->ReadPremultiplied(picture);
   engine::Image first = picture;
   engine::Unpremultiply(first.pixels);
   _lastPicture = std::make_shared<engine::Texture>(std::move(first));
+}
+
+// A picture is read in the step after the one that drew it: by then the renderer has filled it in, where reading it at
+// once would hold the drawing thread until it had, and the frame's own drawing behind it.
+void CRecordingCamera::ReadUnreadPicture() {
+  if (!_unreadScene) return;
+  engine::Image picture = videoRecorder->SparePicture();
+  std::exchange(_unreadScene, nullptr)->ReadPremultiplied(picture);
+  videoRecorder->AddPremultipliedPicture(std::move(picture), _unreadFrame);
 }
 
 engine::Image CRecordingCamera::ReadOverlay() {
@@ -94,10 +103,26 @@ engine::Image CRecordingCamera::ReadOverlay() {
 // least at its resolution: the display loses nothing, and the video is as fine as the machine affords.
 engine::Int2 CRecordingCamera::SharedSize() const {
   const engine::Vec2 video = m_ReadPixelsRenderTexture->Size();
-  const engine::Vec2 seen = engine::Vec2(engine::Screen::PixelWidth(), engine::Screen::PixelHeight()) *
-                            engine::QualitySettings::ResolutionScale();
+  const engine::Vec2 seen = SeenSize();
   const float cover = std::max(seen.x / video.x, seen.y / video.y);
   return glm::max(engine::Int2(glm::round(video * std::max(_detail.Share(), cover))), engine::Int2(2));
+}
+
+engine::Vec2 CRecordingCamera::SeenSize() {
+  return engine::Vec2(engine::Screen::PixelWidth(), engine::Screen::PixelHeight()) *
+         engine::QualitySettings::ResolutionScale();
+}
+
+// In a step that takes no picture, where the shared picture is just what the display would draw itself, of its size
+// and shape, the display draws its own scene as it does without a video: the shared picture, and the pass that shows
+// it, are drawn only for the video's pictures.
+void CRecordingCamera::ShowOwnScene(bool own) {
+  const engine::Ref<engine::Camera> lens = GetNode().Get<engine::Camera>();
+  if (!_sharedPicture || !lens || own == _showsOwnScene) return;
+  _showsOwnScene = own;
+  lens->SetEnabled(!own);
+  _screen->layers = own ? _screenLayers : engine::LayerMask{};
+  _screen->backdrop = own ? _screenBackdrop : _sharedPicture;
 }
 
 void CRecordingCamera::MakeSharedPicture() {
@@ -110,6 +135,7 @@ void CRecordingCamera::MakeSharedPicture() {
 void CRecordingCamera::ShareWithScreen(bool sharing) {
   const engine::Ref<engine::Camera> lens = GetNode().Get<engine::Camera>();
   if (!_screen || !lens) return;
+  _showsOwnScene = false;
   if (sharing) {
     _screenLayers = std::exchange(_screen->layers, engine::LayerMask{});
     _screenBackdrop = _screen->backdrop;
@@ -172,6 +198,7 @@ void CRecordingCamera::LateUpdate() {
 }
 
 void CRecordingCamera::RecordFrame() {
+  ReadUnreadPicture();
   std::vector<float> sound = Mixer::TakeCaptured();
   _soundSeconds += static_cast<double>(sound.size()) / (Mixer::kSampleRate * Mixer::kChannels);
   videoRecorder->AddSound(std::move(sound));
@@ -180,23 +207,28 @@ void CRecordingCamera::RecordFrame() {
   _seconds = std::max(_seconds, _soundSeconds);
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
-    const bool isFirst = !_lastPicture;
-    // The worker makes the picture's alpha straight, in the memory of one that it has encoded.
-    engine::Image picture = videoRecorder->SparePicture();
-    ReadVideoPicture(DrawVideoScene(), picture);
-    videoRecorder->AddPremultipliedPicture(std::move(picture), frame);
-    if (isFirst) videoRecorder->SetOverlay(ReadOverlay());
+    ShowOwnScene(false);
+    _pictureFrame = engine::Time::Frame();
+    engine::RenderTexture& scene = DrawVideoScene();
+    if (_lastPicture) {
+      _unreadScene = &scene;
+      _unreadFrame = frame;
+    } else {
+      // The worker makes the picture's alpha straight, in the memory of one that it has encoded.
+      engine::Image picture = videoRecorder->SparePicture();
+      ReadFirstPicture(scene, picture);
+      videoRecorder->AddPremultipliedPicture(std::move(picture), frame);
+      videoRecorder->SetOverlay(ReadOverlay());
+    }
     _nextFrame = frame + 1;
+  } else if (_pictureFrame != engine::Time::Frame()) {
+    ShowOwnScene(SharedSize() == engine::Int2(glm::round(SeenSize())));
   }
   _seconds += engine::Time::UnscaledDelta();
 }
 
 // The video never gets coarser than what the player sees.
-float CRecordingCamera::CoarsestDetail() const {
-  const float seenHeight =
-      static_cast<float>(engine::Screen::PixelHeight()) * engine::QualitySettings::ResolutionScale();
-  return seenHeight / m_ReadPixelsRenderTexture->Size().y;
-}
+float CRecordingCamera::CoarsestDetail() const { return SeenSize().y / m_ReadPixelsRenderTexture->Size().y; }
 
 // In the first step of each frame: the time since the frame before began, where that frame was drawn once. A script
 // that steps without drawing times nothing.
@@ -215,6 +247,7 @@ void CRecordingCamera::TimeFrame() {
 
 void CRecordingCamera::StopInputs() {
   isRecording = false;
+  ReadUnreadPicture();
   ShareWithScreen(false);
   videoRecorder->AddSound(Mixer::TakeCaptured());
   Mixer::SetCapturing(false);
@@ -244,6 +277,7 @@ void CRecordingCamera::forceStopRecording() {
 }
 
 void CRecordingCamera::OnDestroy() {
+  _unreadScene = nullptr;  // The video is dropped with its encoder.
   if (isRecording) StopInputs();
 }
 

@@ -26,7 +26,8 @@ namespace game {
 
 /// Turns what the camera on its node sees into a temporary JPEG or MP4 file, one at a time. That camera is left
 /// disabled, and draws only when a picture is wanted. Where it sees what the display's `screen` camera sees, a video
-/// is drawn once for both: while it records, that camera shows this one's picture instead of drawing the scene again.
+/// is drawn once for both: while it records, that camera shows this one's picture instead of drawing the scene again,
+/// and draws its own only in steps that take no picture, where this one's picture would be just what it draws.
 class CRecordingCamera final : public engine::Component {
  public:
   void Declare(engine::Fields& fields) override;
@@ -86,10 +87,16 @@ class CRecordingCamera final : public engine::Component {
   void StopInputs();
   void ShareWithScreen(bool sharing);
   engine::Int2 SharedSize() const;
+  /// The display's 3D picture, in pixels.
+  static engine::Vec2 SeenSize();
+  void ShowOwnScene(bool own);
   void MakeSharedPicture();
   /// The scene in the video's shape at the video's detail, drawn now.
   engine::RenderTexture& DrawVideoScene();
-  void ReadVideoPicture(engine::RenderTexture& scene, engine::Image& picture);
+  /// The video's first picture, made whole with what lies over it.
+  void ReadFirstPicture(engine::RenderTexture& scene, engine::Image& picture);
+  /// Hands the encoder the picture drawn in the step before, if one waits.
+  void ReadUnreadPicture();
   /// What lies over every picture of the video, premultiplied, at the video's size.
   engine::Image ReadOverlay();
   engine::Routine FinishVideoRoutine();
@@ -119,6 +126,12 @@ class CRecordingCamera final : public engine::Component {
   std::shared_ptr<engine::Texture> _screenBackdrop;
   /// The video's scene at its detail, where it is not shared with the display.
   engine::SizeCache<engine::RenderTexture> _detailPictures;
+  /// The video's scene drawn in the last step that took a picture, read in the next, and its frame.
+  engine::RenderTexture* _unreadScene = nullptr;
+  int _unreadFrame = 0;
+  /// While the display draws its own scene, in a frame that takes no picture.
+  bool _showsOwnScene = false;
+  std::int64_t _pictureFrame = -1;
 };
 
 }  // namespace game
