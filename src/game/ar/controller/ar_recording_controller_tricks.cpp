@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/random.h"
@@ -88,13 +89,17 @@ void ARRecordingController::FinalUpdate() { KeepTheVoiceSignsClearOfThePet(); }
 void ARRecordingController::KeepTheVoiceSignsClearOfThePet() {
   constexpr float kGap = 24;  // Screen units between a sign and the pet.
   if (!ARAsset) return;
+  // Where the pet stands on the screen takes every vertex of its pose: only while a sign shows.
+  const auto shows = [](const auto& placed) { return placed.first && placed.first->IsActiveInHierarchy(); };
+  if (std::ranges::none_of(_voiceSigns, shows)) return;
   const engine::Ref<engine::Node> pet = Pet();
   const engine::Ref<engine::Camera> eye = engine::Camera::Main();
   const std::optional<engine::Rect> body =
       pet && pet->IsActiveInHierarchy() && eye ? ScreenBoundsOf(*pet, *eye) : std::nullopt;
   const engine::Rect screen{engine::Vec2(0), engine::Screen::Size()};
-  for (const auto& [sign, home] : _voiceSigns) {
-    if (!sign || !sign->IsActiveInHierarchy()) continue;
+  for (const auto& placed : _voiceSigns) {
+    if (!shows(placed)) continue;
+    const auto& [sign, home] = placed;
     const engine::Ref<engine::RectTransform> transform = sign->Get<engine::RectTransform>();
     const engine::Rect now = transform->ScreenRect();
     const float scale = now.Size().y / transform->Size().y;
