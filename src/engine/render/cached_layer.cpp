@@ -62,8 +62,9 @@ void CachedLayer::Kept::Draw(TriangleBatch& batch, RenderTexture& target, bool o
   }
   // The driver lays a picture only once all that it holds is filled in, and it fills in first all that came before,
   // the scene below included, for a while after the picture was drawn. So the picture is laid only where it holds
-  // what is there now, what differs is drawn straight, and a tile is drawn into the picture again only once it has
-  // stood still for a frame: a moving hand or a clock's seconds cost that wait only as they stop or change.
+  // what is there now, what differs is drawn straight, and the picture is drawn into again only in rows where a tile
+  // has stood still for a frame, the rest of those rows with it: a moving hand or a clock's seconds cost that wait
+  // only as they stop or change.
   FindAreas(_stale, [&](std::size_t tile) { return IsStale(tile); });
   FindAreas(_settled, [&](std::size_t tile) { return IsStale(tile) && _digests[tile] == _lastDigests[tile]; });
   AddCoveredTiles(_laid, _stale);
@@ -99,11 +100,11 @@ void CachedLayer::Kept::ForTilesWithin(std::span<const glm::ivec4> areas, const 
   }
 }
 
-/// Laying the picture fills each tile that holds anything, and a tile that changes from frame to frame is filled
-/// twice more, as it is cleared and drawn again; drawing straight fills each triangle. A title over the picture, the
-/// more so one that changes, fills less straight; windows full of icons, labels and buttons on panels fill less kept.
-/// Taking the picture up again draws every tile that changed meanwhile, so it is taken up only once it has paid, by a
-/// clear margin, for a while.
+/// Laying the picture fills each tile that holds anything, and a tile that changes from frame to frame is reckoned
+/// twice more, as it is drawn straight and, once it stands still, cleared and drawn into the picture; drawing straight
+/// fills each triangle. A title over the picture, the more so one that changes, fills less straight; windows full of
+/// icons, labels and buttons on panels fill less kept. Taking the picture up again draws every tile that changed
+/// meanwhile, so it is taken up only once it has paid, by a clear margin, for a while.
 bool CachedLayer::Kept::Pays() {
   constexpr int kTilePixels = kTileSize * kTileSize;
   constexpr double kMargin = 1.25;

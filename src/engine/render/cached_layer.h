@@ -9,9 +9,10 @@
 
 namespace engine {
 
-/// Draws a batch that changes little from frame to frame. It keeps the picture, redraws only the tiles whose
-/// triangles differ from last time, and lays the tiles that hold anything over the target. A software renderer then
-/// fills each pixel of a resting menu once, however many panels and labels lie on it.
+/// Draws a batch that changes little from frame to frame. It keeps the picture, lays the tiles that hold anything over
+/// the target, draws those whose triangles differ from the picture's straight, and draws them into the picture once
+/// they stand still. A software renderer then fills each pixel of a resting menu once, however many panels and labels
+/// lie on it.
 ///
 /// A camera's picture may change in every frame. It is drawn straight onto the target over what lies below it, which is
 /// kept as ever; a camera that `drawsWhereShown` draws its scene there instead. What lies above it is kept as a picture

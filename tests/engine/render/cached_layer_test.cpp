@@ -55,7 +55,7 @@ TEST(CachedLayer, LooksLikeDirectDrawingWhateverChangesBetweenFrames) {
       {"the label come to rest", nothing, 3},
       {"the window still again", nothing, 12},
       {"a clip", [&] { clipTop = 50; }},
-      {"a removal", [&] { hasVeil = false; }},
+      {"a removal", [&] { hasVeil = false; }, 3},
   };
 
   // Over white, and then over opaque black, which a screen hidden by the interface holds: the same layer, which copies

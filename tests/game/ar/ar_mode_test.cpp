@@ -173,27 +173,53 @@ TEST_F(ARStage, TheMarkOnTheFloorShowsWhereThePetWillStand) {
   EXPECT_LT(glm::distance(body, shown), 0.05f);
 }
 
+// While a video records, the display shows the capture's picture in the steps that take one, in place of drawing the
+// pet again; in the others it draws its own scene, as without a video, where that picture would be just what it draws:
+// a video of the display's own size and shape, whose pictures come every other step.
 TEST_F(ARMode, WhileAVideoRecordsTheDisplayShowsItsPictureInsteadOfDrawingThePetAgain) {
   engine::Camera& display = Lens("ARCamera");
   engine::Camera& capture = Lens("RecordingCamera");
   const engine::LayerMask layers = display.layers;
   const std::shared_ptr<engine::Texture> background = display.backdrop;
+  struct Size {
+    const char* name;
+    bool drawsOwnScene;
+  };
   _player.Tap("@CameraMode_Video");
-  _player.Tap("/Record");
-  _player.Until("@Dialog_OK");
-  _player.Tap("@Dialog_OK");
-  _player.Wait(1);
-  ASSERT_TRUE(capture.target);
-  EXPECT_TRUE(capture.IsEnabled());
-  EXPECT_EQ(display.backdrop, capture.target);
-  EXPECT_EQ(display.layers.bits, 0u) << "the display draws no pet of its own";
-  EXPECT_LT(capture.order, display.order);
+  bool first = true;
+  for (const auto& [name, drawsOwnScene] : {Size{"1080x1920", false}, Size{"540x960", true}}) {
+    _player.Tap("/Size");
+    _player.Tap(name);
+    _player.Tap("/Record");
+    if (std::exchange(first, false)) {  // The first video brings a word on where it goes.
+      _player.Until("@Dialog_OK");
+      _player.Tap("@Dialog_OK");
+    }
+    _player.Wait(1);
+    ASSERT_TRUE(capture.target) << name;
+    EXPECT_LT(capture.order, display.order);
+    int ownScenes = 0;
+    for (int step = 0; step < 8; ++step) {
+      _player.Wait(1.0 / 60);
+      const bool shows = capture.IsEnabled() && display.backdrop == capture.target && display.layers.bits == 0;
+      const bool own = !capture.IsEnabled() && display.backdrop == background && display.layers.bits == layers.bits;
+      EXPECT_TRUE(shows || own) << name << ", step " << step;
+      ownScenes += own;
+    }
+    if (drawsOwnScene) {
+      EXPECT_EQ(ownScenes, 4) << name;
+    } else {
+      EXPECT_EQ(ownScenes, 0) << name;
+    }
 
-  _player.Tap("/Record");
-  _player.Until("@ArPet_SaveDescription", 5);
-  EXPECT_EQ(display.backdrop, background);
-  EXPECT_EQ(display.layers.bits, layers.bits);
-  EXPECT_FALSE(capture.IsEnabled());
+    _player.Tap("/Record");
+    _player.Until("@ArPet_SaveDescription", 5);
+    EXPECT_EQ(display.backdrop, background);
+    EXPECT_EQ(display.layers.bits, layers.bits);
+    EXPECT_FALSE(capture.IsEnabled());
+    _player.Tap("@ArPet_Discard");
+    _player.Wait(0.7);
+  }
 }
 
 /// The box on the screen around every vertex of the pet as it stands now, none when it lies behind the view.

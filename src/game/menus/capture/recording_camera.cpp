@@ -4,7 +4,6 @@
 
 #include "engine/assets/image.h"
 #include "engine/audio/mixer.h"
-#include "engine/core/time.h"
 #include "engine/platform/background_task.h"
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
@@ -82,8 +81,8 @@ void CRecordingCamera::ReadFirstPicture(engine::RenderTexture& scene, engine::Im
   _lastPicture = std::make_shared<engine::Texture>(std::move(first));
 }
 
-// A picture is read in the step after the one that drew it: by then the renderer has filled it in, where reading it at
-// once would hold the drawing thread until it had, and the frame's own drawing behind it.
+// A picture is read in the step after the one that drew it, which at a frame's end the renderer has filled in, where
+// reading it at once would hold the drawing thread until it had, and the frame's own drawing behind it.
 void CRecordingCamera::ReadUnreadPicture() {
   if (!_unreadScene) return;
   engine::Image picture = videoRecorder->SparePicture();
@@ -118,7 +117,7 @@ engine::Vec2 CRecordingCamera::SeenSize() {
 // it, are drawn only for the video's pictures.
 void CRecordingCamera::ShowOwnScene(bool own) {
   const engine::Ref<engine::Camera> lens = GetNode().Get<engine::Camera>();
-  if (!_sharedPicture || !lens || own == _showsOwnScene) return;
+  if (!_sharedPicture || !_screen || !lens || own == _showsOwnScene) return;
   _showsOwnScene = own;
   lens->SetEnabled(!own);
   _screen->layers = own ? _screenLayers : engine::LayerMask{};
@@ -208,7 +207,6 @@ void CRecordingCamera::RecordFrame() {
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     ShowOwnScene(false);
-    _pictureFrame = engine::Time::Frame();
     engine::RenderTexture& scene = DrawVideoScene();
     if (_lastPicture) {
       _unreadScene = &scene;
@@ -221,7 +219,7 @@ void CRecordingCamera::RecordFrame() {
       videoRecorder->SetOverlay(ReadOverlay());
     }
     _nextFrame = frame + 1;
-  } else if (_pictureFrame != engine::Time::Frame()) {
+  } else {
     ShowOwnScene(SharedSize() == engine::Int2(glm::round(SeenSize())));
   }
   _seconds += engine::Time::UnscaledDelta();
@@ -271,6 +269,7 @@ engine::Routine CRecordingCamera::FinishVideoRoutine() {
 
 void CRecordingCamera::forceStopRecording() {
   if (!isRecording) return;
+  _unreadScene = nullptr;  // Dropped with the video.
   StopInputs();
   videoRecorder.reset();
   std::exchange(endRecording, {})(std::nullopt);

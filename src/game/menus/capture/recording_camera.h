@@ -131,7 +131,6 @@ class CRecordingCamera final : public engine::Component {
   int _unreadFrame = 0;
   /// While the display draws its own scene, in a frame that takes no picture.
   bool _showsOwnScene = false;
-  std::int64_t _pictureFrame = -1;
 };
 
 }  // namespace game
