@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include "engine/platform/ar_tracking.h"
+#include "engine/platform/camera_feed.h"
+#include "engine/platform/files.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/microphone.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/lighting.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/control.h"
@@ -185,6 +194,7 @@ TEST_F(ARMode, WhileAVideoRecordsTheDisplayShowsItsPictureInsteadOfDrawingThePet
     const char* name;
     bool drawsOwnScene;
   };
+  engine::RenderTexture screen(engine::Screen::PixelWidth(), engine::Screen::PixelHeight());
   _player.Tap("@CameraMode_Video");
   bool first = true;
   for (const auto& [name, drawsOwnScene] : {Size{"1080x1920", false}, Size{"540x960", true}}) {
@@ -195,30 +205,54 @@ TEST_F(ARMode, WhileAVideoRecordsTheDisplayShowsItsPictureInsteadOfDrawingThePet
       _player.Until("@Dialog_OK");
       _player.Tap("@Dialog_OK");
     }
-    _player.Wait(1);
+    _player.Wait(0.5);
     ASSERT_TRUE(capture.target) << name;
     EXPECT_LT(capture.order, display.order);
     int ownScenes = 0;
-    for (int step = 0; step < 8; ++step) {
+    // Each step drawn, as the game draws them.
+    for (int step = 0; step < 40; ++step) {
       _player.Wait(1.0 / 60);
+      engine::DrawFrame(screen);
       const bool shows = capture.IsEnabled() && display.backdrop == capture.target && display.layers.bits == 0;
       const bool own = !capture.IsEnabled() && display.backdrop == background && display.layers.bits == layers.bits;
       EXPECT_TRUE(shows || own) << name << ", step " << step;
       ownScenes += own;
     }
-    if (drawsOwnScene) {
-      EXPECT_EQ(ownScenes, 4) << name;
-    } else {
-      EXPECT_EQ(ownScenes, 0) << name;
-    }
+    EXPECT_EQ(ownScenes, drawsOwnScene ? 20 : 0) << name;
 
     _player.Tap("/Record");
     _player.Until("@ArPet_SaveDescription", 5);
     EXPECT_EQ(display.backdrop, background);
     EXPECT_EQ(display.layers.bits, layers.bits);
     EXPECT_FALSE(capture.IsEnabled());
-    _player.Tap("@ArPet_Discard");
-    _player.Wait(0.7);
+    _player.Tap("@ArPet_Save");
+    _player.Wait(1);
+
+    // A picture for each thirtieth of a second, of the room and the pet as it moves.
+    const std::vector<std::string> album = engine::files::List(engine::Folders::Pictures);
+    ASSERT_FALSE(album.empty()) << name;
+    const std::string path = engine::Folders::Pictures + "/" + *std::ranges::max_element(album);
+    AVFormatContext* file = nullptr;
+    ASSERT_EQ(avformat_open_input(&file, path.c_str(), nullptr, nullptr), 0) << name;
+    const AVStream& stream = *file->streams[0];
+    const std::int64_t count = stream.nb_frames;
+    const double seconds = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+    EXPECT_GT(seconds, 0.6) << name;
+    EXPECT_NEAR(static_cast<double>(count), seconds * 30, 2) << name;
+    avformat_close_input(&file);
+    auto feed = engine::CameraFeed::Open(path);
+    ASSERT_TRUE(feed) << feed.Message();
+    std::uint64_t edition = 0;
+    engine::CameraPicture first, last;
+    ASSERT_TRUE((*feed)->TakeNewer(edition, first));
+    for (std::int64_t frame = 1; frame < count; ++frame) {
+      (*feed)->Advance(1.0f / 30);
+      (*feed)->TakeNewer(edition, last);
+    }
+    const std::size_t middle = 4 * (static_cast<std::size_t>(first.height / 2) * first.width + first.width / 2);
+    EXPECT_GT(first.rgba[middle] + first.rgba[middle + 1] + first.rgba[middle + 2], 150) << name << ": not dark";
+    ASSERT_EQ(last.rgba.size(), first.rgba.size()) << name;
+    EXPECT_NE(last.rgba, first.rgba) << name << ": the last picture is the pet as it stands at the end";
   }
 }
 
