@@ -308,12 +308,12 @@ void StepDrawAndLog() {
   }
 }
 
-void ReportFirstDay() {
+void ReportFirstDay(const char* what) {
   const double median = Median(firstDay.uncovered);
   const double worst = firstDay.worst.empty() ? 0 : firstDay.worst.front().first;
   std::string places;
   for (const auto& [seconds, place] : firstDay.worst) places += Figure("; %.0f ms ", seconds * 1e3) + place;
-  Report("first day, worst frame against the median", Figure("%.1f x", worst / median), "<= 3", worst <= 3 * median,
+  Report(what, Figure("%.1f x", worst / median), "<= 3", worst <= 3 * median,
          Figure("%.0f ms", worst * 1e3) + Figure(" against %.1f ms", median * 1e3) +
              Figure(" over %.0f frames", static_cast<double>(firstDay.uncovered.size())) +
              Figure(" (%.0f under loading screens,", firstDay.covered) +
@@ -504,8 +504,19 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
   if (wanted("launch")) TimeLaunch(program, copyOfHome("launch"), "launch to the first logo");
 
   playtest::RunSettings firstDaySettings{.lockstep = false, .frame = StepDrawAndLog};
-  firstDaySettings.onEcho = [](Player&, const std::string&) { ReportFirstDay(); };
-  if (wanted("first_day")) Play("first_day", root + "/first_day", kFirstMorning, firstDaySettings);
+  const auto reportFirstDay = [](const char* what) {
+    return [what](Player&, const std::string&) { ReportFirstDay(what); };
+  };
+  if (wanted("first_day")) {
+    firstDaySettings.onEcho = reportFirstDay("first day, worst frame against the median");
+    Play("first_day", root + "/first_day", kFirstMorning, firstDaySettings);
+    // As on a machine that has never run the game: the driver keeps none of the programs that it builds, and builds
+    // each as it is first drawn.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    firstDaySettings.onEcho = reportFirstDay("  on a machine new to the game");
+    Play("first_day", root + "/first_day_new_machine", kFirstMorning, firstDaySettings);
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+  }
 
   struct Scene {
     const char* script;

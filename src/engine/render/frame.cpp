@@ -4,6 +4,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/texture.h"
+#include "engine/render/triangle_batch.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,12 @@ constexpr std::int64_t kPixelsAheadAFrame = 1 << 20;
 constexpr std::int64_t kInterfacePixelsAheadAFrame = kPixelsAheadAFrame;
 
 void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
+  // The screen has depth from its first frame on, as a camera would give it, so that the driver builds the interface's
+  // programs for it once, rather than again after the first camera has drawn there.
+  screen.BindAsTarget(/*withDepth=*/true);
+  static bool interfaceProgramsBuilt = false;
+  if (isScreenHidden && !std::exchange(interfaceProgramsBuilt, true)) TriangleBatch::DrawEveryKind();
+
   static std::vector<Ref<Camera>> cameras;
   cameras.clear();
   Camera::All().ForEach([](Camera& camera) {

@@ -139,6 +139,29 @@ void TriangleBatch::DrawWithin(RenderTexture& target, std::span<const glm::ivec4
   if (empties) Empty();
 }
 
+void TriangleBatch::DrawEveryKind() {
+  // What tells textures apart for the driver: whether each side is a power of two, whether smaller levels are
+  // sampled, and whether the picture has any.
+  constexpr Int2 kSizes[] = {{16, 16}, {16, 12}, {12, 16}, {12, 12}, {1, 1}};
+  std::vector<std::shared_ptr<const Texture>> textures{nullptr};
+  for (const Int2& size : kSizes) {
+    const Image image(size.x, size.y, Pixel{255, 255, 255, 255});
+    textures.push_back(std::make_shared<Texture>(image));
+    auto edited = std::make_shared<Texture>(image);
+    edited->Edit();
+    textures.push_back(std::move(edited));
+    textures.push_back(std::make_shared<RenderTexture>(size.x, size.y));
+  }
+  RenderTexture withDepth(4, 4), withoutDepth(4, 4);
+  withDepth.BindAsTarget(/*withDepth=*/true);
+  const FlatVertex corners[] = {{{0, 0}, {0, 1}, {}}, {{1, 0}, {1, 1}, {}}, {{1, 1}, {1, 0}, {}}, {{0, 1}, {0, 0}, {}}};
+  TriangleBatch batch;
+  for (RenderTexture* target : {&withDepth, &withoutDepth}) {
+    for (const std::shared_ptr<const Texture>& texture : textures) batch.AddQuad(texture.get(), corners);
+    batch.Draw(*target);
+  }
+}
+
 void TriangleBatch::Empty() {
   _vertices.clear();
   _indices.clear();

@@ -47,6 +47,12 @@ class TriangleBatch {
   /// the batch.
   void Replace(RenderTexture& target, std::span<const glm::ivec4> areas, const Color& background = Color(0));
 
+  /// Draws a few pixels with every kind of texture that batches are drawn with, into targets with and without depth,
+  /// out of sight. The driver builds its programs for each kind of texture and target on their first drawing, which
+  /// on a machine that has never run the game takes tens of milliseconds each: this lets that happen where no frame
+  /// shows.
+  static void DrawEveryKind();
+
  private:
   friend class CachedLayer;
 

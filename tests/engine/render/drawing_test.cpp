@@ -772,6 +772,24 @@ TEST(TriangleBatch, ClipsFromTheLowerLeftAndBlendsInOrder) {
   EXPECT_THAT(target.ReadPixels().At(0, 0), Shows(kRed));
 }
 
+TEST(TriangleBatch, DrawingEveryKindOutOfSightLeavesEveryTargetAsItWas) {
+  const auto draw = [](RenderTexture& target) {
+    const Pixel half = Pixel::From(Color(0, 1, 0, 0.5f));
+    const FlatVertex corners[] = {{{0, 0}, {}, half}, {{4, 0}, {}, half}, {{4, 2}, {}, half}, {{0, 2}, {}, half}};
+    TriangleBatch batch;
+    batch.AddQuad(nullptr, corners);
+    batch.Draw(target);
+    return target.ReadPixels().pixels;
+  };
+  RenderTexture before(4, 4), after(4, 4), screen(4, 4);
+  const std::vector<Pixel> drawn = draw(before);
+  screen.BindAsTarget(/*withDepth=*/true);
+  screen.Clear(kRed);
+  TriangleBatch::DrawEveryKind();
+  EXPECT_EQ(draw(after), drawn);
+  EXPECT_THAT(screen.ReadPixels().At(1, 1), Shows(kRed));
+}
+
 TEST(Material, AMisspeltOneIsRefusedByName) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"shader": "Lit", "properties": {"_Glos": 1}})", "_Glos"},
