@@ -30,7 +30,21 @@ ShaderList ParseStandardShaders() {
 
 std::vector<std::weak_ptr<Shader>> loaded;
 
+/// All that a program is built from but for its variant.
+std::string ProgramText(const ShaderSource& source) {
+  std::string text = source.common + '\0' + source.vertex + '\0' + source.fragment;
+  for (const ShaderProperty& property : source.properties) {
+    text += '\0' + property.name + static_cast<char>('0' + property.components);
+  }
+  return text;
+}
+
 }  // namespace
+
+struct Shader::Programs {
+  std::string text;
+  std::vector<std::pair<ShaderVariant, std::unique_ptr<Program>>> variants;
+};
 
 ENGINE_ASSET(Shader);
 
@@ -46,6 +60,13 @@ Result<std::shared_ptr<Shader>> Shader::Load(AssetReader& reader) {
 }
 
 Shader::Shader(ShaderSource source) : _source(std::move(source)) {
+  // Never destroyed, since statics hold shaders.
+  static auto& built = *new std::vector<std::unique_ptr<Programs>>;
+  std::string text = ProgramText(_source);
+  const auto same =
+      std::ranges::find(built, text, [](const auto& programs) -> const std::string& { return programs->text; });
+  _programs = same != built.end() ? same->get()
+                                  : built.emplace_back(std::make_unique<Programs>(Programs{std::move(text), {}})).get();
   constexpr std::string_view kTime = "uTime";
   _animates = std::ranges::any_of(std::array{&_source.common, &_source.vertex, &_source.fragment},
                                   [&](const std::string* text) { return text->find(kTime) != std::string::npos; });
@@ -74,12 +95,12 @@ std::shared_ptr<Shader> Shader::BuiltIn(std::string_view name) {
 }
 
 Program* Shader::ProgramFor(ShaderVariant variant) const {
-  for (const auto& [compiled, program] : _programs) {
+  for (const auto& [compiled, program] : _programs->variants) {
     if (compiled == variant) return program.get();
   }
   Result<std::unique_ptr<Program>> program = Program::Compile(_source, variant);
   if (!program) LogError("The shader {0} does not compile: {1}", _source.name, program.Message());
-  return _programs.emplace_back(variant, program ? std::move(*program) : nullptr).second.get();
+  return _programs->variants.emplace_back(variant, program ? std::move(*program) : nullptr).second.get();
 }
 
 }  // namespace engine

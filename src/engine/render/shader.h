@@ -42,13 +42,17 @@ class Shader final : public Asset {
   /// Whether it reads the time, and so may change what it draws from frame to frame by itself.
   bool Animates() const { return _animates; }
 
-  /// Compiles on first use. A shader that does not compile is logged once and gives null.
+  /// Compiles on first use. A shader that does not compile is logged once and gives null. The programs are kept
+  /// for as long as the game runs, and shared by every shader of the same text: one loaded again, as when its bundle
+  /// is opened anew, draws with those that the driver has built its machine code for already.
   Program* ProgramFor(ShaderVariant variant) const;
 
  private:
+  struct Programs;
+
   ShaderSource _source;
   bool _animates = false;
-  mutable std::vector<std::pair<ShaderVariant, std::unique_ptr<Program>>> _programs;
+  Programs* _programs;
 };
 
 }  // namespace engine

@@ -724,6 +724,21 @@ TEST(Shader, ASwitchDoesItsWorkOnlyWhileItIsOn) {
   EXPECT_THAT(bundle.Load<Shader>("Odd").Message(), testing::HasSubstr("switch"));
 }
 
+TEST(Shader, OneLoadedAgainDrawsWithTheProgramsBuiltForItBefore) {
+  RequireGraphics();
+  constexpr const char* kText = "#fragment\nvoid main() { fragColor = vec4(1); }";
+  std::shared_ptr<Shader> first = Shader::Create(*ShaderSource::Parse(kText));
+  const Program* const program = first->ProgramFor({});
+  ASSERT_NE(program, nullptr);
+  EXPECT_EQ(Shader::Create(*ShaderSource::Parse(kText))->ProgramFor({}), program) << "beside it";
+  first.reset();
+  const std::shared_ptr<Shader> again = Shader::Create(*ShaderSource::Parse(kText));
+  EXPECT_EQ(again->ProgramFor({}), program) << "once it was let go";
+  EXPECT_NE(again->ProgramFor({.skinned = true}), program);
+  EXPECT_NE(Shader::Create(*ShaderSource::Parse("#fragment\nvoid main() { fragColor = vec4(0); }"))->ProgramFor({}),
+            program);
+}
+
 TEST(Texture, APictureThatOnlyTheDriverKeepsComesBackWholeForAnEdit) {
   Image picture(3, 2);
   for (int i = 0; i < 6; ++i) {
