@@ -16,6 +16,8 @@ namespace engine {
 class DrawList;
 class Lighting;
 class Material;
+class ParticleSystem;
+class Renderer;
 struct View;
 
 /// Looks along its node's forward direction and draws to the screen or into a texture. Screen points are in screen
@@ -114,7 +116,15 @@ class Camera final : public Component {
   Rect DrawScene(const RenderTexture& picture, std::optional<Rect> only = std::nullopt,
                  StillPicture* still = nullptr) const;
   /// Fills `list` with what the camera sees in a picture of `size` pixels.
-  void Gather(DrawList& list, Vec2 size) const;
+  void Gather(DrawList& list, Vec2 size, Sight sight = Sight::InView) const;
+  /// Every renderer and particle system on its layers, enabled or not, on an active node or not, in the open scenes
+  /// and in the templates that are loaded: what it draws ahead, each as it will be drawn once it shows. Valid until
+  /// the next call.
+  struct Drawables {
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<Ref<ParticleSystem>> systems;
+  };
+  const Drawables& DrawablesAhead() const;
   /// Of the backdrop as the picture in `target` holds it; 0 where that cannot be told.
   std::uint64_t BackdropKey() const;
   void DrawBackdropFirst();

@@ -16,6 +16,8 @@
 #include "engine/render/size_cache.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -125,22 +127,26 @@ bool Camera::HasDrawnTargetThisFrame() const {
 }
 
 void Camera::PrepareAhead(std::int64_t& pixels) const {
-  Renderer::All().ForEach([&](Renderer& renderer) {
-    if (pixels <= 0 || !layers.Contains(renderer.GetNode().GetLayer())) return;
-    const BindingOptions options{.skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr};
-    for (const std::shared_ptr<Material>& material : renderer.Materials()) {
-      if (material) engine::PrepareAhead(*material, options, pixels);
+  const Drawables& drawables = DrawablesAhead();
+  for (const Ref<Renderer>& renderer : drawables.renderers) {
+    const BindingOptions options{.skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get()) != nullptr};
+    for (const std::shared_ptr<Material>& material : renderer->Materials()) {
+      if (pixels > 0 && material) engine::PrepareAhead(*material, options, pixels);
     }
-  });
+  }
+  for (const Ref<ParticleSystem>& system : drawables.systems) {
+    if (pixels > 0) engine::PrepareAhead(*system->ParticleMaterial(), {}, pixels);
+  }
 }
 
 bool Camera::DrawAhead(const RenderTexture& screen) {
   static std::vector<const Material*> seen;
   seen.clear();
-  Renderer::All().ForEach([&](Renderer& renderer) {
-    if (!layers.Contains(renderer.GetNode().GetLayer())) return;
-    for (const std::shared_ptr<Material>& material : renderer.Materials()) seen.push_back(material.get());
-  });
+  const Drawables& drawables = DrawablesAhead();
+  for (const Ref<Renderer>& renderer : drawables.renderers) {
+    for (const std::shared_ptr<Material>& material : renderer->Materials()) seen.push_back(material.get());
+  }
+  for (const Ref<ParticleSystem>& system : drawables.systems) seen.push_back(system->ParticleMaterial().get());
   std::ranges::sort(seen);
   seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
   if (std::ranges::includes(_drawnAhead, seen)) return false;
@@ -148,10 +154,25 @@ bool Camera::DrawAhead(const RenderTexture& screen) {
   // The driver's programs depend on what is drawn and how, not on where or how much.
   static RenderTexture small(4, 4);
   DrawList& list = SceneList();
-  Gather(list, screen.Size() * QualitySettings::ResolutionScale());
+  Gather(list, screen.Size() * QualitySettings::ResolutionScale(), Sight::Everything);
   list.Draw(small, background, QualitySettings::Current().smoothing, backdrop.get());
   HandOverDrawing();
   return true;
+}
+
+const Camera::Drawables& Camera::DrawablesAhead() const {
+  static Drawables drawables;
+  drawables.renderers = Scenes::FindComponents<Renderer>(Inactive::Include);
+  drawables.systems = Scenes::FindComponents<ParticleSystem>(Inactive::Include);
+  for (const Template* loaded : Template::Loaded()) {
+    const Node& root = loaded->Root();
+    std::ranges::move(root.GetAllInChildren<Renderer>(Inactive::Include), std::back_inserter(drawables.renderers));
+    std::ranges::move(root.GetAllInChildren<ParticleSystem>(Inactive::Include), std::back_inserter(drawables.systems));
+  }
+  const auto unseen = [&](const auto& drawable) { return !layers.Contains(drawable->GetNode().GetLayer()); };
+  std::erase_if(drawables.renderers, unseen);
+  std::erase_if(drawables.systems, unseen);
+  return drawables;
 }
 
 View Camera::ViewFor(float aspect) const {
@@ -188,15 +209,21 @@ bool Camera::DrawWhereShown(RenderTexture& screen, glm::ivec4 box) {
   return true;
 }
 
-void Camera::Gather(DrawList& list, Vec2 size) const {
+void Camera::Gather(DrawList& list, Vec2 size, Sight sight) const {
   View view = ViewFor(size.x / size.y);
   const float screenHeight = static_cast<float>(Screen::PixelHeight()) * QualitySettings::ResolutionScale();
   view.shareOfScreen = size.y / std::max(screenHeight, 1.0f);
-  list.Begin(view);
+  list.Begin(view, sight);
+  ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
+  if (sight == Sight::Everything) {
+    const Drawables& drawables = DrawablesAhead();
+    for (const Ref<Renderer>& renderer : drawables.renderers) renderer->Submit(list);
+    for (const Ref<ParticleSystem>& system : drawables.systems) system->Submit(list);
+    return;
+  }
   const auto submitIfSeen = [&](auto& component) {
     if (layers.Contains(component.GetNode().GetLayer())) component.Submit(list);
   };
-  ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
   Renderer::All().ForEach(submitIfSeen);
   ParticleSystem::All().ForEach(submitIfSeen);
 }

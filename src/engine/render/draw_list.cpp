@@ -135,9 +135,10 @@ DrawItem DrawList::Prepared(const Entry& entry) const {
   return item;
 }
 
-void DrawList::Begin(const View& view) {
+void DrawList::Begin(const View& view, Sight sight) {
   _entries.clear();
   _view = view;
+  _sight = sight;
   _worldToCamera = glm::inverse(view.cameraToWorld);
   const Mat4 topRowFirst = Compose(Vec3(0.0f), Quat(), Vec3(1.0f, -1.0f, 1.0f));
   _worldToClip = topRowFirst * view.projection * _worldToCamera;
@@ -150,6 +151,7 @@ void DrawList::Begin(const View& view) {
 
 bool DrawList::Sees(const Bounds& bounds) const {
   if (bounds.IsEmpty()) return false;
+  if (_sight == Sight::Everything) return true;
   const Vec4 center(bounds.Center(), 1.0f);
   const Vec3 extents = bounds.Extents();
   return std::ranges::all_of(_frustum, [&](const Vec4& plane) {

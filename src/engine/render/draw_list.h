@@ -90,13 +90,22 @@ struct StillPicture {
   std::int64_t frame = -1;  ///< Of `now`.
 };
 
+/// How much of the world a list takes in.
+enum class Sight : std::uint8_t {
+  InView,
+  /// All of it, in view or not, for a picture that nobody sees: the driver meets each thing as it will be drawn once
+  /// it shows, and builds its programs then.
+  Everything,
+};
+
 /// What one camera sees, in the order in which it is best drawn. Keep one and it allocates nothing.
 class DrawList {
  public:
   /// Empties the list.
-  void Begin(const View& view);
+  void Begin(const View& view, Sight sight = Sight::InView);
 
   const View& GetView() const { return _view; }
+  bool SeesEverything() const { return _sight == Sight::Everything; }
   bool Sees(const Bounds& bounds) const;
   /// Whether a mesh within the bounds draws its distant triangles, where it has them, rather than all of them.
   bool DrawsDistant(const Bounds& bounds) const;
@@ -157,6 +166,7 @@ class DrawList {
   void SetViewUniforms(const Program& program) const;
 
   View _view;
+  Sight _sight = Sight::InView;
   Mat4 _worldToCamera{1.0f};
   Mat4 _worldToClip{1.0f};
   std::array<Vec4, 6> _frustum;  ///< Planes, facing inwards.

@@ -72,25 +72,35 @@ const std::shared_ptr<Texture>& ParticleSystem::Picture() const {
   return _settings.texture ? _settings.texture : softDot;
 }
 
+const std::shared_ptr<Material>& ParticleSystem::ParticleMaterial() {
+  if (!_material) _material = Material::Standard(_settings.additive ? "ParticleAdditive" : "Particle");
+  _material->SetTexture(Material::kMainTexture, Picture());
+  return _material;
+}
+
 void ParticleSystem::Submit(DrawList& list) {
-  if (ParticleCount() == 0) return;
+  if (ParticleCount() == 0 && !list.SeesEverything()) return;
   const View& view = list.GetView();
   _settings.level ? BuildMesh(kRight, kForward) : BuildMesh(view.ToWorld(kRight), view.ToWorld(kUp));
   if (!list.Sees(_mesh.LocalBounds())) return;
-  if (!_material) _material = Material::Standard(_settings.additive ? "ParticleAdditive" : "Particle");
-  _material->SetTexture(Material::kMainTexture, Picture());
-  list.Add({_material.get(), _mesh.PrepareVertexArray(), _mesh.SubMeshRange(0), _mesh.LocalBounds()});
+  list.Add({ParticleMaterial().get(), _mesh.PrepareVertexArray(), _mesh.SubMeshRange(0), _mesh.LocalBounds()});
 }
 
 void ParticleSystem::BuildMesh(const Vec3& right, const Vec3& up) {
   _mesh.Edit().Clear();
   for (const Particle& particle : _emitter.Particles()) {
-    const ParticleLook look = _emitter.LookOf(particle, GetNode().LocalToWorld());
-    MeshData& mesh = _mesh.Edit();
-    mesh.AddPolygon(look.Corners(right, up));
-    mesh.uv0.insert(mesh.uv0.end(), std::begin(kCornerUvs), std::end(kCornerUvs));
-    mesh.colors.resize(mesh.positions.size(), look.color);
+    AddQuad(_emitter.LookOf(particle, GetNode().LocalToWorld()), right, up);
   }
+  if (ParticleCount() > 0) return;
+  // For a list that sees everything.
+  AddQuad({.center = GetNode().Position(), .size = 1.0f, .rotation = 0.0f, .color = kWhite}, right, up);
+}
+
+void ParticleSystem::AddQuad(const ParticleLook& look, const Vec3& right, const Vec3& up) {
+  MeshData& mesh = _mesh.Edit();
+  mesh.AddPolygon(look.Corners(right, up));
+  mesh.uv0.insert(mesh.uv0.end(), std::begin(kCornerUvs), std::end(kCornerUvs));
+  mesh.colors.resize(mesh.positions.size(), look.color);
 }
 
 void ParticleSystem::AppendQuads(TriangleBatch& batch, const Mat4& worldToPixels, float alpha) const {

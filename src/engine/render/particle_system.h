@@ -34,6 +34,10 @@ class ParticleSystem final : public Component {
   bool IsPlaying() const { return _emitter.IsAlive(); }
   int ParticleCount() const { return static_cast<int>(_emitter.Particles().size()); }
 
+  /// What its particles are drawn with, made when first asked for.
+  const std::shared_ptr<Material>& ParticleMaterial();
+
+  /// A list that sees everything is given a particle at the node where none flies, drawn as the first will be.
   void Submit(DrawList& list);
 
   /// Draws the particles flat, among the elements of the interface.
@@ -48,6 +52,7 @@ class ParticleSystem final : public Component {
 
   const std::shared_ptr<Texture>& Picture() const;
   void BuildMesh(const Vec3& right, const Vec3& up);
+  void AddQuad(const ParticleLook& look, const Vec3& right, const Vec3& up);
 
   ParticleSettings _settings;
   ParticleEmitter _emitter;

@@ -149,13 +149,25 @@ class TreeBuilder final : public AssetReader {
   Node* _referrer = nullptr;
 };
 
+std::vector<const Template*>& LoadedTemplates() {
+  static auto& loaded = *new std::vector<const Template*>;  // Never destroyed, since statics hold templates.
+  return loaded;
+}
+
 }  // namespace
 
 ENGINE_ASSET(Template);
 
-Template::Template(std::string name) : _root(World::Get().NewDormantNode(std::move(name))) {}
+Template::Template(std::string name) : _root(World::Get().NewDormantNode(std::move(name))) {
+  LoadedTemplates().push_back(this);
+}
 
-Template::~Template() { DestroyImmediate(_root); }
+Template::~Template() {
+  std::erase(LoadedTemplates(), this);
+  DestroyImmediate(_root);
+}
+
+std::span<const Template* const> Template::Loaded() { return LoadedTemplates(); }
 
 Result<std::shared_ptr<Template>> Template::Load(AssetReader& reader) {
   auto loaded = std::make_shared<Template>(std::string(reader.Name()));

@@ -19,6 +19,9 @@ class Template : public Asset {
   /// Never active, so none of its hooks run. Everyone shares it: read it, and change only copies.
   Node& Root() const { return *_root; }
 
+  /// Every template that is loaded now, oldest first.
+  static std::span<const Template* const> Loaded();
+
  protected:
   Result<> Read(AssetReader& reader);
 

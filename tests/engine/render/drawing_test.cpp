@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/model_data.h"
 #include "engine/core/format.h"
@@ -656,6 +658,59 @@ TEST(Camera, HiddenItDrawsAheadOnlyForMaterialsThatItHasNotDrawnAheadBefore) {
   tile("Unlit");
   DrawCamerasIntoTargets(screen);
   EXPECT_FALSE(camera.DrawAhead(screen));
+  EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
+}
+
+TEST(Camera, HiddenItDrawsAheadWhatIsNotShownYetAsItWillBeDrawnAndStillShowsNothing) {
+  RequireGraphics();
+  Camera& camera = Node::Create("Camera").Add<Camera>();
+  camera.GetNode().SetLocalPose(kUp, Euler(90, 0, 0), Vec3(1));  // Down on the origin.
+  const auto tile = [] {
+    auto& renderer = Node::Create("Tile").Add<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(Tile(1)));
+    renderer.SetMaterial(Material::Standard("Unlit"));
+    return Ref<Renderer>(renderer);
+  };
+  const AssetBundle bundle = OneBonePet(Tile(1));
+  std::shared_ptr<Template> pet;
+  // Each brings a material of its own, drawn by itself: the driver takes pixels only if the drawing ahead reached it.
+  const std::pair<const char*, std::function<Ref<Node>()>> cases[] = {
+      {"on an inactive node",
+       [&] {
+         const Ref<Renderer> renderer = tile();
+         renderer->GetNode().SetActive(false);
+         return Ref(renderer->GetNode());
+       }},
+      {"disabled",
+       [&] {
+         const Ref<Renderer> renderer = tile();
+         renderer->SetEnabled(false);
+         return Ref(renderer->GetNode());
+       }},
+      {"a posed body in a template that is loaded",
+       [&] {
+         pet = *bundle.Load<Template>("Pet");
+         return Ref<Node>();
+       }},
+      {"particles that have not flown", [] { return Ref(Node::Create("Sparks").Add<ParticleSystem>().GetNode()); }},
+  };
+  RenderTexture screen(kSide, kSide);
+  GLuint query = 0;
+  glGenQueries(1, &query);
+  for (const auto& [what, make] : cases) {
+    const Ref<Node> made = make();
+    glBeginQuery(GL_ANY_SAMPLES_PASSED, query);
+    EXPECT_TRUE(camera.DrawAhead(screen)) << what;
+    glEndQuery(GL_ANY_SAMPLES_PASSED);
+    GLuint drawn = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &drawn);
+    EXPECT_TRUE(drawn) << what;
+    if (made) DestroyImmediate(made);
+    pet.reset();
+  }
+  glDeleteQueries(1, &query);
+  tile()->GetNode().SetActive(false);
+  DrawCamerasIntoTargets(screen);
   EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
 }
 
