@@ -7,8 +7,10 @@
 # from that holds the data folder ("data") and, after a run of playtest, the record of its saves ("saves"). PLAY is
 # what each launch plays until the kill (days of care by default); a PLAY that takes a shot named "inside" is killed at
 # a random moment soon after it, in the scene that it entered, and one named "leaving" where its play may leave the
-# scene: a kill after that is not counted as one inside. The launches are a day apart, from the morning of FROM
-# (2027-01-11 by default), which must come after the last save of a SETUP folder. Random play may send the save to
+# scene: a kill after that is not counted as one inside. The launches begin on the morning of FROM (2027-01-11 by
+# default), which must come after the last save of a SETUP folder, and lie far enough apart that no launch begins
+# before a day that the play before it reached: PLAY may move the clock on a day at a time, for as many days as a
+# fast machine gets through before the kill. Random play may send the save to
 # another device, after which this one shows only its code: the next launch is checked as any other, and the kills go
 # on from the set-up again.
 set -euo pipefail
@@ -28,6 +30,8 @@ data=$work/data
 saves=$work/saves
 first=$(date -u -d "${6:-2027-01-11} 09:00" +%s)
 day() { date -u -d "@$((first + ($1 - 1) * 86400))" +%Y-%m-%dT%H:%M; }
+# Days from a launch to the launch that reads its save, and from that to the next: more than PLAY goes through.
+apart=60
 play() { "$playtest" --shots "$work/shots" --data-dir "$data" --saves "$saves" "$@"; }
 
 fail() {
@@ -70,7 +74,7 @@ level=
 for ((k = 1; k <= kills; k++)); do
   rm -f "$inside" "$leaving"
   setsid "$playtest" --shots "$work/shots" --data-dir "$data" --saves "$saves" --seed $((seed * 1000 + k)) \
-    --clock "$(day $((2 * k - 1)))" "$script" >"$work/play.log" 2>&1 &
+    --clock "$(day $((2 * apart * (k - 1) + 1)))" "$script" >"$work/play.log" 2>&1 &
   pid=$!
   if [[ -n $scene ]]; then
     # Within a few seconds of entering the scene.
@@ -107,7 +111,7 @@ for ((k = 1; k <= kills; k++)); do
   done
   [[ -f $work/may_open/$last ]] || fail "$k" "the last finished save $last left no body" play.log
 
-  play --seed "$k" --clock "$(day $((2 * k)))" "$here/reopen.play" >"$work/reopen.log" 2>&1 ||
+  play --seed "$k" --clock "$(day $(((2 * k - 1) * apart + 1)))" "$here/reopen.play" >"$work/reopen.log" 2>&1 ||
     fail "$k" "the save did not open after the kill" reopen.log
   [[ -f $saves/loaded ]] || fail "$k" "the launch read no save" reopen.log
   opened=
