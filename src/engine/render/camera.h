@@ -58,12 +58,14 @@ class Camera final : public Component {
   /// Frames whose cameras have been drawn so far.
   static std::int64_t FramesDrawn() { return _framesDrawn; }
   /// While something hides its picture: readies for the driver what it would draw, without drawing, as far as
-  /// `pixels` of textures last. They are lowered by what was uploaded.
-  void PrepareAhead(std::int64_t& pixels) const;
-  /// While something hides its picture: draws what it sees in a picture of `screen`'s size into a picture of a few
-  /// pixels, so that the driver builds the programs that its first frame on the screen will meet then rather than in
-  /// that frame. Only where it sees a material that it did not see when it last did: answers whether it drew.
-  bool DrawAhead(const RenderTexture& screen);
+  /// `pixels` of textures last, those of the open scenes first and then those of the templates that are loaded. They
+  /// are lowered by what was uploaded. Answers whether all of the open scenes' is ready.
+  bool PrepareAhead(std::int64_t& pixels) const;
+  /// While something hides its picture: draws what it would draw, and what the open scenes and, if asked, the loaded
+  /// templates hold for it to draw later, into a picture of a few pixels, so that the driver builds the programs that
+  /// its first frames on the screen will meet then rather than in those frames. Only where that holds a material
+  /// that it did not draw when it last did: answers whether it drew.
+  bool DrawAhead(const RenderTexture& screen, bool withTemplates = true);
 
   void Declare(Fields& fields) override;
 
@@ -118,13 +120,14 @@ class Camera final : public Component {
   /// Fills `list` with what the camera sees in a picture of `size` pixels.
   void Gather(DrawList& list, Vec2 size, Sight sight = Sight::InView) const;
   /// Every renderer and particle system on its layers, enabled or not, on an active node or not, in the open scenes
-  /// and in the templates that are loaded: what it draws ahead, each as it will be drawn once it shows. Valid until
-  /// the next call.
+  /// and then in the templates that are loaded: what it draws ahead, each as it will be drawn once it shows.
   struct Drawables {
     std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<ParticleSystem>> systems;
+    std::size_t scenesRenderers = 0, scenesSystems = 0;  ///< Those of the open scenes, which come first.
   };
-  const Drawables& DrawablesAhead() const;
+  /// Gathers them into `_ahead`.
+  void FindDrawablesAhead() const;
   /// Of the backdrop as the picture in `target` holds it; 0 where that cannot be told.
   std::uint64_t BackdropKey() const;
   void DrawBackdropFirst();
@@ -141,6 +144,7 @@ class Camera final : public Component {
   /// What stands still in the picture that it draws straight, over a background of its own.
   StillPicture _still;
   std::vector<const Material*> _drawnAhead;  ///< What it saw when it last drew ahead, in order.
+  static Drawables _ahead;                   ///< Of the camera that last looked for them.
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 #include "engine/core/fingerprint.h"
 #include "engine/core/time.h"
@@ -21,6 +22,21 @@
 
 namespace engine {
 namespace {
+
+/// Readies the materials of `renderers` and `systems` for the driver while `pixels` last; answers whether all are.
+bool PrepareDrawables(std::span<const Ref<Renderer>> renderers, std::span<const Ref<ParticleSystem>> systems,
+                      std::int64_t& pixels) {
+  for (const Ref<Renderer>& renderer : renderers) {
+    const BindingOptions options{.skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get()) != nullptr};
+    for (const std::shared_ptr<Material>& material : renderer->Materials()) {
+      if (pixels > 0 && material) PrepareAhead(*material, options, pixels);
+    }
+  }
+  for (const Ref<ParticleSystem>& system : systems) {
+    if (pixels > 0) PrepareAhead(*system->ParticleMaterial(), {}, pixels);
+  }
+  return pixels > 0;
+}
 
 /// One list serves every camera, as each is drawn as soon as it is gathered.
 DrawList& SceneList() {
@@ -126,27 +142,28 @@ bool Camera::HasDrawnTargetThisFrame() const {
   return target && _targetDrawnInFrame == Time::Frame() && _targetDrawnAfter == _framesDrawn;
 }
 
-void Camera::PrepareAhead(std::int64_t& pixels) const {
-  const Drawables& drawables = DrawablesAhead();
-  for (const Ref<Renderer>& renderer : drawables.renderers) {
-    const BindingOptions options{.skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer.Get()) != nullptr};
-    for (const std::shared_ptr<Material>& material : renderer->Materials()) {
-      if (pixels > 0 && material) engine::PrepareAhead(*material, options, pixels);
-    }
-  }
-  for (const Ref<ParticleSystem>& system : drawables.systems) {
-    if (pixels > 0) engine::PrepareAhead(*system->ParticleMaterial(), {}, pixels);
-  }
+bool Camera::PrepareAhead(std::int64_t& pixels) const {
+  FindDrawablesAhead();
+  const std::span<const Ref<Renderer>> renderers(_ahead.renderers);
+  const std::span<const Ref<ParticleSystem>> systems(_ahead.systems);
+  const bool scenesReady =
+      PrepareDrawables(renderers.first(_ahead.scenesRenderers), systems.first(_ahead.scenesSystems), pixels);
+  PrepareDrawables(renderers.subspan(_ahead.scenesRenderers), systems.subspan(_ahead.scenesSystems), pixels);
+  return scenesReady;
 }
 
-bool Camera::DrawAhead(const RenderTexture& screen) {
+bool Camera::DrawAhead(const RenderTexture& screen, bool withTemplates) {
+  FindDrawablesAhead();
+  if (!withTemplates) {
+    _ahead.renderers.resize(_ahead.scenesRenderers);
+    _ahead.systems.resize(_ahead.scenesSystems);
+  }
   static std::vector<const Material*> seen;
   seen.clear();
-  const Drawables& drawables = DrawablesAhead();
-  for (const Ref<Renderer>& renderer : drawables.renderers) {
+  for (const Ref<Renderer>& renderer : _ahead.renderers) {
     for (const std::shared_ptr<Material>& material : renderer->Materials()) seen.push_back(material.get());
   }
-  for (const Ref<ParticleSystem>& system : drawables.systems) seen.push_back(system->ParticleMaterial().get());
+  for (const Ref<ParticleSystem>& system : _ahead.systems) seen.push_back(system->ParticleMaterial().get());
   std::ranges::sort(seen);
   seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
   if (std::ranges::includes(_drawnAhead, seen)) return false;
@@ -160,19 +177,25 @@ bool Camera::DrawAhead(const RenderTexture& screen) {
   return true;
 }
 
-const Camera::Drawables& Camera::DrawablesAhead() const {
-  static Drawables drawables;
-  drawables.renderers = Scenes::FindComponents<Renderer>(Inactive::Include);
-  drawables.systems = Scenes::FindComponents<ParticleSystem>(Inactive::Include);
+Camera::Drawables Camera::_ahead;
+
+void Camera::FindDrawablesAhead() const {
+  _ahead.renderers = Scenes::FindComponents<Renderer>(Inactive::Include);
+  _ahead.systems = Scenes::FindComponents<ParticleSystem>(Inactive::Include);
+  const auto unseen = [&](const auto& drawable) { return !layers.Contains(drawable->GetNode().GetLayer()); };
+  std::erase_if(_ahead.renderers, unseen);
+  std::erase_if(_ahead.systems, unseen);
+  _ahead.scenesRenderers = _ahead.renderers.size();
+  _ahead.scenesSystems = _ahead.systems.size();
   for (const Template* loaded : Template::Loaded()) {
     const Node& root = loaded->Root();
-    std::ranges::move(root.GetAllInChildren<Renderer>(Inactive::Include), std::back_inserter(drawables.renderers));
-    std::ranges::move(root.GetAllInChildren<ParticleSystem>(Inactive::Include), std::back_inserter(drawables.systems));
+    for (Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
+      if (!unseen(renderer)) _ahead.renderers.push_back(std::move(renderer));
+    }
+    for (Ref<ParticleSystem>& system : root.GetAllInChildren<ParticleSystem>(Inactive::Include)) {
+      if (!unseen(system)) _ahead.systems.push_back(std::move(system));
+    }
   }
-  const auto unseen = [&](const auto& drawable) { return !layers.Contains(drawable->GetNode().GetLayer()); };
-  std::erase_if(drawables.renderers, unseen);
-  std::erase_if(drawables.systems, unseen);
-  return drawables;
 }
 
 View Camera::ViewFor(float aspect) const {
@@ -215,10 +238,9 @@ void Camera::Gather(DrawList& list, Vec2 size, Sight sight) const {
   view.shareOfScreen = size.y / std::max(screenHeight, 1.0f);
   list.Begin(view, sight);
   ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
-  if (sight == Sight::Everything) {
-    const Drawables& drawables = DrawablesAhead();
-    for (const Ref<Renderer>& renderer : drawables.renderers) renderer->Submit(list);
-    for (const Ref<ParticleSystem>& system : drawables.systems) system->Submit(list);
+  if (sight == Sight::Everything) {  // What drawing ahead found.
+    for (const Ref<Renderer>& renderer : _ahead.renderers) renderer->Submit(list);
+    for (const Ref<ParticleSystem>& system : _ahead.systems) system->Submit(list);
     return;
   }
   const auto submitIfSeen = [&](auto& component) {

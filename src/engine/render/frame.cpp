@@ -43,9 +43,8 @@ void DrawInOrder(RenderTexture& screen, bool isScreenHidden) {
       if (camera->drawsWhereShown) continue;  // The interface draws it where it shows the picture.
       if (!camera->HasDrawnTargetThisFrame() && !camera->HoldsPicture()) camera->Draw(*target);
     } else if (coversToCome <= 0 && isScreenHidden) {
-      camera->PrepareAhead(pixelsAhead);
-      // Once all that it would draw is with the driver.
-      if (pixelsAhead > 0) std::ignore = camera->DrawAhead(screen);
+      // Once all that the open scenes hold for it is with the driver, and the loaded templates' too where that is.
+      if (camera->PrepareAhead(pixelsAhead)) std::ignore = camera->DrawAhead(screen, pixelsAhead > 0);
     } else if (coversToCome <= 0) {
       camera->Draw(screen, QualitySettings::ResolutionScale());
     }

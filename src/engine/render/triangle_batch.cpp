@@ -154,7 +154,9 @@ void TriangleBatch::DrawEveryKind() {
   }
   RenderTexture withDepth(4, 4), withoutDepth(4, 4);
   withDepth.BindAsTarget(/*withDepth=*/true);
-  const FlatVertex corners[] = {{{0, 0}, {0, 1}, {}}, {{1, 0}, {1, 1}, {}}, {{1, 1}, {1, 0}, {}}, {{0, 1}, {0, 0}, {}}};
+  constexpr Pixel kWhite{255, 255, 255, 255};
+  const FlatVertex corners[] = {
+      {{0, 0}, {0, 1}, kWhite}, {{4, 0}, {1, 1}, kWhite}, {{4, 4}, {1, 0}, kWhite}, {{0, 4}, {0, 0}, kWhite}};
   TriangleBatch batch;
   for (RenderTexture* target : {&withDepth, &withoutDepth}) {
     for (const std::shared_ptr<const Texture>& texture : textures) batch.AddQuad(texture.get(), corners);

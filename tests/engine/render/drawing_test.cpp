@@ -857,7 +857,7 @@ TEST(TriangleBatch, DrawingEveryKindOutOfSightLeavesEveryTargetAsItWas) {
   screen.Clear(kRed);
   TriangleBatch::DrawEveryKind();
   EXPECT_EQ(draw(after), drawn);
-  EXPECT_THAT(screen.ReadPixels().At(1, 1), Shows(kRed));
+  EXPECT_EQ(screen.ReadPixels().pixels, std::vector<Pixel>(16, Pixel::From(kRed)));
 }
 
 TEST(Material, AMisspeltOneIsRefusedByName) {
