@@ -189,11 +189,11 @@ void Camera::FindDrawablesAhead() const {
   _ahead.scenesSystems = _ahead.systems.size();
   for (const Template* loaded : Template::Loaded()) {
     const Node& root = loaded->Root();
-    for (Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
-      if (!unseen(renderer)) _ahead.renderers.push_back(std::move(renderer));
+    for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include)) {
+      if (!unseen(renderer)) _ahead.renderers.push_back(renderer);
     }
-    for (Ref<ParticleSystem>& system : root.GetAllInChildren<ParticleSystem>(Inactive::Include)) {
-      if (!unseen(system)) _ahead.systems.push_back(std::move(system));
+    for (const Ref<ParticleSystem>& system : root.GetAllInChildren<ParticleSystem>(Inactive::Include)) {
+      if (!unseen(system)) _ahead.systems.push_back(system);
     }
   }
 }
