@@ -125,8 +125,12 @@ class Camera final : public Component {
     std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<ParticleSystem>> systems;
     std::size_t scenesRenderers = 0, scenesSystems = 0;  ///< Those of the open scenes, which come first.
+    std::size_t drawnRenderers = 0, drawnSystems = 0;    ///< Those that drawing ahead draws, which come first.
+    std::uint64_t turnover = ~std::uint64_t{0};          ///< `Renderer::Turnover` when they were found.
+    LayerMask layers;                                    ///< That they were found for.
   };
-  /// Gathers them into `_ahead`.
+  /// Gathers them into `_ahead`, unless it holds them already: looking through every node for them would cost the
+  /// frames that something hides, such as the title's over the kennel, a millisecond each.
   void FindDrawablesAhead() const;
   /// Of the backdrop as the picture in `target` holds it; 0 where that cannot be told.
   std::uint64_t BackdropKey() const;

@@ -154,16 +154,16 @@ bool Camera::PrepareAhead(std::int64_t& pixels) const {
 
 bool Camera::DrawAhead(const RenderTexture& screen, bool withTemplates) {
   FindDrawablesAhead();
-  if (!withTemplates) {
-    _ahead.renderers.resize(_ahead.scenesRenderers);
-    _ahead.systems.resize(_ahead.scenesSystems);
-  }
+  _ahead.drawnRenderers = withTemplates ? _ahead.renderers.size() : _ahead.scenesRenderers;
+  _ahead.drawnSystems = withTemplates ? _ahead.systems.size() : _ahead.scenesSystems;
   static std::vector<const Material*> seen;
   seen.clear();
-  for (const Ref<Renderer>& renderer : _ahead.renderers) {
+  for (const Ref<Renderer>& renderer : std::span(_ahead.renderers).first(_ahead.drawnRenderers)) {
     for (const std::shared_ptr<Material>& material : renderer->Materials()) seen.push_back(material.get());
   }
-  for (const Ref<ParticleSystem>& system : _ahead.systems) seen.push_back(system->ParticleMaterial().get());
+  for (const Ref<ParticleSystem>& system : std::span(_ahead.systems).first(_ahead.drawnSystems)) {
+    seen.push_back(system->ParticleMaterial().get());
+  }
   std::ranges::sort(seen);
   seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
   if (std::ranges::includes(_drawnAhead, seen)) return false;
@@ -180,6 +180,9 @@ bool Camera::DrawAhead(const RenderTexture& screen, bool withTemplates) {
 Camera::Drawables Camera::_ahead;
 
 void Camera::FindDrawablesAhead() const {
+  if (_ahead.turnover == Renderer::Turnover() && _ahead.layers.bits == layers.bits) return;
+  _ahead.turnover = Renderer::Turnover();
+  _ahead.layers = layers;
   _ahead.renderers = Scenes::FindComponents<Renderer>(Inactive::Include);
   _ahead.systems = Scenes::FindComponents<ParticleSystem>(Inactive::Include);
   const auto unseen = [&](const auto& drawable) { return !layers.Contains(drawable->GetNode().GetLayer()); };
@@ -238,9 +241,13 @@ void Camera::Gather(DrawList& list, Vec2 size, Sight sight) const {
   view.shareOfScreen = size.y / std::max(screenHeight, 1.0f);
   list.Begin(view, sight);
   ShadowCaster::All().ForEach([&](ShadowCaster& caster) { caster.Submit(list, layers); });
-  if (sight == Sight::Everything) {  // What drawing ahead found.
-    for (const Ref<Renderer>& renderer : _ahead.renderers) renderer->Submit(list);
-    for (const Ref<ParticleSystem>& system : _ahead.systems) system->Submit(list);
+  if (sight == Sight::Everything) {  // What drawing ahead draws.
+    for (const Ref<Renderer>& renderer : std::span(_ahead.renderers).first(_ahead.drawnRenderers)) {
+      renderer->Submit(list);
+    }
+    for (const Ref<ParticleSystem>& system : std::span(_ahead.systems).first(_ahead.drawnSystems)) {
+      system->Submit(list);
+    }
     return;
   }
   const auto submitIfSeen = [&](auto& component) {

@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/render/renderer.h"
+
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/triangle_batch.h"
@@ -33,7 +35,9 @@ ComponentList<ParticleSystem>& ParticleSystem::All() {
   return systems;
 }
 
-ParticleSystem::ParticleSystem() : _emitter(_settings, ++systemsMade) {}
+ParticleSystem::ParticleSystem() : _emitter(_settings, ++systemsMade) { Renderer::NoteTurnover(); }
+
+ParticleSystem::~ParticleSystem() { Renderer::NoteTurnover(); }
 
 void ParticleSystem::Play() {
   for (const Ref<ParticleSystem>& system : GetNode().GetAllInChildren<ParticleSystem>()) {

@@ -20,6 +20,7 @@ class ParticleSystem final : public Component {
   static ComponentList<ParticleSystem>& All();
 
   ParticleSystem();
+  ~ParticleSystem() override;
 
   ParticleSettings& Settings() { return _settings; }
 

@@ -27,6 +27,12 @@ class Renderer : public Component {
   using MaterialList = std::vector<std::shared_ptr<Material>>;
 
   static ComponentList<Renderer>& All();
+  /// Grows whenever a renderer or a particle system is made or destroyed, in a scene or a template, active or not.
+  static std::uint64_t Turnover() { return _turnover; }
+  static void NoteTurnover() { ++_turnover; }
+
+  Renderer() { NoteTurnover(); }
+  ~Renderer() override { NoteTurnover(); }
 
   const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
   void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
@@ -74,6 +80,7 @@ class Renderer : public Component {
   MaterialList _materials;
   std::vector<std::weak_ptr<Material>> _ownMaterials;
   bool _receiveShadows = true;
+  static inline std::uint64_t _turnover = 0;
 };
 
 /// Draws a rigid mesh at its node.
