@@ -59,7 +59,7 @@ class Camera final : public Component {
   static std::int64_t FramesDrawn() { return _framesDrawn; }
   /// While something hides its picture: readies for the driver what it would draw, without drawing, as far as
   /// `pixels` of textures last, those of the open scenes first and then those of the templates that are loaded. They
-  /// are lowered by what was uploaded. Answers whether all of the open scenes' is ready.
+  /// are lowered by what was uploaded. Answers whether some were left after the open scenes'.
   bool PrepareAhead(std::int64_t& pixels) const;
   /// While something hides its picture: draws what it would draw, and what the open scenes and, if asked, the loaded
   /// templates hold for it to draw later, into a picture of a few pixels, so that the driver builds the programs that
@@ -129,8 +129,10 @@ class Camera final : public Component {
     std::uint64_t turnover = ~std::uint64_t{0};          ///< `Renderer::Turnover` when they were found.
     LayerMask layers;                                    ///< That they were found for.
   };
-  /// Gathers them into `_ahead`, unless it holds them already: looking through every node for them would cost the
-  /// frames that something hides, such as the title's over the kennel, a millisecond each.
+  /// Gathers them into `_ahead`, unless it holds them already for these layers, with none gone and none come since:
+  /// looking through every node for them would cost the frames that something hides, such as the title's over the
+  /// kennel, a millisecond each. One that has only moved onto the layers since waits for the next change to be drawn
+  /// ahead.
   void FindDrawablesAhead() const;
   /// Of the backdrop as the picture in `target` holds it; 0 where that cannot be told.
   std::uint64_t BackdropKey() const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <span>
 
@@ -23,7 +24,8 @@
 namespace engine {
 namespace {
 
-/// Readies the materials of `renderers` and `systems` for the driver while `pixels` last; answers whether all are.
+/// Readies the materials of `renderers` and `systems` for the driver while `pixels` last; answers whether any of them
+/// are left, as they are once all are ready.
 bool PrepareDrawables(std::span<const Ref<Renderer>> renderers, std::span<const Ref<ParticleSystem>> systems,
                       std::int64_t& pixels) {
   for (const Ref<Renderer>& renderer : renderers) {
@@ -180,7 +182,12 @@ bool Camera::DrawAhead(const RenderTexture& screen, bool withTemplates) {
 Camera::Drawables Camera::_ahead;
 
 void Camera::FindDrawablesAhead() const {
-  if (_ahead.turnover == Renderer::Turnover() && _ahead.layers.bits == layers.bits) return;
+  // A renderer destroyed is gone at once, but counted only once its memory is freed.
+  const auto alive = [](const auto& drawable) { return static_cast<bool>(drawable); };
+  if (_ahead.turnover == Renderer::Turnover() && _ahead.layers.bits == layers.bits &&
+      std::ranges::all_of(_ahead.renderers, alive) && std::ranges::all_of(_ahead.systems, alive)) {
+    return;
+  }
   _ahead.turnover = Renderer::Turnover();
   _ahead.layers = layers;
   _ahead.renderers = Scenes::FindComponents<Renderer>(Inactive::Include);

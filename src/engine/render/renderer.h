@@ -27,7 +27,8 @@ class Renderer : public Component {
   using MaterialList = std::vector<std::shared_ptr<Material>>;
 
   static ComponentList<Renderer>& All();
-  /// Grows whenever a renderer or a particle system is made or destroyed, in a scene or a template, active or not.
+  /// Grows whenever a renderer or a particle system is made, or its memory freed, in a scene or a template, active or
+  /// not. One destroyed is gone at once, but freed only later.
   static std::uint64_t Turnover() { return _turnover; }
   static void NoteTurnover() { ++_turnover; }
 

@@ -709,7 +709,12 @@ TEST(Camera, HiddenItDrawsAheadWhatIsNotShownYetAsItWillBeDrawnAndStillShowsNoth
     pet.reset();
   }
   glDeleteQueries(1, &query);
-  tile()->GetNode().SetActive(false);
+  const Ref<Renderer> last = tile();
+  last->GetNode().SetActive(false);
+  DrawCamerasIntoTargets(screen);
+  EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
+  // Gone, though its memory is not freed yet, and nothing made since.
+  DestroyImmediate(Ref(last->GetNode()));
   DrawCamerasIntoTargets(screen);
   EXPECT_THAT(screen.ReadPixels().At(kSide / 2, kSide / 2), Shows(Color(0, 0, 0, 1)));
 }
