@@ -41,6 +41,9 @@ using playtest::Player;
 constexpr int kWidth = 540, kHeight = 960;
 /// Frames that each scene is drawn for; the median counts.
 constexpr int kDrawnFrames = 120;
+/// Ten seconds of the camera mode, before a video and while it records: the ratio of the two medians compares two
+/// stretches of time, and over a second or less the machine's own swings moved it by a sixth either way.
+constexpr int kFramesAroundAVideo = 600;
 /// Ten seconds of the room without drawing.
 constexpr int kStepOnlyFrames = 600;
 /// While memory is measured, one frame in this many is drawn, so that all that the screen shows for a moment is
@@ -201,13 +204,12 @@ std::vector<double> Frames(int count, std::vector<double>* ownWork = nullptr) {
 /// The median of stepping and drawing whole frames, in seconds.
 double MedianFrame(int count) { return Median(Frames(count)); }
 
-/// The camera mode's frame while a video records, against the same frame before. A video is 15 s, so this keeps to
-/// fewer frames than that at the slowest. Each frame steps the game by 1/60 s, so every other one takes a video
-/// picture, which costs more than the others: the slowest quarter shows them.
+/// The camera mode's frame while a video records, against the same frame before. A video is 15 s, and each frame
+/// steps the game by 1/60 s, so this keeps within it, and every other frame takes a video picture, which costs more
+/// than the others: the slowest quarter shows them.
 void MeasureRecording(double withoutRecording) {
-  constexpr int kRecordedFrames = 90;
   std::vector<double> ownWork;
-  std::vector<double> frames = Frames(kRecordedFrames, &ownWork);
+  std::vector<double> frames = Frames(kFramesAroundAVideo, &ownWork);
   const double recording = Median(frames);
   const auto slowestQuarter = frames.begin() + std::ssize(frames) * 3 / 4;
   std::ranges::nth_element(frames, slowestQuarter);
@@ -557,7 +559,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
       if (mark == "recording") return MeasureRecording(unrecordedFrame);
       MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
       if (std::string_view(scene.script) == "ar") {
-        unrecordedFrame = MedianFrame(kDrawnFrames);
+        unrecordedFrame = MedianFrame(kFramesAroundAVideo);
         drawsEveryFrame = true;
       }
       if (scene.withoutDrawing) MeasureWithoutDrawing(scene.withoutDrawing, scene.allocations);

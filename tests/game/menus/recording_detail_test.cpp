@@ -31,31 +31,44 @@ int Record(RecordingDetail& detail, int windows, const std::function<double(floa
   return longer;
 }
 
-TEST(RecordingDetail, SlowFramesLowerItStepByStepToTheDisplaysAndFastOnesRaiseItAgain) {
+TEST(RecordingDetail, AVideoBeginsAtTheDisplaysResolutionRisesWhereFramesHaveRoomAndFallsWhereNot) {
   RecordingDetail detail = Begun(0.010);
+  EXPECT_FLOAT_EQ(detail.Share(), kCoarsest);
+  for (const float share : {0.65f, 0.8f, 0.95f, 1.0f, 1.0f}) {
+    Record(detail, 1, [](float) { return 0.010; });
+    EXPECT_FLOAT_EQ(detail.Share(), share);
+  }
   for (const float share : {0.85f, 0.7f, 0.55f, kCoarsest, kCoarsest}) {
     Record(detail, 1, [](float) { return 0.020; });
     EXPECT_FLOAT_EQ(detail.Share(), share);
   }
-  float last = detail.Share();
-  for (int window = 0; window < 6; ++window) {
-    Record(detail, 1, [](float) { return 0.010; });
-    EXPECT_GT(detail.Share(), last - 1e-6f);
-    last = detail.Share();
-  }
-  EXPECT_FLOAT_EQ(detail.Share(), 1.0f);
 }
 
-TEST(RecordingDetail, FramesWithinTheirShareOrWithoutAnyBeforeLeaveItWhole) {
+TEST(RecordingDetail, FramesWithinTheirShareHoldItAndFramesWithoutAnyBeforeLeaveItWhole) {
   RecordingDetail within = Begun(0.010);
   Record(within, 10, [](float) { return 0.012; });
-  EXPECT_FLOAT_EQ(within.Share(), 1.0f);
+  EXPECT_FLOAT_EQ(within.Share(), kCoarsest);
   EXPECT_DOUBLE_EQ(within.FrameBeforeVideo(), 0.010);
 
   RecordingDetail unmeasured;
   unmeasured.Begin(kCoarsest);
   Record(unmeasured, 10, [](float) { return 1.0; });
   EXPECT_FLOAT_EQ(unmeasured.Share(), 1.0f);
+}
+
+TEST(RecordingDetail, ALaterVideoBeginsWhereTheLastOneEnded) {
+  RecordingDetail detail = Begun(0.010);
+  Record(detail, 3, [](float) { return 0.010; });
+  ASSERT_FLOAT_EQ(detail.Share(), 0.95f);
+  const auto beginAgain = [&detail](float coarsest) {
+    for (int frame = 0; frame < RecordingDetail::kFramesBefore; ++frame) detail.FrameBefore(0.010);
+    detail.Begin(coarsest);
+    return detail.Share();
+  };
+  EXPECT_FLOAT_EQ(beginAgain(kCoarsest), 0.95f);
+  Record(detail, 3, [](float) { return 0.020; });  // The first six frames of each video go unjudged.
+  EXPECT_FLOAT_EQ(beginAgain(kCoarsest), 0.65f);
+  EXPECT_FLOAT_EQ(beginAgain(0.75f), 0.75f) << "a larger video's display is a larger share of it";
 }
 
 TEST(RecordingDetail, FramesBeforeEndWhereTheyAreHeldUntilReleased) {
@@ -90,13 +103,16 @@ TEST(RecordingDetail, ARiseTakenBackAtOnceWaitsLongerBeforeTheNext) {
   float coarsest = 1;
   const auto frameAt = [&coarsest](float share) {
     coarsest = std::min(coarsest, share);
-    return share > 0.6f ? 2 * kRefresh : kRefresh;
+    return share > 0.7f ? 2 * kRefresh : kRefresh;
   };
   RecordingDetail detail = Begun(kRefresh);
+  Record(detail, 1, frameAt, kRefresh);
+  ASSERT_FLOAT_EQ(detail.Share(), 0.65f);
+  coarsest = 1;
   constexpr int kWindows = 100;
   const int late = Record(detail, kWindows, frameAt, kRefresh);
   EXPECT_LT(late, kWindows * RecordingDetail::kFramesJudged / 6);
-  EXPECT_FLOAT_EQ(coarsest, 0.55f);
+  EXPECT_FLOAT_EQ(coarsest, 0.65f);
 }
 
 }  // namespace

@@ -25,8 +25,16 @@ void RecordingDetail::Begin(float coarsest) {
   _framesBefore.clear();
   _isHeld = false;
   _judged.clear();
-  _share = 1;
   _coarsest = std::min(coarsest, 1.0f);
+  // A video's first second would otherwise cost the player's frame what the finest detail costs, at every press: the
+  // first begins at the display's resolution, and a later one where the last one ended, as the machine had settled it.
+  // Frames that nothing measured before give the rule nothing to go by, and the video is drawn whole.
+  if (_before <= 0) {
+    _share = 1;
+  } else {
+    _share = _hasBegun ? std::clamp(_share, _coarsest, 1.0f) : _coarsest;
+    _hasBegun = true;
+  }
   _unjudged = kFramesUnjudged;
   _windowsSinceMove = 0;
   _windowsBeforeRising = 1;

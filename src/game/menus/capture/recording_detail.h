@@ -6,7 +6,8 @@ namespace game {
 
 /// The detail at which a video's scene is drawn, governed by the player's frame: while a video records, its frames
 /// stay within `kMostSlowing` times the frames just before it began. Longer frames make the video coarser, step by
-/// step down to the display's resolution, and frames with room to spare make it finer again, up to its full size.
+/// step down to the display's resolution, and frames with room to spare make it finer, up to its full size. The first
+/// video begins at the display's resolution, and each later one at the detail that the one before ended at.
 /// The player's frame matters more than the video's sharpness: a laptop that draws 30 frames a second would otherwise
 /// fall to 15 while it records.
 class RecordingDetail {
@@ -27,7 +28,7 @@ class RecordingDetail {
   void HoldFramesBefore() { _isHeld = true; }
   /// No video began after all.
   void ReleaseFramesBefore() { _isHeld = false; }
-  /// A video begins at its full size; `coarsest` is the display's resolution as a share of it.
+  /// A video begins; `coarsest` is the display's resolution as a share of its size.
   void Begin(float coarsest);
   /// A frame drawn while the video records, in seconds.
   void FrameWhileRecording(double seconds);
@@ -50,6 +51,7 @@ class RecordingDetail {
   int _windowsBeforeRising = 1;
   bool _roseLast = false;
   bool _isHeld = false;
+  bool _hasBegun = false;  ///< A video measured against frames before it has begun, and `_share` is where it ended.
 };
 
 }  // namespace game
