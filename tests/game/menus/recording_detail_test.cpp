@@ -54,9 +54,12 @@ TEST(RecordingDetail, FramesWithinTheirShareHoldItAndFramesWithoutAnyBeforeLeave
   unmeasured.Begin(kCoarsest);
   Record(unmeasured, 10, [](float) { return 1.0; });
   EXPECT_FLOAT_EQ(unmeasured.Share(), 1.0f);
+  for (int frame = 0; frame < RecordingDetail::kFramesBefore; ++frame) unmeasured.FrameBefore(0.010);
+  unmeasured.Begin(kCoarsest);
+  EXPECT_FLOAT_EQ(unmeasured.Share(), kCoarsest) << "the first measured video";
 }
 
-TEST(RecordingDetail, ALaterVideoBeginsWhereTheLastOneEnded) {
+TEST(RecordingDetail, ALaterVideoBeginsAtThePixelsThatTheLastMeasuredOneEndedAt) {
   RecordingDetail detail = Begun(0.010);
   Record(detail, 3, [](float) { return 0.010; });
   ASSERT_FLOAT_EQ(detail.Share(), 0.95f);
@@ -67,8 +70,14 @@ TEST(RecordingDetail, ALaterVideoBeginsWhereTheLastOneEnded) {
   };
   EXPECT_FLOAT_EQ(beginAgain(kCoarsest), 0.95f);
   Record(detail, 3, [](float) { return 0.020; });  // The first six frames of each video go unjudged.
-  EXPECT_FLOAT_EQ(beginAgain(kCoarsest), 0.65f);
-  EXPECT_FLOAT_EQ(beginAgain(0.75f), 0.75f) << "a larger video's display is a larger share of it";
+  EXPECT_FLOAT_EQ(beginAgain(0.75f), 0.975f) << "a smaller video, of which the display is a larger share";
+  Record(detail, 2, [](float) { return 0.010; });
+  ASSERT_FLOAT_EQ(detail.Share(), 1.0f);
+  EXPECT_FLOAT_EQ(beginAgain(kCoarsest), 2.0f / 3) << "a larger video, at the pixels of the smaller one";
+
+  detail.Begin(kCoarsest);
+  EXPECT_FLOAT_EQ(detail.Share(), 1.0f) << "nothing measured before it";
+  EXPECT_FLOAT_EQ(beginAgain(kCoarsest), 2.0f / 3) << "a video that nothing measured carries nothing over";
 }
 
 TEST(RecordingDetail, FramesBeforeEndWhereTheyAreHeldUntilReleased) {

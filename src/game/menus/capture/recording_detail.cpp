@@ -21,19 +21,22 @@ void RecordingDetail::FrameBefore(double seconds) {
 }
 
 void RecordingDetail::Begin(float coarsest) {
+  // Where the last measured video ended, in the display's terms, since a video of another size puts the display at
+  // another share of it.
+  if (_isMeasured) _carried = _share / _coarsest;
   _before = _framesBefore.empty() ? 0 : MedianOf(_framesBefore);
   _framesBefore.clear();
   _isHeld = false;
   _judged.clear();
   _coarsest = std::min(coarsest, 1.0f);
+  _isMeasured = _before > 0;
   // A video's first second would otherwise cost the player's frame what the finest detail costs, at every press: the
-  // first begins at the display's resolution, and a later one where the last one ended, as the machine had settled it.
-  // Frames that nothing measured before give the rule nothing to go by, and the video is drawn whole.
-  if (_before <= 0) {
+  // first begins at the display's resolution, and a later one at the pixels that the last measured one ended at. Where
+  // no frame was measured before, the rule has nothing to go by, and the video is drawn whole.
+  if (!_isMeasured) {
     _share = 1;
   } else {
-    _share = _hasBegun ? std::clamp(_share, _coarsest, 1.0f) : _coarsest;
-    _hasBegun = true;
+    _share = _carried > 0 ? std::clamp(_carried * _coarsest, _coarsest, 1.0f) : _coarsest;
   }
   _unjudged = kFramesUnjudged;
   _windowsSinceMove = 0;

@@ -7,7 +7,8 @@ namespace game {
 /// The detail at which a video's scene is drawn, governed by the player's frame: while a video records, its frames
 /// stay within `kMostSlowing` times the frames just before it began. Longer frames make the video coarser, step by
 /// step down to the display's resolution, and frames with room to spare make it finer, up to its full size. The first
-/// video begins at the display's resolution, and each later one at the detail that the one before ended at.
+/// video begins at the display's resolution, and each later one at the pixels that the last measured one ended at,
+/// within the same bounds.
 /// The player's frame matters more than the video's sharpness: a laptop that draws 30 frames a second would otherwise
 /// fall to 15 while it records.
 class RecordingDetail {
@@ -51,7 +52,9 @@ class RecordingDetail {
   int _windowsBeforeRising = 1;
   bool _roseLast = false;
   bool _isHeld = false;
-  bool _hasBegun = false;  ///< A video measured against frames before it has begun, and `_share` is where it ended.
+  bool _isMeasured = false;  ///< This video, or the last, is measured against frames before it.
+  /// The share that the last measured video ended at, as a multiple of its coarsest, or 0 before the first.
+  float _carried = 0;
 };
 
 }  // namespace game
