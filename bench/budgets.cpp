@@ -41,7 +41,7 @@ using playtest::Player;
 constexpr int kWidth = 540, kHeight = 960;
 /// Frames that each scene is drawn for; the median counts.
 constexpr int kDrawnFrames = 120;
-/// Ten seconds of the camera mode, before a video and while it records: the ratio of the two medians compares two
+/// Ten seconds of the camera mode, before a video, while it records and after it: the ratio of the medians compares
 /// stretches of time, and over a second or less the machine's own swings moved it by a sixth either way.
 constexpr int kFramesAroundAVideo = 600;
 /// Ten seconds of the room without drawing.
@@ -201,35 +201,45 @@ std::vector<double> Frames(int count, std::vector<double>* ownWork = nullptr) {
   return frames;
 }
 
-/// The median of stepping and drawing whole frames, in seconds.
-double MedianFrame(int count) { return Median(Frames(count)); }
+/// The camera mode's frames around a video: before it, while it records and after it. The machine's own speed drifts
+/// over such stretches, so the frame without a video is the median of the frames on both sides of it.
+struct AroundAVideo {
+  std::vector<double> before, recording, ownWork, after;
+  float detail = 0;       ///< At what share of its size the video's scene was drawn by the end.
+  double gameBefore = 0;  ///< What the game measured of its frames before the video began.
+};
 
-/// The camera mode's frame while a video records, against the same frame before. A video is 15 s, and each frame
-/// steps the game by 1/60 s, so this keeps within it, and every other frame takes a video picture, which costs more
-/// than the others: the slowest quarter shows them.
-void MeasureRecording(double withoutRecording) {
-  std::vector<double> ownWork;
-  std::vector<double> frames = Frames(kFramesAroundAVideo, &ownWork);
-  const double recording = Median(frames);
+/// A video is 15 s, and each frame steps the game by 1/60 s, so this keeps within it, and every other frame takes a
+/// video picture, which costs more than the others: the slowest quarter shows them.
+void MeasureRecording(AroundAVideo& around) {
+  around.recording = Frames(kFramesAroundAVideo, &around.ownWork);
+  // A video gets coarser while its frames are longer than the game's before it began, which makes them cheaper: the
+  // figure says at what detail, and what the game measured before.
+  for (const auto& camera : engine::Scenes::FindComponents<game::CRecordingCamera>()) {
+    if (!camera->IsRecording()) continue;
+    around.detail = camera->VideoDetail();
+    around.gameBefore = camera->FrameBeforeVideo();
+  }
+}
+
+void ReportAroundAVideo(AroundAVideo& around) {
+  around.after = Frames(kFramesAroundAVideo);
+  std::vector<double> without = around.before;
+  without.insert(without.end(), around.after.begin(), around.after.end());
+  const double withoutRecording = Median(without), recording = Median(around.recording);
+  std::vector<double> frames = around.recording;
   const auto slowestQuarter = frames.begin() + std::ssize(frames) * 3 / 4;
   std::ranges::nth_element(frames, slowestQuarter);
   const double ratio = recording / withoutRecording;
-  // A video gets coarser while its frames are longer than the game's before it began, which makes them cheaper: the
-  // figure says at what detail, and what the game measured before.
-  float detail = 0;
-  double before = 0;
-  for (const auto& camera : engine::Scenes::FindComponents<game::CRecordingCamera>()) {
-    if (!camera->IsRecording()) continue;
-    detail = camera->VideoDetail();
-    before = camera->FrameBeforeVideo();
-  }
   Report("camera mode's median frame while recording", Figure("%.2f x", ratio), "<= 1.3 x", ratio <= 1.3,
          Figure("%.1f ms a frame", recording * 1e3) +
-             Figure(" (the calling thread's own work %.1f), ", Median(ownWork) * 1e3) +
+             Figure(" (the calling thread's own work %.1f), ", Median(around.ownWork) * 1e3) +
              Figure("%.1f ms without", withoutRecording * 1e3) +
+             Figure(" (%.1f before the video,", Median(around.before) * 1e3) +
+             Figure(" %.1f after)", Median(around.after) * 1e3) +
              Figure("; its slowest quarter from %.1f ms", *slowestQuarter * 1e3) +
-             Figure("; the video's scene at %.2f of its size", detail) +
-             Figure(", the game's frame before the video %.1f ms", before * 1e3));
+             Figure("; the video's scene at %.2f of its size", around.detail) +
+             Figure(", the game's frame before the video %.1f ms", around.gameBefore * 1e3));
 }
 
 /// Ten seconds of the scene stepped without drawing, against real time, and the heap allocations of its median frame.
@@ -548,7 +558,7 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
         Scene{"feather", "feather play: room, cat close up, wand, menu", 9, 0, false, true}}) {
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
-    double unrecordedFrame = 0;
+    AroundAVideo aroundAVideo;
     // From its measure on, the camera mode draws every frame, as the game does, since a video's detail follows the
     // frames that the game draws before and while it records.
     bool drawsEveryFrame = false;
@@ -556,10 +566,11 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
       settings.frame = [&drawsEveryFrame] { drawsEveryFrame ? StepAndDraw() : engine::PlayFrame(); };
     }
     settings.onEcho = [&](Player&, const std::string& mark) {
-      if (mark == "recording") return MeasureRecording(unrecordedFrame);
+      if (mark == "recording") return MeasureRecording(aroundAVideo);
+      if (mark == "after") return ReportAroundAVideo(aroundAVideo);
       MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
       if (std::string_view(scene.script) == "ar") {
-        unrecordedFrame = MedianFrame(kFramesAroundAVideo);
+        aroundAVideo.before = Frames(kFramesAroundAVideo);
         drawsEveryFrame = true;
       }
       if (scene.withoutDrawing) MeasureWithoutDrawing(scene.withoutDrawing, scene.allocations);
