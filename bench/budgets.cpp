@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "allocations.h"
 #include "built/built.h"
@@ -98,6 +99,18 @@ void StepAndDraw() {
   engine::StepFrame();
   engine::DrawFrame(Screen());
   engine::FinishDrawing();
+  engine::EndFrame();
+}
+
+/// A frame as the game's window plays it at 60 frames a second: drawn, and then the wait for the display's next
+/// refresh, in which what the frame handed on (a video's picture to its encoder) runs. Returns the frame's own time.
+double PacedFrame() {
+  const auto start = Clock::now();
+  StepAndDraw();
+  const double seconds = SecondsSince(start);
+  std::this_thread::sleep_until(
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::Time::kFrameSeconds)));
+  return seconds;
 }
 
 bool UnderLoadingScreen() {
@@ -188,14 +201,13 @@ void MeasureDrawing(const char* what, double budget, double frameBudget) {
   }
 }
 
-/// Stepping and drawing whole frames, each in seconds, and the calling thread's own work in each where asked.
-std::vector<double> Frames(int count, std::vector<double>* ownWork = nullptr) {
+/// Whole frames paced as the game's window paces them, each one's own time in seconds, and the calling thread's own
+/// work in each where asked.
+std::vector<double> PacedFrames(int count, std::vector<double>* ownWork = nullptr) {
   std::vector<double> frames;
   for (int frame = 0; frame < count; ++frame) {
-    const auto start = Clock::now();
     const double worked = ThreadSeconds();
-    StepAndDraw();
-    frames.push_back(SecondsSince(start));
+    frames.push_back(PacedFrame());
     if (ownWork) ownWork->push_back(ThreadSeconds() - worked);
   }
   return frames;
@@ -212,7 +224,7 @@ struct AroundAVideo {
 /// A video is 15 s, and each frame steps the game by 1/60 s, so this keeps within it, and every other frame takes a
 /// video picture, which costs more than the others: the slowest quarter shows them.
 void MeasureRecording(AroundAVideo& around) {
-  around.recording = Frames(kFramesAroundAVideo, &around.ownWork);
+  around.recording = PacedFrames(kFramesAroundAVideo, &around.ownWork);
   // A video gets coarser while its frames are longer than the game's before it began, which makes them cheaper: the
   // figure says at what detail, and what the game measured before.
   for (const auto& camera : engine::Scenes::FindComponents<game::CRecordingCamera>()) {
@@ -223,7 +235,7 @@ void MeasureRecording(AroundAVideo& around) {
 }
 
 void ReportAroundAVideo(AroundAVideo& around) {
-  around.after = Frames(kFramesAroundAVideo);
+  around.after = PacedFrames(kFramesAroundAVideo);
   std::vector<double> without = around.before;
   without.insert(without.end(), around.after.begin(), around.after.end());
   const double withoutRecording = Median(without), recording = Median(around.recording);
@@ -559,18 +571,22 @@ void RunBudgets(const std::string& program, const std::string& madeHome, const s
     if (!wanted(scene.script)) continue;
     playtest::RunSettings settings;
     AroundAVideo aroundAVideo;
-    // From its measure on, the camera mode draws every frame, as the game does, since a video's detail follows the
-    // frames that the game draws before and while it records.
+    // From its measure on, the camera mode draws every frame, paced as the game's window paces them, since a video's
+    // detail follows the frames that the game draws before and while it records, and its encoder works in the time
+    // between them.
     bool drawsEveryFrame = false;
     if (std::string_view(scene.script) == "ar") {
-      settings.frame = [&drawsEveryFrame] { drawsEveryFrame ? StepAndDraw() : engine::PlayFrame(); };
+      settings.frame = [&drawsEveryFrame] {
+        if (!drawsEveryFrame) return engine::PlayFrame();
+        std::ignore = PacedFrame();
+      };
     }
     settings.onEcho = [&](Player&, const std::string& mark) {
       if (mark == "recording") return MeasureRecording(aroundAVideo);
       if (mark == "after") return ReportAroundAVideo(aroundAVideo);
       MeasureDrawing(scene.what, scene.budget, scene.frameBudget);
       if (std::string_view(scene.script) == "ar") {
-        aroundAVideo.before = Frames(kFramesAroundAVideo);
+        aroundAVideo.before = PacedFrames(kFramesAroundAVideo);
         drawsEveryFrame = true;
       }
       if (scene.withoutDrawing) MeasureWithoutDrawing(scene.withoutDrawing, scene.allocations);

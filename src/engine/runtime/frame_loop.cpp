@@ -99,6 +99,13 @@ void DrawFrame(RenderTexture& screen) {
   Interface::Draw(screen, hidden);
 }
 
+void EndFrame() { OnFrameEnded().Emit(); }
+
+Signal<>& OnFrameEnded() {
+  static Signal<> ended;
+  return ended;
+}
+
 void DrawSeenCameras(RenderTexture& screen) {
   Interface::HidesScreen() ? DrawCamerasIntoTargets(screen) : DrawCameras(screen);
 }

@@ -43,6 +43,7 @@ void RunInWindow(Window& window) {
     DrawFrame(*screen);
     Present(*screen, window.DrawableSize());
     window.Swap();
+    EndFrame();
 
     const int rate = Time::TargetFrameRate();
     const auto frame =

@@ -235,8 +235,9 @@ TEST_F(Capture, ASlowFirstPictureLeavesTheVideoAtItsDetail) {
   Answer("@ArPet_Discard");
 }
 
-// The player's frame governs the video's detail: frames over 1.3 times those drawn before the video began make it
-// coarser, down to the display's resolution, and shorter ones make it finer again. The file keeps the size chosen.
+// The player's frame governs the video's detail: frames whose own work is over 1.3 times that of those drawn before
+// the video began make it coarser, down to the display's resolution, and shorter ones make it finer again. The file
+// keeps the size chosen.
 TEST_F(Capture, TheVideosDetailFollowsThePlayersFrame) {
   _player.Tap("/Size");
   _player.Tap("720x1280");
@@ -247,9 +248,11 @@ TEST_F(Capture, TheVideosDetailFollowsThePlayersFrame) {
   engine::RenderTexture screen(engine::Screen::PixelWidth(), engine::Screen::PixelHeight());
   const auto drawFrames = [&](int count, std::chrono::milliseconds each) {
     for (int frame = 0; frame < count; ++frame) {
-      now += each;
       engine::StepFrame();
       engine::DrawFrame(screen);
+      now += each;
+      engine::EndFrame();
+      now += std::chrono::seconds(1);  // The wait for the display's next frame is none of the frame's work.
     }
   };
   using std::chrono_literals::operator""ms;

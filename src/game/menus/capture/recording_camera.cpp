@@ -44,6 +44,11 @@ CRecordingCamera::~CRecordingCamera() = default;
 
 void CRecordingCamera::Declare(engine::Fields& fields) { fields("screen", _screen); }
 
+void CRecordingCamera::OnCreate() {
+  resizeCamera();
+  engine::OnFrameEnded().Add(Bind(&CRecordingCamera::FrameEnded));
+}
+
 void CRecordingCamera::resizeCamera() {
   const engine::Int2 size(RecordingUtil::getRecordingSize());
   m_ReadPixelsRenderTexture = std::make_unique<engine::RenderTexture>(size.x, size.y);
@@ -81,8 +86,9 @@ void CRecordingCamera::ReadFirstPicture(engine::RenderTexture& scene, engine::Im
   _lastPicture = std::make_shared<engine::Texture>(std::move(first));
 }
 
-// A picture is read in the step after the one that drew it, which at a frame's end the renderer has filled in, where
-// reading it at once would hold the drawing thread until it had, and the frame's own drawing behind it.
+// A picture is read once its frame is on the screen, when the renderer has filled it in, where reading it at once
+// would hold the drawing thread until it had, and the frame's own drawing behind it; the encoder then works in the time
+// before the next frame. A step that is not drawn reads it in the step after.
 void CRecordingCamera::ReadUnreadPicture() {
   if (!_unreadScene) return;
   engine::Image picture = videoRecorder->SparePicture();
@@ -228,19 +234,25 @@ void CRecordingCamera::RecordFrame() {
 // The video never gets coarser than what the player sees.
 float CRecordingCamera::CoarsestDetail() const { return SeenSize().y / m_ReadPixelsRenderTexture->Size().y; }
 
-// In the first step of each frame: the time since the frame before began, where that frame was drawn once. A script
-// that steps without drawing times nothing.
+// In the first step of each frame: the own work of the frame before, from its first step to its end on the screen,
+// where that frame was drawn once. The wait for the display after it is no work: at 60 frames a second it hides how
+// near a frame came to missing its refresh, until frames miss it. A script that steps without drawing times nothing.
 void CRecordingCamera::TimeFrame() {
   const std::int64_t frame = engine::PlayedFrames(), drawn = engine::Camera::FramesDrawn();
   if (frame == _timedFrame) return;
-  const auto now = _clock();
-  if (frame == _timedFrame + 1 && drawn == _drawnWhenTimed + 1) {
-    const double seconds = std::chrono::duration<double>(now - _frameBegan).count();
+  if (frame == _timedFrame + 1 && drawn == _drawnWhenTimed + 1 && _endedFrame == _timedFrame) {
+    const double seconds = std::chrono::duration<double>(_frameEnded - _frameBegan).count();
     isRecording ? _detail.FrameWhileRecording(seconds) : _detail.FrameBefore(seconds);
   }
   _timedFrame = frame;
   _drawnWhenTimed = drawn;
-  _frameBegan = now;
+  _frameBegan = _clock();
+}
+
+void CRecordingCamera::FrameEnded() {
+  ReadUnreadPicture();
+  _frameEnded = _clock();
+  _endedFrame = engine::PlayedFrames();
 }
 
 void CRecordingCamera::StopInputs() {

@@ -61,7 +61,8 @@ class CRecordingCamera final : public engine::Component {
   float VideoDetail() const { return _detail.Share(); }
   /// The median frame just before the running or last video began, in seconds, as this camera measured it.
   double FrameBeforeVideo() const { return _detail.FrameBeforeVideo(); }
-  /// What times the frames: the steady clock, or a test's.
+  /// What times the frames' own work, from each one's first step to its end on the screen: the steady clock, or a
+  /// test's.
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   void TimeFramesBy(Clock clock) { _clock = std::move(clock); }
 
@@ -73,7 +74,7 @@ class CRecordingCamera final : public engine::Component {
  private:
   static constexpr int MOVIE_FPS = 30;
 
-  void OnCreate() override { resizeCamera(); }
+  void OnCreate() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -84,6 +85,8 @@ class CRecordingCamera final : public engine::Component {
   void RecordFrame();
   float CoarsestDetail() const;
   void TimeFrame();
+  /// Where a frame is on the screen: the picture that it drew goes to the encoder, and its own work is timed.
+  void FrameEnded();
   void StopInputs();
   void ShareWithScreen(bool sharing);
   engine::Int2 SharedSize() const;
@@ -116,6 +119,8 @@ class CRecordingCamera final : public engine::Component {
   std::int64_t _timedFrame = -1;
   std::int64_t _drawnWhenTimed = -1;
   std::chrono::steady_clock::time_point _frameBegan;
+  std::chrono::steady_clock::time_point _frameEnded;
+  std::int64_t _endedFrame = -1;
   Clock _clock = [] { return std::chrono::steady_clock::now(); };
 
   engine::Ref<engine::Camera> _screen;

@@ -4,11 +4,11 @@
 
 namespace game {
 
-/// The detail at which a video's scene is drawn, governed by the player's frame: while a video records, its frames
-/// stay within `kMostSlowing` times the frames just before it began. Longer frames make the video coarser, step by
-/// step down to the display's resolution, and frames with room to spare make it finer, up to its full size. The first
-/// video begins at the display's resolution, and each later one at the pixels that the last measured one ended at,
-/// within the same bounds.
+/// The detail at which a video's scene is drawn, governed by the player's frame: while a video records, its frames'
+/// own work, without the wait for the display after it, stays within `kMostSlowing` times that of the frames just
+/// before it began. Longer frames make the video coarser, step by step down to the display's resolution, and frames
+/// with room to spare make it finer, up to its full size. The first video begins at the display's resolution, and each
+/// later one at the pixels that the last measured one ended at, within the same bounds.
 /// The player's frame matters more than the video's sharpness: a laptop that draws 30 frames a second would otherwise
 /// fall to 15 while it records.
 class RecordingDetail {
