@@ -116,9 +116,16 @@ Vec2 AudioClip::Samples::At(int frame) {
     _decoded.reserve(static_cast<size_t>(kHeldChunks) * kChunkFrames * channels);
     _firstHeld = 0;
   }
+  // Far ahead, as after a stretch that played without being heard, the decoder seeks rather than decoding all between.
+  const int chunkOfFrame = frame / kChunkFrames * kChunkFrames;
+  if (chunkOfFrame > _firstHeld + HeldFrames() + kChunkFrames && _decoder->Get() &&
+      sf_seek(_decoder->Get(), chunkOfFrame, SEEK_SET) == chunkOfFrame) {
+    _decoded.clear();
+    _firstHeld = chunkOfFrame;
+  }
   while (frame >= _firstHeld + HeldFrames()) {
     if (HeldFrames() >= kHeldChunks * kChunkFrames) {
-      _decoded.erase(_decoded.begin(), _decoded.begin() + kChunkFrames * channels);
+      _decoded.erase(_decoded.begin(), _decoded.begin() + static_cast<std::ptrdiff_t>(kChunkFrames) * channels);
       _firstHeld += kChunkFrames;
     }
     // A damaged stretch stays silent, and so does what a damaged file claims beyond the sound that it holds, and a

@@ -97,6 +97,25 @@ class Overlay {
     sws_scale(converter.get(), source, sourceStrides, 0, _height, planes, strides);
     _alpha.resize(part.pixels.size());
     std::ranges::transform(part.pixels, _alpha.begin(), [](const Pixel& pixel) { return pixel.a; });
+    _mark = std::move(part);
+  }
+
+  /// Over a straight picture of the video's size, as blending it there would.
+  void LayOver(Image& picture) const {
+    const auto blend = [](std::uint8_t& picture, std::uint8_t mark, int alpha) {
+      picture = static_cast<std::uint8_t>(std::min(mark + (picture * (255 - alpha) + 127) / 255, 255));
+    };
+    for (int y = 0; y < _height; ++y) {
+      for (int x = 0; x < _width; ++x) {
+        const Pixel& mark = _mark.At(x, y);
+        if (mark.a == 0) continue;
+        Pixel& under = picture.At(_left + x, _top + y);
+        blend(under.r, mark.r, mark.a);
+        blend(under.g, mark.g, mark.a);
+        blend(under.b, mark.b, mark.a);
+        blend(under.a, mark.a, mark.a);
+      }
+    }
   }
 
   void LayOver(AVFrame& frame) const {
@@ -127,6 +146,7 @@ class Overlay {
   int _left = 0, _top = 0, _width = 0, _height = 0;
   std::array<std::vector<std::uint8_t>, 3> _planes;  ///< Its colour, premultiplied, as the video's planes hold it.
   std::vector<std::uint8_t> _alpha;
+  Image _mark;  ///< Its colour, premultiplied, as it was given.
 };
 
 }  // namespace
@@ -165,6 +185,25 @@ class Mp4Writer::Codecs {
   }
 
   void SetOverlay(const Image& overlay) { _overlay = Overlay(overlay, _picture.frame->width, _picture.frame->height); }
+
+  Image AsShown(const Image& picture) const {
+    const int width = _picture.frame->width, height = _picture.frame->height;
+    Image shown(width, height);
+    if (picture.width == width && picture.height == height) {
+      shown.pixels = picture.pixels;
+    } else {
+      const Owned<SwsContext> scaler{sws_getContext(picture.width, picture.height, AV_PIX_FMT_RGBA, width, height,
+                                                    AV_PIX_FMT_RGBA, kConversion, nullptr, nullptr, nullptr)};
+      if (!scaler) return {};
+      const std::uint8_t* const source[4] = {&picture.pixels.front().r};
+      const int sourceStrides[4] = {picture.width * static_cast<int>(sizeof(Pixel))};
+      std::uint8_t* const planes[4] = {&shown.pixels.front().r};
+      const int strides[4] = {width * static_cast<int>(sizeof(Pixel))};
+      sws_scale(scaler.get(), source, sourceStrides, 0, picture.height, planes, strides);
+    }
+    _overlay.LayOver(shown);
+    return shown;
+  }
 
   void AddSound(std::span<const float> samples) {
     _waitingSound.insert(_waitingSound.end(), samples.begin(), samples.end());
@@ -288,6 +327,10 @@ void Mp4Writer::AddPicture(const Image& picture, int frame) {
 
 void Mp4Writer::SetOverlay(const Image& overlay) {
   if (_codecs->outcome) _codecs->SetOverlay(overlay);
+}
+
+Image Mp4Writer::AsShown(const Image& picture) const {
+  return _codecs->outcome && !picture.pixels.empty() ? _codecs->AsShown(picture) : Image{};
 }
 
 void Mp4Writer::AddSound(std::span<const float> samples) {

@@ -30,6 +30,9 @@ class Mp4Writer {
   /// What lies over every picture that follows, its alpha premultiplied, at the format's size. Only the part that
   /// holds visible pixels is laid over, so a small mark costs next to nothing.
   void SetOverlay(const Image& overlay);
+  /// A straight picture brought up to the format's size, with what lies over it laid over, as the video shows it: for
+  /// the player to see before deciding on the video. Empty after a failure.
+  Image AsShown(const Image& picture) const;
   /// Interleaved, from -1 to 1, and without gaps.
   void AddSound(std::span<const float> samples);
   Result<> Close();

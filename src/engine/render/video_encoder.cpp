@@ -61,6 +61,7 @@ void VideoEncoder::Work(const std::string& path, const VideoFormat& format) {
     Job job = Pop();
     if (auto* picture = std::get_if<Picture>(&job)) {
       if (picture->isPremultiplied) Unpremultiply(picture->image.pixels);
+      if (picture->isKept) _kept = file.AsShown(picture->image);
       file.AddPicture(picture->image, picture->frame);
       const std::scoped_lock lock(_mutex);
       if (_spare.size() < kMostSparePictures) _spare.push_back(std::move(picture->image));

@@ -22,8 +22,11 @@ class VideoEncoder {
   /// As `Mp4Writer` takes them.
   void AddPicture(Image picture, int frame) { Push(Picture{std::move(picture), frame}); }
   /// A picture whose alpha is premultiplied, as a render texture holds it, made straight on the worker's thread. One
-  /// smaller than the video is brought up to its size there too.
-  void AddPremultipliedPicture(Image picture, int frame) { Push(Picture{std::move(picture), frame, true}); }
+  /// smaller than the video is brought up to its size there too. A picture to `keep` is also kept as the video shows
+  /// it, at its size with what lies over it, for `TakeKeptPicture`.
+  void AddPremultipliedPicture(Image picture, int frame, bool keep = false) {
+    Push(Picture{std::move(picture), frame, true, keep});
+  }
   /// As `Mp4Writer` takes it: what lies over every picture that follows, premultiplied, at the video's size.
   void SetOverlay(Image overlay) { Push(Overlay{std::move(overlay)}); }
   /// A picture that has been encoded, for its memory, or an empty one: a picture of the largest size is 8 MB, which
@@ -37,12 +40,15 @@ class VideoEncoder {
   bool IsDone() { return _task.IsDone(); }
   /// Once it is done.
   const Result<>& Outcome() const { return _outcome; }
+  /// Once it is done: the picture kept, or an empty one.
+  Image TakeKeptPicture() { return std::move(_kept); }
 
  private:
   struct Picture {
     Image image;
     int frame;
     bool isPremultiplied = false;
+    bool isKept = false;
   };
   using Sound = std::vector<float>;
   struct Overlay {
@@ -61,6 +67,7 @@ class VideoEncoder {
   std::deque<Job> _jobs;
   std::vector<Image> _spare;
   Result<> _outcome;
+  Image _kept;
   BackgroundTask _task;  ///< Last, since it uses all the rest.
 };
 

@@ -56,7 +56,9 @@ TEST(VideoEncoder, KeepsAFinishedVideoAndLeavesNoneOfOneLetGo) {
   std::filesystem::remove_all(folder);
 }
 
-std::string Encoded(const std::string& path, const std::function<void(VideoEncoder&, int)>& addPicture) {
+/// The file, and the picture that the encoder kept, if asked for.
+std::string Encoded(const std::string& path, const std::function<void(VideoEncoder&, int)>& addPicture,
+                    Image* kept = nullptr) {
   VideoEncoder encoder(path, kFormat);
   for (int frame = 0; frame < 12; ++frame) {
     while (encoder.IsBehind()) std::this_thread::yield();
@@ -65,6 +67,7 @@ std::string Encoded(const std::string& path, const std::function<void(VideoEncod
   encoder.Finish();
   while (!encoder.IsDone()) std::this_thread::yield();
   EXPECT_TRUE(encoder.Outcome()) << encoder.Outcome().Message();
+  if (kept) *kept = encoder.TakeKeptPicture();
   const Result<std::string> video = files::ReadText(path);
   return video ? *video : "";
 }
@@ -128,7 +131,8 @@ Image FirstPicture(const std::string& path) {
 }
 
 /// A picture drawn at half the video's size is brought up to it by the encoder, which lays the mark over it in the
-/// place where it lies on the video's picture: the video looks as one of whole pictures with the mark blended in.
+/// place where it lies on the video's picture: the video looks as one of whole pictures with the mark blended in, and
+/// the picture kept for the player to see is that whole picture.
 TEST(VideoEncoder, BringsASmallPictureUpToTheVideoUnderItsMark) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("video_encoder_mark." + std::to_string(getpid()));
@@ -151,10 +155,17 @@ TEST(VideoEncoder, BringsASmallPictureUpToTheVideoUnderItsMark) {
   }
   const std::string whole = (folder / "whole.mp4").string(), marked = (folder / "marked.mp4").string();
   Encoded(whole, [&](VideoEncoder& encoder, int frame) { encoder.AddPicture(blended, frame); });
-  Encoded(marked, [&](VideoEncoder& encoder, int frame) {
-    if (frame == 0) encoder.SetOverlay(mark);
-    encoder.AddPremultipliedPicture(Image(kFormat.width / 2, kFormat.height / 2, scene), frame);
-  });
+  Image kept;
+  Encoded(
+      marked,
+      [&](VideoEncoder& encoder, int frame) {
+        if (frame == 0) encoder.SetOverlay(mark);
+        encoder.AddPremultipliedPicture(Image(kFormat.width / 2, kFormat.height / 2, scene), frame, frame == 0);
+      },
+      &kept);
+  EXPECT_EQ(kept.width, kFormat.width);
+  EXPECT_EQ(kept.height, kFormat.height);
+  EXPECT_EQ(kept.pixels, blended.pixels);
   const Image expected = FirstPicture(whole), made = FirstPicture(marked);
   ASSERT_EQ(made.width, kFormat.width);
   ASSERT_EQ(made.height, kFormat.height);

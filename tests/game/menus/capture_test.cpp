@@ -217,8 +217,8 @@ TEST_F(Capture, EachPictureOfAVideoIsTheSceneAsItStoodWhenItWasTaken) {
   EXPECT_NEAR(pictures.back().r, kSteps * kRise, 3) << "the last picture is the scene at the end: " << seen;
 }
 
-// The first picture of a video is drawn whole and read for the first time, which takes longer than the video gives
-// a picture: that one-off leaves the video as fine as the machine affords, here its whole size.
+// The first picture of a video brings what lies over it and is read for the first time, which takes longer than the
+// video gives a picture: that one-off leaves the video as fine as the machine affords, here its whole size.
 TEST_F(Capture, ASlowFirstPictureLeavesTheVideoAtItsDetail) {
   _player.Tap("/Size");
   _player.Tap("720x1280");
@@ -228,8 +228,7 @@ TEST_F(Capture, ASlowFirstPictureLeavesTheVideoAtItsDetail) {
       engine::Unowned([](engine::RenderTexture&) { std::this_thread::sleep_for(std::chrono::milliseconds(80)); }));
   _player.Tap("@CameraMode_Video");
   Press("/Record");
-  ASSERT_TRUE(support::RunUntil([&] { return recorder->LastPicture() != nullptr; }));
-  support::RunFrames(2);  // The picture after the first, which waits on it.
+  ASSERT_TRUE(support::RunUntil([&] { return recorder->getNowTime() > 0.1f; }));
   EXPECT_EQ(recorder->VideoDetail(), 1.0f);
   _player.Tap("/Record");
   Answer("@ArPet_Discard");

@@ -74,18 +74,6 @@ engine::RenderTexture& CRecordingCamera::DrawVideoScene() {
   return *_sharedPicture;
 }
 
-// The first picture is made whole, with what lies over it, for the player to decide on; then what lies over it is
-// drawn once onto a clear picture, and the encoder lays that over every later picture, which it brings up to the
-// video's size itself: the drawing thread reads each at the scene's detail and draws no picture of the video's size.
-void CRecordingCamera::ReadFirstPicture(engine::RenderTexture& scene, engine::Image& picture) {
-  engine::Blit(scene, *m_ReadPixelsRenderTexture);
-  onFramed.Emit(*m_ReadPixelsRenderTexture);
-  m_ReadPixelsRenderTexture->ReadPremultiplied(picture);
-  engine::Image first = picture;
-  engine::Unpremultiply(first.pixels);
-  _lastPicture = std::make_shared<engine::Texture>(std::move(first));
-}
-
 // A picture is read once its frame is on the screen, when the renderer has filled it in, where reading it at once
 // would hold the drawing thread until it had, and the frame's own drawing behind it; the encoder then works in the time
 // before the next frame. A step that is not drawn reads it in the step after.
@@ -93,8 +81,12 @@ void CRecordingCamera::ReadUnreadPicture() {
   if (!_unreadScene) return;
   engine::Image picture = videoRecorder->SparePicture();
   std::exchange(_unreadScene, nullptr)->ReadPremultiplied(picture);
-  videoRecorder->AddPremultipliedPicture(std::move(picture), _unreadFrame);
+  videoRecorder->AddPremultipliedPicture(std::move(picture), _unreadFrame, std::exchange(_unreadIsFirst, false));
 }
+
+// What lies over the video is drawn once, onto a clear picture of its size, and the encoder lays it over every picture,
+// which it brings up to the video's size itself: the drawing thread reads each at the scene's detail and draws no
+// picture of the video's size. The encoder keeps the first as the video shows it, for the player to decide on.
 
 engine::Image CRecordingCamera::ReadOverlay() {
   m_ReadPixelsRenderTexture->Clear(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
@@ -213,17 +205,11 @@ void CRecordingCamera::RecordFrame() {
   const int frame = static_cast<int>(_seconds * MOVIE_FPS);
   if (frame >= _nextFrame && !videoRecorder->IsBehind()) {
     ShowOwnScene(false);
-    engine::RenderTexture& scene = DrawVideoScene();
-    if (_lastPicture) {
-      _unreadScene = &scene;
-      _unreadFrame = frame;
-    } else {
-      // The worker makes the picture's alpha straight, in the memory of one that it has encoded.
-      engine::Image picture = videoRecorder->SparePicture();
-      ReadFirstPicture(scene, picture);
-      videoRecorder->AddPremultipliedPicture(std::move(picture), frame);
-      videoRecorder->SetOverlay(ReadOverlay());
-    }
+    // Drawn and read before the scene, which the read would otherwise wait for.
+    if (_nextFrame == 0) videoRecorder->SetOverlay(ReadOverlay());
+    _unreadIsFirst = _nextFrame == 0;
+    _unreadScene = &DrawVideoScene();
+    _unreadFrame = frame;
     _nextFrame = frame + 1;
   } else {
     ShowOwnScene(SharedSize() == engine::Int2(glm::round(SeenSize())));
@@ -273,6 +259,9 @@ void CRecordingCamera::EndRecording() {
 engine::Routine CRecordingCamera::FinishVideoRoutine() {
   videoRecorder->Finish();
   co_await engine::Until([this] { return videoRecorder->IsDone(); });
+  if (engine::Image first = videoRecorder->TakeKeptPicture(); !first.pixels.empty()) {
+    _lastPicture = std::make_shared<engine::Texture>(std::move(first));
+  }
   const engine::Result<> outcome = videoRecorder->Outcome();
   videoRecorder.reset();
   isEncoding = false;

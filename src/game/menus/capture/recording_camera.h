@@ -53,7 +53,8 @@ class CRecordingCamera final : public engine::Component {
   void forceStopRecording();
 
   bool IsRecording() const { return isRecording; }
-  /// The last photo as it was taken, or the first picture of the last video, to show while the player decides on it.
+  /// The last photo as it was taken, or the first picture of the last video once it is written, to show while the
+  /// player decides on it.
   const std::shared_ptr<engine::Texture>& LastPicture() const { return _lastPicture; }
   /// Seconds into the running video, or the length of the last.
   float getNowTime() const { return static_cast<float>(_seconds); }
@@ -66,9 +67,8 @@ class CRecordingCamera final : public engine::Component {
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   void TimeFramesBy(Clock clock) { _clock = std::move(clock); }
 
-  /// Each finished photo and a video's first picture, at the recording size, for what lies over it. It is drawn once
-  /// more onto a clear picture, for the encoder to lay over the video's later pictures, so it keeps still while a
-  /// video records.
+  /// Each finished photo at the recording size, for what lies over it; for a video, a clear picture of its size, once,
+  /// which the encoder lays over every picture of the video, so it keeps still while a video records.
   engine::Signal<engine::RenderTexture&> onFramed;
 
  private:
@@ -96,8 +96,6 @@ class CRecordingCamera final : public engine::Component {
   void MakeSharedPicture();
   /// The scene in the video's shape at the video's detail, drawn now.
   engine::RenderTexture& DrawVideoScene();
-  /// The video's first picture, made whole with what lies over it.
-  void ReadFirstPicture(engine::RenderTexture& scene, engine::Image& picture);
   /// Hands the encoder the picture drawn in the step before, if one waits.
   void ReadUnreadPicture();
   /// What lies over every picture of the video, premultiplied, at the video's size.
@@ -134,6 +132,7 @@ class CRecordingCamera final : public engine::Component {
   /// The video's scene drawn in the last step that took a picture, read in the next, and its frame.
   engine::RenderTexture* _unreadScene = nullptr;
   int _unreadFrame = 0;
+  bool _unreadIsFirst = false;
   /// While the display draws its own scene, in a frame that takes no picture.
   bool _showsOwnScene = false;
 };
