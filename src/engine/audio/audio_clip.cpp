@@ -118,10 +118,14 @@ Vec2 AudioClip::Samples::At(int frame) {
   }
   // Far ahead, as after a stretch that played without being heard, the decoder seeks rather than decoding all between.
   const int chunkOfFrame = frame / kChunkFrames * kChunkFrames;
-  if (chunkOfFrame > _firstHeld + HeldFrames() + kChunkFrames && _decoder->Get() &&
-      sf_seek(_decoder->Get(), chunkOfFrame, SEEK_SET) == chunkOfFrame) {
+  if (chunkOfFrame > _firstHeld + HeldFrames() + kChunkFrames && _decoder->Get()) {
     _decoded.clear();
     _firstHeld = chunkOfFrame;
+    // Where the seek fails, the decoder starts again and decodes the way there.
+    if (sf_seek(_decoder->Get(), chunkOfFrame, SEEK_SET) != chunkOfFrame) {
+      _decoder = std::make_unique<Decoder>(*_clip->_file);
+      _firstHeld = 0;
+    }
   }
   while (frame >= _firstHeld + HeldFrames()) {
     if (HeldFrames() >= kHeldChunks * kChunkFrames) {

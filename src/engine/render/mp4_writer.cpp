@@ -102,6 +102,7 @@ class Overlay {
 
   /// Over a straight picture of the video's size, as blending it there would.
   void LayOver(Image& picture) const {
+    if (_mark.pixels.empty()) return;
     const auto blend = [](std::uint8_t& picture, std::uint8_t mark, int alpha) {
       picture = static_cast<std::uint8_t>(std::min(mark + (picture * (255 - alpha) + 127) / 255, 255));
     };

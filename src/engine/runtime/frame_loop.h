@@ -27,9 +27,9 @@ double SecondsLost();
 
 /// Draws the world as it stands: the cameras, and the interface over them.
 void DrawFrame(RenderTexture& screen);
-/// Ends a frame once it is on the screen, before any wait for the display's next one. What a frame's pictures feed
-/// starts here, to run in the time between frames rather than under the next one's drawing, and what times a frame's
-/// own work takes its end here.
+/// Ends a frame once it is drawn and handed to the window, before the swap and any wait for the display's next refresh.
+/// What a frame's pictures feed starts here, to run in the time between frames rather than under the next one's
+/// drawing, and what times a frame's own work takes its end here.
 void EndFrame();
 Signal<>& OnFrameEnded();
 /// The cameras' part of it. Beneath an interface that hides the whole screen, only those that draw into a texture draw.

@@ -42,8 +42,8 @@ void RunInWindow(Window& window) {
     if (!screen || Int2(screen->Size()) != pixels) screen.emplace(pixels.x, pixels.y);
     DrawFrame(*screen);
     Present(*screen, window.DrawableSize());
-    window.Swap();
     EndFrame();
+    window.Swap();
 
     const int rate = Time::TargetFrameRate();
     const auto frame =

@@ -163,6 +163,8 @@ TEST(AudioClip, ALongTuneHoldsOnlyWhatIsPlayingAndSoundsTheSameAfterALoop) {
   // A tune that played unheard is taken up far into it, where it sounds as it would have.
   AudioClip::Samples unheard(clip);
   const int takenUp = clip->FrameCount() / 2 / kStride * kStride;
+  unheard.At(takenUp);
+  EXPECT_LT(unheard.HeldFrames(), clip->SampleRate() / 10) << "it seeks, rather than decoding its way there";
   for (int frame = takenUp; frame < clip->FrameCount(); frame += kStride) {
     ASSERT_NEAR(unheard.At(frame).x, heard[frame / kStride].x, 1e-3f) << frame;
     ASSERT_NEAR(unheard.At(frame).y, heard[frame / kStride].y, 1e-3f) << frame;

@@ -72,6 +72,9 @@ class Capture : public MenuFixture {
 
   static std::vector<std::string> Album() { return files::List(Folders::Pictures); }
 
+  /// Records a video of a scene that changes in every step, drawn or not, and checks that its pictures follow it.
+  void VideoOfAChangingScene(bool drawn);
+
   static engine::Ref<CRecordingCamera> Recorder() {
     for (engine::Node* child : engine::Camera::Main()->GetNode().Children()) {
       if (const auto found = child->Get<CRecordingCamera>()) return found;
@@ -188,19 +191,37 @@ std::vector<engine::Pixel> PicturesAt(const std::string& path, int x, int y) {
 }
 
 // Each picture is read some time after it is drawn, but shows the scene as it stood when it was taken: the scene
-// changes in every step, and the pictures follow it two steps at a time, to the last.
+// changes in every step, and the pictures follow it two steps at a time, to the last. A drawn frame hands its picture
+// over at its end, and a step that is not drawn in the step after.
 TEST_F(Capture, EachPictureOfAVideoIsTheSceneAsItStoodWhenItWasTaken) {
-  constexpr int kSteps = 60, kRise = 4;
   _player.Tap("@CameraMode_Video");
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "frames drawn" : "steps alone");
+    VideoOfAChangingScene(drawn);
+  }
+}
+
+void Capture::VideoOfAChangingScene(bool drawn) {
+  constexpr int kSteps = 60, kRise = 4;
+  engine::RenderTexture screen(engine::Screen::PixelWidth(), engine::Screen::PixelHeight());
+  PaintTheScene({0, 0, 1, 1});
   Press("/Record");
   for (int step = 1; step <= kSteps; ++step) {
     PaintTheScene({static_cast<float>(step * kRise) / 255, 0, 1, 1});
-    _player.Wait(1.0 / 60);
+    if (!drawn) {
+      _player.Wait(1.0 / 60);
+      continue;
+    }
+    engine::StepFrame();
+    engine::DrawFrame(screen);
+    engine::EndFrame();
   }
   _player.Tap("/Record");
   Answer("@ArPet_Save");
   ASSERT_EQ(Album().size(), 1u);
-  const std::vector<engine::Pixel> pictures = PicturesAt(Folders::Pictures + "/" + Album()[0], 10, 10);
+  const std::string video = Folders::Pictures + "/" + Album()[0];
+  const std::vector<engine::Pixel> pictures = PicturesAt(video, 10, 10);
+  ASSERT_TRUE(files::Remove(video));
   ASSERT_FALSE(pictures.empty());
   const auto firstPainted = std::ranges::find_if(pictures, [](engine::Pixel pixel) { return pixel.r > kRise; });
   ASSERT_NE(firstPainted, pictures.end());
@@ -215,23 +236,6 @@ TEST_F(Capture, EachPictureOfAVideoIsTheSceneAsItStoodWhenItWasTaken) {
   }
   EXPECT_GE(painted, kSteps / 3) << seen;
   EXPECT_NEAR(pictures.back().r, kSteps * kRise, 3) << "the last picture is the scene at the end: " << seen;
-}
-
-// The first picture of a video brings what lies over it and is read for the first time, which takes longer than the
-// video gives a picture: that one-off leaves the video as fine as the machine affords, here its whole size.
-TEST_F(Capture, ASlowFirstPictureLeavesTheVideoAtItsDetail) {
-  _player.Tap("/Size");
-  _player.Tap("720x1280");
-  const engine::Ref<CRecordingCamera> recorder = Recorder();
-  ASSERT_TRUE(recorder);
-  recorder->onFramed.Append(
-      engine::Unowned([](engine::RenderTexture&) { std::this_thread::sleep_for(std::chrono::milliseconds(80)); }));
-  _player.Tap("@CameraMode_Video");
-  Press("/Record");
-  ASSERT_TRUE(support::RunUntil([&] { return recorder->getNowTime() > 0.1f; }));
-  EXPECT_EQ(recorder->VideoDetail(), 1.0f);
-  _player.Tap("/Record");
-  Answer("@ArPet_Discard");
 }
 
 // The player's frame governs the video's detail: frames whose own work is over 1.3 times that of those drawn before

@@ -74,9 +74,9 @@ engine::RenderTexture& CRecordingCamera::DrawVideoScene() {
   return *_sharedPicture;
 }
 
-// A picture is read once its frame is on the screen, when the renderer has filled it in, where reading it at once
-// would hold the drawing thread until it had, and the frame's own drawing behind it; the encoder then works in the time
-// before the next frame. A step that is not drawn reads it in the step after.
+// A picture is read once its frame is drawn and handed to the window, when the renderer has filled it in, where
+// reading it at once would hold the drawing thread until it had, and the frame's own drawing behind it; the encoder
+// then works in the time before the next frame. A step that is not drawn reads it in the step after.
 void CRecordingCamera::ReadUnreadPicture() {
   if (!_unreadScene) return;
   engine::Image picture = videoRecorder->SparePicture();
@@ -87,7 +87,6 @@ void CRecordingCamera::ReadUnreadPicture() {
 // What lies over the video is drawn once, onto a clear picture of its size, and the encoder lays it over every picture,
 // which it brings up to the video's size itself: the drawing thread reads each at the scene's detail and draws no
 // picture of the video's size. The encoder keeps the first as the video shows it, for the player to decide on.
-
 engine::Image CRecordingCamera::ReadOverlay() {
   m_ReadPixelsRenderTexture->Clear(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
   onFramed.Emit(*m_ReadPixelsRenderTexture);
@@ -220,9 +219,10 @@ void CRecordingCamera::RecordFrame() {
 // The video never gets coarser than what the player sees.
 float CRecordingCamera::CoarsestDetail() const { return SeenSize().y / m_ReadPixelsRenderTexture->Size().y; }
 
-// In the first step of each frame: the own work of the frame before, from its first step to its end on the screen,
-// where that frame was drawn once. The wait for the display after it is no work: at 60 frames a second it hides how
-// near a frame came to missing its refresh, until frames miss it. A script that steps without drawing times nothing.
+// In the first step of each frame: the own work of the frame before, from this camera's step in it to its end on the
+// screen (all that a video adds to a frame, and the frame's drawing), where that frame was drawn once. The wait for the
+// display after it is no work: at 60 frames a second it hides how near a frame came to missing its refresh, until
+// frames miss it. A script that steps without drawing times nothing.
 void CRecordingCamera::TimeFrame() {
   const std::int64_t frame = engine::PlayedFrames(), drawn = engine::Camera::FramesDrawn();
   if (frame == _timedFrame) return;
@@ -259,7 +259,7 @@ void CRecordingCamera::EndRecording() {
 engine::Routine CRecordingCamera::FinishVideoRoutine() {
   videoRecorder->Finish();
   co_await engine::Until([this] { return videoRecorder->IsDone(); });
-  if (engine::Image first = videoRecorder->TakeKeptPicture(); !first.pixels.empty()) {
+  if (engine::Image first = videoRecorder->TakeKeptPicture(); videoRecorder->Outcome() && !first.pixels.empty()) {
     _lastPicture = std::make_shared<engine::Texture>(std::move(first));
   }
   const engine::Result<> outcome = videoRecorder->Outcome();

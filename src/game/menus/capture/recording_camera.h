@@ -62,8 +62,8 @@ class CRecordingCamera final : public engine::Component {
   float VideoDetail() const { return _detail.Share(); }
   /// The median frame just before the running or last video began, in seconds, as this camera measured it.
   double FrameBeforeVideo() const { return _detail.FrameBeforeVideo(); }
-  /// What times the frames' own work, from each one's first step to its end on the screen: the steady clock, or a
-  /// test's.
+  /// What times the frames' own work, from this camera's step in each to its end (`engine::EndFrame`): the steady
+  /// clock, or a test's.
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   void TimeFramesBy(Clock clock) { _clock = std::move(clock); }
 
@@ -85,7 +85,8 @@ class CRecordingCamera final : public engine::Component {
   void RecordFrame();
   float CoarsestDetail() const;
   void TimeFrame();
-  /// Where a frame is on the screen: the picture that it drew goes to the encoder, and its own work is timed.
+  /// Where a frame is drawn and handed to the window: the picture that it drew goes to the encoder, and its own work is
+  /// timed.
   void FrameEnded();
   void StopInputs();
   void ShareWithScreen(bool sharing);
@@ -96,7 +97,7 @@ class CRecordingCamera final : public engine::Component {
   void MakeSharedPicture();
   /// The scene in the video's shape at the video's detail, drawn now.
   engine::RenderTexture& DrawVideoScene();
-  /// Hands the encoder the picture drawn in the step before, if one waits.
+  /// Hands the encoder the picture that waits, if one does: at its frame's end, or in the step after one not drawn.
   void ReadUnreadPicture();
   /// What lies over every picture of the video, premultiplied, at the video's size.
   engine::Image ReadOverlay();
@@ -129,7 +130,7 @@ class CRecordingCamera final : public engine::Component {
   std::shared_ptr<engine::Texture> _screenBackdrop;
   /// The video's scene at its detail, where it is not shared with the display.
   engine::SizeCache<engine::RenderTexture> _detailPictures;
-  /// The video's scene drawn in the last step that took a picture, read in the next, and its frame.
+  /// The video's scene drawn in the last step that took a picture, read at its frame's end, and its frame.
   engine::RenderTexture* _unreadScene = nullptr;
   int _unreadFrame = 0;
   bool _unreadIsFirst = false;

@@ -18,7 +18,7 @@ class RecordingDetail {
   static constexpr float kStep = 0.15f;
   static constexpr int kFramesBefore = 30;  ///< The frames before the video that it is measured against.
   static constexpr int kFramesJudged = 12;  ///< Recording frames whose median moves the detail once.
-  /// The first recording frames draw the first picture whole and read it for the first time: a one-off.
+  /// The first recording frames bring what lies over the video and read it for the first time: a one-off.
   static constexpr int kFramesUnjudged = 6;
   static constexpr int kMostWindowsBeforeRising = 16;
 
