@@ -20,7 +20,9 @@ engine::Image TakePicture(int height) {
   if (const engine::Result<> opened = engine::OpenGraphics(); !opened) throw Failure(opened.Message());
   engine::RenderTexture screen(engine::Screen::WidthFor(height), height);
   engine::DrawFrame(screen);
-  return screen.ReadPixels();
+  engine::Image picture = screen.ReadPixels();
+  engine::EndFrame();  // The frame is drawn and handed on, as a window's is.
+  return picture;
 }
 
 engine::Image TakeFilm(Player& player, double seconds, int pictures) {
